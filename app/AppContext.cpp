@@ -1,0 +1,69 @@
+#include "app/AppContext.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QThread>
+
+namespace {
+
+AppContext* g_current = nullptr;
+
+class SystemClock final : public IClock {
+public:
+    SystemClock() { m_timer.start(); }
+    std::uint32_t tickCount() override
+    {
+        return static_cast<std::uint32_t>(m_timer.elapsed() + m_offset);
+    }
+    void processEvents() override
+    {
+        if (QCoreApplication::instance())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        // A wait loop must not spin a core at full load.
+        QThread::usleep(500);
+    }
+    double now() override
+    {
+        const QDateTime dt = QDateTime::currentDateTime();
+        static const QDate epoch(1899, 12, 30);
+        const qint64 days = epoch.daysTo(dt.date());
+        return static_cast<double>(days) + dt.time().msecsSinceStartOfDay() / 86400000.0;
+    }
+
+private:
+    QElapsedTimer m_timer;
+    qint64 m_offset = 0;
+};
+
+} // namespace
+
+AppContext::AppContext() = default;
+AppContext::~AppContext()
+{
+    if (g_current == this)
+        g_current = nullptr;
+}
+
+AppContext& AppContext::current()
+{
+    static AppContext fallback;
+    if (g_current)
+        return *g_current;
+    if (!fallback.clock)
+        fallback.clock = &systemClock();
+    return fallback;
+}
+
+void AppContext::setCurrent(AppContext* context)
+{
+    g_current = context;
+    if (context && !context->clock)
+        context->clock = &systemClock();
+}
+
+IClock& AppContext::systemClock()
+{
+    static SystemClock clock;
+    return clock;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Files, database records and the logger link are 8-bit text in a Windows code page; inside the
+// program text is QString. Only 1250 (Central European) and 1252 (Western) are used.
+namespace CodePage {
+
+constexpr int Western = 1252;
+constexpr int CentralEuropean = 1250;
+
+// Characters that have no place in the code page become '?'.
+QByteArray fromUnicode(const QString& text, int codePage = Western);
+QString toUnicode(const QByteArray& bytes, int codePage = Western);
+
+} // namespace CodePage

@@ -1,0 +1,29 @@
+#include "platform/Rounding.h"
+#include "platform/codepage/CodePage.h"
+
+#include <gtest/gtest.h>
+
+TEST(CodePage, RoundTripsBothCodePages)
+{
+    struct Case {
+        int cp;
+        const char* utf8;
+        QByteArray bytes;
+    } cases[] = {
+        {1252, "€ café ß", QByteArray("\x80 caf\xE9 \xDF")},
+        {1250, "Łódź č ő", QByteArray("\xA3\xF3" "d\x9F \xE8 \xF5")},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf8(c.utf8);
+        EXPECT_EQ(CodePage::fromUnicode(text, c.cp), c.bytes) << c.cp;
+        EXPECT_EQ(CodePage::toUnicode(c.bytes, c.cp), text) << c.cp;
+    }
+    EXPECT_EQ(CodePage::fromUnicode(QString::fromUtf8("日"), 1252), "?");
+}
+
+TEST(Rounding, HalvesGoToEven)
+{
+    const std::pair<double, int> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {2.4999, 2}, {49.5, 50}};
+    for (auto [in, out] : cases)
+        EXPECT_EQ(RoundHalfEven(in), out) << in;
+}

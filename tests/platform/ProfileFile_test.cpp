@@ -1,0 +1,85 @@
+#include "platform/ini/ProfileFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+TEST(ProfileFile, WriteChangesOnlyItsLineAndKeepsEverythingElse)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("qvane.ini");
+    writeAll(path, "; comment\r\n[General]\r\nCompany=Acme\r\nFoo=1\r\n\r\n[Lock]\r\nLockID=abc\r\n[Other]\nX=Y\n");
+
+    ProfileFile ini(path);
+    EXPECT_EQ(ini.readString("general", "COMPANY"), "Acme");
+    ASSERT_TRUE(ini.writeString("GENERAL", "company", "Beta"));
+    ASSERT_TRUE(ini.writeString("General", "NewKey", "v"));
+    ASSERT_TRUE(ini.writeString("Fresh", "K", "1"));
+
+    EXPECT_EQ(readAll(path),
+              "; comment\r\n[General]\r\nCompany=Beta\r\nFoo=1\r\nNewKey=v\r\n\r\n[Lock]\r\nLockID=abc\r\n"
+              "[Other]\r\nX=Y\r\n\r\n[Fresh]\r\nK=1\r\n");
+}
+
+TEST(ProfileFile, ReadsTypedValuesWithDefaults)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.ini");
+    writeAll(path, "[S]\r\nI=42\r\nBad=4x\r\nHex=$FF\r\nB=1\r\nE=\r\n");
+    ProfileFile ini(path);
+    EXPECT_EQ(ini.readInteger("S", "I", 7), 42);
+    EXPECT_EQ(ini.readInteger("S", "Bad", 7), 7);
+    EXPECT_EQ(ini.readInteger("S", "Hex", 7), 255);
+    EXPECT_EQ(ini.readInteger("S", "E", 7), 7);
+    EXPECT_EQ(ini.readInteger("S", "Missing", 7), 7);
+    EXPECT_TRUE(ini.readBool("S", "B"));
+    EXPECT_TRUE(ini.valueExists("s", "e"));
+    EXPECT_EQ(ini.readString("S", "E", "d"), "");
+    EXPECT_EQ(ini.keys("S").size(), 5);
+}
+
+TEST(ProfileFile, EightBitTextAndEraseAndMissingFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cp.ini");
+    {
+        ProfileFile ini(path, 1250);
+        EXPECT_FALSE(ini.sectionExists("A"));
+        ini.writeString("A", "Name", QString::fromUtf8("Łódź"));
+        ini.writeString("B", "K", "1");
+        ini.eraseSection("A");
+        ini.writeString("A", "Name", QString::fromUtf8("Łódź"));
+        ini.deleteKey("B", "K");
+    }
+    const QByteArray bytes = readAll(path);
+    EXPECT_TRUE(bytes.contains("Name=\xA3\xF3" "d\x9F\r\n"));
+    ProfileFile again(path, 1250);
+    EXPECT_EQ(again.readString("A", "Name"), QString::fromUtf8("Łódź"));
+    EXPECT_TRUE(again.sectionExists("B"));
+    EXPECT_FALSE(again.valueExists("B", "K"));
+}
+
+TEST(ProfileFile, UnwritableFolderReportsFailure)
+{
+    ProfileFile ini("/nonexistent-folder/x/qvane.ini");
+    EXPECT_FALSE(ini.writeString("A", "B", "C"));
+    EXPECT_FALSE(ini.errorString().isEmpty());
+}

@@ -1,0 +1,44 @@
+#include "tests/support/ScriptedFileDialogs.h"
+
+#include <gtest/gtest.h>
+
+ScriptedFileDialogs::~ScriptedFileDialogs()
+{
+    for (const QString& a : m_answers)
+        ADD_FAILURE() << "file-dialog answer never used: " << a.toStdString();
+}
+
+ScriptedFileDialogs& ScriptedFileDialogs::answer(const QString& path)
+{
+    m_answers.push_back(path);
+    return *this;
+}
+
+QString ScriptedFileDialogs::next(Asked asked)
+{
+    m_asked.push_back(std::move(asked));
+    if (m_answers.empty()) {
+        ADD_FAILURE() << "unexpected file dialog: " << m_asked.back().caption.toStdString();
+        return {};
+    }
+    QString a = m_answers.front();
+    m_answers.pop_front();
+    return a;
+}
+
+QString ScriptedFileDialogs::getOpenFileName(QWidget*, const QString& caption, const QString& dir,
+                                             const QString& filter)
+{
+    return next({QStringLiteral("open"), caption, dir, filter});
+}
+
+QString ScriptedFileDialogs::getSaveFileName(QWidget*, const QString& caption, const QString& path,
+                                             const QString& filter)
+{
+    return next({QStringLiteral("save"), caption, path, filter});
+}
+
+QString ScriptedFileDialogs::getExistingDirectory(QWidget*, const QString& caption, const QString& dir)
+{
+    return next({QStringLiteral("folder"), caption, dir, {}});
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/Services.h"
+
+#include <deque>
+#include <vector>
+
+// Answers file dialogs from a script (a path, or empty for Cancel) and records what was asked.
+// A dialog with no answer left fails the test and is cancelled.
+class ScriptedFileDialogs final : public IFileDialogService {
+public:
+    struct Asked {
+        QString kind;  // "open", "save" or "folder"
+        QString caption;
+        QString path;  // the folder or proposed file offered
+        QString filter;
+    };
+
+    ~ScriptedFileDialogs() override;
+
+    ScriptedFileDialogs& answer(const QString& path);
+
+    QString getOpenFileName(QWidget* owner, const QString& caption, const QString& dir,
+                            const QString& filter) override;
+    QString getSaveFileName(QWidget* owner, const QString& caption, const QString& path,
+                            const QString& filter) override;
+    QString getExistingDirectory(QWidget* owner, const QString& caption, const QString& dir) override;
+
+    const std::vector<Asked>& asked() const { return m_asked; }
+
+private:
+    QString next(Asked asked);
+    std::deque<QString> m_answers;
+    std::vector<Asked> m_asked;
+};

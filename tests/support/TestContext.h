@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/AppContext.h"
+#include "tests/support/ScriptedFileDialogs.h"
+#include "tests/support/ScriptedMessages.h"
+#include "tests/support/VirtualClock.h"
+
+#include <QTemporaryDir>
+#include <vector>
+
+// Records the progress-window calls of an operation.
+class RecordingProgress final : public IProgressService {
+public:
+    struct Call {
+        QString op;
+        QString text;
+        int a = 0;
+        int b = 0;
+    };
+    void showStatus(const QString& text) override { calls.push_back({"showStatus", text}); }
+    void stepProgress(int from, int to) override { calls.push_back({"stepProgress", {}, from, to}); }
+    void setStage(int count, int stage) override { calls.push_back({"setStage", {}, count, stage}); }
+    void setStageTotal(int total) override { calls.push_back({"setStageTotal", {}, total}); }
+    void updateStageProgress(int done) override { calls.push_back({"updateStageProgress", {}, done}); }
+    void closeStatus() override { calls.push_back({"closeStatus"}); }
+    std::vector<Call> calls;
+};
+
+// An AppContext with scripted services and fresh temporary folders, in force while it lives.
+class TestContext {
+public:
+    TestContext();
+    ~TestContext();
+    TestContext(const TestContext&) = delete;
+    TestContext& operator=(const TestContext&) = delete;
+
+    AppContext context;
+    ScriptedMessages messages;
+    ScriptedFileDialogs fileDialogs;
+    RecordingProgress progress;
+    VirtualClock clock;
+    QTemporaryDir root;
+
+    // A path inside the temporary root.
+    QString path(const QString& relative) const { return root.filePath(relative); }
+};
