@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// Every text that the code builds passes through Translate: the dictionary's text in the chosen
+// language (the text itself when there is none), then "PROGRAM_NAME" becomes the product name.
+QString Translate(const QString& text);
+QString ReplaceProgramName(const QString& text);
