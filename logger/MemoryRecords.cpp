@@ -1,0 +1,77 @@
+#include "logger/MemoryRecords.h"
+
+#include <cmath>
+
+namespace MemoryRecords {
+
+namespace {
+
+constexpr std::array<std::uint8_t, 256> makeDigitTable()
+{
+    std::array<std::uint8_t, 256> table{};
+    for (int c = '0'; c <= '9'; ++c)
+        table[c] = static_cast<std::uint8_t>(c - '0');
+    for (int c = 'A'; c <= 'F'; ++c)
+        table[c] = static_cast<std::uint8_t>(c - 'A' + 10);
+    for (int c = 'a'; c <= 'f'; ++c)
+        table[c] = static_cast<std::uint8_t>(c - 'a' + 10);
+    return table;
+}
+
+constexpr std::array<std::uint8_t, 256> kDigit = makeDigitTable();
+
+bool holdsEot(std::string_view record)
+{
+    return record.find(EOT) != std::string_view::npos;
+}
+
+}  // namespace
+
+std::uint32_t hexValue(std::string_view digits)
+{
+    std::uint32_t value = 0;
+    for (char c : digits)
+        value = value * 16u + kDigit[static_cast<unsigned char>(c)];
+    return value;
+}
+
+void readReadingBlock(std::string_view block, RecordFormat format, std::vector<ReadingRecord>& out)
+{
+    const RecordLayout& layout = layoutOf(format);
+    const std::size_t length = static_cast<std::size_t>(layout.length);
+    const std::size_t digits = static_cast<std::size_t>(layout.valueDigits);
+    out.reserve(out.size() + block.size() / length);
+    for (std::size_t p = 0; p + length <= block.size(); p += length) {
+        const std::string_view record = block.substr(p, length);
+        if (holdsEot(record))
+            break;
+        ReadingRecord r;
+        for (int v = 0; v < layout.valueCount; ++v)
+            r.roots[static_cast<std::size_t>(v)] =
+                std::sqrt(static_cast<double>(hexValue(record.substr(v * digits, digits))));
+        out.push_back(r);
+    }
+}
+
+std::vector<ReadingRecord> readReadingBlock(std::string_view block, RecordFormat format)
+{
+    std::vector<ReadingRecord> out;
+    readReadingBlock(block, format, out);
+    return out;
+}
+
+std::vector<EventRecord> readEventBlock(std::string_view block)
+{
+    const std::size_t length = static_cast<std::size_t>(layoutOf(RecordFormat::Event).length);
+    std::vector<EventRecord> out;
+    for (std::size_t p = 0; p + length <= block.size(); p += length) {
+        const std::string_view record = block.substr(p, length);
+        if (holdsEot(record) || record == kEventEndRecord)
+            break;
+        const std::uint32_t v = hexValue(record);
+        out.push_back({v & 0x7FFFFFFFu, (v & 0x80000000u) != 0});
+    }
+    return out;
+}
+
+}  // namespace MemoryRecords
