@@ -3,7 +3,10 @@
 #include "app/Services.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
+
+class QUrl;
 
 // What the logic needs of the program without a window: folder values, the services and (added by
 // the issues that build them) the settings model and the equipment-database state. The main window
@@ -28,6 +31,21 @@ public:
     IFileDialogService* fileDialogs = nullptr;
     IProgressService* progress = nullptr;
     IClock* clock = nullptr;
+
+    // The main window, once it exists: the owner of messages that name no other window.
+    QWidget* mainWindow = nullptr;
+
+    // Opens a web link, mail address or file with the desktop's handler; false when that failed.
+    // Empty: the desktop's own handler. Tests put a recorder here.
+    std::function<bool(const QUrl&)> openUrl;
+
+    // The settings that the shared services read. The settings model sets them when it loads
+    // and whenever the user changes them.
+    bool UseStenholtModelNames = false;
+    int LanguageCode = 0;  // dictionary language index; 0 never chosen, 2 English
+    bool ShowDistributorInfo = false;
+    QString DistributorCompany;
+    QString DistributorWeb;
 
     // The clock used when none is set: real time with Qt's event loop.
     static IClock& systemClock();

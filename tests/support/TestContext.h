@@ -17,12 +17,12 @@ public:
         int a = 0;
         int b = 0;
     };
-    void showStatus(const QString& text) override { calls.push_back({"showStatus", text}); }
+    void showStatus(const QString& text) override { calls.push_back({"showStatus", text, 0, 0}); }
     void stepProgress(int from, int to) override { calls.push_back({"stepProgress", {}, from, to}); }
     void setStage(int count, int stage) override { calls.push_back({"setStage", {}, count, stage}); }
-    void setStageTotal(int total) override { calls.push_back({"setStageTotal", {}, total}); }
-    void updateStageProgress(int done) override { calls.push_back({"updateStageProgress", {}, done}); }
-    void closeStatus() override { calls.push_back({"closeStatus"}); }
+    void setStageTotal(int total) override { calls.push_back({"setStageTotal", {}, total, 0}); }
+    void updateStageProgress(int done) override { calls.push_back({"updateStageProgress", {}, done, 0}); }
+    void closeStatus() override { calls.push_back({"closeStatus", {}, 0, 0}); }
     std::vector<Call> calls;
 };
 
