@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppContext.h"
+#include "app/SystemSettings.h"
 #include "tests/support/ScriptedFileDialogs.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/VirtualClock.h"
@@ -39,6 +40,7 @@ public:
     ScriptedFileDialogs fileDialogs;
     RecordingProgress progress;
     VirtualClock clock;
+    TSystemSettings settings;
     QTemporaryDir root;
 
     // A path inside the temporary root.
