@@ -7,6 +7,7 @@
 #include <memory>
 
 class QUrl;
+struct TSystemSettings;
 
 // What the logic needs of the program without a window: folder values, the services and (added by
 // the issues that build them) the settings model and the equipment-database state. The main window
@@ -26,6 +27,9 @@ public:
     QString DBLocation;
     QString DefaultDirectory;
     QString ProgramDir;
+
+    // The settings model (owned by the main window, or by a test fixture).
+    TSystemSettings* settings = nullptr;
 
     IMessageService* messages = nullptr;
     IFileDialogService* fileDialogs = nullptr;

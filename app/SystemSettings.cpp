@@ -390,6 +390,16 @@ void LoadSettings(TSystemSettings& settings, const ProfileFile& file, AppContext
     Reader r{file, context};
     visitSettings(settings, r);
     UpdateValueFormats(settings);
+    PublishSettings(settings, context);
+}
+
+void PublishSettings(const TSystemSettings& settings, AppContext& context)
+{
+    context.UseStenholtModelNames = settings.UseStenholtModelNames;
+    context.LanguageCode = settings.LanguageCode;
+    context.ShowDistributorInfo = settings.ShowDistributorInfo;
+    context.DistributorCompany = settings.DistributorCompany;
+    context.DistributorWeb = settings.DistributorWeb;
 }
 
 bool SaveSettings(const TSystemSettings& settings, ProfileFile& file, const AppContext& context)

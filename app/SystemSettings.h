@@ -143,6 +143,10 @@ struct TSystemSettings {
 // ValueFormat "0.0" when VLFloatValueFormat is 1, otherwise "0"; PreciseValueFormat "0.00".
 void UpdateValueFormats(TSystemSettings& settings);
 
+// Copies the settings that the shared services read into the context's own fields; LoadSettings
+// does it, and so must whoever changes one of them later.
+void PublishSettings(const TSystemSettings& settings, AppContext& context);
+
 // Fills every field from the file (missing or malformed keys give the defaults) and sets the
 // context's DefaultDirectory and DBLocation; then UpdateValueFormats. Text defaults that the user
 // reads are translated here. The recent-files list is read separately (ReadRecentFiles).
