@@ -1,7 +1,7 @@
 #include "logger/CalibrationCorrection.h"
 
 #include "app/AppContext.h"
-#include "app/TextValues.h"
+#include "app/TaggedLine.h"
 #include "app/uMessageDialog.h"
 #include "app/uTranslate.h"
 #include "platform/codepage/CodePage.h"

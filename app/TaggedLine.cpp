@@ -1,4 +1,4 @@
-#include "app/TextValues.h"
+#include "app/TaggedLine.h"
 
 #include "app/Utility.h"
 #include "app/uMessageDialog.h"
