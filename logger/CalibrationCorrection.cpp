@@ -1,6 +1,7 @@
 #include "logger/CalibrationCorrection.h"
 
 #include "app/AppContext.h"
+#include "app/NumberFormat.h"
 #include "app/TaggedLine.h"
 #include "app/uMessageDialog.h"
 #include "app/uTranslate.h"

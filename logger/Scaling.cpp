@@ -1,5 +1,7 @@
 #include "logger/Scaling.h"
 
+#include "app/AppContext.h"
+#include "app/SystemSettings.h"
 #include "logger/CalibrationCorrection.h"
 
 #include <cmath>
@@ -23,7 +25,14 @@ double applyPair(const TCalibrationCorrection& correction, int channelNo, double
 
 ScalingSettings ScalingSettings::current()
 {
-    return ScalingSettings{};
+    ScalingSettings result;
+    if (const TSystemSettings* settings = AppContext::current().settings) {
+        result.ApplyCalibrationCorrection = settings->ApplyCalibrationCorrection;
+        result.DisregardTellanCurrentValues = settings->DisregardTellanCurrentValues;
+        result.DisregardTellanCurrentValuesPercentageThreshold =
+            settings->DisregardTellanCurrentValuesPercentageThreshold;
+    }
+    return result;
 }
 
 float ClampReading(double value, std::int32_t loggerType, bool isCurrent)
