@@ -1,6 +1,7 @@
 #include "logger/LoggerSettings.h"
 
 #include "app/AppContext.h"
+#include "app/SystemSettings.h"
 #include "platform/ini/ProfileFile.h"
 
 #include <algorithm>
@@ -9,7 +10,15 @@ namespace {
 
 constexpr int DefaultSendDelay = 10;
 constexpr int MaxSendDelay = 1005;
-int g_sendSetupDataDelay = DefaultSendDelay;
+
+// The settings in force: the context's model, or the defaults when none is loaded.
+TSystemSettings& settings()
+{
+    if (TSystemSettings* s = AppContext::current().settings)
+        return *s;
+    static TSystemSettings defaults;
+    return defaults;
+}
 
 } // namespace
 
@@ -17,31 +26,30 @@ namespace LoggerSettings {
 
 int powerVoltageDefault()
 {
-    return 400;
+    return settings().PowerVoltageDefault;
 }
 
 int powerFactorDefault()
 {
-    return 95;
+    return settings().PowerFactorDefault;
 }
 
 int readSendSetupDataDelay()
 {
     const ProfileFile ini(AppContext::current().UserDir + QStringLiteral("qvane.ini"));
-    const int value = ini.readInteger(QStringLiteral("Comms"), QStringLiteral("SEND_SETUP_DATA_DELAY"),
-                                      DefaultSendDelay);
-    setSendSetupDataDelay(value);
-    return g_sendSetupDataDelay;
+    setSendSetupDataDelay(ini.readInteger(QStringLiteral("Comms"), QStringLiteral("SEND_SETUP_DATA_DELAY"),
+                                          DefaultSendDelay));
+    return sendSetupDataDelay();
 }
 
 int sendSetupDataDelay()
 {
-    return g_sendSetupDataDelay;
+    return settings().SEND_SETUP_DATA_DELAY;
 }
 
 void setSendSetupDataDelay(int milliseconds)
 {
-    g_sendSetupDataDelay = std::clamp(milliseconds, DefaultSendDelay, MaxSendDelay);
+    settings().SEND_SETUP_DATA_DELAY = std::clamp(milliseconds, DefaultSendDelay, MaxSendDelay);
 }
 
 } // namespace LoggerSettings

@@ -2,13 +2,13 @@
 #include "logger/Varilogger.h"
 
 #include "app/AppContext.h"
+#include "app/NumberFormat.h"
 #include "app/uMessageDialog.h"
 #include "app/uTranslate.h"
 #include "logger/LoggerSettings.h"
 #include "platform/Rounding.h"
 #include "platform/codepage/CodePage.h"
 
-#include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -95,42 +95,6 @@ void conversionProblem(bool showMessages, const QString& word, bool& ok)
     if (showMessages)
         ShowMessageDlg(Translate(QStringLiteral("We have a problem with the conversion of the incoming data - "))
                        + word);
-}
-
-// A number written with either decimal separator; on failure a message and 0.
-float tolerantFloat(const QString& text)
-{
-    if (text.isEmpty())
-        return 0;
-    const QLocale locale;
-    bool ok = false;
-    float value = locale.toFloat(text, &ok);
-    if (ok)
-        return value;
-    const QString separator = locale.decimalPoint();
-    QString work = text;
-    for (qsizetype i = work.size() - 1; i >= 0; --i)
-        if (!work.at(i).isDigit()) {
-            work.replace(i, 1, separator);
-            break;
-        }
-    QString cleaned;
-    bool separatorKept = false;
-    for (qsizetype i = work.size() - 1; i >= 0; --i) {
-        const QChar ch = work.at(i);
-        if (ch.isDigit() || ch == QLatin1Char('+') || ch == QLatin1Char('-'))
-            cleaned.prepend(ch);
-        else if (!separatorKept && QString(ch) == separator) {
-            cleaned.prepend(ch);
-            separatorKept = true;
-        }
-    }
-    value = locale.toFloat(cleaned, &ok);
-    if (ok)
-        return value;
-    ShowMessageDlg(Translate(QStringLiteral("An error occurred while trying to convert the Number"))
-                   + QStringLiteral(" \"") + cleaned + QLatin1Char('"'));
-    return 0;
 }
 
 // Where the value of `key` starts in `line`, or -1 when the line does not start with the key.
@@ -338,6 +302,6 @@ bool TVarilog::ReadKeyInteger(const QString& key, const QString& line, std::int3
     const qsizetype start = valueStart(key, line);
     if (start < 0)
         return false;
-    value = RoundHalfEven(tolerantFloat(line.mid(start)));
+    value = RoundHalfEven(StrToFloatTolerant(line.mid(start)));
     return true;
 }

@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/uTranslate.h"
 #include "logger/LoggerSettings.h"
+#include "logger/Scaling.h"
 #include "platform/Rounding.h"
 
 #include <QDate>
@@ -389,21 +390,14 @@ void TVarilog::ComputeLineToLineVoltages(bool fromChannels4to6)
     const TChannel& b = Channels[base + 1];
     const TChannel& c = Channels[base + 2];
     const int n = std::min({a.Count(), b.Count(), c.Count()});
-    const long double s = std::sin(3.14159265358979323846264338327950288L / 3);
-    const long double k = std::cos(3.14159265358979323846264338327950288L / 3);
-    auto line = [s, k](long double x, long double y) {
-        const long double p = std::fabs(s * y);
-        const long double q = std::fabs(x + k * y);
-        return static_cast<float>(std::sqrt(p * p + q * q));
-    };
     for (TChannel& ll : LineToLine)
         ll.ClearReadings();
     for (int i = 0; i < n; ++i) {
         const std::size_t j = static_cast<std::size_t>(i);
-        const long double va = a.Average[j], vb = b.Average[j], vc = c.Average[j];
-        LineToLine[0].AppendReading(0.0f, line(va, vb), 0.0f);
-        LineToLine[1].AppendReading(0.0f, line(vb, vc), 0.0f);
-        LineToLine[2].AppendReading(0.0f, line(vc, va), 0.0f);
+        const float va = a.Average[j], vb = b.Average[j], vc = c.Average[j];
+        LineToLine[0].AppendReading(0.0f, LineToLineVoltage(va, vb), 0.0f);
+        LineToLine[1].AppendReading(0.0f, LineToLineVoltage(vb, vc), 0.0f);
+        LineToLine[2].AppendReading(0.0f, LineToLineVoltage(vc, va), 0.0f);
     }
 }
 
