@@ -7,7 +7,7 @@
 #include <memory>
 
 class QUrl;
-struct TSystemSettings;
+class DatabaseState;
 
 // What the logic needs of the program without a window: folder values, the services and (added by
 // the issues that build them) the settings model and the equipment-database state. The main window
@@ -28,9 +28,6 @@ public:
     QString DefaultDirectory;
     QString ProgramDir;
 
-    // The settings model (owned by the main window, or by a test fixture).
-    TSystemSettings* settings = nullptr;
-
     IMessageService* messages = nullptr;
     IFileDialogService* fileDialogs = nullptr;
     IProgressService* progress = nullptr;
@@ -50,6 +47,9 @@ public:
     bool ShowDistributorInfo = false;
     QString DistributorCompany;
     QString DistributorWeb;
+
+    // The equipment database in memory and its lock (owned by the main window, or a test).
+    DatabaseState* database = nullptr;
 
     // The clock used when none is set: real time with Qt's event loop.
     static IClock& systemClock();

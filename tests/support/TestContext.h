@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/AppContext.h"
-#include "app/SystemSettings.h"
+#include "database/DatabaseState.h"
 #include "tests/support/ScriptedFileDialogs.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/VirtualClock.h"
@@ -40,8 +40,9 @@ public:
     ScriptedFileDialogs fileDialogs;
     RecordingProgress progress;
     VirtualClock clock;
-    TSystemSettings settings;
     QTemporaryDir root;
+    // The equipment database in memory (empty, no host): context.database.
+    DatabaseState database;
 
     // A path inside the temporary root.
     QString path(const QString& relative) const { return root.filePath(relative); }

@@ -1,0 +1,339 @@
+#include "database/DatabaseState.h"
+
+#include "app/AppContext.h"
+#include "app/uMessageDialog.h"
+#include "app/uTranslate.h"
+#include "platform/ini/ProfileFile.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScopedValueRollback>
+
+#include <exception>
+
+namespace {
+
+QString userIniPath()
+{
+    return AppContext::current().UserDir + QStringLiteral("qvane.ini");
+}
+
+QString withCause(const QString& cause, const QString& text)
+{
+    return cause.isEmpty() ? text : cause + QLatin1String("\n\n") + text;
+}
+
+QString readOnlyUntilReloaded()
+{
+    return Translate(QStringLiteral("The database stays read only until it has been loaded again."));
+}
+
+// The hourglass while the file is read or written; nothing without a GUI application.
+class WaitCursor {
+public:
+    WaitCursor()
+    {
+        if (qGuiApp) {
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            m_set = true;
+        }
+    }
+    ~WaitCursor() { release(); }
+    void release()
+    {
+        if (m_set)
+            QGuiApplication::restoreOverrideCursor();
+        m_set = false;
+    }
+
+private:
+    bool m_set = false;
+};
+
+void fillCustomer(TDBRec& rec, const TDBLoggerData& logger)
+{
+    rec.CustomerName = logger.Name.left(TDBRec::NameSize);
+    QString* lines[5] = {&rec.CustomerAddress1, &rec.CustomerAddress2, &rec.CustomerAddress3,
+                         &rec.CustomerAddress4, &rec.CustomerAddress5};
+    for (int i = 0; i < 5; ++i)
+        *lines[i] = logger.Address[i].left(TDBRec::AddressSize);
+    rec.CustomerPhone = logger.PhoneNo.left(TDBRec::PhoneSize);
+    rec.CustomerRefNo = logger.RefNo.left(TDBRec::RefNoSize);
+}
+
+} // namespace
+
+bool DatabaseHost::saveSettings(QString& error)
+{
+    ProfileFile ini(userIniPath());
+    if (ini.writeString(QStringLiteral("Database"), QStringLiteral("DBLocation"),
+                        AppContext::current().DBLocation))
+        return true;
+    error = ini.errorString();
+    return false;
+}
+
+void DatabaseHost::terminateProgram()
+{
+    if (QCoreApplication::instance())
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+bool DatabaseHost::modalDialogOpen()
+{
+    return qGuiApp && QGuiApplication::modalWindow() != nullptr;
+}
+
+DatabaseState::DatabaseState(QObject* parent) : QObject(parent)
+{
+    m_lockTimer.setInterval(LockRetryInterval);
+    connect(&m_lockTimer, &QTimer::timeout, this, &DatabaseState::LockTimerTimer);
+    // A tick that finds a dialog open waits for it to close instead of stacking a message on it.
+    m_modalRetry.setSingleShot(true);
+    m_modalRetry.setInterval(250);
+    connect(&m_modalRetry, &QTimer::timeout, this, &DatabaseState::LockTimerTimer);
+}
+
+DatabaseState::~DatabaseState() = default;
+
+void DatabaseState::LoadDatabase()
+{
+    WaitCursor wait;
+    AppContext& ctx = AppContext::current();
+    if (!ctx.DBLocation.isEmpty()) {
+        if (QFileInfo::exists(ctx.DBLocation)) {
+            loadFile(ctx.DBLocation);
+        } else {
+            MessageDlgEx(Translate(QStringLiteral(
+                             "The file currently setup as your database does not exist.  Please use "
+                             "\"Change Database\" under the \"Options\" menu to correct this.")),
+                         MsgIcon::Error, MsgButtons::OK);
+        }
+        return;
+    }
+    wait.release();
+    const QString qvane = ctx.DocsDir + QStringLiteral("qvane.db");
+    const QString brismere = ctx.DocsDir + QStringLiteral("Brismere.db");
+    if (QFileInfo::exists(qvane)) {
+        if (offerExisting(qvane, QStringLiteral("Would you like to use the existing Quorvane database?")))
+            return;
+    } else if (QFileInfo::exists(brismere)) {
+        if (offerExisting(brismere, QStringLiteral("Would you like to use the existing Brismere database?")))
+            return;
+    }
+    m_host->runDatabaseWizard();
+}
+
+void DatabaseState::loadFile(const QString& path)
+{
+    QList<TDBRec> records;
+    const DBFile::ReadResult result = DBFile::readFile(path, records);
+    for (TDBRec& rec : records) {
+        rec.Status = NormaliseStatus(rec.Status).left(TDBRec::StatusSize);
+        rec.SentDate = DBFile::fromStoredDate(rec.SentDate);
+        rec.DueDate = DBFile::fromStoredDate(rec.DueDate);
+        rec.ReminderDate = DBFile::fromStoredDate(rec.ReminderDate);
+        DatabaseList.push_back(std::move(rec));
+    }
+    // A list that is not the whole file must never be written back over it.
+    DatabaseLoadFailed = !result.ok;
+    if (!result.ok) {
+        const QString text =
+            Translate(QStringLiteral("Error reading Database.  Please ensure that the database location is correct."));
+        ShowMessageDlg(withCause(result.error, text) + QLatin1String("\n\n") + readOnlyUntilReloaded());
+    }
+    try {
+        CheckDatabaseLock(true);
+    } catch (const std::exception&) {
+    }
+}
+
+bool DatabaseState::offerExisting(const QString& fileName, const QString& question)
+{
+    if (MessageDlgEx(Translate(question), MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes)
+        return false;
+    AppContext::current().DBLocation = fileName;
+    LoadDatabase();
+    QString error;
+    if (!m_host->saveSettings(error))
+        showSaveError(error);
+    return true;
+}
+
+void DatabaseState::showSaveError(const QString& cause)
+{
+    ShowMessageDlg(withCause(
+        cause, Translate(QStringLiteral("Error saving Database.  Please ensure that the database location is correct."))));
+}
+
+bool DatabaseState::SaveDatabase()
+{
+    if (DatabaseList.isEmpty())
+        return true;
+    if (DatabaseLoadFailed) {
+        showSaveError(readOnlyUntilReloaded());
+        return false;
+    }
+    const QString path = AppContext::current().DBLocation;
+    if (path.isEmpty()) {
+        showSaveError({});
+        return false;
+    }
+    WaitCursor wait;
+    QString error;
+    if (!m_host->saveSettings(error) || !DBFile::writeFile(path, DatabaseList, error)) {
+        wait.release();
+        showSaveError(error);
+        return false;
+    }
+    return true;
+}
+
+bool DatabaseState::SaveEmptyDatabase()
+{
+    DatabaseList.clear();
+    DatabaseList.push_back(TDBRec::placeholder());
+    const bool ok = SaveDatabase();
+    DatabaseList.clear();
+    return ok;
+}
+
+int DatabaseState::AddLoggerToDatabase(const TDBLoggerData& logger)
+{
+    int result = -1;
+    if (!logger.UnitID.startsWith(QLatin1String("    "))) {
+        TDBRec rec;
+        rec.UnitID = logger.UnitID.left(TDBRec::UnitIDSize);
+        fillCustomer(rec, logger);
+        rec.Status = logger.Status.left(TDBRec::StatusSize);
+        rec.SentDate = logger.RefDateAndTime;
+        rec.DueDate = logger.DueDate;
+        rec.ReminderDate = 0;
+        rec.NotesAndFile = NotesText(logger.Notes).left(TDBRec::NotesAndFileSize);
+        DatabaseList.prepend(std::move(rec));
+        SaveDatabase();
+        result = 0;
+    }
+    m_host->refreshDatabaseWindow();
+    return result;
+}
+
+void DatabaseState::UpdateDatabaseRecord(const TDBLoggerData& recording)
+{
+    if (AppContext::current().DBLocation.isEmpty() || !OwnsLock(lockFile()))
+        return;
+    try {
+        for (TDBRec& rec : DatabaseList) {
+            const double diff = recording.RefDateAndTime - rec.SentDate;
+            if (rec.UnitID != recording.UnitID || !(diff > -0.000001 && diff < 0.000001))
+                continue;
+            fillCustomer(rec, recording);
+            rec.NotesAndFile = ComposeNotesAndFile(NotesText(recording.Notes), recording.FileName);
+            SaveDatabase();
+            m_host->refreshDatabaseWindow();
+            return;
+        }
+    } catch (const std::exception&) {
+        ShowMessageDlg(Translate(QStringLiteral("Exception Occurred")));
+    }
+}
+
+QString DatabaseState::lockFile() const
+{
+    const QString path = AppContext::current().DBLocation;
+    return path.isEmpty() ? QString() : LockFileName(path);
+}
+
+void DatabaseState::CheckDatabaseLock(bool ask)
+{
+    const QString lock = lockFile();
+    // Without a database there is nothing to share, so nothing to lock.
+    const TLockResult result = lock.isEmpty() ? lrAcquired : TryLockDatabase(lock, Username);
+    switch (result) {
+    case lrAcquired:
+    case lrOwned:
+        DatabaseReadOnly = false;
+        break;
+    case lrInUse:
+        DatabaseReadOnly = true;
+        if (ask) {
+            QString holder = GetLockUsername(lock);
+            if (holder.isEmpty())
+                holder = Translate(QStringLiteral("another user"));
+            const QString question =
+                Translate(QStringLiteral("The database is currently in use by ")) + holder
+                + Translate(QStringLiteral(".  You will only be able to view the database and analyse datafiles "
+                                           "until the database is free again.  Do you want to continue?"));
+            if (MessageDlgEx(question, MsgIcon::Warning, MsgButtons::YesNo) == MsgResult::No)
+                m_host->terminateProgram();
+        }
+        break;
+    case lrCorrupt:
+        if (ask) {
+            MessageDlgEx(Translate(QStringLiteral("The database lockfile appears to be corrupted.  Please use "
+                                                  "Tools->Options->Database to try and reset it.")),
+                         MsgIcon::Error, MsgButtons::OK);
+            DatabaseReadOnly = true;
+        }
+        break;
+    }
+    if (DatabaseLoadFailed)
+        DatabaseReadOnly = true;
+    m_host->enableLoggerCommands(!DatabaseReadOnly);
+}
+
+TReleaseResult DatabaseState::releaseDatabaseLock(bool force)
+{
+    const QString lock = lockFile();
+    return lock.isEmpty() ? rrReleased : ReleaseLock(lock, force);
+}
+
+void DatabaseState::LockTimerTimer()
+{
+    // Only the lock is retried: a file that could not be read stays read-only until reloaded.
+    if (!DatabaseReadOnly || DatabaseLoadFailed || m_inTick)
+        return;
+    if (m_host->modalDialogOpen()) {
+        m_modalRetry.start();
+        return;
+    }
+    const QScopedValueRollback<bool> inTick(m_inTick, true);
+    try {
+        CheckDatabaseLock(false);
+    } catch (const std::exception&) {
+        return;
+    }
+    if (DatabaseReadOnly)
+        return;
+    MessageDlgEx(Translate(QStringLiteral("The database is no longer in use - you now have full access to it.")),
+                 MsgIcon::Information, MsgButtons::OK);
+    m_host->closeDatabaseWindow();
+    DatabaseList.clear();
+    LoadDatabase();
+    m_host->openDatabaseWindowOnHistory();
+}
+
+void DatabaseState::startLockTimer()
+{
+    m_lockTimer.start();
+}
+
+void DatabaseState::stopLockTimer()
+{
+    m_lockTimer.stop();
+    m_modalRetry.stop();
+}
+
+void DatabaseState::LoadUsername()
+{
+    Username = ProfileFile(userIniPath()).readString(QStringLiteral("Lock"), QStringLiteral("Username"));
+}
+
+bool DatabaseState::StoreUsername(const QString& name)
+{
+    Username = name;
+    ProfileFile ini(userIniPath());
+    return ini.writeString(QStringLiteral("Lock"), QStringLiteral("Username"), name);
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "database/FileLock.h"
+#include "database/uDBStructure.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+// What the database logic needs of the main window. The main window implements it; the defaults
+// let the logic run without one (tests, tools).
+class DatabaseHost {
+public:
+    virtual ~DatabaseHost() = default;
+    // Writes the whole settings file; false with `error` when it cannot be written. The default
+    // writes only [Database] DBLocation of the user's qvane.ini.
+    virtual bool saveSettings(QString& error);
+    // The Setup Logger, Read Logger (both speeds) and Check Battery commands.
+    virtual void enableLoggerCommands(bool enabled) {}
+    // Each does nothing while the database window is closed.
+    virtual void refreshDatabaseWindow() {}
+    virtual void closeDatabaseWindow() {}
+    // Creates the database window when it is not open, shows it and activates its History tab.
+    virtual void openDatabaseWindowOnHistory() {}
+    // Runs the database wizard modally.
+    virtual void runDatabaseWizard() {}
+    // Tells the application to end (the main window's closing runs as usual).
+    virtual void terminateProgram();
+    virtual bool modalDialogOpen();
+};
+
+// The parts of a recording that go into a database record. Whoever holds a recording fills it.
+struct TDBLoggerData {
+    QString UnitID;
+    QString Name;
+    QString Address[5];
+    QString PhoneNo;
+    QString RefNo;
+    QString Status;
+    double RefDateAndTime = 0;
+    double DueDate = 0;
+    QStringList Notes;
+    QString FileName;
+};
+
+// The equipment database in memory, its file and its lock, as the main window holds them.
+class DatabaseState : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int LockRetryInterval = 10000;
+
+    explicit DatabaseState(QObject* parent = nullptr);
+    ~DatabaseState() override;
+
+    void setHost(DatabaseHost* host) { m_host = host ? host : &m_defaultHost; }
+    DatabaseHost& host() const { return *m_host; }
+
+    // Newest record first; the file holds the records in this order.
+    QList<TDBRec> DatabaseList;
+    // Another user holds the lock (or the lock file is corrupt, or the file could not be read):
+    // the logger commands are off and nothing is written.
+    bool DatabaseReadOnly = false;
+    // The last load of the file failed: the list is not the whole file, so it is never saved.
+    bool DatabaseLoadFailed = false;
+    // This user's full name, shown to other users while this user holds the lock.
+    QString Username;
+
+    // Appends the records of the DBLocation file (callers empty the list first), then takes or
+    // checks the lock; at a first start without a database offers one or runs the wizard.
+    void LoadDatabase();
+    // Writes the settings, then the whole file from the list; an empty list writes nothing.
+    bool SaveDatabase();
+    // Saves an empty database: one placeholder record, which every reader drops.
+    bool SaveEmptyDatabase();
+    // Inserts a record made from the logger at index 0 and saves; 0, or -1 when nothing was added.
+    int AddLoggerToDatabase(const TDBLoggerData& logger);
+    // After a recording was saved: copies its details into its dispatch record (holder only).
+    void UpdateDatabaseRecord(const TDBLoggerData& recording);
+
+    QString lockFile() const;
+    void CheckDatabaseLock(bool ask);
+    TReleaseResult releaseDatabaseLock(bool force);
+    // The handler of the 10 s retry timer.
+    void LockTimerTimer();
+    void startLockTimer();
+    void stopLockTimer();
+    const QTimer& lockTimer() const { return m_lockTimer; }
+
+    // [Lock] Username of the user's qvane.ini.
+    void LoadUsername();
+    bool StoreUsername(const QString& name);
+
+private:
+    void loadFile(const QString& path);
+    bool offerExisting(const QString& fileName, const QString& question);
+    void showSaveError(const QString& cause);
+
+    DatabaseHost m_defaultHost;
+    DatabaseHost* m_host = &m_defaultHost;
+    QTimer m_lockTimer;
+    QTimer m_modalRetry;
+    bool m_inTick = false;
+};

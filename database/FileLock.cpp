@@ -1,0 +1,204 @@
+#include "database/FileLock.h"
+
+#include "app/AppContext.h"
+#include "app/uMessageDialog.h"
+#include "app/uTranslate.h"
+#include "platform/codepage/CodePage.h"
+#include "platform/ini/ProfileFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryFile>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+#endif
+
+namespace {
+
+const QString Section = QStringLiteral("Lock");
+const QString SignatureText = QStringLiteral("Quorvane Database Lock");
+const QString VersionText = QStringLiteral("130900/26");
+
+void showLockError(const QString& cause = {})
+{
+    QString text = Translate(
+        QStringLiteral("Database Lock Error has occured.  Please ensure that the database location is correct."));
+    if (!cause.isEmpty())
+        text = cause + QLatin1String("\n\n") + text;
+    ShowMessageDlg(text);
+}
+
+QString holderIniPath()
+{
+    return AppContext::current().UserDir + QStringLiteral("qvane.ini");
+}
+
+// A lock identifier is a decimal whole number; anything else reads as none.
+int parseLockID(const QString& value)
+{
+    bool ok = false;
+    const int id = value.trimmed().toInt(&ok, 10);
+    return ok ? id : NoLockID;
+}
+
+// The [Lock] section of a lock file. A missing file reads as empty; a file that exists but
+// cannot be read is a failure (reported, `ok` false).
+struct LockContents {
+    bool ok = true;
+    QString signature;
+    QString username;
+    int lockID = NoLockID;
+};
+
+LockContents readLockFile(const QString& lockFile)
+{
+    LockContents c;
+    QFile probe(lockFile);
+    if (probe.exists() && !probe.open(QIODevice::ReadOnly)) {
+        c.ok = false;
+        showLockError();
+        return c;
+    }
+    probe.close();
+    const ProfileFile ini(lockFile);
+    c.signature = ini.readString(Section, QStringLiteral("Signature"));
+    c.username = ini.readString(Section, QStringLiteral("Username"));
+    if (ini.valueExists(Section, QStringLiteral("LockID")))
+        c.lockID = parseLockID(ini.readString(Section, QStringLiteral("LockID")));
+    return c;
+}
+
+int holderLockID()
+{
+    const ProfileFile ini(holderIniPath());
+    if (!ini.valueExists(Section, QStringLiteral("LockID")))
+        return NoLockID;
+    return parseLockID(ini.readString(Section, QStringLiteral("LockID")));
+}
+
+QByteArray lockFileBytes(const QString& username, int lockID)
+{
+    const QString text = QStringLiteral("[Lock]\r\nSignature=") + SignatureText + QStringLiteral("\r\nVersion=")
+                         + VersionText + QStringLiteral("\r\nUsername=") + username
+                         + QStringLiteral("\r\nLockID=") + QString::number(lockID) + QStringLiteral("\r\n");
+    return CodePage::fromUnicode(text, CodePage::Western);
+}
+
+enum class CreateOutcome { Created, Exists, Failed };
+
+// Writes `bytes` as a new file only when no file of that name exists, so two programs that try
+// at the same moment can never both succeed. The whole content appears at once: it is written
+// to a temporary file first and then linked under the lock's name, which fails when the name is
+// taken. Where the file system has no hard links, an exclusive create stands in.
+CreateOutcome createExclusive(const QString& path, const QByteArray& bytes, QString& error)
+{
+#ifdef Q_OS_UNIX
+    QTemporaryFile temp(path + QStringLiteral(".XXXXXX"));
+    if (!temp.open() || temp.write(bytes) != bytes.size() || !temp.flush()) {
+        error = temp.errorString();
+        return QFile::exists(path) ? CreateOutcome::Exists : CreateOutcome::Failed;
+    }
+    const QByteArray from = QFile::encodeName(temp.fileName());
+    const QByteArray to = QFile::encodeName(path);
+    if (::link(from.constData(), to.constData()) == 0)
+        return CreateOutcome::Created;
+    if (errno == EEXIST)
+        return CreateOutcome::Exists;
+    if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP && errno != EXDEV && errno != ENOSYS) {
+        error = QString::fromLocal8Bit(std::strerror(errno));
+        return CreateOutcome::Failed;
+    }
+#endif
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return QFile::exists(path) ? CreateOutcome::Exists : (error = f.errorString(), CreateOutcome::Failed);
+    if (f.write(bytes) != bytes.size() || !f.flush()) {
+        error = f.errorString();
+        f.close();
+        f.remove();
+        return CreateOutcome::Failed;
+    }
+    return CreateOutcome::Created;
+}
+
+} // namespace
+
+QString LockFileName(const QString& databasePath)
+{
+    const qsizetype slash = databasePath.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = databasePath.lastIndexOf(QLatin1Char('.'));
+    if (dot > slash)
+        return databasePath.left(dot) + QStringLiteral(".lck");
+    return databasePath + QStringLiteral(".lck");
+}
+
+int NewLockID()
+{
+    return static_cast<int>(QRandomGenerator::system()->bounded(2147483647u));
+}
+
+bool CreateLockFile(const QString& lockFile, const QString& username, int lockID)
+{
+    // The holder's copy is written first: should the lock file then not be ours, the copy
+    // matches nothing, whereas a lock file without its holder's copy would lock everybody out.
+    ProfileFile holder(holderIniPath());
+    if (!holder.writeInteger(Section, QStringLiteral("LockID"), lockID))
+        return false;
+    QString error;
+    switch (createExclusive(lockFile, lockFileBytes(username, lockID), error)) {
+    case CreateOutcome::Exists:
+        return false;
+    case CreateOutcome::Failed:
+        showLockError(error);
+        return false;
+    case CreateOutcome::Created:
+        break;
+    }
+    const LockContents c = readLockFile(lockFile);
+    return c.ok && c.lockID == lockID && holderLockID() == lockID;
+}
+
+bool IsValidLockFile(const QString& lockFile)
+{
+    const LockContents c = readLockFile(lockFile);
+    return c.ok && c.signature == SignatureText && c.lockID != NoLockID;
+}
+
+bool OwnsLock(const QString& lockFile)
+{
+    const LockContents c = readLockFile(lockFile);
+    return c.ok && c.lockID != NoLockID && c.lockID == holderLockID();
+}
+
+QString GetLockUsername(const QString& lockFile)
+{
+    const LockContents c = readLockFile(lockFile);
+    return c.ok ? c.username : QString();
+}
+
+TLockResult TryLockDatabase(const QString& lockFile, const QString& username)
+{
+    if (QFileInfo::exists(lockFile)) {
+        const bool valid = IsValidLockFile(lockFile);
+        if (valid)
+            return OwnsLock(lockFile) ? lrOwned : lrInUse;
+        // Released by its holder between the two looks: it is free, not corrupt.
+        if (QFileInfo::exists(lockFile))
+            return lrCorrupt;
+    }
+    return CreateLockFile(lockFile, username, NewLockID()) ? lrAcquired : lrInUse;
+}
+
+TReleaseResult ReleaseLock(const QString& lockFile, bool force)
+{
+    if (!force && !OwnsLock(lockFile))
+        return rrNotOwner;
+    if (!QFileInfo::exists(lockFile))
+        return rrReleased;
+    QFile::remove(lockFile);
+    return QFileInfo::exists(lockFile) ? rrFailed : rrReleased;
+}

@@ -1,0 +1,428 @@
+#include "database/DatabaseState.h"
+
+#include "platform/ini/ProfileFile.h"
+#include "tests/support/TestContext.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Stands in for the main window and records what the database logic asked of it.
+class RecordingHost final : public DatabaseHost {
+public:
+    bool saveSettings(QString& error) override
+    {
+        ++settingsSaved;
+        if (failSettings)
+            error = "settings disk full";
+        return !failSettings;
+    }
+    void enableLoggerCommands(bool enabled) override { commandsEnabled = enabled; ++commandSwitches; }
+    void refreshDatabaseWindow() override { ++refreshes; }
+    void closeDatabaseWindow() override { calls << "close"; }
+    void openDatabaseWindowOnHistory() override { calls << "open"; }
+    void runDatabaseWizard() override { calls << "wizard"; }
+    void terminateProgram() override { calls << "terminate"; }
+    bool modalDialogOpen() override { return modal; }
+
+    int settingsSaved = 0;
+    bool failSettings = false;
+    bool commandsEnabled = false;
+    int commandSwitches = 0;
+    int refreshes = 0;
+    bool modal = false;
+    QStringList calls;
+};
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+TDBRec record(const QString& unitID, const QString& status, double sent)
+{
+    TDBRec r;
+    r.UnitID = unitID;
+    r.Status = status;
+    r.SentDate = sent;
+    r.DueDate = sent + 7;
+    r.CustomerName = "Customer " + unitID.right(2);
+    return r;
+}
+
+QByteArray fileOf(const QList<TDBRec>& records)
+{
+    QByteArray bytes;
+    for (const TDBRec& r : records)
+        bytes += DBFile::encodeRecord(r);
+    return bytes;
+}
+
+const QByteArray OtherHolder = "[Lock]\r\nSignature=Quorvane Database Lock\r\nUsername=Ann Other\r\nLockID=4711\r\n";
+
+TDBLoggerData logger(const QString& unitID, const QString& status)
+{
+    TDBLoggerData d;
+    d.UnitID = unitID;
+    d.Name = QString(40, 'N');
+    for (int i = 0; i < 5; ++i)
+        d.Address[i] = QString(60, QChar('1' + i));
+    d.PhoneNo = QString(25, '7');
+    d.RefNo = QString(30, 'R');
+    d.Status = status;
+    d.RefDateAndTime = 46000.5;
+    d.DueDate = 46010.5;
+    d.Notes = QStringList{"first", "second"};
+    d.FileName = "/data/files/site.vld";
+    return d;
+}
+
+class DatabaseStateTest : public ::testing::Test {
+protected:
+    DatabaseStateTest() { db.setHost(&host); }
+    QString dbPath() const { return t.context.DBLocation; }
+    QString lockPath() const { return LockFileName(t.context.DBLocation); }
+
+    TestContext t;
+    DatabaseState& db = t.database;
+    RecordingHost host;
+};
+
+} // namespace
+
+TEST_F(DatabaseStateTest, LoadNormalisesStatusesConvertsDatesAndTakesTheLock)
+{
+    TDBRec dropped = record("    XT9A", "Out", 1);
+    writeBytes(dbPath(), fileOf({record("XT9A005A900001", "Fuera", 46000.25), dropped,
+                                 record("XT9A005A900002", "Dans", 0), record("XT9A005A900003", "out", 2)}));
+    db.LoadDatabase();
+
+    ASSERT_EQ(db.DatabaseList.size(), 3);
+    EXPECT_EQ(db.DatabaseList[0].Status, "Out");
+    EXPECT_EQ(db.DatabaseList[1].Status, "In");
+    EXPECT_EQ(db.DatabaseList[2].Status, "out");
+    EXPECT_EQ(db.DatabaseList[0].SentDate, 46000.25);
+    EXPECT_EQ(db.DatabaseList[1].SentDate, 0.0);
+    EXPECT_EQ(db.DatabaseList[1].DueDate, 7.0);
+    EXPECT_FALSE(db.DatabaseReadOnly);
+    EXPECT_TRUE(host.commandsEnabled);
+    EXPECT_TRUE(OwnsLock(lockPath()));
+}
+
+TEST_F(DatabaseStateTest, SaveRoundTripsAndAnEmptyListWritesNothing)
+{
+    const QByteArray original = fileOf({record("XT9A005A900001", "Out", 46000.25),
+                                        record("XT9A005A900002", "In", 0)});
+    writeBytes(dbPath(), original);
+    db.LoadDatabase();
+    EXPECT_EQ(db.DatabaseList[0].SentDate, 46000.25);
+    ASSERT_TRUE(db.SaveDatabase());
+    EXPECT_EQ(readBytes(dbPath()), original);
+    EXPECT_EQ(host.settingsSaved, 1);
+    EXPECT_EQ(db.DatabaseList[0].SentDate, 46000.25);  // memory keeps in-memory dates
+
+    db.DatabaseList.clear();
+    EXPECT_TRUE(db.SaveDatabase());
+    EXPECT_EQ(readBytes(dbPath()), original);
+    EXPECT_EQ(host.settingsSaved, 1);
+
+    // An emptied database is saved as one placeholder, which loads as nothing.
+    ASSERT_TRUE(db.SaveEmptyDatabase());
+    EXPECT_EQ(readBytes(dbPath()), DBFile::encodeRecord(TDBRec::placeholder()));
+    EXPECT_TRUE(db.DatabaseList.isEmpty());
+    db.LoadDatabase();
+    EXPECT_TRUE(db.DatabaseList.isEmpty());
+    EXPECT_FALSE(db.DatabaseLoadFailed);
+}
+
+TEST_F(DatabaseStateTest, AFailedLoadKeepsWhatWasReadAndNeverSavesOverTheFile)
+{
+    const QByteArray broken = fileOf({record("XT9A005A900001", "Out", 1), record("XT9A005A900002", "In", 2)}) + "z";
+    writeBytes(dbPath(), broken);
+    t.messages.expect("Error reading Database.  Please ensure that the database location is correct.");
+    db.LoadDatabase();
+    EXPECT_TRUE(t.messages.last().text.startsWith("The file ends inside a record.\n\nError reading Database."));
+    EXPECT_TRUE(t.messages.last().text.contains("read only until it has been loaded again"));
+    EXPECT_EQ(db.DatabaseList.size(), 2);
+    EXPECT_TRUE(db.DatabaseLoadFailed);
+    EXPECT_TRUE(db.DatabaseReadOnly);
+    EXPECT_FALSE(host.commandsEnabled);
+    EXPECT_TRUE(QFile::exists(lockPath()));  // the lock is taken as usual
+
+    t.messages.expect("Error saving Database.");
+    EXPECT_FALSE(db.SaveDatabase());
+    db.LockTimerTimer();  // the lock is not what keeps it read-only: nothing happens
+    EXPECT_EQ(readBytes(dbPath()), broken);
+
+    // Mended and loaded again, it is writable.
+    writeBytes(dbPath(), broken.left(678));
+    db.DatabaseList.clear();
+    db.LoadDatabase();
+    EXPECT_FALSE(db.DatabaseReadOnly);
+    EXPECT_TRUE(db.SaveDatabase());
+}
+
+TEST_F(DatabaseStateTest, AnEmptyFileIsAReadError)
+{
+    writeBytes(dbPath(), {});
+    t.messages.expect("Error reading Database.");
+    db.LoadDatabase();
+    EXPECT_TRUE(db.DatabaseList.isEmpty());
+    EXPECT_EQ(readBytes(dbPath()), QByteArray());
+}
+
+TEST_F(DatabaseStateTest, AMissingFileIsReportedAndTheLockLeftAlone)
+{
+    db.DatabaseList.push_back(record("XT9A005A900001", "Out", 1));
+    t.messages.expect("The file currently setup as your database does not exist.  Please use \"Change Database\"");
+    db.LoadDatabase();
+    EXPECT_EQ(t.messages.last().icon, MsgIcon::Error);
+    EXPECT_EQ(db.DatabaseList.size(), 1);
+    EXPECT_FALSE(QFile::exists(lockPath()));
+    EXPECT_EQ(host.commandSwitches, 0);
+}
+
+TEST_F(DatabaseStateTest, FirstStartOffersExistingDatabasesOrRunsTheWizard)
+{
+    t.context.DBLocation.clear();
+    db.LoadDatabase();
+    EXPECT_EQ(host.calls, QStringList{"wizard"});
+
+    const QString brismere = t.context.DocsDir + "Brismere.db";
+    writeBytes(brismere, fileOf({record("XT9A005A900009", "Out", 5)}));
+    host.calls.clear();
+    t.messages.expect("Would you like to use the existing Brismere database?", MsgResult::No);
+    db.LoadDatabase();
+    EXPECT_EQ(host.calls, QStringList{"wizard"});
+    EXPECT_TRUE(t.context.DBLocation.isEmpty());
+
+    // With qvane.db there, only it is offered.
+    const QString qvane = t.context.DocsDir + "qvane.db";
+    writeBytes(qvane, fileOf({record("XT9A005A900001", "Out", 5)}));
+    host.calls.clear();
+    t.messages.expect("Would you like to use the existing Quorvane database?", MsgResult::Yes);
+    db.LoadDatabase();
+    EXPECT_EQ(t.messages.last().icon, MsgIcon::Question);
+    EXPECT_TRUE(host.calls.isEmpty());
+    EXPECT_EQ(t.context.DBLocation, qvane);
+    ASSERT_EQ(db.DatabaseList.size(), 1);
+    EXPECT_EQ(db.DatabaseList[0].UnitID, "XT9A005A900001");
+    EXPECT_EQ(host.settingsSaved, 1);
+}
+
+TEST_F(DatabaseStateTest, TheDefaultHostStoresTheDatabaseLocation)
+{
+    db.setHost(nullptr);
+    t.context.DBLocation.clear();
+    writeBytes(t.context.DocsDir + "qvane.db", fileOf({record("XT9A005A900001", "Out", 5)}));
+    t.messages.expect("existing Quorvane database", MsgResult::Yes);
+    db.LoadDatabase();
+    EXPECT_EQ(ProfileFile(t.context.UserDir + "qvane.ini").readString("Database", "DBLocation"),
+              t.context.DocsDir + "qvane.db");
+}
+
+TEST_F(DatabaseStateTest, SaveFailuresAreReportedAndMemoryKept)
+{
+    db.DatabaseList.push_back(record("XT9A005A900001", "Out", 46000));
+    host.failSettings = true;
+    t.messages.expect("settings disk full\n\nError saving Database.  Please ensure that the database location is correct.");
+    EXPECT_FALSE(db.SaveDatabase());
+    EXPECT_FALSE(QFile::exists(dbPath()));
+
+    host.failSettings = false;
+    t.context.DBLocation = t.path("gone/qvane.db");
+    t.messages.expect("Error saving Database.");
+    EXPECT_FALSE(db.SaveDatabase());
+    EXPECT_EQ(db.DatabaseList[0].SentDate, 46000);
+
+    t.context.DBLocation.clear();
+    t.messages.expect("Error saving Database.");
+    EXPECT_FALSE(db.SaveDatabase());
+}
+
+TEST_F(DatabaseStateTest, AddLoggerCutsFieldsAndInsertsAtTheHead)
+{
+    db.DatabaseList.push_back(record("XT9A005A900001", "Out", 1));
+    TDBLoggerData d = logger(QString("XT9A005A912345ABCDEF") + "XYZ", "Out");
+    d.Notes = QStringList{QString(300, 'n')};
+    EXPECT_EQ(db.AddLoggerToDatabase(d), 0);
+    ASSERT_EQ(db.DatabaseList.size(), 2);
+    const TDBRec& r = db.DatabaseList[0];
+    EXPECT_EQ(r.UnitID, "XT9A005A912345ABCDEFXY");
+    EXPECT_EQ(r.CustomerName, QString(35, 'N'));
+    EXPECT_EQ(r.CustomerAddress1, QString(55, '1'));
+    EXPECT_EQ(r.CustomerAddress5, QString(55, '5'));
+    EXPECT_EQ(r.CustomerPhone, QString(20, '7'));
+    EXPECT_EQ(r.CustomerRefNo, QString(26, 'R'));
+    EXPECT_EQ(r.Status, "Out");
+    EXPECT_EQ(r.SentDate, 46000.5);
+    EXPECT_EQ(r.DueDate, 46010.5);
+    EXPECT_EQ(r.ReminderDate, 0.0);
+    EXPECT_EQ(r.NotesAndFile, QString(255, 'n'));
+    EXPECT_EQ(host.refreshes, 1);
+
+    QList<TDBRec> onDisk;
+    ASSERT_TRUE(DBFile::readFile(dbPath(), onDisk).ok);
+    ASSERT_EQ(onDisk.size(), 2);
+    EXPECT_EQ(onDisk[0].UnitID, r.UnitID);
+
+    d = logger("XT9A005A912346", "In");
+    EXPECT_EQ(db.AddLoggerToDatabase(d), 0);
+    EXPECT_EQ(db.DatabaseList[0].NotesAndFile, "first\r\nsecond\r\n");
+    QString notes, file;
+    SplitNotesAndFile(db.DatabaseList[0].NotesAndFile, notes, file);
+    EXPECT_EQ(file, "");
+
+    EXPECT_EQ(db.AddLoggerToDatabase(logger("    05A912347", "In")), -1);
+    EXPECT_EQ(db.DatabaseList.size(), 3);
+    EXPECT_EQ(host.refreshes, 3);
+}
+
+TEST_F(DatabaseStateTest, UpdateChangesOnlyTheNewestMatchingRecordOfTheHolder)
+{
+    const QString id = "XT9A005A912345";
+    db.DatabaseList = {record(id, "In", 46000.5 + 0.0000011), record(id, "Out", 46000.5 + 0.0000009),
+                       record(id, "Out", 46000.5), record("XT9A005A9999", "Out", 46000.5)};
+    db.CheckDatabaseLock(false);
+    ASSERT_TRUE(OwnsLock(lockPath()));
+
+    TDBLoggerData rec = logger(id, "ignored");
+    db.UpdateDatabaseRecord(rec);
+    EXPECT_EQ(db.DatabaseList[0].CustomerName, "Customer 45");  // more than 0.000001 day off: no match
+    const TDBRec& hit = db.DatabaseList[1];
+    EXPECT_EQ(hit.CustomerName, QString(35, 'N'));
+    EXPECT_EQ(hit.CustomerAddress3, QString(55, '3'));
+    EXPECT_EQ(hit.CustomerPhone, QString(20, '7'));
+    EXPECT_EQ(hit.CustomerRefNo, QString(26, 'R'));
+    EXPECT_EQ(hit.Status, "Out");
+    EXPECT_EQ(hit.SentDate, 46000.5 + 0.0000009);
+    EXPECT_EQ(hit.NotesAndFile, ComposeNotesAndFile("first\r\nsecond\r\n", "site.vld"));
+    EXPECT_EQ(db.DatabaseList[2].CustomerName, "Customer 45");  // only the first match
+    EXPECT_EQ(host.refreshes, 1);
+    QList<TDBRec> onDisk;
+    ASSERT_TRUE(DBFile::readFile(dbPath(), onDisk).ok);
+    EXPECT_EQ(onDisk[1].CustomerName, QString(35, 'N'));
+
+    // Unit IDs compare case-sensitively; no match changes nothing.
+    rec.UnitID = id.toLower();
+    rec.Name = "Other";
+    db.UpdateDatabaseRecord(rec);
+    EXPECT_EQ(host.refreshes, 1);
+}
+
+TEST_F(DatabaseStateTest, UpdateWithoutTheLockChangesNothing)
+{
+    const QString id = "XT9A005A912345";
+    writeBytes(dbPath(), fileOf({record(id, "Out", 46000.5)}));
+    writeBytes(lockPath(), OtherHolder);
+    t.messages.expect("currently in use by Ann Other", MsgResult::Yes);
+    db.LoadDatabase();
+    ASSERT_TRUE(db.DatabaseReadOnly);
+    const QByteArray before = readBytes(dbPath());
+    db.UpdateDatabaseRecord(logger(id, "Out"));
+    EXPECT_EQ(db.DatabaseList[0].CustomerName, "Customer 45");
+    EXPECT_EQ(readBytes(dbPath()), before);
+    EXPECT_EQ(host.refreshes, 0);
+}
+
+TEST_F(DatabaseStateTest, InUseQuestionNamesTheHolderAndNoEndsTheProgram)
+{
+    writeBytes(dbPath(), fileOf({record("XT9A005A900001", "Out", 1)}));
+    writeBytes(lockPath(), OtherHolder);
+    t.messages.expect("The database is currently in use by Ann Other.  You will only be able to view the "
+                      "database and analyse datafiles until the database is free again.  Do you want to continue?",
+                      MsgResult::No);
+    db.LoadDatabase();
+    EXPECT_EQ(t.messages.last().icon, MsgIcon::Warning);
+    EXPECT_EQ(t.messages.last().buttons, MsgButtons::YesNo);
+    EXPECT_EQ(host.calls, QStringList{"terminate"});
+    EXPECT_TRUE(db.DatabaseReadOnly);
+    EXPECT_FALSE(host.commandsEnabled);
+    // Closing releases without force, which leaves the other user's lock alone.
+    EXPECT_EQ(db.releaseDatabaseLock(false), rrNotOwner);
+    EXPECT_EQ(readBytes(lockPath()), OtherHolder);
+
+    // A holder without a name is "another user"; asked again without Ask, nothing is shown.
+    writeBytes(lockPath(), "[Lock]\r\nSignature=Quorvane Database Lock\r\nLockID=9\r\n");
+    t.messages.expect("in use by another user.", MsgResult::Yes);
+    db.CheckDatabaseLock(true);
+    db.CheckDatabaseLock(false);
+    EXPECT_EQ(host.calls, QStringList{"terminate"});
+}
+
+TEST_F(DatabaseStateTest, CorruptLockIsReportedOnlyWhenAsked)
+{
+    writeBytes(lockPath(), "[Lock]\r\nSignature=Quorvane Database Lock\r\nLockID=-1\r\n");
+    db.CheckDatabaseLock(false);
+    EXPECT_FALSE(db.DatabaseReadOnly);  // unchanged, nothing shown
+    EXPECT_TRUE(host.commandsEnabled);
+
+    t.messages.expect("The database lockfile appears to be corrupted.  Please use Tools->Options->Database");
+    db.CheckDatabaseLock(true);
+    EXPECT_EQ(t.messages.last().icon, MsgIcon::Error);
+    EXPECT_TRUE(db.DatabaseReadOnly);
+    EXPECT_FALSE(host.commandsEnabled);
+    db.CheckDatabaseLock(false);
+    EXPECT_TRUE(db.DatabaseReadOnly);  // still as it was
+    // The timer retries in vain: the corrupt file blocks until someone removes it.
+    db.LockTimerTimer();
+    EXPECT_TRUE(host.calls.isEmpty());
+}
+
+TEST_F(DatabaseStateTest, TimerTakesTheFreedLockReloadsAndOpensTheWindow)
+{
+    EXPECT_EQ(db.lockTimer().interval(), 10000);
+    writeBytes(dbPath(), fileOf({record("XT9A005A900001", "Out", 1)}));
+    writeBytes(lockPath(), OtherHolder);
+    t.messages.expect("in use by Ann Other", MsgResult::Yes);
+    db.LoadDatabase();
+    ASSERT_TRUE(db.DatabaseReadOnly);
+
+    db.LockTimerTimer();  // still held
+    EXPECT_TRUE(db.DatabaseReadOnly);
+    EXPECT_TRUE(host.calls.isEmpty());
+
+    // The holder added a record and released the lock.
+    writeBytes(dbPath(), fileOf({record("XT9A005A900002", "In", 2), record("XT9A005A900001", "Out", 1)}));
+    QFile::remove(lockPath());
+    host.modal = true;
+    db.LockTimerTimer();  // a dialog is open: the tick waits for it
+    EXPECT_TRUE(db.DatabaseReadOnly);
+    host.modal = false;
+
+    t.messages.expect("The database is no longer in use - you now have full access to it.");
+    db.LockTimerTimer();
+    EXPECT_EQ(t.messages.last().icon, MsgIcon::Information);
+    EXPECT_FALSE(db.DatabaseReadOnly);
+    EXPECT_TRUE(host.commandsEnabled);
+    EXPECT_EQ(host.calls, (QStringList{"close", "open"}));
+    ASSERT_EQ(db.DatabaseList.size(), 2);
+    EXPECT_EQ(db.DatabaseList[0].UnitID, "XT9A005A900002");
+    EXPECT_TRUE(OwnsLock(lockPath()));
+
+    db.LockTimerTimer();  // writable: nothing more
+    EXPECT_EQ(host.calls.size(), 2);
+}
+
+TEST_F(DatabaseStateTest, UsernameIsStoredAtOnce)
+{
+    ProfileFile(t.context.UserDir + "qvane.ini").writeString("General", "Company", "Acme");
+    db.LoadUsername();
+    EXPECT_TRUE(db.Username.isEmpty());
+    ASSERT_TRUE(db.StoreUsername(QString::fromUtf8("Zo\u00eb Field")));
+    DatabaseState other;
+    other.LoadUsername();
+    EXPECT_EQ(other.Username, QString::fromUtf8("Zo\u00eb Field"));
+    EXPECT_EQ(ProfileFile(t.context.UserDir + "qvane.ini").readString("General", "Company"), "Acme");
+}

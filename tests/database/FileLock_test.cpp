@@ -1,0 +1,154 @@
+#include "database/FileLock.h"
+
+#include "platform/ini/ProfileFile.h"
+#include "tests/support/TestContext.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void writeText(const QString& path, const QByteArray& text)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int holderCopy(const TestContext& t)
+{
+    return ProfileFile(t.context.UserDir + "qvane.ini").readInteger("Lock", "LockID", -1);
+}
+
+const QByteArray OtherHolder = "[Lock]\r\nSignature=Quorvane Database Lock\r\nVersion=130900/26\r\n"
+                               "Username=Ann Other\r\nLockID=4711\r\n";
+
+} // namespace
+
+TEST(FileLock, LockFileNameReplacesOrAppendsTheExtension)
+{
+    struct Case {
+        const char* db;
+        const char* lock;
+    } cases[] = {
+        {"/share/qvane.db", "/share/qvane.lck"},
+        {"/share/archive.2020.dba", "/share/archive.2020.lck"},
+        {"/share/database", "/share/database.lck"},
+        {"/sh.are/database", "/sh.are/database.lck"},
+        {"qvane.db", "qvane.lck"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LockFileName(c.db), c.lock) << c.db;
+}
+
+TEST(FileLock, NewLockIDsAreInRangeAndDiffer)
+{
+    const int a = NewLockID();
+    const int b = NewLockID();
+    EXPECT_GE(a, 0);
+    EXPECT_LE(a, 2147483646);
+    EXPECT_NE(a, b);
+}
+
+TEST(FileLock, ValidityNeedsTheExactSignatureAndAnIdentifier)
+{
+    TestContext t;
+    const QString lock = t.path("docs/qvane.lck");
+    struct Case {
+        QByteArray text;
+        bool valid;
+    } cases[] = {
+        {OtherHolder, true},
+        {"[lock]\r\nsignature=Quorvane Database Lock\r\nlockid=0\r\n", true},
+        {"[Lock]\r\nSignature=quorvane database lock\r\nLockID=5\r\n", false},
+        {"[Lock]\r\nSignature=Quorvane Database Lock\r\nLockID=-1\r\n", false},
+        {"[Lock]\r\nSignature=Quorvane Database Lock\r\n", false},
+        {"[Lock]\r\nSignature=Quorvane Database Lock\r\nLockID=12ab\r\n", false},
+        {"[Lock]\r\nSignature=Quorvane Database Lock\r\nLockID=1.5\r\n", false},
+        {"[Lock]\r\nLockID=5\r\n", false},
+        {"\x01\x02garbage\xFF", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        writeText(lock, c.text);
+        EXPECT_EQ(IsValidLockFile(lock), c.valid) << c.text.constData();
+        EXPECT_EQ(TryLockDatabase(lock, "Me"), c.valid ? lrInUse : lrCorrupt) << c.text.constData();
+        EXPECT_EQ(readBytes(lock), c.text);  // a lock that is not ours is never touched
+    }
+    EXPECT_FALSE(IsValidLockFile(t.path("docs/none.lck")));
+}
+
+TEST(FileLock, AcquireOwnReleaseCycle)
+{
+    TestContext t;
+    const QString lock = LockFileName(t.context.DBLocation);
+    EXPECT_FALSE(OwnsLock(lock));
+    EXPECT_EQ(ReleaseLock(lock, false), rrNotOwner);
+
+    ASSERT_EQ(TryLockDatabase(lock, QString::fromUtf8("J\u00f6rg <b>Smith</b>")), lrAcquired);
+    const ProfileFile file(lock);
+    EXPECT_EQ(file.readString("Lock", "Signature"), "Quorvane Database Lock");
+    EXPECT_EQ(file.readString("Lock", "Version"), "130900/26");
+    EXPECT_EQ(GetLockUsername(lock), QString::fromUtf8("J\u00f6rg <b>Smith</b>"));
+    EXPECT_EQ(file.readInteger("Lock", "LockID", -1), holderCopy(t));
+    EXPECT_TRUE(readBytes(lock).contains("J\xF6rg"));  // 8-bit text
+    EXPECT_TRUE(IsValidLockFile(lock));
+    EXPECT_TRUE(OwnsLock(lock));
+    EXPECT_EQ(TryLockDatabase(lock, "Me"), lrOwned);
+
+    EXPECT_EQ(ReleaseLock(lock, false), rrReleased);
+    EXPECT_FALSE(QFile::exists(lock));
+    EXPECT_NE(holderCopy(t), -1);  // the stale copy stays; the next lock gets a new identifier
+    EXPECT_EQ(ReleaseLock(lock, true), rrReleased);
+    EXPECT_TRUE(QDir(t.path("docs")).entryList(QDir::Files).isEmpty());  // no temporary left over
+}
+
+TEST(FileLock, AnotherHoldersLockIsReleasedOnlyByForce)
+{
+    TestContext t;
+    const QString lock = LockFileName(t.context.DBLocation);
+    writeText(lock, OtherHolder);
+    // Only the identifier in our own qvane.ini makes a lock ours.
+    ProfileFile(t.context.UserDir + "qvane.ini").writeInteger("Lock", "LockID", 4712);
+    EXPECT_FALSE(OwnsLock(lock));
+    EXPECT_EQ(TryLockDatabase(lock, "Me"), lrInUse);
+    EXPECT_EQ(ReleaseLock(lock, false), rrNotOwner);
+    EXPECT_TRUE(QFile::exists(lock));
+    ProfileFile(t.context.UserDir + "qvane.ini").writeInteger("Lock", "LockID", 4711);
+    EXPECT_EQ(TryLockDatabase(lock, "Me"), lrOwned);
+    ProfileFile(t.context.UserDir + "qvane.ini").writeString("Lock", "LockID", "junk");
+    EXPECT_FALSE(OwnsLock(lock));
+    EXPECT_EQ(ReleaseLock(lock, true), rrReleased);
+    EXPECT_FALSE(QFile::exists(lock));
+}
+
+TEST(FileLock, FailuresAreReportedAndNeverGiveTheLock)
+{
+    TestContext t;
+    // A lock in a folder that does not exist cannot be made.
+    const QString lock = t.path("gone/qvane.lck");
+    t.messages.expect("Database Lock Error has occured.  Please ensure that the database location is correct.");
+    EXPECT_EQ(TryLockDatabase(lock, "Me"), lrInUse);
+    EXPECT_TRUE(t.messages.last().text.contains("\n\nDatabase Lock Error"));  // the cause comes first
+    EXPECT_FALSE(QFile::exists(lock));
+
+    // A lock that cannot be deleted (here: a folder in its place).
+    const QString stuck = t.path("docs/stuck.lck");
+    ASSERT_TRUE(QDir().mkpath(stuck + "/inside"));
+    EXPECT_EQ(ReleaseLock(stuck, true), rrFailed);
+
+    // Without the holder's copy the lock file is not made at all, so nobody is locked out.
+    QFile::remove(t.context.UserDir + "qvane.ini");
+    ASSERT_TRUE(QDir().mkpath(t.context.UserDir + "qvane.ini"));
+    const QString free = LockFileName(t.context.DBLocation);
+    EXPECT_EQ(TryLockDatabase(free, "Me"), lrInUse);
+    EXPECT_FALSE(QFile::exists(free));
+}
