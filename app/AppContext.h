@@ -7,6 +7,7 @@
 #include <memory>
 
 class QUrl;
+struct TSystemSettings;
 class DatabaseState;
 
 // What the logic needs of the program without a window: folder values, the services and (added by
@@ -27,6 +28,9 @@ public:
     QString DBLocation;
     QString DefaultDirectory;
     QString ProgramDir;
+
+    // The settings model (owned by the main window, or by a test fixture).
+    TSystemSettings* settings = nullptr;
 
     IMessageService* messages = nullptr;
     IFileDialogService* fileDialogs = nullptr;

@@ -8,6 +8,7 @@ TestContext::TestContext()
     context.fileDialogs = &fileDialogs;
     context.progress = &progress;
     context.clock = &clock;
+    context.settings = &settings;
     context.database = &database;
     QDir(root.path()).mkpath(QStringLiteral("user"));
     QDir(root.path()).mkpath(QStringLiteral("docs"));

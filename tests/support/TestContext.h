@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppContext.h"
+#include "app/SystemSettings.h"
 #include "database/DatabaseState.h"
 #include "tests/support/ScriptedFileDialogs.h"
 #include "tests/support/ScriptedMessages.h"
@@ -40,6 +41,7 @@ public:
     ScriptedFileDialogs fileDialogs;
     RecordingProgress progress;
     VirtualClock clock;
+    TSystemSettings settings;
     QTemporaryDir root;
     // The equipment database in memory (empty, no host): context.database.
     DatabaseState database;

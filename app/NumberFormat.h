@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// Numbers in the user's number format (QLocale()), the way settings and recording files hold them.
+
+// The decimal separator of the number format, "." when the locale gives none.
+QString SystemDecimalSeparator();
+
+// Strict conversion in the user's number format: no thousands separators, no surrounding text.
+bool TryStrToFloat(const QString& text, double& value);
+// A real as text in the user's number format, shortest form that reads back the same value.
+QString FloatToStr(double value);
+// The same for a value held as a 32-bit float.
+QString SingleToStr(float value);
+
+// A number written with either decimal separator. Empty text gives 0. When the text does not
+// convert in the user's format, its rightmost non-digit is taken as the decimal separator and every
+// other character but digits and signs is dropped. TryStrToFloatTolerant answers false when even
+// that fails; StrToFloatTolerant then says so and gives 0.
+bool TryStrToFloatTolerant(const QString& text, float& value, QString* cleaned = nullptr);
+float StrToFloatTolerant(const QString& text);

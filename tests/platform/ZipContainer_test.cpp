@@ -1,0 +1,107 @@
+#include "platform/zip/ZipContainer.h"
+
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+#include <zip.h>
+
+using ZipContainer::Status;
+
+namespace {
+
+const QByteArray kPassword = "testpassword0123456789abcdefghijklmnopqrstu";
+
+QByteArray sampleText()
+{
+    QByteArray text;
+    for (int i = 0; i < 2000; ++i)
+        text += "230.100006103516\r\n";
+    return text;
+}
+
+// The compression method and encryption of the first entry, read back with libzip itself.
+void entryFacts(const QByteArray& archive, int& method, int& encryption)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(archive.constData(), archive.size(), 0, &error);
+    zip_t* zip = zip_open_from_source(source, ZIP_RDONLY, &error);
+    ASSERT_NE(zip, nullptr);
+    ASSERT_EQ(zip_get_num_entries(zip, 0), 1);
+    zip_stat_t stat;
+    ASSERT_EQ(zip_stat_index(zip, 0, 0, &stat), 0);
+    method = stat.comp_method;
+    encryption = stat.encryption_method;
+    zip_discard(zip);
+    zip_error_fini(&error);
+}
+
+} // namespace
+
+TEST(ZipContainer, PacksOneEncryptedDeflatedEntryAndReadsItBack)
+{
+    const QByteArray text = sampleText();
+    QByteArray archive;
+    ASSERT_EQ(ZipContainer::pack(text, QStringLiteral("data.vld"), kPassword, archive), Status::Ok);
+    EXPECT_TRUE(archive.startsWith("PK\x03\x04"));
+    EXPECT_EQ(archive.indexOf("230.1000"), -1) << "the entry must not be readable without the password";
+    int method = -1, encryption = -1;
+    entryFacts(archive, method, encryption);
+    EXPECT_EQ(method, ZIP_CM_DEFLATE);
+    EXPECT_EQ(encryption, ZIP_EM_TRAD_PKWARE);
+
+    QByteArray back;
+    ASSERT_EQ(ZipContainer::unpack(archive, QStringLiteral("data.vld"), kPassword, back, 1 << 24), Status::Ok);
+    EXPECT_EQ(back, text);
+}
+
+TEST(ZipContainer, StoresWhatDeflateCannotShrink)
+{
+    QByteArray noise(4096, '\0');
+    QRandomGenerator generator(42);
+    for (char& byte : noise)
+        byte = static_cast<char>(generator.bounded(256));
+    QByteArray archive;
+    ASSERT_EQ(ZipContainer::pack(noise, QStringLiteral("data.vld"), kPassword, archive), Status::Ok);
+    int method = -1, encryption = -1;
+    entryFacts(archive, method, encryption);
+    EXPECT_EQ(method, ZIP_CM_STORE);
+    EXPECT_EQ(encryption, ZIP_EM_TRAD_PKWARE);
+    QByteArray back;
+    ASSERT_EQ(ZipContainer::unpack(archive, QStringLiteral("data.vld"), kPassword, back, 1 << 24), Status::Ok);
+    EXPECT_EQ(back, noise);
+}
+
+TEST(ZipContainer, RefusesWhatItCannotRead)
+{
+    const QByteArray text = sampleText();
+    QByteArray archive;
+    ASSERT_EQ(ZipContainer::pack(text, QStringLiteral("data.vld"), kPassword, archive), Status::Ok);
+    QByteArray out = "stale";
+
+    EXPECT_EQ(ZipContainer::unpack(archive, QStringLiteral("other.vld"), kPassword, out, 1 << 24),
+              Status::EntryMissing);
+    EXPECT_EQ(ZipContainer::unpack(archive, QStringLiteral("DATA.VLD"), kPassword, out, 1 << 24),
+              Status::EntryMissing);
+    // The password check byte lets one wrong password in 256 through; the CRC then catches it.
+    const Status wrong = ZipContainer::unpack(archive, QStringLiteral("data.vld"), "another password", out, 1 << 24);
+    EXPECT_TRUE(wrong == Status::WrongPassword || wrong == Status::Damaged);
+    EXPECT_EQ(ZipContainer::unpack(archive, QStringLiteral("data.vld"), kPassword, out, text.size() - 1),
+              Status::TooLarge);
+    EXPECT_EQ(ZipContainer::unpack(text, QStringLiteral("data.vld"), kPassword, out, 1 << 24),
+              Status::NotAnArchive);
+    EXPECT_EQ(ZipContainer::unpack(QByteArray(), QStringLiteral("data.vld"), kPassword, out, 1 << 24),
+              Status::NotAnArchive);
+    EXPECT_TRUE(out.isEmpty());
+
+    QByteArray truncated = archive.left(archive.size() / 2);
+    EXPECT_NE(ZipContainer::unpack(truncated, QStringLiteral("data.vld"), kPassword, out, 1 << 24), Status::Ok);
+
+    // Damage inside the compressed data: the CRC check or the inflater catches it.
+    QByteArray damaged = archive;
+    for (int i = 100; i < 140; ++i)
+        damaged[i] = static_cast<char>(damaged[i] ^ 0x5A);
+    EXPECT_EQ(ZipContainer::unpack(damaged, QStringLiteral("data.vld"), kPassword, out, 1 << 24),
+              Status::Damaged);
+    EXPECT_TRUE(out.isEmpty());
+}
