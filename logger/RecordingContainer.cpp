@@ -1,0 +1,149 @@
+#include "logger/RecordingContainer.h"
+
+#include "app/uMessageDialog.h"
+#include "app/uTranslate.h"
+#include "logger/RecordingPassword.h"
+#include "platform/codepage/CodePage.h"
+#include "platform/zip/ZipContainer.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace RecordingContainer {
+namespace {
+
+const QString kEntryName = QStringLiteral("data.vld");
+
+bool writeWhole(const QString& path, const QByteArray& bytes, QString& error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+// The old file is kept as ".bak"; a failure here never stops the save.
+void makeBackup(const QString& path)
+{
+    const QString backup = backupPath(path);
+    if (!QFileInfo(path).isFile() || QFileInfo(backup) == QFileInfo(path))
+        return;
+    QFile::remove(backup);
+    QFile::copy(path, backup);
+}
+
+void showSaveError(const QString& error)
+{
+    MessageDlgEx(Translate(QStringLiteral("An error occurred while saving the File.  Please ensure that:-")) + '\r'
+                     + Translate(QStringLiteral(
+                         "- You have read and write permissions for the Folder you are trying to save to."))
+                     + QStringLiteral("\r\r") + Translate(QStringLiteral("Error")) + QStringLiteral(" - ") + error,
+                 MsgIcon::Error, MsgButtons::OK);
+}
+
+void showOpenError(const QString& error)
+{
+    MessageDlgEx(Translate(QStringLiteral("An error occurred while opening the File.  Please ensure that:-")) + '\r'
+                     + Translate(QStringLiteral(
+                         "- You have read and write permissions for the Folder you are trying to open from."))
+                     + QStringLiteral("\r\r") + Translate(QStringLiteral("Error")) + QStringLiteral(" - ") + error,
+                 MsgIcon::Error, MsgButtons::OK);
+}
+
+} // namespace
+
+QString backupPath(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString suffix = info.suffix();
+    if (suffix.isEmpty() || info.fileName() == QLatin1Char('.') + suffix)
+        return path + QStringLiteral(".bak");
+    return path.left(path.size() - suffix.size()) + QStringLiteral("bak");
+}
+
+QByteArray password()
+{
+    return QByteArrayLiteral(QUORVANE_RECORDING_PASSWORD);
+}
+
+bool SaveDataFileBytes(const QString& path, const QByteArray& text)
+{
+    makeBackup(path);
+    QByteArray archive;
+    QString error;
+    if (ZipContainer::pack(text, kEntryName, password(), archive) == ZipContainer::Status::Ok
+        && writeWhole(path, archive, error))
+        return true;
+    if (writeWhole(path, text, error))
+        return true;
+    showSaveError(error);
+    return false;
+}
+
+bool LoadDataFileBytes(const QString& path, QByteArray& text)
+{
+    text.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        showOpenError(file.errorString());
+        return false;
+    }
+    if (file.size() > MaxFileSize) {
+        showOpenError(Translate(QStringLiteral("The file is too large.")));
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        showOpenError(file.errorString());
+        return false;
+    }
+    if (ZipContainer::unpack(bytes, kEntryName, password(), text, MaxFileSize) != ZipContainer::Status::Ok)
+        text = bytes;
+    return true;
+}
+
+bool SaveDataFileStrings(const QString& path, const QStringList& lines, int codePage)
+{
+    QByteArray text;
+    for (const QString& line : lines) {
+        text += CodePage::fromUnicode(line, codePage);
+        text += "\r\n";
+    }
+    return SaveDataFileBytes(path, text);
+}
+
+bool LoadDataFileStrings(const QString& path, QStringList& lines, int codePage)
+{
+    QByteArray text;
+    if (!LoadDataFileBytes(path, text))
+        return false;
+    for (QByteArrayView line : splitLines(text))
+        lines.append(CodePage::toUnicode(line.toByteArray(), codePage));
+    return true;
+}
+
+QList<QByteArrayView> splitLines(const QByteArray& text)
+{
+    QList<QByteArrayView> lines;
+    const char* data = text.constData();
+    const qsizetype size = text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char ch = data[i];
+        if (ch != '\r' && ch != '\n')
+            continue;
+        lines.append(QByteArrayView(data + start, i - start));
+        if (ch == '\r' && i + 1 < size && data[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        lines.append(QByteArrayView(data + start, size - start));
+    return lines;
+}
+
+} // namespace RecordingContainer

@@ -1,0 +1,122 @@
+#include "logger/RecordingContainer.h"
+
+#include "platform/zip/ZipContainer.h"
+#include "tests/support/TestContext.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+const QByteArray kText = "Version 1.10.00\r\n[Varilog Setup]\r\nUnitID=ABC\r\n";
+
+} // namespace
+
+TEST(RecordingContainer, SavesAnEncryptedArchiveThatAStandardUnzipReads)
+{
+    TestContext test;
+    const QString path = test.path("site.vld");
+    ASSERT_TRUE(RecordingContainer::SaveDataFileBytes(path, kText));
+    const QByteArray onDisk = readAll(path);
+    EXPECT_TRUE(onDisk.startsWith("PK\x03\x04"));
+    EXPECT_EQ(onDisk.indexOf("UnitID"), -1);
+    EXPECT_EQ(RecordingContainer::password().size(), 43);
+
+    QByteArray text;
+    ASSERT_TRUE(RecordingContainer::LoadDataFileBytes(path, text));
+    EXPECT_EQ(text, kText);
+
+    const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
+    if (unzip.isEmpty())
+        GTEST_SKIP() << "no unzip program on this machine";
+    QProcess process;
+    process.start(unzip, {QStringLiteral("-p"), QStringLiteral("-P"), QString::fromLatin1(RecordingContainer::password()),
+                          path, QStringLiteral("data.vld")});
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(process.readAllStandardOutput(), kText);
+}
+
+TEST(RecordingContainer, KeepsThePreviousFileAsBak)
+{
+    TestContext test;
+    const QString path = test.path("site.vld");
+    const QString backup = test.path("site.bak");
+    ASSERT_TRUE(RecordingContainer::SaveDataFileBytes(path, "first\r\n"));
+    EXPECT_FALSE(QFile::exists(backup)) << "a new name makes no backup";
+    const QByteArray firstFile = readAll(path);
+
+    ASSERT_TRUE(RecordingContainer::SaveDataFileBytes(path, "second\r\n"));
+    EXPECT_EQ(readAll(backup), firstFile);
+    ASSERT_TRUE(RecordingContainer::SaveDataFileBytes(path, "third\r\n"));
+    QByteArray text;
+    ASSERT_TRUE(RecordingContainer::LoadDataFileBytes(backup, text));
+    EXPECT_EQ(text, "second\r\n") << "an older .bak is replaced";
+    ASSERT_TRUE(RecordingContainer::LoadDataFileBytes(path, text));
+    EXPECT_EQ(text, "third\r\n");
+
+    EXPECT_EQ(RecordingContainer::backupPath("/a/b/site.VLD"), QStringLiteral("/a/b/site.bak"));
+    EXPECT_EQ(RecordingContainer::backupPath("/a/b.c/site"), QStringLiteral("/a/b.c/site.bak"));
+}
+
+TEST(RecordingContainer, AFailedWriteSaysSoAndReportsFalse)
+{
+    TestContext test;
+    writeAll(test.path("plainfile"), "x");
+    test.messages.expect(QStringLiteral("An error occurred while saving the File.  Please ensure that:-"));
+    EXPECT_FALSE(RecordingContainer::SaveDataFileBytes(test.path("plainfile/site.vld"), kText));
+    EXPECT_TRUE(test.messages.allAnswered());
+    EXPECT_EQ(test.messages.last().icon, MsgIcon::Error);
+    EXPECT_NE(test.messages.last().text.indexOf(QStringLiteral("\r\rError - ")), -1);
+}
+
+TEST(RecordingContainer, ReadsWhatIsNoReadableContainerAsPlainText)
+{
+    TestContext test;
+    const QString plain = test.path("plain.vld");
+    writeAll(plain, kText);
+    QByteArray text;
+    ASSERT_TRUE(RecordingContainer::LoadDataFileBytes(plain, text));
+    EXPECT_EQ(text, kText);
+
+    // Another password or another entry name: the archive bytes themselves come back as text.
+    for (const auto& [entry, password] : {std::pair{QStringLiteral("data.vld"), QByteArray("otherpassword")},
+                                          std::pair{QStringLiteral("other.vld"), RecordingContainer::password()}}) {
+        QByteArray archive;
+        ASSERT_EQ(ZipContainer::pack(kText, entry, password, archive), ZipContainer::Status::Ok);
+        const QString path = test.path("foreign.vld");
+        writeAll(path, archive);
+        ASSERT_TRUE(RecordingContainer::LoadDataFileBytes(path, text));
+        EXPECT_NE(text, kText);
+        EXPECT_EQ(text.indexOf("UnitID="), -1);
+    }
+
+    test.messages.expect(QStringLiteral("An error occurred while opening the File.  Please ensure that:-"));
+    EXPECT_FALSE(RecordingContainer::LoadDataFileBytes(test.path("missing.vld"), text));
+    EXPECT_TRUE(test.messages.allAnswered());
+}
+
+TEST(RecordingContainer, SplitsLinesAtAnyLineEnd)
+{
+    const QByteArray text = "a\r\nb\rc\nd\r\n\r\ne";
+    const QList<QByteArrayView> lines = RecordingContainer::splitLines(text);
+    const QList<QByteArrayView> expected = {"a", "b", "c", "d", "", "e"};
+    EXPECT_EQ(lines, expected);
+    EXPECT_TRUE(RecordingContainer::splitLines(QByteArray()).isEmpty());
+    EXPECT_EQ(RecordingContainer::splitLines("x\r\n").size(), 1);
+}
