@@ -1,6 +1,14 @@
 #include "app/uMessageDialog.h"
 
 #include "app/AppContext.h"
+#include "app/ProductInfo.h"
+#include "app/uTranslate.h"
+#include "platform/shell/Links.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
 
 namespace {
 
@@ -13,6 +21,14 @@ int unanswered(int buttons)
 QWidget* ownerOrMain(QWidget* owner)
 {
     return owner ? owner : AppContext::current().mainWindow;
+}
+
+QString programFolder()
+{
+    const QString folder = AppContext::current().ProgramDir;
+    if (!folder.isEmpty() || !QCoreApplication::instance())
+        return folder;
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
 }
 
 } // namespace
@@ -31,4 +47,55 @@ int MessageDlgEx(const QString& text, int icon, int buttons, QWidget* owner)
 
 void ShowHelp(QWidget* owner)
 {
+    const QString helpFile = QLatin1String(ProductInfo::HelpFile);
+    const QString path = programFolder() + helpFile;
+    if (!QFileInfo(path).isFile()) {
+        ShowMessageDlg(Translate(QStringLiteral("Cannot find Quorvane Help File")) +
+                           QStringLiteral(" - ") + helpFile,
+                       owner);
+        return;
+    }
+    if (!OpenWithDesktop(QUrl::fromLocalFile(path)))
+        ShowMessageDlg(Translate(QStringLiteral("Error opening help file.  Please ensure that you "
+                                                "have the HTML Help library installed.")),
+                       owner);
+}
+
+QString MessageTitle()
+{
+    return Translate(QLatin1String(ProductInfo::Name)) + QLatin1Char(' ') +
+           QLatin1String(ProductInfo::Year);
+}
+
+MessageFooter CurrentMessageFooter()
+{
+    const AppContext& context = AppContext::current();
+    if (context.ShowDistributorInfo)
+        return {context.DistributorCompany, context.DistributorWeb};
+    return {QLatin1String(ProductInfo::MakerCompany), QLatin1String(ProductInfo::MakerWeb)};
+}
+
+void TaskDialogHyperlinkClick(const QString& link)
+{
+    const QUrl url = Links::toUrl(link);
+    if (url.isEmpty() || !OpenWithDesktop(url))
+        MessageDlgEx(Translate(QStringLiteral(
+                         "Unable to start web browser. Please ensure it is correctly setup.")),
+                     MsgIcon::Warning, MsgButtons::OK);
+}
+
+bool OpenWithDesktop(const QUrl& url)
+{
+    const auto& open = AppContext::current().openUrl;
+    return open ? open(url) : QDesktopServices::openUrl(url);
+}
+
+void ReportFormCreateError()
+{
+    ShowMessageDlg(Translate(QStringLiteral("An error occurred while creating the Form.")));
+}
+
+void ReportFormShowError()
+{
+    ShowMessageDlg(Translate(QStringLiteral("An error occurred while displaying the Form.")));
 }

@@ -1,22 +1,32 @@
 #include "app/uTranslate.h"
 
 #include "app/AppContext.h"
-
-namespace {
-constexpr int EnglishLanguage = 2;
-}
+#include "app/Dictionary.h"
+#include "app/ProductInfo.h"
 
 QString Translate(const QString& text)
 {
-    if (AppContext::current().LanguageCode == EnglishLanguage)
+    const int language = AppContext::current().LanguageCode;
+    if (language == Dictionary::English)
         return ReplaceProgramName(text);
-    return ReplaceProgramName(text);
+    return ReplaceProgramName(Dictionary::program().lookup(text, language));
 }
 
 QString ReplaceProgramName(const QString& text)
 {
-    if (!text.contains(QLatin1String("PROGRAM_NAME")))
+    static const QString placeholder = QStringLiteral("PROGRAM_NAME");
+    if (!text.contains(placeholder))
         return text;
+    static const QString name =
+        QLatin1String(ProductInfo::Name) + QLatin1Char(' ') + QLatin1String(ProductInfo::Year);
     QString result = text;
-    return result.replace(QLatin1String("PROGRAM_NAME"), QLatin1String("Quorvane 2009"));
+    return result.replace(placeholder, name);
+}
+
+bool SetDictionaryLanguage(int language)
+{
+    if (!Dictionary::isValidLanguage(language))
+        return false;
+    AppContext::current().LanguageCode = language;
+    return true;
 }
