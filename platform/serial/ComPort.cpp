@@ -1,0 +1,323 @@
+#include "platform/serial/ComPort.h"
+
+#include "app/AppContext.h"
+#include "platform/ini/ProfileFile.h"
+#include "platform/serial/QtSerialBackend.h"
+
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QSerialPortInfo>
+#include <QTimer>
+#include <algorithm>
+#include <map>
+
+namespace {
+
+struct Binding {
+    QString path;
+    TComPort::BackendFactory factory;
+};
+
+std::map<int, Binding>& bindings()
+{
+    static std::map<int, Binding> map;
+    return map;
+}
+
+// Orders ttyS before ttyUSB before ttyACM before anything else, each by its number, so that the
+// same hardware gets the same port numbers on every start.
+int deviceRank(const QString& name)
+{
+    if (name.startsWith(QLatin1String("ttyS"))) return 0;
+    if (name.startsWith(QLatin1String("ttyUSB"))) return 1;
+    if (name.startsWith(QLatin1String("ttyACM"))) return 2;
+    return 3;
+}
+
+int trailingNumber(const QString& name)
+{
+    int start = name.size();
+    while (start > 0 && name.at(start - 1).isDigit())
+        --start;
+    return start < name.size() ? name.mid(start).toInt() : -1;
+}
+
+QString configuredDevice(int number)
+{
+    const QString userDir = AppContext::current().UserDir;
+    if (userDir.isEmpty())
+        return {};
+    const QString ini = userDir + QStringLiteral("qvane.ini");
+    if (!QFileInfo::exists(ini))
+        return {};
+    const ProfileFile file(ini, 1252, false);
+    return file.readString(QStringLiteral("Ports"), QStringLiteral("COM%1").arg(number)).trimmed();
+}
+
+} // namespace
+
+TComPort::Lease::Lease(Lease&& other) noexcept : m_port(other.m_port), m_id(other.m_id)
+{
+    other.m_port = nullptr;
+}
+
+TComPort::Lease& TComPort::Lease::operator=(Lease&& other) noexcept
+{
+    if (this != &other) {
+        release();
+        m_port = other.m_port;
+        m_id = other.m_id;
+        other.m_port = nullptr;
+    }
+    return *this;
+}
+
+void TComPort::Lease::release()
+{
+    if (m_port)
+        m_port->releaseLease(m_id);
+    m_port = nullptr;
+}
+
+TComPort::TComPort(QObject* parent) : QObject(parent) {}
+
+TComPort::~TComPort()
+{
+    close();
+}
+
+void TComPort::setComNumber(int number)
+{
+    if (number == m_comNumber)
+        return;
+    close();
+    m_comNumber = number;
+}
+
+void TComPort::setBaud(int baud)
+{
+    m_baud = baud;
+    if (m_backend)
+        m_backend->setBaud(baud);
+}
+
+TComPort::OpenResult TComPort::open()
+{
+    if (m_backend)
+        return OpenResult::Ok;
+    auto backend = makeBackend(m_comNumber);
+    if (!backend) {
+        m_error = QStringLiteral("COM%1 does not exist").arg(m_comNumber);
+        return OpenResult::NoSuchPort;
+    }
+    const OpenResult result = backend->open(m_baud);
+    m_error = backend->errorString();
+    if (result != OpenResult::Ok)
+        return result;
+    m_backend = std::move(backend);
+    m_backend->readyRead = [this] { dataArrived(); };
+    m_backend->setRts(m_rts);
+    m_backend->setDtr(m_dtr);
+    return OpenResult::Ok;
+}
+
+void TComPort::close()
+{
+    if (!m_backend)
+        return;
+    m_backend->readyRead = nullptr;
+    m_backend->close();
+    m_backend.reset();
+}
+
+void TComPort::setRts(bool on)
+{
+    m_rts = on;
+    if (m_backend)
+        m_backend->setRts(on);
+}
+
+void TComPort::setDtr(bool on)
+{
+    m_dtr = on;
+    if (m_backend)
+        m_backend->setDtr(on);
+}
+
+void TComPort::flushIn()
+{
+    if (m_backend)
+        m_backend->flushInput();
+}
+
+void TComPort::flushOut()
+{
+    if (m_backend)
+        m_backend->flushOutput();
+}
+
+bool TComPort::putChar(char ch)
+{
+    return putBlock(QByteArray(1, ch));
+}
+
+bool TComPort::putBlock(const QByteArray& bytes)
+{
+    return m_backend && m_backend->write(bytes);
+}
+
+int TComPort::charsAvailable() const
+{
+    return m_backend ? static_cast<int>(m_backend->bytesAvailable()) : 0;
+}
+
+bool TComPort::getChar(char& ch)
+{
+    const QByteArray one = getBlock(1);
+    if (one.isEmpty())
+        return false;
+    ch = one.at(0);
+    return true;
+}
+
+QByteArray TComPort::getBlock(int maxCount)
+{
+    return m_backend && maxCount > 0 ? m_backend->read(maxCount) : QByteArray();
+}
+
+int TComPort::outBuffFree() const
+{
+    return m_backend ? m_backend->outputFree() : 0;
+}
+
+int TComPort::lineError()
+{
+    return m_backend ? m_backend->lineError() : 0;
+}
+
+void TComPort::clearLineError()
+{
+    if (m_backend)
+        m_backend->clearLineError();
+}
+
+TComPort::Lease TComPort::takeOver(TriggerAvail handler)
+{
+    const int id = m_nextLeaseId++;
+    m_leases.push_back({id, std::move(handler)});
+    return Lease(this, id);
+}
+
+void TComPort::releaseLease(int id)
+{
+    m_leases.erase(std::remove_if(m_leases.begin(), m_leases.end(),
+                                  [id](const Entry& e) { return e.id == id; }),
+                   m_leases.end());
+}
+
+void TComPort::dataArrived()
+{
+    if (m_dispatchPosted)
+        return;
+    m_dispatchPosted = true;
+    QMetaObject::invokeMethod(this, [this] { dispatch(); }, Qt::QueuedConnection);
+}
+
+// Runs the current handler from the event loop, never inside another handler. Input that the
+// handler leaves waiting raises the event again, as a port does while its buffer is not empty.
+void TComPort::dispatch()
+{
+    m_dispatchPosted = false;
+    if (!m_backend)
+        return;
+    if (m_dispatching) {
+        m_missedDispatch = true;
+        return;
+    }
+    const int before = charsAvailable();
+    const int count = std::min(before, m_inSize);
+    if (count <= 0)
+        return;
+    // Copy: the handler may take the port over or give it back while it runs.
+    TriggerAvail handler = m_leases.empty() ? m_defaultHandler : m_leases.back().handler;
+    m_dispatching = true;
+    m_missedDispatch = false;
+    if (handler)
+        handler(*this, count);
+    else
+        getBlock(count);
+    m_dispatching = false;
+    const int after = charsAvailable();
+    if (after > 0 && (after < before || m_missedDispatch))
+        dataArrived();
+}
+
+void TComPort::bindDevice(int number, const QString& devicePath)
+{
+    bindings()[number] = Binding{devicePath, {}};
+}
+
+void TComPort::bindBackend(int number, BackendFactory factory)
+{
+    bindings()[number] = Binding{{}, std::move(factory)};
+}
+
+void TComPort::unbind(int number)
+{
+    bindings().erase(number);
+}
+
+QStringList TComPort::systemDevices()
+{
+    QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
+    std::sort(ports.begin(), ports.end(), [](const QSerialPortInfo& a, const QSerialPortInfo& b) {
+        const auto ka = std::make_tuple(deviceRank(a.portName()), trailingNumber(a.portName()), a.portName());
+        const auto kb = std::make_tuple(deviceRank(b.portName()), trailingNumber(b.portName()), b.portName());
+        return ka < kb;
+    });
+    QStringList paths;
+    for (const QSerialPortInfo& info : ports)
+        paths << info.systemLocation();
+    return paths;
+}
+
+QString TComPort::devicePath(int number)
+{
+    if (number < 1 || number > 99)
+        return {};
+    const auto it = bindings().find(number);
+    if (it != bindings().end())
+        return it->second.path;
+    const QString configured = configuredDevice(number);
+    if (!configured.isEmpty())
+        return configured;
+    const QStringList system = systemDevices();
+    return number <= system.size() ? system.at(number - 1) : QString();
+}
+
+std::unique_ptr<ISerialBackend> TComPort::makeBackend(int number)
+{
+    const auto it = bindings().find(number);
+    if (it != bindings().end() && it->second.factory)
+        return it->second.factory();
+    const QString path = devicePath(number);
+    if (path.isEmpty())
+        return nullptr;
+    return std::make_unique<QtSerialBackend>(path);
+}
+
+TComPort::Availability TComPort::availability(int number)
+{
+    auto backend = makeBackend(number);
+    if (!backend)
+        return Availability::Missing;
+    switch (backend->open(9600)) {
+    case OpenResult::Ok:
+        backend->close();
+        return Availability::Free;
+    case OpenResult::InUse:
+        return Availability::InUse;
+    default:
+        return Availability::Missing;
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+// Line-error bits as the port reports them (0: no error).
+namespace LineErrorBits {
+constexpr int Overrun = 1, Parity = 2, Framing = 4, Break = 8;
+}
+
+// What TComPort needs of one physical or simulated serial line. A backend lives only while the
+// port is open; it tells its owner about new input through `readyRead`, on the UI thread.
+class ISerialBackend {
+public:
+    enum class OpenResult { Ok, NoSuchPort, InUse, Failed };
+
+    virtual ~ISerialBackend() = default;
+
+    virtual OpenResult open(int baud) = 0;
+    virtual QString errorString() const = 0;
+    virtual void close() = 0;
+    virtual bool setBaud(int baud) = 0;
+    // False when the line has no such control line (a pseudo-terminal); never an error.
+    virtual bool setRts(bool on) = 0;
+    virtual bool setDtr(bool on) = 0;
+    virtual void flushInput() = 0;
+    virtual void flushOutput() = 0;
+    virtual bool write(const QByteArray& bytes) = 0;
+    virtual qint64 bytesAvailable() const = 0;
+    virtual QByteArray read(qint64 maxBytes) = 0;
+    virtual int outputFree() const = 0;
+    // Line-error bits seen since the last call to clearLineError().
+    virtual int lineError() = 0;
+    virtual void clearLineError() = 0;
+
+    std::function<void()> readyRead;
+};

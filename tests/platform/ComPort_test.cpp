@@ -1,0 +1,214 @@
+#include "platform/serial/ComPort.h"
+#include "tests/support/SimulatedLine.h"
+#include "tests/support/TestContext.h"
+
+#include "platform/ini/ProfileFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+void pump(VirtualClock& clock, std::uint32_t ms)
+{
+    const std::uint64_t end = clock.elapsed() + ms;
+    while (clock.elapsed() < end)
+        clock.processEvents();
+}
+
+// A pseudo-terminal whose master end the test reads and writes itself.
+struct Pty {
+    Pty()
+    {
+        master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        ::grantpt(master);
+        ::unlockpt(master);
+        ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+        slave = QString::fromLocal8Bit(::ptsname(master));
+    }
+    ~Pty() { ::close(master); }
+    QByteArray readMaster()
+    {
+        char buffer[256];
+        const ssize_t n = ::read(master, buffer, sizeof buffer);
+        return n > 0 ? QByteArray(buffer, static_cast<int>(n)) : QByteArray();
+    }
+    int master = -1;
+    QString slave;
+};
+
+} // namespace
+
+TEST(ComPort, HandlerLeasesTakeOverAndGiveBackInAnyOrder)
+{
+    TestContext t;
+    SimulatedLine line(t.clock, 1, 7);
+    TComPort port;
+    port.setComNumber(7);
+    ASSERT_EQ(port.open(), TComPort::OpenResult::Ok);
+
+    QByteArray byDefault, byFirst, bySecond;
+    port.setDefaultHandler([&](TComPort& p, int n) { byDefault += p.getBlock(n); });
+    auto sendAndPump = [&](const char* text) {
+        line.logger().sendUnsolicited(text);
+        pump(t.clock, 50);
+    };
+    sendAndPump("a");
+    {
+        TComPort::Lease first = port.takeOver([&](TComPort& p, int n) { byFirst += p.getBlock(n); });
+        sendAndPump("b");
+        TComPort::Lease second = port.takeOver([&](TComPort& p, int n) { bySecond += p.getBlock(n); });
+        sendAndPump("c");
+        first.release();  // out of order: the newer lease keeps the port
+        sendAndPump("d");
+        EXPECT_TRUE(port.isTakenOver());
+    }
+    sendAndPump("e");  // both leases ended with their scope
+    EXPECT_EQ(byDefault, "ae");
+    EXPECT_EQ(byFirst, "b");
+    EXPECT_EQ(bySecond, "cd");
+    EXPECT_FALSE(port.isTakenOver());
+}
+
+TEST(ComPort, HandlerIsNotEnteredAgainWhileItRuns)
+{
+    TestContext t;
+    SimulatedLine line(t.clock, 1, 7);
+    TComPort port;
+    port.setComNumber(7);
+    ASSERT_EQ(port.open(), TComPort::OpenResult::Ok);
+    int depth = 0, maxDepth = 0;
+    QByteArray got;
+    auto lease = port.takeOver([&](TComPort& p, int n) {
+        maxDepth = std::max(maxDepth, ++depth);
+        got += p.getBlock(n);
+        if (got.size() == 1)
+            pump(t.clock, 20);  // more input arrives meanwhile
+        --depth;
+    });
+    line.logger().sendUnsolicited("x");
+    pump(t.clock, 2);
+    line.logger().sendUnsolicited("yz");
+    pump(t.clock, 50);
+    EXPECT_EQ(got, "xyz");
+    EXPECT_EQ(maxDepth, 1);
+}
+
+TEST(ComPort, ControlLinesSpeedAndLineErrorsReachTheSimulatedLine)
+{
+    TestContext t;
+    SimulatedLine line(t.clock, 20, 8);
+    TComPort port;
+    port.setComNumber(8);
+    ASSERT_EQ(port.open(), TComPort::OpenResult::Ok);
+    EXPECT_EQ(line.logger().activeUnit(), 0);  // RTS on, DTR off at open
+    port.setRts(false);
+    port.setDtr(true);
+    EXPECT_EQ(line.logger().activeUnit(), 1);
+    port.setBaud(57600);
+    EXPECT_EQ(line.hostBaud(), 57600);
+
+    EXPECT_EQ(port.lineError(), 0);
+    line.injectLineError(LineErrorBits::Overrun);
+    EXPECT_EQ(port.lineError(), LineErrorBits::Overrun);
+    port.clearLineError();
+    EXPECT_EQ(port.lineError(), 0);
+
+    // A command sent at 57600 baud is lost on a logger that listens at 9600; a reply at 9600
+    // arriving on a port set to 57600 is garbage with a framing error.
+    port.putChar('v');
+    pump(t.clock, 100);
+    EXPECT_EQ(port.charsAvailable(), 0);
+    port.setBaud(9600);
+    port.putChar('v');
+    port.setBaud(57600);
+    pump(t.clock, 100);
+    EXPECT_NE(port.lineError() & LineErrorBits::Framing, 0);
+    EXPECT_FALSE(port.getBlock(100).contains("VARILOG"));
+}
+
+TEST(ComPort, ControlLinesOnALineWithoutThemAreNoError)
+{
+    TestContext t;
+    SimulatedLine line(t.clock, 1, 9);
+    line.hasControlLines = false;
+    TComPort port;
+    port.setComNumber(9);
+    ASSERT_EQ(port.open(), TComPort::OpenResult::Ok);
+    port.setRts(false);
+    port.setDtr(true);
+    EXPECT_FALSE(port.Rts());  // the requested state is kept
+    EXPECT_TRUE(port.Dtr());
+    EXPECT_TRUE(port.isOpen());
+}
+
+TEST(ComPort, OpenTellsInUseFromMissing)
+{
+    TestContext t;
+    SimulatedLine line(t.clock, 1, 10);
+    TComPort a, b, c;
+    a.setComNumber(10);
+    b.setComNumber(10);
+    c.setComNumber(98);
+    TComPort::bindDevice(98, QStringLiteral("/dev/no-such-serial-device"));
+    EXPECT_EQ(a.open(), TComPort::OpenResult::Ok);
+    EXPECT_EQ(b.open(), TComPort::OpenResult::InUse);
+    EXPECT_EQ(TComPort::availability(10), TComPort::Availability::InUse);
+    a.close();
+    EXPECT_EQ(TComPort::availability(10), TComPort::Availability::Free);
+    EXPECT_EQ(c.open(), TComPort::OpenResult::NoSuchPort);
+    EXPECT_EQ(TComPort::availability(98), TComPort::Availability::Missing);
+    TComPort::unbind(98);
+}
+
+TEST(ComPort, PseudoTerminalRoundTripAndBusyDevice)
+{
+    TestContext t;
+    Pty pty;
+    TComPort::bindDevice(40, pty.slave);
+    TComPort port;
+    port.setComNumber(40);
+    ASSERT_EQ(port.open(), TComPort::OpenResult::Ok) << port.errorString().toStdString();
+    port.setRts(false);  // a pty has no control lines: no error, the port stays usable
+    port.setDtr(true);
+    ASSERT_TRUE(port.putBlock("ping"));
+    QByteArray atMaster;
+    for (int i = 0; i < 2000 && atMaster.size() < 4; ++i) {
+        t.clock.processEvents();
+        atMaster += pty.readMaster();
+    }
+    EXPECT_EQ(atMaster, "ping");
+
+    QByteArray got;
+    auto lease = port.takeOver([&](TComPort& p, int n) { got += p.getBlock(n); });
+    ASSERT_EQ(::write(pty.master, "pong", 4), 4);
+    for (int i = 0; i < 2000 && got.size() < 4; ++i)
+        t.clock.processEvents();
+    EXPECT_EQ(got, "pong");
+    EXPECT_EQ(port.lineError(), 0);
+
+    TComPort other;
+    other.setComNumber(40);
+    EXPECT_EQ(other.open(), TComPort::OpenResult::InUse);
+    TComPort::unbind(40);
+}
+
+TEST(ComPort, PortNumbersComeFromTheSettingsFileBeforeTheSystemList)
+{
+    TestContext t;
+    ProfileFile ini(t.context.UserDir + QStringLiteral("qvane.ini"));
+    ini.writeString(QStringLiteral("Ports"), QStringLiteral("COM12"), QStringLiteral("/dev/pts/77"));
+    EXPECT_EQ(TComPort::devicePath(12), QStringLiteral("/dev/pts/77"));
+    TComPort::bindDevice(12, QStringLiteral("/dev/ttyUSB9"));
+    EXPECT_EQ(TComPort::devicePath(12), QStringLiteral("/dev/ttyUSB9"));
+    TComPort::unbind(12);
+    EXPECT_EQ(TComPort::devicePath(0), QString());
+    EXPECT_EQ(TComPort::devicePath(100), QString());
+    const QStringList system = TComPort::systemDevices();
+    if (!system.isEmpty()) {
+        EXPECT_EQ(TComPort::devicePath(1), system.first());
+    }
+}

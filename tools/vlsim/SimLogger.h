@@ -1,0 +1,149 @@
+#pragma once
+
+#include "tools/vlsim/SimTime.h"
+
+#include <QByteArray>
+#include <QList>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// One reading of one channel as the logger stores it: the squared average, minimum and maximum.
+struct SimRecord {
+    std::uint32_t avg = 0;
+    std::uint32_t min = 0;
+    std::uint32_t max = 0;
+};
+
+// One supply event of the interruption logger.
+struct SimEvent {
+    std::uint32_t seconds = 0;  // from 2000-01-01 00:00:00
+    bool supplyOn = false;
+};
+
+// One unit of a logger (a two-unit logger has two, chosen by RTS/DTR).
+struct SimUnit {
+    int type = 5;
+    QByteArray unitId;      // 20 characters
+    QByteArray setupTail;   // block positions 21..384 as the logger stores them
+    std::array<std::vector<SimRecord>, 3> channels;
+    std::vector<SimEvent> events;
+    // A dump sent as it stands instead of one built from the records (end markers included).
+    std::array<std::optional<QByteArray>, 3> rawDump;
+    std::array<std::uint32_t, 3> calibrationSample{0x0400, 0x0400, 0x0400};
+    bool noData = false;
+
+    int memoryMode() const;
+};
+
+// What a misbehaving logger or line does. Reply faults apply to every reply, or only to the
+// replies of `onlyCommand` when that is set.
+struct SimFaults {
+    bool silent = false;
+    int replyDelayMs = 0;
+    int cutReplyAfter = -1;    // send only the first n characters of a reply
+    int dropAfter = -1;        // the link goes dead after n reply characters, until healLink()
+    int lineErrorAfter = -1;   // a framing error at reply character n (in-process lines only)
+    QByteArray noiseBefore;    // sent ahead of a reply
+    int minCharGapMs = 0;      // payload characters sent closer than this make the logger answer
+    char onlyCommand = 0;
+};
+
+// The logger's side of the serial protocol, for every logger type: identity, firmware text,
+// setup block, clock, calibration samples, battery, memory downloads at their speeds and data
+// recovery. It reads host characters through hostWrite() and sends its replies through `sink`,
+// paced at the speed of the reply, on its time source.
+class SimLogger {
+public:
+    // A logger of one type with the example identity of the model table; a second-unit type
+    // (23, 29, 38) gives the two-unit logger whose second unit it is.
+    SimLogger(SimTimeSource& time, int loggerType);
+    SimLogger(SimTimeSource& time, const QByteArray& unitId, const QByteArray& unitId2 = {});
+    ~SimLogger();
+    SimLogger(const SimLogger&) = delete;
+    SimLogger& operator=(const SimLogger&) = delete;
+
+    // bytes, the speed they are sent at, line-error bits to raise after them (0: none).
+    std::function<void(const QByteArray& bytes, int baud, int lineError)> sink;
+
+    void hostWrite(const QByteArray& bytes);
+    void setControlLines(bool rts, bool dtr);
+    // Sends bytes of its own now (noise on the line).
+    void sendUnsolicited(const QByteArray& bytes);
+    void healLink() { m_linkDead = false; }
+
+    bool isTwoUnit() const { return m_unitCount == 2; }
+    SimUnit& unit(int index) { return m_units[index]; }
+    // 0 or 1; -1 when the control lines select no unit of a two-unit logger.
+    int activeUnit() const;
+    bool rts() const { return m_rts; }
+    bool dtr() const { return m_dtr; }
+
+    QByteArray firmware = "VARILOG FW V4.12 Build 221";
+    int batteryByte = 0xC8;
+    bool pacing = true;
+    SimFaults faults;
+
+    // What the host did, for tests.
+    QByteArray received;           // every character, in order
+    QList<QByteArray> commands;    // each command with its payload ("1", "y6<id>", ...)
+    int restarts = 0;
+    int complaints = 0;            // answers sent during a payload
+    std::optional<std::uint32_t> clockSeconds;  // last clock set, seconds from 2000
+    std::uint64_t lastSetupWriteMs = 0;
+
+    // Memory helpers.
+    static std::vector<SimRecord> makeReadings(int count, std::uint32_t rootLevel);
+    static QByteArray setupTailFor(int type);
+    static int calibrationSampleLength(int type);
+    // The dump of one channel of a unit at the current memory mode, with its two EOT.
+    QByteArray dumpFor(int unitIndex, int channel) const;
+
+private:
+    enum class State { Idle, Pair, Payload, AfterX5 };
+    struct Pending {
+        QByteArray bytes;
+        int baud = 9600;
+        int lineErrorAt = -1;
+        std::uint64_t start = 0;
+        int sent = 0;
+    };
+
+    void initUnit(int index, const QByteArray& id);
+    void handle(char ch);
+    void startCommand(char ch);
+    void finishPair(char first);
+    void finishPayload();
+    void reply(const QByteArray& bytes, int baud = 9600, int leadMs = 5);
+    void dumpReply(int channel, int baud);
+    void recoveryReply();
+    void armSilenceTimer(std::uint64_t afterMs);
+    void pump();
+    void scheduleWake(std::uint64_t at);
+
+    SimTimeSource& m_time;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    std::array<SimUnit, 2> m_units;
+    int m_unitCount = 1;
+    bool m_rts = true;
+    bool m_dtr = false;
+    bool m_linkDead = false;
+    int m_replyChars = 0;  // characters of replies sent since the last command
+
+    State m_state = State::Idle;
+    char m_pairFirst = 0;
+    char m_pairSecond = 0;
+    int m_payloadLength = 0;
+    QByteArray m_payload;
+    std::uint64_t m_lastCharMs = 0;
+    bool m_complainedThisPayload = false;
+    bool m_recoveryArmed = false;
+    int m_silenceGeneration = 0;
+
+    std::vector<Pending> m_queue;
+    bool m_wakeScheduled = false;
+    std::uint64_t m_wakeAt = 0;
+};
