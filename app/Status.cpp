@@ -12,9 +12,9 @@ TStatusForm::TStatusForm(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("StatusForm"));
-    setWindowTitle(Translate(QStringLiteral("Status")));
+    setWindowTitle(QStringLiteral("Status"));
 
-    GroupBox = new QGroupBox(Translate(QStringLiteral("Present Operation")), this);
+    GroupBox = new QGroupBox(QStringLiteral("Present Operation"), this);
     LabelInfo = new QLabel(GroupBox);
     LabelInfo->setObjectName(QStringLiteral("LabelInfo"));
     LabelInfo->setTextFormat(Qt::PlainText);
@@ -33,6 +33,7 @@ TStatusForm::TStatusForm(QWidget* parent)
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(GroupBox);
     setFixedWidth(420);
+    TranslateComponentTree(this);
 }
 
 void TStatusForm::showGauge()

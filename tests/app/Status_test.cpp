@@ -101,3 +101,24 @@ TEST(StatusForm, ServesAsTheContextsProgress)
 }
 
 } // namespace
+
+#include "app/uTranslate.h"
+
+#include <QGroupBox>
+
+namespace {
+
+TEST(StatusForm, FixedTextsFollowTheLanguage)
+{
+    TestContext t;
+    t.context.LanguageCode = 3;
+    TStatusForm form;
+    EXPECT_EQ(form.windowTitle(), "Status");
+    EXPECT_EQ(form.GroupBox->title(), "Aktueller Vorgang");
+    t.context.LanguageCode = 1;
+    TranslateComponentTree(&form);
+    EXPECT_EQ(form.GroupBox->title(), QString::fromUtf8("Opération en cours"));
+    EXPECT_EQ(form.windowTitle(), QString::fromUtf8("État"));
+}
+
+} // namespace

@@ -71,8 +71,7 @@ TEST(TaskMessageDialog, ServiceWaitsForTheAnswer)
 TEST(TaskMessageDialog, FooterLinksToMakerOrDistributor)
 {
     TestContext t;
-    std::vector<QUrl> opened;
-    t.context.openUrl = [&](const QUrl& url) { opened.push_back(url); return true; };
+    const std::vector<QUrl>& opened = t.openedUrls;
 
     TaskMessageDialog maker("x", MsgIcon::None, MsgButtons::OK, nullptr);
     EXPECT_TRUE(maker.footerLabel()->text().contains("https://www.varilog.example"));
@@ -92,9 +91,7 @@ TEST(TaskMessageDialog, FooterLinksToMakerOrDistributor)
 TEST(MessageDialog, HyperlinkOpensOnlyWebAndPlainMailLinks)
 {
     TestContext t;
-    std::vector<QUrl> opened;
-    bool shellWorks = true;
-    t.context.openUrl = [&](const QUrl& url) { opened.push_back(url); return shellWorks; };
+    std::vector<QUrl>& opened = t.openedUrls;
     const struct {
         const char* link;
         bool opens;
@@ -125,7 +122,7 @@ TEST(MessageDialog, HyperlinkOpensOnlyWebAndPlainMailLinks)
             EXPECT_EQ(t.messages.last().buttons, MsgButtons::OK);
         }
     }
-    shellWorks = false;
+    t.openUrlSucceeds = false;
     t.messages.expect("Unable to start web browser. Please ensure it is correctly setup.");
     TaskDialogHyperlinkClick("https://www.varilog.example");
 }
@@ -133,9 +130,7 @@ TEST(MessageDialog, HyperlinkOpensOnlyWebAndPlainMailLinks)
 TEST(MessageDialog, ShowHelpOpensTheHelpFileOrSaysWhy)
 {
     TestContext t;
-    std::vector<QUrl> opened;
-    bool works = true;
-    t.context.openUrl = [&](const QUrl& url) { opened.push_back(url); return works; };
+    const std::vector<QUrl>& opened = t.openedUrls;
 
     t.messages.expect("Cannot find Quorvane Help File - Quorvane.chm");
     ShowHelp();
@@ -149,7 +144,7 @@ TEST(MessageDialog, ShowHelpOpensTheHelpFileOrSaysWhy)
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], QUrl::fromLocalFile(t.context.ProgramDir + "Quorvane.chm"));
 
-    works = false;
+    t.openUrlSucceeds = false;
     t.messages.expect("Error opening help file.  Please ensure that you have the HTML Help library "
                       "installed.");
     ShowHelp();

@@ -1,5 +1,7 @@
 #include "tests/support/TestContext.h"
 
+#include "app/Dictionary.h"
+
 #include <QDir>
 
 TestContext::TestContext()
@@ -10,6 +12,10 @@ TestContext::TestContext()
     context.clock = &clock;
     context.settings = &settings;
     context.database = &database;
+    context.openUrl = [this](const QUrl& url) {
+        openedUrls.push_back(url);
+        return openUrlSucceeds;
+    };
     QDir(root.path()).mkpath(QStringLiteral("user"));
     QDir(root.path()).mkpath(QStringLiteral("docs"));
     QDir(root.path()).mkpath(QStringLiteral("program"));
@@ -19,6 +25,8 @@ TestContext::TestContext()
     context.DBLocation = context.DocsDir + QStringLiteral("qvane.db");
     context.DefaultDirectory = context.DocsDir;
     AppContext::setCurrent(&context);
+    // The dictionary is loaded again from this context's program folder on first use.
+    Dictionary::reloadProgram();
 }
 
 TestContext::~TestContext()

@@ -8,6 +8,7 @@
 #include "tests/support/VirtualClock.h"
 
 #include <QTemporaryDir>
+#include <QUrl>
 #include <vector>
 
 // Records the progress-window calls of an operation.
@@ -45,6 +46,11 @@ public:
     QTemporaryDir root;
     // The equipment database in memory (empty, no host): context.database.
     DatabaseState database;
+
+    // Links and files handed to the desktop (never really opened in a test), and whether the
+    // desktop reports success.
+    std::vector<QUrl> openedUrls;
+    bool openUrlSucceeds = true;
 
     // A path inside the temporary root.
     QString path(const QString& relative) const { return root.filePath(relative); }
