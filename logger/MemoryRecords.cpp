@@ -74,4 +74,28 @@ std::vector<EventRecord> readEventBlock(std::string_view block)
     return out;
 }
 
+std::string encodeValue(std::uint32_t value, int digits)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out(static_cast<std::size_t>(digits), '0');
+    for (int i = digits - 1; i >= 0; --i, value >>= 4)
+        out[static_cast<std::size_t>(i)] = kHex[value & 0xF];
+    return out;
+}
+
+std::string encodeReadingRecord(RecordFormat format, const std::array<std::uint32_t, 6>& values)
+{
+    const RecordLayout& layout = layoutOf(format);
+    std::string out;
+    out.reserve(static_cast<std::size_t>(layout.length));
+    for (int v = 0; v < layout.valueCount; ++v)
+        out += encodeValue(values[static_cast<std::size_t>(v)], layout.valueDigits);
+    return out;
+}
+
+std::string encodeEventRecord(std::uint32_t seconds, bool supplyOn)
+{
+    return encodeValue((seconds & 0x7FFFFFFFu) | (supplyOn ? 0x80000000u : 0u), 8);
+}
+
 }  // namespace MemoryRecords

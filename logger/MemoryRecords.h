@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -76,5 +77,11 @@ int eventInsertIndex(int count, TimeAt&& timeAt, double time)
         --i;
     return i;
 }
+
+// The other way, for the simulated logger and for tests: upper-case hex digits of the low
+// `digits` digits of value, and whole records.
+std::string encodeValue(std::uint32_t value, int digits);
+std::string encodeReadingRecord(RecordFormat format, const std::array<std::uint32_t, 6>& values);
+std::string encodeEventRecord(std::uint32_t seconds, bool supplyOn);
 
 }  // namespace MemoryRecords

@@ -140,3 +140,22 @@ TEST(MemoryRecords, EventInsertIndexKeepsTimeOrder)
         EXPECT_EQ(eventInsertIndex(4, at, c.time), c.index) << c.time;
     EXPECT_EQ(eventInsertIndex(0, at, 1), 0);
 }
+
+TEST(MemoryRecords, EncodersRoundTrip)
+{
+    EXPECT_EQ(encodeValue(0xE10, 6), "000E10");
+    EXPECT_EQ(encodeValue(0x12345, 4), "2345");
+    EXPECT_EQ(encodeEventRecord(3600, true), "80000E10");
+    EXPECT_EQ(encodeEventRecord(3600, false), "00000E10");
+    for (const RecordLayout& layout : kRecordLayouts) {
+        if (layout.format == RecordFormat::Event)
+            continue;
+        const std::array<std::uint32_t, 6> values{3600, 400, 40000, 1, 0, 9};
+        const std::string record = encodeReadingRecord(layout.format, values);
+        ASSERT_EQ(record.size(), static_cast<std::size_t>(layout.length));
+        const auto back = readReadingBlock(record, layout.format);
+        ASSERT_EQ(back.size(), 1u);
+        for (int v = 0; v < layout.valueCount; ++v)
+            EXPECT_DOUBLE_EQ(back[0].roots[v] * back[0].roots[v], values[v]);
+    }
+}
