@@ -1,5 +1,7 @@
 #include "logger/MemoryRecords.h"
 
+#include "app/Utility.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -158,4 +160,11 @@ TEST(MemoryRecords, EncodersRoundTrip)
         for (int v = 0; v < layout.valueCount; ++v)
             EXPECT_DOUBLE_EQ(back[0].roots[v] * back[0].roots[v], values[v]);
     }
+}
+
+TEST(MemoryRecords, HexValueReadsAsHexToInt)
+{
+    for (const char* text : {"", "0", "FF", "ff", "00E10", "7FFFFFFF", "80000E10", "FFFFFFFF", "12345678A",
+                             "1G", "\x04\x04", " 12", "NO DATA"})
+        EXPECT_EQ(hexValue(text), static_cast<std::uint32_t>(HexToInt(QByteArray(text)))) << text;
 }
