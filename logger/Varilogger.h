@@ -428,6 +428,13 @@ public:
     static bool ReadKeyString(const QString& key, const QString& line, QString& value);
     static bool ReadKeyInteger(const QString& key, const QString& line, std::int32_t& value);
 
+    // --- Memory decoder (Decoder.cpp) ---------------------------------------------------------
+
+    // Receive buffer 1 (or 2-4) into channels 1-3 or the interruption logger's events.
+    void DecodeDownload();
+    // Receive buffers 5-7 of a two-unit logger into channels 4-6, while UnitID is the second unit's.
+    void DecodeSecondHalf();
+
 private:
     static bool SetDateTimeField(double& field, const QString& text);
     void EqualiseLengths(std::array<TChannel, 6>& channels);
