@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -62,6 +63,7 @@ TaskMessageDialog::TaskMessageDialog(const QString& text, int icon, int buttons,
     m_content->setTextFormat(Qt::PlainText);
     m_content->setWordWrap(true);
     m_content->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_content->setMinimumWidth(320);
 
     auto* body = new QHBoxLayout;
     bool hasIcon = false;
@@ -92,6 +94,10 @@ TaskMessageDialog::TaskMessageDialog(const QString& text, int icon, int buttons,
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body);
     layout->addWidget(m_buttons);
+    auto* rule = new QFrame;
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(rule);
     layout->addWidget(m_footer);
 }
 
