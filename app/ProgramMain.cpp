@@ -1,37 +1,123 @@
+// The process entry: names the application, lets one instance run per user, works out the
+// per-user folders, prepares a user's first start, creates the long-lived windows and runs the
+// event loop until the main window closes.
 #include "app/AppContext.h"
 #include "app/FileDialogService.h"
-#include "app/Status.h"
+#include "app/Main.h"
+#include "app/StartUp.h"
+#include "app/StartupWindows.h"
 #include "app/TaskMessageDialog.h"
+#include "platform/shell/SingleInstance.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QDir>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <memory>
+
+namespace {
+
+// Messages before the main window exists are plain message boxes.
+class PlainMessages final : public IMessageService {
+public:
+    int show(const QString& text, int icon, int buttons, QWidget* owner) override
+    {
+        const QMessageBox::Icon boxIcon = icon == MsgIcon::Warning ? QMessageBox::Warning
+                                          : icon == MsgIcon::Error ? QMessageBox::Critical
+                                          : icon == MsgIcon::Question ? QMessageBox::Question
+                                          : icon == MsgIcon::Information ? QMessageBox::Information
+                                                                         : QMessageBox::NoIcon;
+        QMessageBox box(boxIcon, QApplication::applicationName(), text, QMessageBox::NoButton, owner);
+        box.setTextFormat(Qt::PlainText);
+        const std::pair<int, QMessageBox::StandardButton> map[] = {
+            {MsgButtons::OK, QMessageBox::Ok}, {MsgButtons::Yes, QMessageBox::Yes},
+            {MsgButtons::No, QMessageBox::No}, {MsgButtons::Cancel, QMessageBox::Cancel}};
+        for (const auto& [bit, button] : map) {
+            if (buttons & bit)
+                box.addButton(button);
+        }
+        switch (box.exec()) {
+        case QMessageBox::Yes: return MsgResult::Yes;
+        case QMessageBox::No: return MsgResult::No;
+        case QMessageBox::Ok: return MsgResult::OK;
+        default: return MsgResult::Cancel;
+        }
+    }
+};
+
+void showPlain(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+// The copy progress of the first start, shown while files are copied.
+CopyProgress copyProgress(std::unique_ptr<QProgressDialog>& dialog)
+{
+    return [&dialog](int done, int total) {
+        if (done == 0) {
+            dialog = std::make_unique<QProgressDialog>(CopyProgressTitle(), QString(), 0, total);
+            dialog->setWindowTitle(CopyProgressTitle());
+            dialog->setMinimumDuration(0);
+        }
+        if (dialog)
+            dialog->setValue(done);
+        if (dialog && done >= total)
+            dialog.reset();
+        QApplication::processEvents();
+    };
+}
+
+void reportMissingFolder(const QString& what)
+{
+    showPlain(QStringLiteral("The %1 folder of Quorvane can be neither found nor created.\r\n\r\n"
+                             "Quorvane will start, but it cannot keep the files that belong there.")
+                  .arg(what));
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quorvane"));
+    const QStringList arguments = QApplication::arguments().mid(1);
+
+    const QString serverName = SingleInstance::serverName();
+    if (CheckSingleInstance(arguments, serverName, showPlain) == StartDecision::Exit)
+        return 0;
 
     AppContext context;
-    context.ProgramDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    PlainMessages plainMessages;
     TaskMessageService messages;
     FileDialogService fileDialogs;
-    context.messages = &messages;
+    context.messages = &plainMessages;
     context.fileDialogs = &fileDialogs;
     AppContext::setCurrent(&context);
+    context.ProgramDir = QDir(QApplication::applicationDirPath()).absolutePath() + QLatin1Char('/');
+    context.UserDir = GetUserAppDataDir(context.ProgramDir);
+    context.DocsDir = GetUserDocumentsDir(context.ProgramDir);
+    if (context.UserDir.isEmpty())
+        reportMissingFolder(QStringLiteral("settings"));
+    else if (context.DocsDir.isEmpty())
+        reportMissingFolder(QStringLiteral("documents"));
+    {
+        std::unique_ptr<QProgressDialog> progress;
+        PrepareFirstStart(context, copyProgress(progress));
+    }
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Quormax 2009"));
-    window.resize(1024, 720);
-    context.mainWindow = &window;
-
-    TStatusForm statusForm;
-    statusForm.addBlockedWindow(&window, false);
-    context.progress = &statusForm;
-
-    window.show();
-    const int result = app.exec();
-    context.progress = nullptr;
-    context.mainWindow = nullptr;
+    // From the main window on, every message is a task dialog.
+    context.messages = &messages;
+    TfrmQVMain main;
+    CreateStartupWindows(&main);
+    SingleInstanceServer server;
+    server.onHandOver = [&main](const QString& path) { main.WMCopyData(path); };
+    server.listen(serverName);
+    main.show();
+    const int result = QApplication::exec();
+    DestroyStartupWindows();
     AppContext::setCurrent(nullptr);
     return result;
 }

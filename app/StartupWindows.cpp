@@ -1,0 +1,48 @@
+#include "app/StartupWindows.h"
+
+#include "app/AppContext.h"
+#include "app/Main.h"
+#include "app/Status.h"
+
+TStatusForm* StatusForm = nullptr;
+
+// The long-lived windows, each created once, in this order, after the main window (1, made by the
+// program block). Creating one shows nothing. A window joins this list, at its place, when it
+// exists:
+//   2 TfrmExceptionHandler  frmExceptionHandler     24 TfrmVLStats             frmVLStats
+//   3 TfrmEmailFile         frmEmailFile            25 TfrmVLDataList          frmVLDataList
+//   4 TDlgSystemSetup       DlgSystemSetup          26 TfrmVLDurationList      frmVLDurationList
+//   5 TDlgComment           DlgComment              27 TfrmVLAllInOne          frmVLAllInOne
+//   6 TFormSetup            FormSetup               28 TfrmILReportGraph       frmILReportGraph
+//   7 TStatusForm           StatusForm              29 TfrmILReportStats       frmILReportStats
+//   8 TFormPrintSetup       FormPrintSetup          30 TfrmILReportDuration    frmILReportDuration
+//   9 TFormDBDetails        FormDBDetails           31 TfrmILReportDataList    frmILReportDataList
+//  10 TDialogPrintouts      DialogPrintouts         32 TfrmReportDBList        frmReportDBList
+//  11 TfmPrintDispatch      fmPrintDispatch         33 TfrmReportMultiGraph    frmReportMultiGraph
+//  12 TfmPrintingMessage    fmPrintingMessage       34 TfrmPaperSize           frmPaperSize
+//  13 TfmDBPrint            fmDBPrint               35 TfrmCalibrationItem     frmCalibrationItem
+//  14 TfmSearch             fmSearch                36 TfrmCalibrationManagerReport
+//  15 TfmDBUsername         fmDBUsername                                       frmCalibrationManagerReport
+//  16 TfrmArchiveDB         frmArchiveDB            37 TfrmWebUpdate           frmWebUpdate
+//  17 TfrmSplash            frmSplash               38 TfrmTips                frmTips
+//  18 TqrptPrintDocket      qrptPrintDocket         39 TfrmVLUnbalance         frmVLUnbalance
+//  19 TfrmCalibrate         frmCalibrate            40 TfrmVLPower             frmVLPower
+//  20 TAboutBox             AboutBox                41 TfrmVLCurrentUnbalance  frmVLCurrentUnbalance
+//  21 TqrptCalibrationReport qrptCalibrationReport  42 TfrmEnterCompanyName    frmEnterCompanyName
+//  22 TfrmCopyright         frmCopyright            43 TfrmVLChannelSelection  frmVLChannelSelection
+//  23 TfrmVLGraph           frmVLGraph              44 TfrmRS232Debug          frmRS232Debug
+//                                                   45 TfrmVLEnergy            frmVLEnergy
+void CreateStartupWindows(TfrmQVMain* main)
+{
+    StatusForm = new TStatusForm();
+    StatusForm->addBlockedWindow(main, false);
+    AppContext::current().progress = StatusForm;
+}
+
+void DestroyStartupWindows()
+{
+    if (AppContext::current().progress == StatusForm)
+        AppContext::current().progress = nullptr;
+    delete StatusForm;
+    StatusForm = nullptr;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+class TfrmQVMain;
+class TStatusForm;
+
+// The long-lived windows that exist so far, each null until CreateStartupWindows made it.
+extern TStatusForm* StatusForm;
+
+// Creates the long-lived windows, each once and in a fixed order, after the main window.
+void CreateStartupWindows(TfrmQVMain* main);
+// Frees them again, in the reverse order, before the main window goes.
+void DestroyStartupWindows();
