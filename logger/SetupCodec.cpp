@@ -34,8 +34,14 @@ bool parseHex(const QByteArray& text, std::int32_t& value)
         return false;
     std::int32_t v = 0;
     for (char ch : text) {
-        const int digit = HexDigitValue(QLatin1Char(ch), -1);
-        if (digit < 0)
+        int digit = 0;
+        if (ch >= '0' && ch <= '9')
+            digit = ch - '0';
+        else if (ch >= 'A' && ch <= 'F')
+            digit = ch - 'A' + 10;
+        else if (ch >= 'a' && ch <= 'f')
+            digit = ch - 'a' + 10;
+        else
             return false;
         v = v * 16 + digit;
     }

@@ -352,6 +352,18 @@ void appendZeros(std::array<TChannel, 6>& channels, int first, int last, int n)
     }
 }
 
+// Where the line-to-line voltages of an equalised recording come from: the phase voltages of the
+// type when it has them in one group of channels (so that a missing half never replaces real
+// line-to-line values by those of the zero readings just added), else the half just filled.
+bool lineToLineFrom4to6(TLoggerType type, bool filledHalfIs4to6)
+{
+    if (isOneOf(type, {20, 21, 22, 23, 38, 39, 40, 41}))
+        return true;
+    if (isOneOf(type, {9, 33, 37}))
+        return false;
+    return filledHalfIs4to6;
+}
+
 } // namespace
 
 void TVarilog::TrimChannels2() { trimFirst(Channels, 2); }
@@ -373,10 +385,10 @@ void TVarilog::EqualiseLengths(std::array<TChannel, 6>& channels)
         return;
     if (allEmpty(channels, 1, 3) && allHoldReadings(channels, 4, 6)) {
         appendZeros(channels, 1, 3, n);
-        ComputeLineToLineVoltages(false);
+        ComputeLineToLineVoltages(lineToLineFrom4to6(GetLoggerType(), false));
     } else if (allEmpty(channels, 4, 6) && allHoldReadings(channels, 1, 3)) {
         appendZeros(channels, 4, 6, n);
-        ComputeLineToLineVoltages(true);
+        ComputeLineToLineVoltages(lineToLineFrom4to6(GetLoggerType(), true));
     }
 }
 
