@@ -102,6 +102,17 @@ TEST(Varilog, CustomerFieldsAreCutToTheirWidths)
 
     v.SetAddress({}, QStringLiteral("two"), {}, {}, {});
     EXPECT_TRUE(v.GetAddressText().isEmpty());
+
+    // A fixed-width field reads like the text it holds.
+    v.UnitID = QStringLiteral("XT9AB145Z20517E6A79C");
+    v.UnitID2 = v.UnitID.text();
+    const QString serial = v.UnitID.mid(9, 5);
+    EXPECT_EQ(serial, QStringLiteral("20517"));
+    EXPECT_TRUE(v.UnitID == v.UnitID2);
+    EXPECT_TRUE(QStringLiteral("XT9AB145Z20517E6A79C") == v.UnitID);
+    EXPECT_FALSE(v.UnitID != QStringLiteral("XT9AB145Z20517E6A79C"));
+    EXPECT_TRUE(v.UnitID->startsWith(QLatin1String("XT9")));
+    EXPECT_EQ(v.UnitID + QStringLiteral("!"), QStringLiteral("XT9AB145Z20517E6A79C!"));
 }
 
 TEST(Varilog, DateTimeTextsByFixedPositions)
