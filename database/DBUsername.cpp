@@ -1,10 +1,8 @@
 #include "database/DBUsername.h"
 
-#include "app/AppContext.h"
 #include "app/uMessageDialog.h"
 #include "app/uTranslate.h"
 #include "database/DatabaseState.h"
-#include "platform/ini/ProfileFile.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -51,18 +49,13 @@ void TfmDBUsername::btnOKClick()
         ShowMessageDlg(Translate(QStringLiteral("You must enter a Name to continue.")), this);
         return;
     }
-    if (DatabaseState* db = AppContext::current().database)
-        db->StoreUsername(name);
-    else
-        ProfileFile(AppContext::current().UserDir + QStringLiteral("qvane.ini"))
-            .writeString(QStringLiteral("Lock"), QStringLiteral("Username"), name);
+    DatabaseState::StoreUsername(name);
     accept();
 }
 
 bool TfmDBUsername::mayClose() const
 {
-    const DatabaseState* db = AppContext::current().database;
-    return db && !db->Username.isEmpty();
+    return !DatabaseState::Username().isEmpty();
 }
 
 void TfmDBUsername::reject()

@@ -1,8 +1,10 @@
 #include "database/DatabaseState.h"
 
 #include "app/AppContext.h"
+#include "app/SystemSettings.h"
 #include "app/uMessageDialog.h"
 #include "app/uTranslate.h"
+#include "logger/Varilogger.h"
 #include "platform/ini/ProfileFile.h"
 
 #include <QCoreApplication>
@@ -67,12 +69,31 @@ void fillCustomer(TDBRec& rec, const TDBLoggerData& logger)
 
 bool DatabaseHost::saveSettings(QString& error)
 {
+    const AppContext& ctx = AppContext::current();
+    if (ctx.settings)
+        return SaveSettingsFile(ctx);
+    // Without a settings model only the database location is ours to keep.
     ProfileFile ini(userIniPath());
-    if (ini.writeString(QStringLiteral("Database"), QStringLiteral("DBLocation"),
-                        AppContext::current().DBLocation))
+    if (ini.writeString(QStringLiteral("Database"), QStringLiteral("DBLocation"), ctx.DBLocation))
         return true;
     error = ini.errorString();
     return false;
+}
+
+TDBLoggerData TDBLoggerData::from(const TVarilog& logger)
+{
+    TDBLoggerData d;
+    d.UnitID = logger.UnitID;
+    d.Name = logger.GetName();
+    logger.GetAddress(d.Address[0], d.Address[1], d.Address[2], d.Address[3], d.Address[4]);
+    d.PhoneNo = logger.GetPhoneNo();
+    d.RefNo = logger.GetRefNo();
+    d.Status = logger.Status;
+    d.RefDateAndTime = logger.RefDateAndTime;
+    d.DueDate = logger.DueDate;
+    d.Notes = logger.Notes;
+    d.FileName = logger.FileName;
+    return d;
 }
 
 void DatabaseHost::terminateProgram()
@@ -220,6 +241,16 @@ int DatabaseState::AddLoggerToDatabase(const TDBLoggerData& logger)
     return result;
 }
 
+int DatabaseState::AddLoggerToDatabase(const TVarilog& logger)
+{
+    return AddLoggerToDatabase(TDBLoggerData::from(logger));
+}
+
+void DatabaseState::UpdateDatabaseRecord(const TVarilog& recording)
+{
+    UpdateDatabaseRecord(TDBLoggerData::from(recording));
+}
+
 void DatabaseState::UpdateDatabaseRecord(const TDBLoggerData& recording)
 {
     if (AppContext::current().DBLocation.isEmpty() || !OwnsLock(lockFile()))
@@ -250,7 +281,7 @@ void DatabaseState::CheckDatabaseLock(bool ask)
 {
     const QString lock = lockFile();
     // Without a database there is nothing to share, so nothing to lock.
-    const TLockResult result = lock.isEmpty() ? lrAcquired : TryLockDatabase(lock, Username);
+    const TLockResult result = lock.isEmpty() ? lrAcquired : TryLockDatabase(lock, Username());
     switch (result) {
     case lrAcquired:
     case lrOwned:
@@ -326,14 +357,17 @@ void DatabaseState::stopLockTimer()
     m_modalRetry.stop();
 }
 
-void DatabaseState::LoadUsername()
+QString DatabaseState::Username()
 {
-    Username = ProfileFile(userIniPath()).readString(QStringLiteral("Lock"), QStringLiteral("Username"));
+    const TSystemSettings* settings = AppContext::current().settings;
+    return settings ? settings->Username : QString();
 }
 
 bool DatabaseState::StoreUsername(const QString& name)
 {
-    Username = name;
+    // The model too: it writes the key back whole when the settings are saved.
+    if (TSystemSettings* settings = AppContext::current().settings)
+        settings->Username = name;
     ProfileFile ini(userIniPath());
     return ini.writeString(QStringLiteral("Lock"), QStringLiteral("Username"), name);
 }

@@ -15,7 +15,7 @@ class DatabaseHost {
 public:
     virtual ~DatabaseHost() = default;
     // Writes the whole settings file; false with `error` when it cannot be written. The default
-    // writes only [Database] DBLocation of the user's qvane.ini.
+    // writes the context's settings model (with DBLocation) to the user's qvane.ini.
     virtual bool saveSettings(QString& error);
     // The Setup Logger, Read Logger (both speeds) and Check Battery commands.
     virtual void enableLoggerCommands(bool enabled) {}
@@ -31,8 +31,12 @@ public:
     virtual bool modalDialogOpen();
 };
 
-// The parts of a recording that go into a database record. Whoever holds a recording fills it.
+class TVarilog;
+
+// The parts of a recording that go into a database record.
 struct TDBLoggerData {
+    static TDBLoggerData from(const TVarilog& logger);
+
     QString UnitID;
     QString Name;
     QString Address[5];
@@ -64,8 +68,6 @@ public:
     bool DatabaseReadOnly = false;
     // The last load of the file failed: the list is not the whole file, so it is never saved.
     bool DatabaseLoadFailed = false;
-    // This user's full name, shown to other users while this user holds the lock.
-    QString Username;
 
     // Appends the records of the DBLocation file (callers empty the list first), then takes or
     // checks the lock; at a first start without a database offers one or runs the wizard.
@@ -76,8 +78,10 @@ public:
     bool SaveEmptyDatabase();
     // Inserts a record made from the logger at index 0 and saves; 0, or -1 when nothing was added.
     int AddLoggerToDatabase(const TDBLoggerData& logger);
+    int AddLoggerToDatabase(const TVarilog& logger);
     // After a recording was saved: copies its details into its dispatch record (holder only).
     void UpdateDatabaseRecord(const TDBLoggerData& recording);
+    void UpdateDatabaseRecord(const TVarilog& recording);
 
     QString lockFile() const;
     void CheckDatabaseLock(bool ask);
@@ -88,9 +92,11 @@ public:
     void stopLockTimer();
     const QTimer& lockTimer() const { return m_lockTimer; }
 
-    // [Lock] Username of the user's qvane.ini.
-    void LoadUsername();
-    bool StoreUsername(const QString& name);
+    // This user's full name (the settings model's Username), shown to other users while this user
+    // holds the lock; empty without a settings model.
+    static QString Username();
+    // Sets it and writes [Lock] Username of the user's qvane.ini at once.
+    static bool StoreUsername(const QString& name);
 
 private:
     void loadFile(const QString& path);

@@ -1,5 +1,6 @@
 #include "database/DatabaseState.h"
 
+#include "logger/Varilogger.h"
 #include "platform/ini/ProfileFile.h"
 #include "tests/support/TestContext.h"
 
@@ -284,9 +285,32 @@ TEST_F(DatabaseStateTest, AddLoggerCutsFieldsAndInsertsAtTheHead)
     SplitNotesAndFile(db.DatabaseList[0].NotesAndFile, notes, file);
     EXPECT_EQ(file, "");
 
+    // From a recording, as Read Logger and Setup Logger pass it.
+    TVarilog v;
+    v.UnitID = "XT9A005A912348";
+    v.SetName("Site");
+    v.SetAddress("a1", "a2", "a3", "a4", "a5");
+    v.SetPhoneNo("555");
+    v.SetRefNo("ref");
+    v.Status = "In";
+    v.RefDateAndTime = 46001.25;
+    v.DueDate = 46002.5;
+    v.Notes = QStringList{"n"};
+    EXPECT_EQ(db.AddLoggerToDatabase(v), 0);
+    const TDBRec& fromRecording = db.DatabaseList[0];
+    EXPECT_EQ(fromRecording.UnitID, "XT9A005A912348");
+    EXPECT_EQ(fromRecording.CustomerName, "Site");
+    EXPECT_EQ(fromRecording.CustomerAddress5, "a5");
+    EXPECT_EQ(fromRecording.CustomerPhone, "555");
+    EXPECT_EQ(fromRecording.CustomerRefNo, "ref");
+    EXPECT_EQ(fromRecording.Status, "In");
+    EXPECT_EQ(fromRecording.SentDate, 46001.25);
+    EXPECT_EQ(fromRecording.DueDate, 46002.5);
+    EXPECT_EQ(fromRecording.NotesAndFile, "n\r\n");
+
     EXPECT_EQ(db.AddLoggerToDatabase(logger("    05A912347", "In")), -1);
-    EXPECT_EQ(db.DatabaseList.size(), 3);
-    EXPECT_EQ(host.refreshes, 3);
+    EXPECT_EQ(db.DatabaseList.size(), 4);
+    EXPECT_EQ(host.refreshes, 4);
 }
 
 TEST_F(DatabaseStateTest, UpdateChangesOnlyTheNewestMatchingRecordOfTheHolder)
@@ -415,14 +439,17 @@ TEST_F(DatabaseStateTest, TimerTakesTheFreedLockReloadsAndOpensTheWindow)
     EXPECT_EQ(host.calls.size(), 2);
 }
 
-TEST_F(DatabaseStateTest, UsernameIsStoredAtOnce)
+TEST_F(DatabaseStateTest, UsernameIsStoredAtOnceAndKeptByTheSettingsModel)
 {
     ProfileFile(t.context.UserDir + "qvane.ini").writeString("General", "Company", "Acme");
-    db.LoadUsername();
-    EXPECT_TRUE(db.Username.isEmpty());
-    ASSERT_TRUE(db.StoreUsername(QString::fromUtf8("Zo\u00eb Field")));
-    DatabaseState other;
-    other.LoadUsername();
-    EXPECT_EQ(other.Username, QString::fromUtf8("Zo\u00eb Field"));
-    EXPECT_EQ(ProfileFile(t.context.UserDir + "qvane.ini").readString("General", "Company"), "Acme");
+    EXPECT_TRUE(DatabaseState::Username().isEmpty());
+    ASSERT_TRUE(DatabaseState::StoreUsername(QString::fromUtf8("Zo\u00eb Field")));
+    EXPECT_EQ(t.settings.Username, QString::fromUtf8("Zo\u00eb Field"));
+    const ProfileFile ini(t.context.UserDir + "qvane.ini");
+    EXPECT_EQ(ini.readString("Lock", "Username"), QString::fromUtf8("Zo\u00eb Field"));
+    EXPECT_EQ(ini.readString("General", "Company"), "Acme");
+
+    // The lock file names this user.
+    db.CheckDatabaseLock(false);
+    EXPECT_EQ(GetLockUsername(lockPath()), QString::fromUtf8("Zo\u00eb Field"));
 }
