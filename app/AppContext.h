@@ -52,6 +52,10 @@ public:
     QString DistributorCompany;
     QString DistributorWeb;
 
+    // The 9600-baud read of the main window is running: the memory downloads then use the
+    // 9600-baud commands.
+    bool Mode9600 = false;
+
     // The equipment database in memory and its lock (owned by the main window, or a test).
     DatabaseState* database = nullptr;
 

@@ -428,6 +428,15 @@ public:
     static bool ReadKeyString(const QString& key, const QString& line, QString& value);
     static bool ReadKeyInteger(const QString& key, const QString& line, std::int32_t& value);
 
+    // --- Memory downloads (Downloads.cpp) -----------------------------------------------------
+
+    // Each downloads its blocks over Port and decodes them: 1 done (or the logger has no data),
+    // 2 time-out, 3 nothing received, 4 bad end of block.
+    std::int32_t DownloadSingleBlock();
+    std::int32_t DownloadSingleChannel();   // type 18
+    std::int32_t DownloadChannels1to3();
+    std::int32_t DownloadChannels4to6();    // the second unit of a two-unit logger
+
     // --- Memory decoder (Decoder.cpp) ---------------------------------------------------------
 
     // Receive buffer 1 (or 2-4) into channels 1-3 or the interruption logger's events.
