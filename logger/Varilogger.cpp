@@ -15,7 +15,6 @@
 namespace {
 
 constexpr double SecondsPerDay = 86400.0;
-constexpr double DayZero = 0;  // 30 December 1899
 const QDate& epoch()
 {
     static const QDate date(1899, 12, 30);
@@ -252,7 +251,7 @@ bool TVarilog::ParseDateTimeText(const QString& text, double& dateTime)
 
 bool TVarilog::SetDateTimeField(double& field, const QString& text)
 {
-    double value = DayZero;
+    double value = 0;
     if (ParseDateTimeText(text, value)) {
         field = value;
         return true;
