@@ -25,6 +25,16 @@
 class TComPort;
 class TVarilog;
 
+// What reading a recording file came to.
+enum class TLoadResult {
+    Loaded,
+    ReadFailed,      // the file could not be read (message shown)
+    NewerVersion,    // a newer format than this program reads (message shown)
+    NoUnitID,        // the text names no logger; no message
+    InvalidContent,  // a date-time, version or comment number that does not convert; the opening
+                     // window reports it
+};
+
 // What the data-available handler does with arriving characters.
 enum TReceiveMode : std::uint8_t {
     rmVersion = 0,
@@ -443,6 +453,16 @@ public:
     void DecodeDownload();
     // Receive buffers 5-7 of a two-unit logger into channels 4-6, while UnitID is the second unit's.
     void DecodeSecondHalf();
+
+    // --- Recording file (RecordingFile.cpp) -------------------------------------------------
+
+    // Writes the recording file, or the event report for an interruption recording saved under a
+    // ".txt" name. True when the file was written; on failure the message has been shown and the
+    // file on disk is as it was.
+    bool SaveToFile(const QString& fileName);
+    // Reads a recording file into this new recording.
+    TLoadResult LoadRecording(const QString& fileName);
+    bool LoadFromFile(const QString& fileName) { return LoadRecording(fileName) == TLoadResult::Loaded; }
 
 private:
     static bool SetDateTimeField(double& field, const QString& text);

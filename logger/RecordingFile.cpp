@@ -1,0 +1,759 @@
+// The recording file of a TVarilog: its text, written and read, and the interruption logger's
+// event report. The container (ZIP, password, ".bak", atomic replace) is RecordingContainer's.
+#include "logger/RecordingFile.h"
+
+#include "app/NumberFormat.h"
+#include "app/uMessageDialog.h"
+#include "app/uTranslate.h"
+#include "logger/RecordingContainer.h"
+#include "logger/Scaling.h"
+#include "logger/Varilogger.h"
+#include "platform/codepage/CodePage.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <map>
+
+namespace RecordingFile {
+
+QByteArray FormatGeneralFloat(double value)
+{
+    if (value == 0)
+        return QByteArrayLiteral("0");
+    if (std::isnan(value))
+        return QByteArrayLiteral("NAN");
+    if (std::isinf(value))
+        return value > 0 ? QByteArrayLiteral("INF") : QByteArrayLiteral("-INF");
+
+    // 15 significant digits, correctly rounded: d.dddddddddddddde±x.
+    char buf[40];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+    const std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
+    const bool negative = text.front() == '-';
+    const std::size_t mantissaStart = negative ? 1 : 0;
+    const std::size_t ePos = text.find('e');
+    std::string digits;
+    for (std::size_t i = mantissaStart; i < ePos; ++i)
+        if (text[i] != '.')
+            digits += text[i];
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    int exponent = 0;
+    std::from_chars(text.data() + ePos + (text[ePos + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+
+    const QByteArray separator = SystemDecimalSeparator().toLatin1();
+    QByteArray out;
+    if (negative)
+        out += '-';
+    if (exponent >= -5 && exponent <= 14) {
+        if (exponent >= 0) {
+            const std::size_t intDigits = static_cast<std::size_t>(exponent) + 1;
+            if (digits.size() <= intDigits) {
+                out += QByteArray::fromStdString(digits);
+                out += QByteArray(static_cast<qsizetype>(intDigits - digits.size()), '0');
+            } else {
+                out += QByteArray::fromStdString(digits.substr(0, intDigits));
+                out += separator;
+                out += QByteArray::fromStdString(digits.substr(intDigits));
+            }
+        } else {
+            out += '0';
+            out += separator;
+            out += QByteArray(-exponent - 1, '0');
+            out += QByteArray::fromStdString(digits);
+        }
+        return out;
+    }
+    out += digits.front();
+    if (digits.size() > 1) {
+        out += separator;
+        out += QByteArray::fromStdString(digits.substr(1));
+    }
+    out += 'E';
+    out += QByteArray::number(exponent);
+    return out;
+}
+
+QList<int> DataChannels(std::int32_t loggerType, std::int32_t memoryMode)
+{
+    switch (loggerType) {
+    case 0: case 1: case 2: case 4: case 6: case 8: case 10: case 17: case 18: case 31:
+        return memoryMode == 3 ? QList<int>{1, 2} : QList<int>{1};
+    case 9: case 11: case 12: case 14: case 15: case 24: case 30:
+    case 32: case 33: case 34: case 35: case 36: case 37:
+        return {1, 2, 3};
+    case 20: case 21: case 22: case 23: case 25: case 26: case 27: case 28: case 29:
+    case 38: case 39: case 40: case 41:
+        return {1, 2, 3, 4, 5, 6};
+    default:
+        return {};
+    }
+}
+
+} // namespace RecordingFile
+
+namespace {
+
+using namespace RecordingFile;
+
+constexpr int kCodePage = CodePage::Western;
+constexpr TLoggerType kInterruption = 7;
+const QByteArray kVersion = QByteArrayLiteral("1.10.00");
+const QByteArray kOldVersion = QByteArrayLiteral("1.00.00");
+
+QByteArray setupSectionLine(TLoggerType type)
+{
+    return type == kInterruption ? QByteArrayLiteral("[Logger Setup]") : QByteArrayLiteral("[Varilog Setup]");
+}
+
+QByteArray dataSectionLine(TLoggerType type)
+{
+    return type == kInterruption ? QByteArrayLiteral("[Logger Data Values]")
+                                 : QByteArrayLiteral("[Varilog Data Values]");
+}
+
+// Comments and notes are one line each in the file, whatever was typed into them.
+QString singleLine(const QString& text)
+{
+    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
+        return text;
+    QString line = text;
+    line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return line;
+}
+
+void showSaveFailed()
+{
+    MessageDlgEx(Translate(QStringLiteral("An error occurred while saving the File.  Please ensure that you have "
+                                          "write permissions for the Folder you are trying to save to.")),
+                 MsgIcon::Error, MsgButtons::OK);
+}
+
+// --- Writing ----------------------------------------------------------------------------------
+
+class TextWriter {
+public:
+    void line(QByteArrayView text)
+    {
+        m_text.append(text.data(), text.size());
+        m_text.append("\r\n", 2);
+    }
+    void key(const char* key, const QString& value) { line(QByteArray(key) + CodePage::fromUnicode(value, kCodePage)); }
+    void latin1Key(const char* key, const QString& value) { line(QByteArray(key) + value.toLatin1()); }
+    void key(const char* key, std::int32_t value) { line(QByteArray(key) + QByteArray::number(value)); }
+    void reserve(qsizetype bytes) { m_text.reserve(bytes); }
+    QByteArray& text() { return m_text; }
+
+private:
+    QByteArray m_text;
+};
+
+// False (nothing built) when a list to be written holds fewer than N values.
+bool buildRecordingText(const TVarilog& r, TLoggerType type, QByteArray& text)
+{
+    const QList<int> channels = DataChannels(type, r.MemoryMode);
+    const int n = std::max(0, r.ChannelBackups[0].RawCount);
+    for (int c : channels) {
+        const TChannel& ch = r.ChannelBackup(c);
+        if (static_cast<int>(std::min({ch.Average.size(), ch.Minimum.size(), ch.Maximum.size()})) < n)
+            return false;
+    }
+
+    TextWriter w;
+    w.reserve(64 * 1024 + static_cast<qsizetype>(n) * static_cast<qsizetype>(channels.size()) * 3 * 18);
+    w.line(QByteArray("Version ") + kVersion);
+    w.line(setupSectionLine(type));
+    w.latin1Key("UnitID=", r.UnitID);
+    w.latin1Key("UnitID2=", r.UnitID2);
+    w.key("MemoryMode=", r.MemoryMode);
+    w.key("ResolutionUnits=", r.ResolutionUnits);
+    w.key("Resolution=", r.Resolution);
+    w.key("StartTimeCount=", r.StartTimeCount);
+    w.key("StopTimeCount=", r.StopTimeCount);
+    w.key("BrownOutVoltage=", r.BrownOutVoltage);
+    w.key("WrapArounds=", r.WrapArounds);
+    w.key("MemoryOffset=", r.MemoryOffset);
+    w.key("RefDateAndTime=", r.GetRefDateAndTimeText());
+    w.key("StartDateTime=", r.GetStartDateTimeText());
+    w.key("StopDateTime=", r.GetStopDateTimeText());
+    w.key("Name=", r.Name);
+    w.key("Address1=", r.Address1);
+    w.key("Address2=", r.Address2);
+    w.key("Address3=", r.Address3);
+    w.key("Address4=", r.Address4);
+    w.key("Address5=", r.Address5);
+    w.key("PhoneNo=", r.PhoneNo);
+    w.key("RefNo=", r.RefNo);
+    if (type == kInterruption)
+        w.key("ThresholdVoltage=", r.ThresholdVoltage);
+
+    w.line("[Notes]");
+    for (qsizetype i = 0; i < r.Notes.size(); ++i)
+        w.key(QByteArray("Line" + QByteArray::number(i + 1) + "=").constData(), singleLine(r.Notes.at(i)));
+
+    w.line("[CommentsNew]");
+    for (int i = 1; i <= CommentLines; ++i)
+        w.line(CodePage::fromUnicode(singleLine(r.Comments[i]), kCodePage));
+
+    w.line(dataSectionLine(type));
+    if (type == kInterruption) {
+        for (const TInterruptItem& item : r.InterruptLog.Items)
+            w.line(CodePage::fromUnicode(TVarilog::FormatDateTimeText(item.Time), kCodePage)
+                   + (item.SupplyOn ? QByteArrayLiteral(",True") : QByteArrayLiteral(",False")));
+    } else {
+        for (int i = 0; i < n; ++i) {
+            const auto at = static_cast<std::size_t>(i);
+            for (int c : channels) {
+                const TChannel& ch = r.ChannelBackup(c);
+                w.line(FormatGeneralFloat(ch.Average[at]));
+                w.line(FormatGeneralFloat(ch.Minimum[at]));
+                w.line(FormatGeneralFloat(ch.Maximum[at]));
+            }
+        }
+    }
+    text = std::move(w.text());
+    return true;
+}
+
+// Date and time in the user's short date and long time formats; the time is left out at midnight.
+QString reportDateTime(double dateTime)
+{
+    constexpr qint64 msPerDay = 86400000;
+    const qint64 ms = std::llround(dateTime * msPerDay);
+    qint64 days = ms / msPerDay;
+    qint64 msOfDay = ms % msPerDay;
+    if (msOfDay < 0) {
+        msOfDay += msPerDay;
+        --days;
+    }
+    const QDateTime value(QDate(1899, 12, 30).addDays(days), QTime::fromMSecsSinceStartOfDay(static_cast<int>(msOfDay)));
+    const QLocale locale;
+    QString text = locale.toString(value.date(), QLocale::ShortFormat);
+    if (value.time() != QTime(0, 0)) {
+        QString timeFormat = locale.timeFormat(QLocale::LongFormat);
+        timeFormat.remove(QLatin1Char('t'));
+        text += QLatin1Char(' ') + locale.toString(value.time(), timeFormat.trimmed());
+    }
+    return text;
+}
+
+QByteArray buildEventReport(const TVarilog& r)
+{
+    TextWriter w;
+    auto row = [&w](const char* label, const QString& value) {
+        w.line(CodePage::fromUnicode(Translate(QString::fromLatin1(label)) + QLatin1Char('\t') + value, kCodePage));
+    };
+    const QString noEvent;  // the first and last event dates of a recording without events
+    row("Serial No", r.UnitID.mid(9, 5));
+    row("Unit ID", r.UnitID);
+    row("Logger Setup Date", reportDateTime(r.RefDateAndTime));
+    row("First Event Date", r.InterruptLog.IsEmpty() ? noEvent : reportDateTime(r.GetFirstSampleTime()));
+    row("Last Event Date", r.InterruptLog.IsEmpty() ? noEvent : reportDateTime(r.GetLastSampleTime()));
+    row("Name", r.Name);
+    for (const QString& line : {r.Address1.text(), r.Address2.text(), r.Address3.text(), r.Address4.text(),
+                                r.Address5.text()})
+        row("Address", line);
+    row("Phone", r.PhoneNo);
+    row("Ref", r.RefNo);
+    row("Threshold Voltage", QString::number(r.ThresholdVoltage));
+    w.line(" ");
+    w.line(CodePage::fromUnicode(Translate(QStringLiteral("Date/Time")) + QLatin1Char('\t')
+                                     + Translate(QStringLiteral("Supply State")),
+                                 kCodePage));
+    for (const TInterruptItem& item : r.InterruptLog.Items)
+        w.line(CodePage::fromUnicode(reportDateTime(item.Time), kCodePage)
+               + (item.SupplyOn ? QByteArrayLiteral("\tTrue") : QByteArrayLiteral("\tFalse")));
+    return std::move(w.text());
+}
+
+bool writePlain(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    file.cancelWriting();
+    return false;
+}
+
+// --- Reading ----------------------------------------------------------------------------------
+
+bool equalsNoCase(QByteArrayView line, QByteArrayView text)
+{
+    return line.size() == text.size() && line.compare(text, Qt::CaseInsensitive) == 0;
+}
+
+// Index of the first line from `from` that equals `text` without regard to case; -1 when none.
+qsizetype findLine(const QList<QByteArrayView>& lines, qsizetype from, qsizetype to, QByteArrayView text)
+{
+    for (qsizetype i = from; i < to; ++i)
+        if (equalsNoCase(lines.at(i), text))
+            return i;
+    return -1;
+}
+
+// The value after a key that starts the line (after blanks), compared without regard to case.
+bool keyValue(QByteArrayView line, QByteArrayView key, QByteArrayView& value)
+{
+    qsizetype start = 0;
+    while (start < line.size() && line.at(start) == ' ')
+        ++start;
+    const QByteArrayView rest = line.sliced(start);
+    if (rest.size() < key.size() || rest.first(key.size()).compare(key, Qt::CaseInsensitive) != 0)
+        return false;
+    value = rest.sliced(key.size()).trimmed();
+    return true;
+}
+
+// A notes key "Line<n>=" at the start of the line; n from 1.
+bool noteLine(QByteArrayView line, int& number, QByteArrayView& value)
+{
+    QByteArrayView rest = line.trimmed();
+    if (rest.size() < 6 || rest.first(4).compare("Line", Qt::CaseInsensitive) != 0)
+        return false;
+    qsizetype i = 4;
+    while (i < rest.size() && rest.at(i) >= '0' && rest.at(i) <= '9')
+        ++i;
+    if (i == 4 || i >= rest.size() || rest.at(i) != '=' || i - 4 > 6)
+        return false;
+    number = rest.sliced(4, i - 4).toInt();
+    value = rest.sliced(i + 1).trimmed();
+    return number >= 1;
+}
+
+class TextReader {
+public:
+    TextReader(TVarilog& recording, const QList<QByteArrayView>& lines) : r(recording), m_lines(lines) {}
+    TLoadResult read();
+
+private:
+    bool readVersion(TLoadResult& refusal);
+    TLoadResult readHeader(qsizetype end, QString& startText, QString& stopText);
+    void readNotes(qsizetype from, qsizetype to);
+    bool readComments(qsizetype section, qsizetype data);
+    bool readValues(qsizetype data);
+    bool readEvents(qsizetype data);
+    void equaliseChannels();
+    void correctValues();
+    void setEventTimes(const QString& startText, const QString& stopText);
+
+    // A number read with either separator; an unreadable one gives 0 and is reported once.
+    float number(QByteArrayView text);
+    std::int32_t integer(QByteArrayView text) { return static_cast<std::int32_t>(std::nearbyint(
+        std::clamp(static_cast<double>(number(text)), -2147483648.0, 2147483647.0))); }
+    QString text(QByteArrayView bytes) const { return CodePage::toUnicode(bytes.toByteArray(), kCodePage); }
+
+    TVarilog& r;
+    const QList<QByteArrayView>& m_lines;
+    QByteArray m_version = kOldVersion;
+    TLoggerType m_type = 5;
+    QString m_badNumber;
+    bool m_hadBadNumber = false;
+    bool m_hadBadEvent = false;
+};
+
+float TextReader::number(QByteArrayView text)
+{
+    // The fast path reads a plain number written with the user's separator; everything else goes
+    // through the tolerant reader.
+    const char separator = SystemDecimalSeparator().at(0).toLatin1();
+    char buf[64];
+    const QByteArrayView trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return 0;
+    if (trimmed.size() < qsizetype(sizeof buf) && trimmed.front() != '+') {
+        std::memcpy(buf, trimmed.data(), static_cast<std::size_t>(trimmed.size()));
+        bool plain = true;
+        for (qsizetype i = 0; i < trimmed.size(); ++i) {
+            char& ch = buf[i];
+            if (ch == separator)
+                ch = '.';
+            else if (ch == '.' || ch == 'n' || ch == 'N' || ch == 'i' || ch == 'I')
+                plain = false;
+        }
+        double value = 0;
+        const auto res = std::from_chars(buf, buf + trimmed.size(), value);
+        if (plain && res.ec == std::errc() && res.ptr == buf + trimmed.size() && std::fabs(value) <= 3.4e38)
+            return static_cast<float>(value);
+    }
+    float value = 0;
+    QString cleaned;
+    if (TryStrToFloatTolerant(QString::fromLatin1(text), value, &cleaned))
+        return value;
+    if (!m_hadBadNumber)
+        m_badNumber = cleaned;
+    m_hadBadNumber = true;
+    return 0;
+}
+
+bool TextReader::readVersion(TLoadResult& refusal)
+{
+    for (QByteArrayView line : m_lines) {
+        if (line.startsWith("Version ")) {
+            m_version = line.sliced(8).first(std::min<qsizetype>(7, line.size() - 8)).toByteArray();
+            break;
+        }
+    }
+    if (m_version == kVersion)
+        return true;
+    bool majorOk = false, minorOk = false;
+    const int major = m_version.left(1).toInt(&majorOk);
+    const int minor = m_version.mid(2, 2).trimmed().toInt(&minorOk);
+    if (!majorOk || !minorOk) {
+        refusal = TLoadResult::InvalidContent;
+        return false;
+    }
+    if (major > 1 || (major == 1 && minor > 10)) {
+        MessageDlgEx(Translate(QStringLiteral(
+                         "PROGRAM_NAME has detected that the file uses a newer format which is not supported by "
+                         "this version."))
+                         + QStringLiteral("\r\r")
+                         + Translate(QStringLiteral("To open the file, please upgrade your version of PROGRAM_NAME."))
+                         + QStringLiteral("\r\r") + Translate(QStringLiteral("Current File Version:")) + QLatin1Char(' ')
+                         + QString::fromLatin1(m_version) + QLatin1Char('\r')
+                         + Translate(QStringLiteral("Supported File Version:")) + QLatin1Char(' ')
+                         + QString::fromLatin1(kVersion),
+                     MsgIcon::Warning, MsgButtons::OK);
+        refusal = TLoadResult::NewerVersion;
+        return false;
+    }
+    return true;
+}
+
+TLoadResult TextReader::readHeader(qsizetype end, QString& startText, QString& stopText)
+{
+    QByteArrayView value;
+    bool unitSeen = false;
+    for (qsizetype i = 0; i < end && !unitSeen; ++i)
+        unitSeen = keyValue(m_lines.at(i), "UnitID=", value);
+    if (!unitSeen) {
+        r.UnitID = QString();
+        return TLoadResult::NoUnitID;
+    }
+    struct Key {
+        const char* name;
+        std::int32_t TVarilog::*integer;
+    };
+    static const Key integerKeys[] = {
+        {"MemoryMode=", &TVarilog::MemoryMode},       {"ResolutionUnits=", &TVarilog::ResolutionUnits},
+        {"Resolution=", &TVarilog::Resolution},       {"StartTimeCount=", &TVarilog::StartTimeCount},
+        {"StopTimeCount=", &TVarilog::StopTimeCount}, {"BrownOutVoltage=", &TVarilog::BrownOutVoltage},
+        {"WrapArounds=", &TVarilog::WrapArounds},     {"MemoryOffset=", &TVarilog::MemoryOffset},
+        {"ThresholdVoltage=", &TVarilog::ThresholdVoltage},
+    };
+    for (qsizetype i = 0; i < end; ++i) {
+        const QByteArrayView line = m_lines.at(i);
+        if (keyValue(line, "UnitID=", value)) {
+            r.UnitID = QString::fromLatin1(value);
+            continue;
+        }
+        if (keyValue(line, "UnitID2=", value)) {
+            r.UnitID2 = QString::fromLatin1(value);
+            continue;
+        }
+        bool done = false;
+        for (const Key& key : integerKeys) {
+            if (keyValue(line, key.name, value)) {
+                r.*key.integer = integer(value);
+                done = true;
+                break;
+            }
+        }
+        if (done)
+            continue;
+        if (keyValue(line, "RefDateAndTime=", value)) {
+            if (!r.SetRefDateAndTimeText(text(value)))
+                return TLoadResult::InvalidContent;
+        } else if (keyValue(line, "StartDateTime=", value)) {
+            startText = text(value);
+        } else if (keyValue(line, "StopDateTime=", value)) {
+            stopText = text(value);
+        } else if (keyValue(line, "Name=", value)) {
+            r.SetName(text(value));
+        } else if (keyValue(line, "Address1=", value)) {
+            r.Address1 = text(value);
+        } else if (keyValue(line, "Address2=", value)) {
+            r.Address2 = text(value);
+        } else if (keyValue(line, "Address3=", value)) {
+            r.Address3 = text(value);
+        } else if (keyValue(line, "Address4=", value)) {
+            r.Address4 = text(value);
+        } else if (keyValue(line, "Address5=", value)) {
+            r.Address5 = text(value);
+        } else if (keyValue(line, "PhoneNo=", value)) {
+            r.SetPhoneNo(text(value));
+        } else if (keyValue(line, "RefNo=", value)) {
+            r.SetRefNo(text(value));
+        }
+    }
+    return TLoadResult::Loaded;
+}
+
+void TextReader::readNotes(qsizetype from, qsizetype to)
+{
+    std::map<int, QString> notes;
+    for (qsizetype i = from; i < to; ++i) {
+        int n = 0;
+        QByteArrayView value;
+        if (noteLine(m_lines.at(i), n, value))
+            notes[n] = text(value);
+    }
+    for (const auto& [n, note] : notes)
+        r.Notes.append(note);
+}
+
+bool TextReader::readComments(qsizetype section, qsizetype data)
+{
+    if (section < 0 || data < 0)
+        return true;
+    if (m_version == kOldVersion) {
+        for (qsizetype i = section + 1; i < data; ++i) {
+            const QByteArrayView line = m_lines.at(i);
+            bool ok = false;
+            const int reading = line.first(std::min<qsizetype>(6, line.size())).trimmed().toByteArray().toInt(&ok);
+            if (!ok)
+                return false;
+            if (reading >= 0 && reading < CommentLines)
+                r.Comments.Set(reading + 1, text(line.size() > 7 ? line.sliced(7).first(
+                                                                       std::min<qsizetype>(MaxCommentLength, line.size() - 7))
+                                                                 : QByteArrayView()));
+        }
+        return true;
+    }
+    for (qsizetype i = section + 1, reading = 1; i < data && reading <= CommentLines; ++i, ++reading) {
+        const QByteArrayView line = m_lines.at(i);
+        if (!line.isEmpty())
+            r.Comments.Set(static_cast<int>(reading), text(line.first(std::min<qsizetype>(MaxCommentLength, line.size()))));
+    }
+    return true;
+}
+
+bool TextReader::readValues(qsizetype data)
+{
+    const QList<int> channels = DataChannels(m_type, r.MemoryMode);
+    if (channels.isEmpty()) {
+        for (qsizetype i = data + 1; i < m_lines.size(); ++i)
+            r.Channel(1).Average.push_back(number(m_lines.at(i)));
+        return true;
+    }
+    std::vector<std::vector<float>*> cycle;
+    for (int c : channels) {
+        TChannel& ch = r.Channel(c);
+        cycle.push_back(&ch.Average);
+        cycle.push_back(&ch.Minimum);
+        cycle.push_back(&ch.Maximum);
+    }
+    std::size_t next = 0;
+    for (qsizetype i = data + 1; i < m_lines.size(); ++i) {
+        const float value = number(m_lines.at(i));
+        cycle[next]->push_back(value < 0 ? 0.0f : value);
+        next = (next + 1) % cycle.size();
+    }
+    return true;
+}
+
+bool TextReader::readEvents(qsizetype data)
+{
+    for (qsizetype i = data + 1; i < m_lines.size(); ++i) {
+        const QByteArrayView line = m_lines.at(i);
+        if (line.isEmpty())
+            continue;
+        const qsizetype comma = line.indexOf(',');
+        if (comma < 0) {
+            m_hadBadEvent = true;
+            continue;
+        }
+        double time = 0;
+        if (!TVarilog::ParseDateTimeText(text(line.first(comma)), time))
+            return false;
+        r.InterruptLog.Add(time, line.sliced(comma + 1).contains("True"));
+    }
+    return true;
+}
+
+// The last reading may be incomplete when the file was cut short; every list the type fills is
+// cut to the shortest, so the recording can be saved again.
+void TextReader::equaliseChannels()
+{
+    const QList<int> channels = DataChannels(m_type, r.MemoryMode);
+    if (channels.isEmpty())
+        return;
+    std::size_t n = SIZE_MAX;
+    for (int c : channels) {
+        const TChannel& ch = r.Channel(c);
+        n = std::min({n, ch.Average.size(), ch.Minimum.size(), ch.Maximum.size()});
+    }
+    for (int c : channels) {
+        TChannel& ch = r.Channel(c);
+        ch.TruncateTo(static_cast<int>(n));
+        ch.RawCount = static_cast<std::int32_t>(n);
+    }
+}
+
+void TextReader::setEventTimes(const QString& startText, const QString& stopText)
+{
+    const TInterruptLog& log = r.InterruptLog;
+    // Without events, and without a valid text, the setup time stands in.
+    const double first = log.IsEmpty() ? r.RefDateAndTime : log.Items.front().Time;
+    const double last = log.IsEmpty() ? r.RefDateAndTime : log.Items.back().Time;
+    if (!TVarilog::ParseDateTimeText(startText, r.StartDateTime))
+        r.StartDateTime = first;
+    if (!TVarilog::ParseDateTimeText(stopText, r.StopDateTime))
+        r.StopDateTime = last;
+}
+
+bool usesTenfoldFullScale(TLoggerType type)
+{
+    switch (type) {
+    case 10: case 11: case 14: case 15: case 20: case 21: case 22: case 24: case 25: case 26:
+    case 27: case 28: case 29: case 34: case 35: case 36: case 39: case 40: case 41:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void correctSlots(TVarilog& r, const ScalingSettings& settings, int firstSlot, std::int32_t fullScale,
+                  TLoggerType type, const TCalibrationCorrection& correction)
+{
+    for (int slot = firstSlot; slot < firstSlot + 3; ++slot) {
+        TChannel* ch = r.ChannelSettings.GetChannel(slot);
+        if (!ch)
+            continue;
+        const bool isCurrent = r.ChannelSettings.SlotKind[static_cast<std::size_t>(slot - 1)] == 1;
+        const int channelNo = slot - firstSlot + 1;
+        for (std::vector<float>* list : {&ch->Average, &ch->Maximum, &ch->Minimum})
+            for (float& v : *list)
+                v = CorrectStoredValue(settings, fullScale, isCurrent, v, type, correction, channelNo);
+    }
+}
+
+void TextReader::correctValues()
+{
+    const ScalingSettings settings = ScalingSettings::current();
+    QString fullScale, c1, c2, c3;
+    r.Correction1.LoadForLoggerType(m_type);
+    TVarilog::ExtractCalibrationValues(r.UnitID, fullScale, c1, c2, c3);
+    if (!fullScale.isEmpty()) {
+        const std::int32_t f = HexToInt(fullScale) * (usesTenfoldFullScale(m_type) ? 10 : 1);
+        correctSlots(r, settings, 1, f, m_type, r.Correction1);
+    }
+    if (r.UnitID2.isEmpty())
+        return;
+    const TLoggerType type2 = r.GetLoggerType2();
+    r.Correction2.LoadForLoggerType(type2);
+    const QString fullScale2 = r.UnitID2.mid(14, 2);
+    if (fullScale2.size() == 2)
+        correctSlots(r, settings, 4, HexToInt(fullScale2), type2, r.Correction2);
+    r.Correction1.LoadForLoggerType(m_type);
+}
+
+TLoadResult TextReader::read()
+{
+    TLoadResult refusal = TLoadResult::InvalidContent;
+    if (!readVersion(refusal))
+        return refusal;
+    const qsizetype notes = [this] {
+        for (qsizetype i = 0; i < m_lines.size(); ++i)
+            if (m_lines.at(i) == "[Notes]")
+                return i;
+        return qsizetype(-1);
+    }();
+    const qsizetype headerEnd = notes < 0 ? m_lines.size() : notes;
+    QString startText, stopText;
+    if (const TLoadResult header = readHeader(headerEnd, startText, stopText); header != TLoadResult::Loaded)
+        return header;
+    m_type = r.GetLoggerType();
+    for (TChannel& ch : r.Channels)
+        ch.ClearReadings();
+    for (TChannel& ch : r.ChannelBackups)
+        ch.ClearReadings();
+    for (TChannel& ch : r.LineToLine)
+        ch.ClearReadings();
+    r.InterruptLog.Clear();
+    r.Notes.clear();
+
+    const qsizetype body = findLine(m_lines, 0, m_lines.size(), "[Notes]") + 1;  // 0 when none
+    const QByteArrayView commentsLine = m_version == kOldVersion ? QByteArrayView("[Comments]")
+                                                                  : QByteArrayView("[CommentsNew]");
+    const qsizetype comments = findLine(m_lines, body, m_lines.size(), commentsLine);
+    const qsizetype data = findLine(m_lines, comments < 0 ? body : comments + 1, m_lines.size(),
+                                    dataSectionLine(m_type));
+    readNotes(body, comments >= 0 ? comments : data >= 0 ? data : m_lines.size());
+    if (!readComments(comments, data))
+        return TLoadResult::InvalidContent;
+    if (data >= 0) {
+        if (m_type == kInterruption ? !readEvents(data) : !readValues(data))
+            return TLoadResult::InvalidContent;
+    }
+    if (m_type == kInterruption) {
+        setEventTimes(startText, stopText);
+    } else {
+        // Kept for every type, so that saving a file read back loses neither time.
+        TVarilog::ParseDateTimeText(startText, r.StartDateTime);
+        TVarilog::ParseDateTimeText(stopText, r.StopDateTime);
+        equaliseChannels();
+    }
+
+    r.SetChannelCaptions();
+    r.BackupChannels(false);
+    if (m_type != kInterruption)
+        correctValues();
+    switch (m_type) {
+    case 9: case 33: case 37:
+        r.ComputeLineToLineVoltages(false);
+        break;
+    case 20: case 21: case 22: case 23: case 38: case 39: case 40: case 41:
+        r.ComputeLineToLineVoltages(true);
+        break;
+    default:
+        break;
+    }
+    r.SetChannelRanges();
+
+    if (m_hadBadNumber)
+        ShowMessageDlg(Translate(QStringLiteral("An error occurred while trying to convert the Number"))
+                       + QStringLiteral(" \"") + m_badNumber + QLatin1Char('"'));
+    if (m_hadBadEvent)
+        ShowMessageDlg(Translate(QStringLiteral("Error loading IL720 Data File")));
+    return TLoadResult::Loaded;
+}
+
+} // namespace
+
+bool TVarilog::SaveToFile(const QString& fileName)
+{
+    BackupChannels(true);
+    const TLoggerType type = GetLoggerType();
+    if (type == kInterruption && QFileInfo(fileName).suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0) {
+        if (writePlain(fileName, buildEventReport(*this)))
+            return true;
+        showSaveFailed();
+        return false;
+    }
+    QByteArray text;
+    if (!buildRecordingText(*this, type, text) || !RecordingContainer::SaveDataFileBytes(fileName, text)) {
+        showSaveFailed();
+        return false;
+    }
+    return true;
+}
+
+TLoadResult TVarilog::LoadRecording(const QString& fileName)
+{
+    QByteArray text;
+    if (!RecordingContainer::LoadDataFileBytes(fileName, text)) {
+        MessageDlgEx(Translate(QStringLiteral(
+                         "A problem occurred while attempting to load your file.  This may be due to file corruption.")),
+                     MsgIcon::Error, MsgButtons::OK);
+        return TLoadResult::ReadFailed;
+    }
+    const QList<QByteArrayView> lines = RecordingContainer::splitLines(text);
+    return TextReader(*this, lines).read();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <cstdint>
+
+// Pieces of the recording-file text that tests and benchmarks reach directly; TVarilog::SaveToFile
+// and TVarilog::LoadRecording (Varilogger.h) are the operations everyone else uses.
+namespace RecordingFile {
+
+constexpr int CommentLines = 14476;
+constexpr int MaxCommentLength = 500;
+
+// A value in the general number format with 15 significant digits and the user's decimal
+// separator: fixed notation from 0.00001 up to fifteen integer digits, otherwise mantissa, "E"
+// and exponent; zero is "0".
+QByteArray FormatGeneralFloat(double value);
+
+// The channels (1-based) whose average, minimum and maximum each reading of a logger type writes;
+// empty for the types without data (and for the interruption logger, whose data are events).
+QList<int> DataChannels(std::int32_t loggerType, std::int32_t memoryMode);
+
+} // namespace RecordingFile

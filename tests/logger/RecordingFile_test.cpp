@@ -1,0 +1,541 @@
+#include "logger/RecordingFile.h"
+
+#include "app/SystemSettings.h"
+#include "logger/RecordingContainer.h"
+#include "logger/Varilogger.h"
+#include "platform/zip/ZipContainer.h"
+#include "tests/support/TestContext.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Unit IDs of one logger of each layout: prefix, calibration values, plug 1, 50 Hz, serial 12345.
+const QString kSingle = QStringLiteral("VA3AFF150123456400FF");      // type 0: one voltage
+const QString kThreePhase = QStringLiteral("XT9AFF150123456400FF");  // type 9: three voltages
+const QString kTwoUnit = QStringLiteral("XSG1FF150123456400FF");     // type 20: three currents ...
+const QString kTwoUnit2 = QStringLiteral("XSGVFF150123457400FF");    // ... and its voltage unit
+const QString kInterrupt = QStringLiteral("VI5AFF150123456400FF");   // type 7
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray innerText(const QString& path)
+{
+    QByteArray text;
+    EXPECT_TRUE(RecordingContainer::LoadDataFileBytes(path, text));
+    return text;
+}
+
+// Fills the uncorrected channels the way a download leaves them: n readings of distinct values.
+void fill(TVarilog& r, const QList<int>& channels, int n)
+{
+    for (int c : channels) {
+        TChannel& backup = r.ChannelBackup(c);
+        for (int i = 0; i < n; ++i) {
+            const float avg = 200.0f + static_cast<float>(c) + static_cast<float>(i) * 0.1f;
+            backup.AppendReading(avg - 1.25f, avg, avg + 3.3f);
+        }
+        r.Channel(c).RawCount = n;
+    }
+    r.Channel(1).RawCount = n;
+}
+
+std::unique_ptr<TVarilog> recording(const QString& unitID, int memoryMode = 1)
+{
+    auto r = std::make_unique<TVarilog>();
+    r->UnitID = unitID;
+    r->MemoryMode = memoryMode;
+    r->ResolutionUnits = 3;
+    r->Resolution = 10;
+    r->StartTimeCount = 60;
+    r->SetRefDateAndTimeText(QStringLiteral("01/02/2009 10:30:00"));
+    r->SetStopDateTimeText(QStringLiteral("15/02/2009 08:05:09"));
+    r->SetName(QStringLiteral("Acme Ltd"));
+    r->Address1 = QStringLiteral("1 High Street");
+    r->Address2 = QStringLiteral("Mühlheim");
+    r->PhoneNo = QStringLiteral("01234 567890");
+    r->RefNo = QStringLiteral("R-17");
+    return r;
+}
+
+void expectSameValues(const TVarilog& a, const TVarilog& b, const QList<int>& channels)
+{
+    for (int c : channels) {
+        EXPECT_EQ(a.ChannelBackup(c).Average, b.ChannelBackup(c).Average) << "channel " << c;
+        EXPECT_EQ(a.ChannelBackup(c).Minimum, b.ChannelBackup(c).Minimum) << "channel " << c;
+        EXPECT_EQ(a.ChannelBackup(c).Maximum, b.ChannelBackup(c).Maximum) << "channel " << c;
+    }
+}
+
+QByteArray commentLines(const QList<QByteArray>& first)
+{
+    QByteArray text;
+    for (int i = 0; i < RecordingFile::CommentLines; ++i)
+        text += (i < first.size() ? first.at(i) : QByteArray()) + "\r\n";
+    return text;
+}
+
+} // namespace
+
+TEST(RecordingFile, FormatsValuesInTheGeneralFormat)
+{
+    struct Case {
+        double value;
+        const char* text;
+    } const cases[] = {
+        {static_cast<double>(230.1f), "230.100006103516"},
+        {229.5, "229.5"},
+        {231, "231"},
+        {0, "0"},
+        {-0.0, "0"},
+        {static_cast<double>(0.01f), "0.00999999977648258"},
+        {0.00001, "0.00001"},
+        {static_cast<double>(1e-6f), "9.99999997475243E-7"},
+        {123456789012345.0, "123456789012345"},
+        {1e15, "1E15"},
+        {static_cast<double>(1e20f), "1.00000002004088E20"},
+        {-3.5, "-3.5"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RecordingFile::FormatGeneralFloat(c.value), QByteArray(c.text)) << c.text;
+}
+
+TEST(RecordingFile, WritesTheExactTextOfASmallRecording)
+{
+    TestContext test;
+    auto r = recording(kSingle);
+    r->Notes = {QStringLiteral("First line"), QStringLiteral("Second line")};
+    r->Comments.Set(1, QStringLiteral("Kettle on"));
+    r->Comments.Set(3, QStringLiteral("Door open"));
+    TChannel& ch = r->ChannelBackup(1);
+    ch.AppendReading(229.5f, 230.1f, 231.0f);
+    ch.AppendReading(0.01f, 0.0f, 1000.0f);
+    ch.AppendReading(1.0f, 2.0f, 3.0f);  // beyond the raw count: not written
+    r->Channel(1).RawCount = 2;
+
+    const QString path = test.path("site.vld");
+    ASSERT_TRUE(r->SaveToFile(path));
+    EXPECT_TRUE(readAll(path).startsWith("PK\x03\x04"));
+
+    const QByteArray expected =
+        "Version 1.10.00\r\n"
+        "[Varilog Setup]\r\n"
+        "UnitID=VA3AFF150123456400FF\r\n"
+        "UnitID2=\r\n"
+        "MemoryMode=1\r\n"
+        "ResolutionUnits=3\r\n"
+        "Resolution=10\r\n"
+        "StartTimeCount=60\r\n"
+        "StopTimeCount=0\r\n"
+        "BrownOutVoltage=0\r\n"
+        "WrapArounds=0\r\n"
+        "MemoryOffset=0\r\n"
+        "RefDateAndTime=01/02/2009 10:30:00\r\n"
+        "StartDateTime=30/12/1899 00:00:00\r\n"
+        "StopDateTime=15/02/2009 08:05:09\r\n"
+        "Name=Acme Ltd\r\n"
+        "Address1=1 High Street\r\n"
+        "Address2=M\xfchlheim\r\n"
+        "Address3=\r\n"
+        "Address4=\r\n"
+        "Address5=\r\n"
+        "PhoneNo=01234 567890\r\n"
+        "RefNo=R-17\r\n"
+        "[Notes]\r\n"
+        "Line1=First line\r\n"
+        "Line2=Second line\r\n"
+        "[CommentsNew]\r\n"
+        + commentLines({"Kettle on", "", "Door open"})
+        + "[Varilog Data Values]\r\n"
+          "230.100006103516\r\n"
+          "229.5\r\n"
+          "231\r\n"
+          "0\r\n"
+          "0.00999999977648258\r\n"
+          "1000\r\n";
+    EXPECT_EQ(innerText(path), expected);
+    EXPECT_FALSE(QFile::exists(test.path("site.bak")));
+}
+
+TEST(RecordingFile, EmptyNotesAndNoReadingsWriteEmptyBlocks)
+{
+    TestContext test;
+    auto r = recording(kSingle);
+    const QString path = test.path("empty.vld");
+    ASSERT_TRUE(r->SaveToFile(path));
+    const QByteArray text = innerText(path);
+    EXPECT_NE(text.indexOf("\r\n[Notes]\r\n[CommentsNew]\r\n"), -1);
+    EXPECT_TRUE(text.endsWith(commentLines({}) + "[Varilog Data Values]\r\n"));
+}
+
+TEST(RecordingFile, RoundTripsEveryDataLayout)
+{
+    TestContext test;
+    struct Layout {
+        QString unitID;
+        int memoryMode;
+        QList<int> channels;
+        int linesPerReading;
+    } const layouts[] = {
+        {kSingle, 1, {1}, 3},
+        {kSingle, 3, {1, 2}, 6},
+        {kThreePhase, 1, {1, 2, 3}, 9},
+        {kTwoUnit, 1, {1, 2, 3, 4, 5, 6}, 18},
+    };
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.unitID.toStdString() + " mode " + std::to_string(layout.memoryMode));
+        auto r = recording(layout.unitID, layout.memoryMode);
+        if (layout.unitID == kTwoUnit)
+            r->UnitID2 = kTwoUnit2;
+        r->Notes = {QStringLiteral("one"), QString(), QStringLiteral("three")};
+        r->Comments.Set(2, QStringLiteral("c/o Name=X Line1=not a note"));
+        r->Comments.Set(RecordingFile::CommentLines, QStringLiteral("last"));
+        fill(*r, layout.channels, 7);
+        const QString path = test.path("layout.vld");
+        ASSERT_TRUE(r->SaveToFile(path));
+        const QByteArray text = innerText(path);
+        const qsizetype data = text.indexOf("[Varilog Data Values]\r\n");
+        ASSERT_GE(data, 0);
+        EXPECT_EQ(text.mid(data).count('\n') - 1, 7 * layout.linesPerReading);
+
+        TVarilog back;
+        ASSERT_EQ(back.LoadRecording(path), TLoadResult::Loaded);
+        expectSameValues(*r, back, layout.channels);
+        EXPECT_EQ(back.UnitID, r->UnitID);
+        EXPECT_EQ(back.UnitID2, r->UnitID2);
+        EXPECT_EQ(back.MemoryMode, layout.memoryMode);
+        EXPECT_EQ(back.Resolution, 10);
+        EXPECT_EQ(back.StartTimeCount, 60);
+        EXPECT_DOUBLE_EQ(back.RefDateAndTime, r->RefDateAndTime);
+        EXPECT_EQ(back.GetName(), QStringLiteral("Acme Ltd"));
+        EXPECT_EQ(back.Address2, QStringLiteral("Mühlheim"));
+        EXPECT_EQ(back.Notes, r->Notes) << "a blank notes line keeps the lines after it";
+        EXPECT_EQ(back.Comments[2], r->Comments[2]);
+        EXPECT_EQ(back.Comments[RecordingFile::CommentLines], QStringLiteral("last"));
+        EXPECT_EQ(back.Channel(1).Count(), 7);
+        EXPECT_EQ(back.Channel(1).RawCount, 7);
+        // No correction file: the shown values are the stored ones.
+        EXPECT_EQ(back.Channel(1).Average, r->ChannelBackup(1).Average);
+        if (layout.unitID == kThreePhase || layout.unitID == kTwoUnit)
+            EXPECT_EQ(back.LineToLineChannel(1).Count(), 7);
+        else
+            EXPECT_EQ(back.LineToLineChannel(1).Count(), 0);
+
+        // Saving what was read gives the same text again.
+        ASSERT_TRUE(back.SaveToFile(test.path("again.vld")));
+        EXPECT_EQ(innerText(test.path("again.vld")), text);
+    }
+}
+
+TEST(RecordingFile, RoundTripsAnInterruptionRecording)
+{
+    TestContext test;
+    auto r = recording(kInterrupt);
+    r->ThresholdVoltage = 195;
+    r->SetStartDateTimeText(QStringLiteral("01/02/2009 10:31:00"));
+    double t = 0;
+    ASSERT_TRUE(TVarilog::ParseDateTimeText(QStringLiteral("03/02/2009 17:45:12"), t));
+    r->InterruptLog.Add(t, false);
+    r->InterruptLog.Add(t + 0.25, true);
+    const QString path = test.path("site.itd");
+    ASSERT_TRUE(r->SaveToFile(path));
+    const QByteArray text = innerText(path);
+    EXPECT_TRUE(text.startsWith("Version 1.10.00\r\n[Logger Setup]\r\n"));
+    EXPECT_NE(text.indexOf("ThresholdVoltage=195\r\n[Notes]"), -1);
+    EXPECT_TRUE(text.endsWith("[Logger Data Values]\r\n03/02/2009 17:45:12,False\r\n03/02/2009 23:45:12,True\r\n"));
+
+    TVarilog back;
+    ASSERT_EQ(back.LoadRecording(path), TLoadResult::Loaded);
+    ASSERT_EQ(back.InterruptLog.Count(), 2);
+    EXPECT_DOUBLE_EQ(back.InterruptLog[0].Time, t);
+    EXPECT_FALSE(back.InterruptLog[0].SupplyOn);
+    EXPECT_TRUE(back.InterruptLog[1].SupplyOn);
+    EXPECT_EQ(back.ThresholdVoltage, 195);
+    EXPECT_DOUBLE_EQ(back.StartDateTime, r->StartDateTime);
+    EXPECT_DOUBLE_EQ(back.StopDateTime, r->StopDateTime);
+
+    // Other separators in the event lines read the same: only the positions count.
+    QByteArray dotted = text;
+    dotted.replace("03/02/2009 17:45:12,False", "03.02.2009 17-45-12,False");
+    writeAll(test.path("dotted.itd"), dotted);
+    TVarilog again;
+    ASSERT_EQ(again.LoadRecording(test.path("dotted.itd")), TLoadResult::Loaded);
+    EXPECT_DOUBLE_EQ(again.InterruptLog[0].Time, t);
+}
+
+TEST(RecordingFile, InterruptionRecordingAsTxtGivesTheEventReport)
+{
+    TestContext test;
+    auto r = recording(kInterrupt);
+    r->ThresholdVoltage = 195;
+    double t = 0;
+    ASSERT_TRUE(TVarilog::ParseDateTimeText(QStringLiteral("03/02/2009 00:00:00"), t));
+    r->InterruptLog.Add(t, false);
+    r->InterruptLog.Add(t + 0.5, true);
+    ASSERT_TRUE(r->SaveToFile(test.path("events.TXT")));
+    const QByteArray expected =
+        "Serial No\t12345\r\n"
+        "Unit ID\tVI5AFF150123456400FF\r\n"
+        "Logger Setup Date\t01/02/2009 10:30:00\r\n"
+        "First Event Date\t03/02/2009\r\n"
+        "Last Event Date\t03/02/2009 12:00:00\r\n"
+        "Name\tAcme Ltd\r\n"
+        "Address\t1 High Street\r\n"
+        "Address\tM\xfchlheim\r\n"
+        "Address\t\r\n"
+        "Address\t\r\n"
+        "Address\t\r\n"
+        "Phone\t01234 567890\r\n"
+        "Ref\tR-17\r\n"
+        "Threshold Voltage\t195\r\n"
+        " \r\n"
+        "Date/Time\tSupply State\r\n"
+        "03/02/2009\tFalse\r\n"
+        "03/02/2009 12:00:00\tTrue\r\n";
+    EXPECT_EQ(readAll(test.path("events.TXT")), expected);
+
+    // A logger recording under a .txt name is an ordinary recording file.
+    auto logger = recording(kSingle);
+    ASSERT_TRUE(logger->SaveToFile(test.path("logger.txt")));
+    EXPECT_TRUE(readAll(test.path("logger.txt")).startsWith("PK\x03\x04"));
+}
+
+TEST(RecordingFile, SavingOverAFileKeepsTheOldOneAsBak)
+{
+    TestContext test;
+    auto r = recording(kSingle);
+    fill(*r, {1}, 3);
+    const QString path = test.path("site.vld");
+    ASSERT_TRUE(r->SaveToFile(path));
+    const QByteArray first = readAll(path);
+    r->SetName(QStringLiteral("Renamed"));
+    ASSERT_TRUE(r->SaveToFile(path));
+    EXPECT_EQ(readAll(test.path("site.bak")), first);
+    TVarilog back;
+    ASSERT_EQ(back.LoadRecording(path), TLoadResult::Loaded);
+    EXPECT_EQ(back.GetName(), QStringLiteral("Renamed"));
+}
+
+TEST(RecordingFile, FailedSavesSaySoAndWriteNothing)
+{
+    TestContext test;
+    auto r = recording(kSingle);
+    fill(*r, {1}, 3);
+    writeAll(test.path("plainfile"), "x");
+    test.messages.expect(QStringLiteral("Please ensure that:-"));
+    test.messages.expect(QStringLiteral("Please ensure that you have write permissions"));
+    EXPECT_FALSE(r->SaveToFile(test.path("plainfile/site.vld")));
+
+    // A raw count beyond the readings held: nothing is written.
+    r->Channel(1).RawCount = 4;
+    test.messages.expect(QStringLiteral("Please ensure that you have write permissions"));
+    EXPECT_FALSE(r->SaveToFile(test.path("short.vld")));
+    EXPECT_FALSE(QFile::exists(test.path("short.vld")));
+    EXPECT_TRUE(test.messages.allAnswered());
+}
+
+TEST(RecordingFile, ReadsThePlainTextAndOlderVersions)
+{
+    TestContext test;
+    auto r = recording(kSingle);
+    fill(*r, {1}, 4);
+    r->Comments.Set(5, QString(600, QLatin1Char('x')));
+    ASSERT_TRUE(r->SaveToFile(test.path("site.vld")));
+    const QByteArray text = innerText(test.path("site.vld"));
+
+    writeAll(test.path("plain.vld"), text);
+    TVarilog plain;
+    ASSERT_EQ(plain.LoadRecording(test.path("plain.vld")), TLoadResult::Loaded);
+    expectSameValues(*r, plain, {1});
+    EXPECT_EQ(plain.Comments[5].size(), RecordingFile::MaxCommentLength);
+
+    // 1.00.00: no version line, sparse comments numbered from 0.
+    QByteArray old = text;
+    old.remove(0, old.indexOf("[Varilog Setup]"));
+    const qsizetype comments = old.indexOf("[CommentsNew]\r\n");
+    const qsizetype data = old.indexOf("[Varilog Data Values]");
+    old.replace(comments, data - comments, "[Comments]\r\n     5 the sixth reading\r\n     0 first\r\n");
+    writeAll(test.path("old.vld"), old);
+    TVarilog older;
+    ASSERT_EQ(older.LoadRecording(test.path("old.vld")), TLoadResult::Loaded);
+    EXPECT_EQ(older.Comments[6], QStringLiteral("the sixth reading"));
+    EXPECT_EQ(older.Comments[1], QStringLiteral("first"));
+    expectSameValues(*r, older, {1});
+
+    struct VersionCase {
+        const char* version;
+        TLoadResult result;
+    } const versions[] = {
+        {"1.09.00", TLoadResult::Loaded},
+        {"1.11.00", TLoadResult::NewerVersion},
+        {"2.00.00", TLoadResult::NewerVersion},
+        {"x.yz.00", TLoadResult::InvalidContent},
+    };
+    for (const VersionCase& v : versions) {
+        QByteArray versioned = text;
+        versioned.replace("Version 1.10.00", QByteArray("Version ") + v.version);
+        writeAll(test.path("versioned.vld"), versioned);
+        if (v.result == TLoadResult::NewerVersion)
+            test.messages.expect(QStringLiteral("Current File Version: ") + QString::fromLatin1(v.version));
+        TVarilog loaded;
+        EXPECT_EQ(loaded.LoadRecording(test.path("versioned.vld")), v.result) << v.version;
+        if (v.result == TLoadResult::Loaded) {
+            EXPECT_EQ(loaded.Comments[5].size(), RecordingFile::MaxCommentLength);
+        }
+    }
+    EXPECT_TRUE(test.messages.allAnswered());
+}
+
+TEST(RecordingFile, KeysCountOnlyAtTheStartOfTheirLine)
+{
+    TestContext test;
+    auto r = recording(kSingle);
+    r->Address2 = QStringLiteral("c/o Name=Someone UnitID=XYZ");
+    r->RefNo = QStringLiteral("MemoryMode=3");
+    r->Notes = {QStringLiteral("Line2=fake"), QStringLiteral("real")};
+    fill(*r, {1}, 2);
+    ASSERT_TRUE(r->SaveToFile(test.path("keys.vld")));
+    TVarilog back;
+    ASSERT_EQ(back.LoadRecording(test.path("keys.vld")), TLoadResult::Loaded);
+    EXPECT_EQ(back.GetName(), QStringLiteral("Acme Ltd"));
+    EXPECT_EQ(back.UnitID, kSingle);
+    EXPECT_EQ(back.MemoryMode, 1);
+    EXPECT_EQ(back.Address2, r->Address2);
+    EXPECT_EQ(back.RefNo, r->RefNo);
+    EXPECT_EQ(back.Notes, r->Notes);
+}
+
+TEST(RecordingFile, BadDataLinesGiveZeroAndOneMessage)
+{
+    TestContext test;
+    auto r = recording(kSingle);
+    fill(*r, {1}, 3);
+    ASSERT_TRUE(r->SaveToFile(test.path("site.vld")));
+    QByteArray text = innerText(test.path("site.vld"));
+    const qsizetype data = text.indexOf("[Varilog Data Values]\r\n") + 23;
+    text.truncate(data);
+    text += "abc\r\n-5\r\n230,1\r\n\r\nxyz\r\n7\r\n1\r\n";  // the last reading is cut short
+    writeAll(test.path("bad.vld"), text);
+    test.messages.expect(QStringLiteral("An error occurred while trying to convert the Number"));
+    TVarilog back;
+    ASSERT_EQ(back.LoadRecording(test.path("bad.vld")), TLoadResult::Loaded);
+    EXPECT_TRUE(test.messages.allAnswered());
+    EXPECT_EQ(test.messages.shown().size(), 1u);
+    const std::vector<float> avg{0.0f, 0.0f}, min{0.0f, 0.0f}, max{230.1f, 7.0f};
+    EXPECT_EQ(back.ChannelBackup(1).Average, avg);
+    EXPECT_EQ(back.ChannelBackup(1).Minimum, min);
+    EXPECT_EQ(back.ChannelBackup(1).Maximum, max);
+    EXPECT_EQ(back.Channel(1).Count(), 2) << "the incomplete last reading is dropped";
+}
+
+TEST(RecordingFile, RefusesWhatIsNoRecording)
+{
+    TestContext test;
+    auto r = recording(kSingle);
+    fill(*r, {1}, 3);
+    ASSERT_TRUE(r->SaveToFile(test.path("site.vld")));
+    const QByteArray archive = readAll(test.path("site.vld"));
+    const QByteArray text = innerText(test.path("site.vld"));
+
+    QByteArray noise(5000, '\0');
+    QRandomGenerator generator(7);
+    for (char& byte : noise)
+        byte = static_cast<char>(generator.bounded(256));
+    QByteArray otherPassword;
+    ASSERT_EQ(ZipContainer::pack(text, QStringLiteral("data.vld"), "another", otherPassword), ZipContainer::Status::Ok);
+    QByteArray otherEntry;
+    ASSERT_EQ(ZipContainer::pack(text, QStringLiteral("text.vld"), RecordingContainer::password(), otherEntry),
+              ZipContainer::Status::Ok);
+
+    const std::pair<const char*, QByteArray> silent[] = {
+        {"empty", QByteArray()},
+        {"noise", noise},
+        {"truncated archive", archive.left(archive.size() / 2)},
+        {"another password", otherPassword},
+        {"another entry", otherEntry},
+        {"no unit ID before the notes", QByteArray(text).replace("UnitID=", "Unit=")},
+    };
+    for (const auto& [what, bytes] : silent) {
+        writeAll(test.path("bad.vld"), bytes);
+        TVarilog loaded;
+        EXPECT_EQ(loaded.LoadRecording(test.path("bad.vld")), TLoadResult::NoUnitID) << what;
+        EXPECT_TRUE(loaded.UnitID.isEmpty()) << what;
+        EXPECT_EQ(readAll(test.path("bad.vld")), bytes) << what;
+    }
+    EXPECT_TRUE(test.messages.shown().empty());
+
+    QByteArray badDate = text;
+    badDate.replace("RefDateAndTime=01/02/2009", "RefDateAndTime=ab/02/2009");
+    writeAll(test.path("date.vld"), badDate);
+    TVarilog dated;
+    EXPECT_EQ(dated.LoadRecording(test.path("date.vld")), TLoadResult::InvalidContent);
+
+    test.messages.expect(QStringLiteral("An error occurred while opening the File."));
+    test.messages.expect(QStringLiteral("A problem occurred while attempting to load your file."));
+    TVarilog missing;
+    EXPECT_EQ(missing.LoadRecording(test.path("missing.vld")), TLoadResult::ReadFailed);
+    EXPECT_TRUE(test.messages.allAnswered());
+}
+
+TEST(RecordingFile, InterruptionLinesWithoutACommaShowOneMessage)
+{
+    TestContext test;
+    auto r = recording(kInterrupt);
+    ASSERT_TRUE(r->SaveToFile(test.path("site.itd")));
+    QByteArray text = innerText(test.path("site.itd"));
+    text += "garbage\r\n03/02/2009 17:45:12,True\r\nmore garbage\r\n";
+    writeAll(test.path("bad.itd"), text);
+    test.messages.expect(QStringLiteral("Error loading IL720 Data File"));
+    TVarilog back;
+    ASSERT_EQ(back.LoadRecording(test.path("bad.itd")), TLoadResult::Loaded);
+    EXPECT_EQ(back.InterruptLog.Count(), 1);
+    EXPECT_TRUE(test.messages.allAnswered());
+
+    // No events and no start text: the setup time stands in.
+    TVarilog none;
+    text = innerText(test.path("site.itd"));
+    text.replace("StartDateTime=30/12/1899 00:00:00", "StartDateTime=");
+    writeAll(test.path("none.itd"), text);
+    ASSERT_EQ(none.LoadRecording(test.path("none.itd")), TLoadResult::Loaded);
+    EXPECT_DOUBLE_EQ(none.StartDateTime, r->RefDateAndTime);
+}
+
+TEST(RecordingFile, CorrectsOnLoadWithTheSettingsInForce)
+{
+    TestContext test;
+    writeAll(test.context.ProgramDir + "CalibrationCorrection.dat",
+             "Version 1.00.00\r\n[LoggerDataStart]\r\nLoggerType=0\r\nLoggerChannels=1\r\n"
+             "[Channel1Start]\r\n3,100\r\n[Channel1End]\r\n[LoggerDataEnd]\r\n");
+    auto r = recording(QStringLiteral("VA3AFF15012345E8FFFF"));  // full scale 0xE8 = 232
+    r->ChannelBackup(1).AppendReading(100.4f, 200.0f, 1500.0f);
+    r->Channel(1).RawCount = 1;
+    ASSERT_TRUE(r->SaveToFile(test.path("site.vld")));
+
+    TVarilog corrected;
+    ASSERT_EQ(corrected.LoadRecording(test.path("site.vld")), TLoadResult::Loaded);
+    EXPECT_TRUE(corrected.Correction1.Loaded);
+    EXPECT_FLOAT_EQ(corrected.Channel(1).Average[0], 200.0f + 32.0f / 100 * 3);
+    EXPECT_FLOAT_EQ(corrected.Channel(1).Maximum[0], 1000.0f);
+    EXPECT_FLOAT_EQ(corrected.ChannelBackup(1).Average[0], 200.0f) << "the backups keep the stored values";
+
+    test.settings.ApplyCalibrationCorrection = false;
+    TVarilog rounded;
+    ASSERT_EQ(rounded.LoadRecording(test.path("site.vld")), TLoadResult::Loaded);
+    EXPECT_FLOAT_EQ(rounded.Channel(1).Minimum[0], 100.0f);
+    EXPECT_FLOAT_EQ(rounded.Channel(1).Maximum[0], 1000.0f);
+}
