@@ -3,8 +3,10 @@
 #include "app/AppContext.h"
 #include "app/Main.h"
 #include "app/Status.h"
+#include "database/DBUsername.h"
 
 TStatusForm* StatusForm = nullptr;
+TfmDBUsername* fmDBUsername = nullptr;
 
 // The long-lived windows, each created once, in this order, after the main window (1, made by the
 // program block). Creating one shows nothing. A window joins this list, at its place, when it
@@ -37,10 +39,13 @@ void CreateStartupWindows(TfrmQVMain* main)
     StatusForm = new TStatusForm();
     StatusForm->addBlockedWindow(main, false);
     AppContext::current().progress = StatusForm;
+    fmDBUsername = new TfmDBUsername(main);
 }
 
 void DestroyStartupWindows()
 {
+    delete fmDBUsername;
+    fmDBUsername = nullptr;
     if (AppContext::current().progress == StatusForm)
         AppContext::current().progress = nullptr;
     delete StatusForm;

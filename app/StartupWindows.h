@@ -2,9 +2,11 @@
 
 class TfrmQVMain;
 class TStatusForm;
+class TfmDBUsername;
 
 // The long-lived windows that exist so far, each null until CreateStartupWindows made it.
 extern TStatusForm* StatusForm;
+extern TfmDBUsername* fmDBUsername;
 
 // Creates the long-lived windows, each once and in a fixed order, after the main window.
 void CreateStartupWindows(TfrmQVMain* main);

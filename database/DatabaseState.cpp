@@ -331,13 +331,18 @@ void DatabaseState::LockTimerTimer()
         return;
     }
     const QScopedValueRollback<bool> inTick(m_inTick, true);
+    const int errorsBefore = LockErrorCount();
+    SetLockErrorsQuiet(m_retryErrorShown);
     try {
         CheckDatabaseLock(false);
     } catch (const std::exception&) {
-        return;
     }
+    SetLockErrorsQuiet(false);
+    if (LockErrorCount() > errorsBefore)
+        m_retryErrorShown = true;
     if (DatabaseReadOnly)
         return;
+    m_retryErrorShown = false;
     MessageDlgEx(Translate(QStringLiteral("The database is no longer in use - you now have full access to it.")),
                  MsgIcon::Information, MsgButtons::OK);
     m_host->closeDatabaseWindow();

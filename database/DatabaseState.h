@@ -108,4 +108,5 @@ private:
     QTimer m_lockTimer;
     QTimer m_modalRetry;
     bool m_inTick = false;
+    bool m_retryErrorShown = false;  // a lock error of the retries is shown once, not every tick
 };

@@ -23,8 +23,14 @@ const QString Section = QStringLiteral("Lock");
 const QString SignatureText = QStringLiteral("Quorvane Database Lock");
 const QString VersionText = QStringLiteral("130900/26");
 
+int g_lockErrors = 0;
+bool g_quiet = false;
+
 void showLockError(const QString& cause = {})
 {
+    ++g_lockErrors;
+    if (g_quiet)
+        return;
     QString text = Translate(
         QStringLiteral("Database Lock Error has occured.  Please ensure that the database location is correct."));
     if (!cause.isEmpty())
@@ -201,4 +207,14 @@ TReleaseResult ReleaseLock(const QString& lockFile, bool force)
         return rrReleased;
     QFile::remove(lockFile);
     return QFileInfo::exists(lockFile) ? rrFailed : rrReleased;
+}
+
+int LockErrorCount()
+{
+    return g_lockErrors;
+}
+
+void SetLockErrorsQuiet(bool quiet)
+{
+    g_quiet = quiet;
 }

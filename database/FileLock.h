@@ -23,3 +23,8 @@ bool OwnsLock(const QString& lockFile);
 QString GetLockUsername(const QString& lockFile);
 TLockResult TryLockDatabase(const QString& lockFile, const QString& username);
 TReleaseResult ReleaseLock(const QString& lockFile, bool force);
+
+// Every lock error counts; while quiet, errors are counted but not shown (the retry timer uses this
+// so that a lock that cannot be made is not reported again every ten seconds).
+int LockErrorCount();
+void SetLockErrorsQuiet(bool quiet);

@@ -439,6 +439,26 @@ TEST_F(DatabaseStateTest, TimerTakesTheFreedLockReloadsAndOpensTheWindow)
     EXPECT_EQ(host.calls.size(), 2);
 }
 
+TEST_F(DatabaseStateTest, ALockThatCannotBeMadeIsReportedOnceByTheRetries)
+{
+    t.context.DBLocation = t.path("offline/qvane.db");
+    db.DatabaseReadOnly = true;
+    t.messages.expect("Database Lock Error has occured.");
+    db.LockTimerTimer();
+    db.LockTimerTimer();
+    db.LockTimerTimer();
+    EXPECT_EQ(t.messages.shown().size(), 1u);
+    EXPECT_TRUE(db.DatabaseReadOnly);
+
+    // The share is back: the next tick takes the lock.
+    ASSERT_TRUE(QDir().mkpath(t.path("offline")));
+    t.messages.expect("no longer in use");
+    t.messages.expect("does not exist");  // the reload; this database has no file yet
+    db.LockTimerTimer();
+    EXPECT_FALSE(db.DatabaseReadOnly);
+    EXPECT_TRUE(OwnsLock(lockPath()));
+}
+
 TEST_F(DatabaseStateTest, UsernameIsStoredAtOnceAndKeptByTheSettingsModel)
 {
     ProfileFile(t.context.UserDir + "qvane.ini").writeString("General", "Company", "Acme");
