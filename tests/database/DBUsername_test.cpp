@@ -5,6 +5,7 @@
 #include "tests/support/TestContext.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QKeyEvent>
@@ -42,4 +43,28 @@ TEST(DBUsername, CannotBeLeftWithoutANameAndStoresItAtOnce)
     // With a name stored, the dialog may be closed.
     dlg.show();
     EXPECT_TRUE(dlg.close());
+}
+
+TEST(DBUsername, AnOpenModalDialogHoldsBackTheLockRetry)
+{
+    TestContext t;
+    DatabaseHost host;
+    EXPECT_FALSE(host.modalDialogOpen());
+    TfmDBUsername dlg;
+    dlg.setModal(true);
+    dlg.show();
+    EXPECT_TRUE(host.modalDialogOpen());
+
+    // While it is open a read-only database does not retry its lock.
+    QFile lock(LockFileName(t.context.DBLocation));
+    t.database.DatabaseReadOnly = true;
+    t.database.LockTimerTimer();
+    EXPECT_FALSE(lock.exists());
+    EXPECT_TRUE(t.database.DatabaseReadOnly);
+    dlg.hide();
+    EXPECT_FALSE(host.modalDialogOpen());
+    t.messages.expect("no longer in use");
+    t.messages.expect("does not exist");
+    t.database.LockTimerTimer();
+    EXPECT_TRUE(lock.exists());
 }
