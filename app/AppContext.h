@@ -55,6 +55,9 @@ public:
     // The 9600-baud read of the main window is running: the memory downloads then use the
     // 9600-baud commands.
     bool Mode9600 = false;
+    // A connection to a logger was made since the program started (the first one reads the
+    // unit ID twice).
+    bool FirstConnectionDone = false;
 
     // The equipment database in memory and its lock (owned by the main window, or a test).
     DatabaseState* database = nullptr;

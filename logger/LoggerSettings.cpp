@@ -52,4 +52,10 @@ void setSendSetupDataDelay(int milliseconds)
     settings().SEND_SETUP_DATA_DELAY = std::clamp(milliseconds, DefaultSendDelay, MaxSendDelay);
 }
 
+void storeSendSetupDataDelay()
+{
+    ProfileFile ini(AppContext::current().UserDir + QStringLiteral("qvane.ini"));
+    ini.writeInteger(QStringLiteral("Comms"), QStringLiteral("SEND_SETUP_DATA_DELAY"), sendSetupDataDelay());
+}
+
 } // namespace LoggerSettings

@@ -13,5 +13,7 @@ int powerFactorDefault();
 int readSendSetupDataDelay();
 int sendSetupDataDelay();
 void setSendSetupDataDelay(int milliseconds);
+// Writes the send delay in memory to [Comms] of qvane.ini at once, so a slower pace survives.
+void storeSendSetupDataDelay();
 
 } // namespace LoggerSettings

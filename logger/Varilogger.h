@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // The in-memory model of one logger recording and of the logger it came from.
@@ -23,6 +24,7 @@
 // accessors that take a channel, slot, buffer or reading number count from 1 as the user does.
 
 class TComPort;
+class TComPortLease;
 class TVarilog;
 
 // What reading a recording file came to.
@@ -464,7 +466,44 @@ public:
     TLoadResult LoadRecording(const QString& fileName);
     bool LoadFromFile(const QString& fileName) { return LoadRecording(fileName) == TLoadResult::Loaded; }
 
+    // --- Serial protocol (VariloggerProtocol.cpp) ---------------------------------------------
+
+    // Takes the port's data-available handler for this recording; it goes back to the port's
+    // default handler with ReleaseComPort() or when the recording is destroyed.
+    void SetComPort(TComPort* port);
+    void ReleaseComPort();
+    void ComPortTriggerAvail(TComPort& port, int count);
+    // 0 no port, 1 connected, 2 port busy or no complete unit ID, 4 unit ID refused.
+    std::uint8_t Connect();
+    std::uint8_t ReadVersion();
+    // 1 read (and accepted), 2 refused by ValidateUnitID, 3 no complete reply.
+    std::uint8_t ReadID(bool validate);
+    bool ReadSetup(bool showMessages);
+    // False when the logger interrupted the sending (the send delay has been raised).
+    bool WriteID();
+    bool SetClock();
+    bool WriteSetup();
+    bool WaitRestart();
+    void SendCommand7();
+    bool ReadCalibrationSamples();
+    std::int32_t GetCalibrationReading1() const;
+    std::int32_t GetCalibrationReading2() const;
+    std::int32_t GetCalibrationReading3() const;
+
+    // The receive handlers of the modes, one chunk of characters each.
+    void ReceiveVersion(const char* data, int count);
+    void ReceiveID(const char* data, int count);
+    void ReceiveSetup(const char* data, int count);
+    void ReceiveBlock(TRecData128k& buffer, const char* data, int count);
+    void ReceiveDuringSend(const char* data, int count);
+    void ReceiveCalibrationSamples(const char* data, int count);
+    void ReceiveRestartReply(const char* data, int count);
+
 private:
     static bool SetDateTimeField(double& field, const QString& text);
     void EqualiseLengths(std::array<TChannel, 6>& channels);
+    bool PacedSend(char first, char second, bool pauseAfterPair, const QByteArray& payload, int firstProgress);
+    char Stored(char ch) const;
+
+    std::shared_ptr<TComPortLease> m_portLease;
 };

@@ -56,12 +56,14 @@ QString configuredDevice(int number)
 
 } // namespace
 
-TComPort::Lease::Lease(Lease&& other) noexcept : m_port(other.m_port), m_id(other.m_id)
+TComPortLease::TComPortLease(TComPort* port, int id) : m_port(port), m_id(id) {}
+
+TComPortLease::TComPortLease(TComPortLease&& other) noexcept : m_port(other.m_port), m_id(other.m_id)
 {
     other.m_port = nullptr;
 }
 
-TComPort::Lease& TComPort::Lease::operator=(Lease&& other) noexcept
+TComPortLease& TComPortLease::operator=(TComPortLease&& other) noexcept
 {
     if (this != &other) {
         release();
@@ -72,7 +74,7 @@ TComPort::Lease& TComPort::Lease::operator=(Lease&& other) noexcept
     return *this;
 }
 
-void TComPort::Lease::release()
+void TComPortLease::release()
 {
     if (m_port)
         m_port->releaseLease(m_id);

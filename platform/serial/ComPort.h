@@ -3,10 +3,33 @@
 #include "platform/serial/SerialBackend.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
+
+class TComPort;
+
+// Holds a port's data-available handler while it lives (see TComPort::takeOver); movable, not
+// copyable. Outliving its port is harmless.
+class TComPortLease {
+public:
+    TComPortLease() = default;
+    TComPortLease(TComPortLease&& other) noexcept;
+    TComPortLease& operator=(TComPortLease&& other) noexcept;
+    TComPortLease(const TComPortLease&) = delete;
+    TComPortLease& operator=(const TComPortLease&) = delete;
+    ~TComPortLease() { release(); }
+    void release();
+    bool active() const { return !m_port.isNull(); }
+
+private:
+    friend class TComPort;
+    TComPortLease(TComPort* port, int id);
+    QPointer<TComPort> m_port;
+    int m_id = 0;
+};
 
 // The program's serial port: a port number 1..99 that a small map turns into a device (or into a
 // simulated logger), the line settings, the buffers, the control lines and one data-available
@@ -22,24 +45,7 @@ public:
     using BackendFactory = std::function<std::unique_ptr<ISerialBackend>()>;
     enum class Availability { Missing, Free, InUse };
 
-    // Holds the data-available handler while it lives; movable, not copyable.
-    class Lease {
-    public:
-        Lease() = default;
-        Lease(Lease&& other) noexcept;
-        Lease& operator=(Lease&& other) noexcept;
-        Lease(const Lease&) = delete;
-        Lease& operator=(const Lease&) = delete;
-        ~Lease() { release(); }
-        void release();
-        bool active() const { return m_port != nullptr; }
-
-    private:
-        friend class TComPort;
-        Lease(TComPort* port, int id) : m_port(port), m_id(id) {}
-        TComPort* m_port = nullptr;
-        int m_id = 0;
-    };
+    using Lease = TComPortLease;
 
     explicit TComPort(QObject* parent = nullptr);
     ~TComPort() override;
@@ -88,6 +94,7 @@ public:
     static Availability availability(int number);
 
 private:
+    friend class TComPortLease;
     struct Entry {
         int id;
         TriggerAvail handler;

@@ -1,0 +1,356 @@
+#include "logger/Varilogger.h"
+
+#include "app/AppContext.h"
+#include "logger/LoggerSettings.h"
+#include "platform/ini/ProfileFile.h"
+#include "platform/serial/ComPort.h"
+#include "tests/support/SimulatedLine.h"
+#include "tests/support/TestContext.h"
+#include "tools/vlsim/PtyServer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kCom = 30;
+
+// A recording connected to a simulated logger of one type through the port-number map.
+struct Link {
+    explicit Link(int type) : line(t.clock, type, kCom) { init(); }
+    Link(const QByteArray& id, const QByteArray& id2 = {}) : line(t.clock, id, id2, kCom) { init(); }
+    void init()
+    {
+        port.setComNumber(kCom);
+        logger.SetComPort(&port);
+    }
+    SimLogger& sim() { return line.logger(); }
+    std::uint64_t now() const { return t.clock.elapsed(); }
+    int delaySetting() const
+    {
+        return ProfileFile(t.context.UserDir + QStringLiteral("qvane.ini"))
+            .readInteger(QStringLiteral("Comms"), QStringLiteral("SEND_SETUP_DATA_DELAY"), -1);
+    }
+    void setDelaySetting(int ms)
+    {
+        ProfileFile(t.context.UserDir + QStringLiteral("qvane.ini"))
+            .writeInteger(QStringLiteral("Comms"), QStringLiteral("SEND_SETUP_DATA_DELAY"), ms);
+    }
+    TestContext t;
+    SimulatedLine line;
+    TComPort port;
+    TVarilog logger;
+};
+
+} // namespace
+
+TEST(VariloggerProtocol, ConnectReadsAndValidatesTheUnitID)
+{
+    Link l(9);
+    EXPECT_EQ(l.logger.Connect(), 1);
+    EXPECT_EQ(l.logger.UnitID, QStringLiteral("XT9AB145Z20517E6A79C"));
+    EXPECT_TRUE(l.t.context.FirstConnectionDone);
+    EXPECT_EQ(l.sim().commands, (QList<QByteArray>{"1", "1"}));  // the first connection asks twice
+    EXPECT_EQ(l.logger.ReceiveMode, rmIdle);
+
+    const std::uint64_t before = l.now();
+    EXPECT_EQ(l.logger.Connect(), 1);
+    EXPECT_EQ(l.sim().commands.size(), 3);
+    EXPECT_LT(l.now() - before, 3000u);  // 200 ms reopen, 2 s pause, the reply
+
+    l.logger.QuickMode = true;
+    const std::uint64_t quick = l.now();
+    EXPECT_EQ(l.logger.Connect(), 1);
+    EXPECT_LT(l.now() - quick, 2000u);
+}
+
+TEST(VariloggerProtocol, ConnectOutcomes)
+{
+    {
+        TVarilog noPort;
+        EXPECT_EQ(noPort.Connect(), 0);
+    }
+    {
+        Link l(1);
+        l.line.openResult = ISerialBackend::OpenResult::InUse;
+        l.t.messages.expect(QStringLiteral("the COM Port is in use."));
+        EXPECT_EQ(l.logger.Connect(), 2);
+        EXPECT_TRUE(l.sim().received.isEmpty());
+        ASSERT_FALSE(l.t.progress.calls.empty());
+        EXPECT_EQ(l.t.progress.calls.back().op, QStringLiteral("closeStatus"));
+        EXPECT_TRUE(l.t.messages.last().text.contains(QStringLiteral("\r\rPlease shut down")));
+    }
+    {
+        Link l(1);
+        l.line.openResult = ISerialBackend::OpenResult::NoSuchPort;
+        EXPECT_EQ(l.logger.Connect(), 2);
+        EXPECT_EQ(l.t.progress.calls.back().op, QStringLiteral("closeStatus"));
+    }
+    {
+        Link l(1);
+        l.sim().faults.silent = true;
+        EXPECT_EQ(l.logger.Connect(), 2);
+    }
+    {
+        Link l(3);  // an older model: refused with its own message
+        l.t.messages.expect(QStringLiteral("Varilog V1-16, which cannot be used"));
+        EXPECT_EQ(l.logger.Connect(), 4);
+    }
+    {
+        Link l(11);  // noise ahead of the reply corrupts the serial number
+        l.sim().faults.noiseBefore = "\x07\x07";
+        l.t.messages.expect(QStringLiteral("corrupted Serial Number"));
+        EXPECT_EQ(l.logger.Connect(), 4);
+        EXPECT_TRUE(l.logger.UnitID.text().startsWith(QStringLiteral("  XCT1")));
+    }
+}
+
+TEST(VariloggerProtocol, ReadIDLengthsTimeOutsAndLateReplies)
+{
+    Link l(9);
+    ASSERT_EQ(l.port.open(), TComPort::OpenResult::Ok);
+    l.sim().faults.noiseBefore = "ABCDE";  // 25 characters: the first 20 are kept
+    EXPECT_EQ(l.logger.ReadID(false), 1);
+    EXPECT_EQ(l.logger.UnitID, QStringLiteral("ABCDEXT9AB145Z20517E"));
+
+    l.sim().faults = {};
+    l.sim().faults.cutReplyAfter = 19;
+    for (const bool quick : {true, false}) {
+        l.logger.QuickMode = quick;
+        const std::uint64_t start = l.now();
+        EXPECT_EQ(l.logger.ReadID(false), 3);
+        const std::uint64_t waited = l.now() - start;
+        const std::uint64_t timeout = quick ? 3000 : 10000;
+        EXPECT_GE(waited, timeout);
+        EXPECT_LT(waited, timeout + 20);
+    }
+
+    // A reply that comes after the 500 ms pause is still taken.
+    l.sim().faults = {};
+    l.sim().faults.replyDelayMs = 1500;
+    l.logger.QuickMode = true;
+    EXPECT_EQ(l.logger.ReadID(true), 1);
+    EXPECT_EQ(l.logger.UnitID, QStringLiteral("XT9AB145Z20517E6A79C"));
+
+    // With no reply an earlier identity does not count as read.
+    l.sim().faults.silent = true;
+    EXPECT_EQ(l.logger.ReadID(false), 3);
+
+    // A quiet read shows no progress.
+    l.sim().faults = {};
+    l.t.progress.calls.clear();
+    l.logger.QuietIDRead = true;
+    EXPECT_EQ(l.logger.ReadID(false), 1);
+    EXPECT_TRUE(l.t.progress.calls.empty());
+}
+
+TEST(VariloggerProtocol, ReadVersionKeepsControlCharactersOnlyWhenAsked)
+{
+    Link l(1);
+    ASSERT_EQ(l.port.open(), TComPort::OpenResult::Ok);
+    l.sim().firmware = "FW\x07" "1.2";
+    const std::uint64_t start = l.now();
+    EXPECT_EQ(l.logger.ReadVersion(), 1);
+    EXPECT_GE(l.now() - start, 3000u);  // the whole wait always passes
+    EXPECT_EQ(l.logger.FirmwareVersion, QStringLiteral("FW 1.2"));
+    l.logger.RawChars = true;
+    l.logger.ReadVersion();
+    EXPECT_EQ(l.logger.FirmwareVersion, QStringLiteral("FW\x07" "1.2"));
+    l.sim().faults.silent = true;
+    l.logger.ReadVersion();
+    EXPECT_EQ(l.logger.FirmwareVersion, QString());  // no stale text
+}
+
+TEST(VariloggerProtocol, ReadSetupWaitsForTheBlockLengthOfTheLogger)
+{
+    for (const int type : {9, 3}) {
+        Link l(type);
+        ASSERT_EQ(l.port.open(), TComPort::OpenResult::Ok);
+        ASSERT_EQ(l.logger.ReadID(false), 1);
+        const std::uint64_t start = l.now();
+        const bool ok = l.logger.ReadSetup(false);
+        const int expected = type == 3 ? 192 : 384;
+        EXPECT_EQ(l.logger.SetupReadLength, expected);
+        EXPECT_EQ(l.logger.ReceivedCount, expected);
+        EXPECT_LT(l.now() - start, 1500u) << type;  // ended by the length, not the time-out
+        if (type == 9) {
+            EXPECT_TRUE(ok);
+            EXPECT_EQ(l.logger.Name, QStringLiteral("Simulated Site"));
+            EXPECT_EQ(l.logger.Resolution, 15);
+        }
+    }
+    Link cut(9);
+    ASSERT_EQ(cut.port.open(), TComPort::OpenResult::Ok);
+    cut.logger.ReadID(false);
+    cut.sim().faults.cutReplyAfter = 300;
+    EXPECT_FALSE(cut.logger.ReadSetup(false));
+}
+
+TEST(VariloggerProtocol, WriteIDSendsThirteenOrTwentyCharacters)
+{
+    for (const QByteArray& id : {QByteArray("XT9AB145Z20517E6A79C"), QByteArray("VA1AFF45000912E6A8FF")}) {
+        Link l(id);
+        ASSERT_EQ(l.port.open(), TComPort::OpenResult::Ok);
+        l.logger.UnitID = QString::fromLatin1(id);
+        EXPECT_TRUE(l.logger.WriteID());
+        const int n = id.at(2) == '1' ? 13 : 20;
+        EXPECT_EQ(l.sim().commands.back(), "y6" + id.left(n));
+        EXPECT_EQ(l.logger.IDSendLength, n);
+    }
+}
+
+TEST(VariloggerProtocol, WriteSetupIsStoredReadBackAndRestarted)
+{
+    Link l(9);
+    ASSERT_EQ(l.logger.Connect(), 1);
+    l.logger.Name = QStringLiteral("Depot 4");
+    l.logger.MemoryMode = 5;
+    l.logger.ResolutionUnits = 3;
+    l.logger.Resolution = 10;
+    EXPECT_TRUE(l.logger.WriteSetup());
+    const QByteArray sent(l.logger.SetupText.data() + 20, 364);
+    EXPECT_EQ(l.sim().unit(0).setupTail, sent);
+    EXPECT_EQ(l.delaySetting(), -1);  // an uninterrupted send writes nothing
+
+    EXPECT_TRUE(l.logger.ReadSetup(false));
+    EXPECT_EQ(l.logger.Name, QStringLiteral("Depot 4"));
+    EXPECT_EQ(l.logger.Resolution, 10);
+
+    EXPECT_TRUE(l.logger.WaitRestart());
+    EXPECT_EQ(l.logger.ReceiveMode, rmRestartReply);
+    EXPECT_EQ(l.sim().restarts, 1);
+    l.logger.SendCommand7();
+    EXPECT_EQ(l.sim().commands.back(), "7");
+
+    // A second wait whose reply lacks the marker fails though the first one had it.
+    l.sim().faults.silent = true;
+    EXPECT_FALSE(l.logger.WaitRestart());
+}
+
+TEST(VariloggerProtocol, AnInterruptedSendSlowsEveryLaterSend)
+{
+    struct Case {
+        int before;
+        int after;
+    };
+    for (const Case c : {Case{10, 20}, Case{995, 1005}, Case{1000, 1000}}) {
+        Link l(9);
+        ASSERT_EQ(l.logger.Connect(), 1);
+        l.setDelaySetting(c.before);
+        l.sim().faults.minCharGapMs = c.before + 5;
+        EXPECT_FALSE(l.logger.WriteSetup()) << c.before;
+        EXPECT_EQ(LoggerSettings::sendSetupDataDelay(), c.after) << c.before;
+        EXPECT_EQ(l.delaySetting(), c.before == c.after ? c.before : c.after) << c.before;
+        EXPECT_LT(l.sim().commands.back().size(), 2 + 364);  // cut short
+        EXPECT_EQ(l.sim().complaints, 1);
+    }
+    // The next attempt goes at the slower pace and gets through.
+    Link l(9);
+    ASSERT_EQ(l.logger.Connect(), 1);
+    l.sim().faults.minCharGapMs = 15;
+    EXPECT_FALSE(l.logger.WriteID());
+    EXPECT_EQ(l.delaySetting(), 20);
+    Delay(2500);  // as a caller's retry does, through its reconnection
+    EXPECT_TRUE(l.logger.WriteID());
+}
+
+TEST(VariloggerProtocol, SetClockSendsSecondsSince2000LessOne)
+{
+    Link l(7);
+    ASSERT_EQ(l.logger.Connect(), 1);
+    l.t.clock.setNow(36526.0 + 1.0 / 86400.0);  // 2000-01-01 00:00:01
+    EXPECT_TRUE(l.logger.SetClock());
+    EXPECT_EQ(l.sim().commands.back(), "t9" "00000000");
+    l.t.clock.setNow(36526.0 + 2.0);  // 2000-01-03 00:00:00
+    EXPECT_TRUE(l.logger.SetClock());
+    EXPECT_EQ(l.sim().commands.back(), "t9" "0002A2FF");
+    EXPECT_EQ(QByteArray(l.logger.SetupText.data() + 24, 8), "0002A2FF");
+}
+
+TEST(VariloggerProtocol, CalibrationSamplesAndReadings)
+{
+    {
+        Link l(0);
+        ASSERT_EQ(l.logger.Connect(), 1);
+        EXPECT_TRUE(l.logger.ReadCalibrationSamples());
+        EXPECT_EQ(l.logger.CalibrationSamples, QString(QStringLiteral("0400")).repeated(10));
+        EXPECT_EQ(l.logger.GetCalibrationReading1(), 32);
+        EXPECT_EQ(l.logger.GetCalibrationReading2(), 0);
+    }
+    {
+        Link l(12);
+        l.sim().unit(0).calibrationSample = {0x010000, 0x002400, 0x000190};
+        ASSERT_EQ(l.logger.Connect(), 1);
+        EXPECT_TRUE(l.logger.ReadCalibrationSamples());
+        EXPECT_EQ(l.logger.CalibrationSampleLength, 180);
+        EXPECT_EQ(l.logger.GetCalibrationReading1(), 256);
+        EXPECT_EQ(l.logger.GetCalibrationReading2(), 96);
+        EXPECT_EQ(l.logger.GetCalibrationReading3(), 20);
+    }
+    {
+        Link l(2);
+        l.sim().unit(0).calibrationSample = {0x0100, 0x0051, 0};
+        ASSERT_EQ(l.logger.Connect(), 1);
+        EXPECT_TRUE(l.logger.ReadCalibrationSamples());
+        EXPECT_EQ(l.logger.GetCalibrationReading1(), 16);
+        EXPECT_EQ(l.logger.GetCalibrationReading2(), 9);
+        l.sim().faults.cutReplyAfter = 60;
+        EXPECT_FALSE(l.logger.ReadCalibrationSamples());
+    }
+}
+
+TEST(VariloggerProtocol, ControlLinesReachTheSecondUnit)
+{
+    Link l(41);
+    ASSERT_EQ(l.logger.Connect(), 1);
+    EXPECT_EQ(l.logger.UnitID, QStringLiteral("XSI3C845E0A2C414D0DA"));
+    l.port.setRts(false);
+    l.port.setDtr(true);
+    EXPECT_EQ(l.sim().activeUnit(), 1);
+    EXPECT_EQ(l.logger.ReadID(true), 1);
+    EXPECT_EQ(l.logger.UnitID, QStringLiteral("XSIVAE45Z0A2C4E6A4B3"));
+}
+
+TEST(VariloggerProtocol, ThePortGoesBackToItsOwnerWhenTheRecordingIsDone)
+{
+    Link l(1);
+    QByteArray discarded;
+    l.port.setDefaultHandler([&](TComPort& p, int n) { discarded += p.getBlock(n); });
+    ASSERT_EQ(l.logger.Connect(), 1);
+    EXPECT_TRUE(discarded.isEmpty());
+    {
+        TVarilog other;  // a second recording takes the port and gives it back when freed
+        other.SetComPort(&l.port);
+        EXPECT_EQ(other.ReadID(false), 1);
+    }
+    l.logger.ReleaseComPort();
+    l.sim().sendUnsolicited("junk");
+    Delay(50);
+    EXPECT_EQ(discarded, "junk");
+}
+
+TEST(VariloggerProtocol, ConnectIdentityAndSetupOverAPseudoTerminal)
+{
+    TestContext t;
+    VirtualTimeSource time(t.clock);
+    SimLogger sim(time, 20);
+    PtyServer server(sim);
+    ASSERT_TRUE(server.open()) << server.errorString().toStdString();
+    TComPort::bindDevice(kCom + 1, server.slavePath());
+    TComPort port;
+    port.setComNumber(kCom + 1);
+    TVarilog logger;
+    logger.SetComPort(&port);
+    EXPECT_EQ(logger.Connect(), 1);
+    EXPECT_EQ(logger.UnitID, QStringLiteral("XSG1C41500318A0AD7CB"));
+    EXPECT_TRUE(logger.ReadSetup(true));
+    EXPECT_EQ(logger.Name, QStringLiteral("Simulated Site"));
+    EXPECT_EQ(logger.MemoryMode, 5);
+    EXPECT_EQ(logger.ReadVersion(), 1);
+    EXPECT_EQ(logger.FirmwareVersion, QString::fromLatin1(sim.firmware));
+    server.setUnit(1);  // no control lines on a pty: the simulator is told instead
+    EXPECT_EQ(logger.ReadID(true), 1);
+    EXPECT_EQ(logger.UnitID, QStringLiteral("XSGVB215Z0318AE6A9BF"));
+    logger.ReleaseComPort();
+    port.close();
+    TComPort::unbind(kCom + 1);
+}
