@@ -129,6 +129,7 @@ bool LoadDataFileStrings(const QString& path, QStringList& lines, int codePage)
 QList<QByteArrayView> splitLines(const QByteArray& text)
 {
     QList<QByteArrayView> lines;
+    lines.reserve(text.size() / 8 + 16);  // a rough guess; the list grows past it when needed
     const char* data = text.constData();
     const qsizetype size = text.size();
     qsizetype start = 0;

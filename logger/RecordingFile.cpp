@@ -25,60 +25,77 @@ namespace RecordingFile {
 
 QByteArray FormatGeneralFloat(double value)
 {
+    return FormatGeneralFloat(value, SystemDecimalSeparator().at(0).toLatin1());
+}
+
+QByteArray FormatGeneralFloat(double value, char separator)
+{
+    char out[FormattedFloatCapacity];
+    return QByteArray(out, FormatGeneralFloat(value, separator, out));
+}
+
+int FormatGeneralFloat(double value, char separator, char* out)
+{
+    auto put = [out](const char* text) { const int n = static_cast<int>(std::strlen(text)); std::memcpy(out, text, n); return n; };
     if (value == 0)
-        return QByteArrayLiteral("0");
+        return put("0");
     if (std::isnan(value))
-        return QByteArrayLiteral("NAN");
+        return put("NAN");
     if (std::isinf(value))
-        return value > 0 ? QByteArrayLiteral("INF") : QByteArrayLiteral("-INF");
+        return put(value > 0 ? "INF" : "-INF");
 
     // 15 significant digits, correctly rounded: d.dddddddddddddde±x.
     char buf[40];
     const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
-    const std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
-    const bool negative = text.front() == '-';
-    const std::size_t mantissaStart = negative ? 1 : 0;
-    const std::size_t ePos = text.find('e');
-    std::string digits;
-    for (std::size_t i = mantissaStart; i < ePos; ++i)
-        if (text[i] != '.')
-            digits += text[i];
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-    int exponent = 0;
-    std::from_chars(text.data() + ePos + (text[ePos + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
-
-    const QByteArray separator = SystemDecimalSeparator().toLatin1();
-    QByteArray out;
+    const char* p = buf;
+    const bool negative = *p == '-';
     if (negative)
-        out += '-';
+        ++p;
+    char digits[15];
+    int count = 0;
+    for (; *p != 'e'; ++p)
+        if (*p != '.')
+            digits[count++] = *p;
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
+    int exponent = 0;
+    ++p;
+    if (*p == '+')
+        ++p;
+    std::from_chars(p, res.ptr, exponent);
+
+    int n = 0;
+    if (negative)
+        out[n++] = '-';
     if (exponent >= -5 && exponent <= 14) {
         if (exponent >= 0) {
-            const std::size_t intDigits = static_cast<std::size_t>(exponent) + 1;
-            if (digits.size() <= intDigits) {
-                out += QByteArray::fromStdString(digits);
-                out += QByteArray(static_cast<qsizetype>(intDigits - digits.size()), '0');
-            } else {
-                out += QByteArray::fromStdString(digits.substr(0, intDigits));
-                out += separator;
-                out += QByteArray::fromStdString(digits.substr(intDigits));
+            const int intDigits = exponent + 1;
+            for (int i = 0; i < intDigits; ++i)
+                out[n++] = i < count ? digits[i] : '0';
+            if (count > intDigits) {
+                out[n++] = separator;
+                for (int i = intDigits; i < count; ++i)
+                    out[n++] = digits[i];
             }
         } else {
-            out += '0';
-            out += separator;
-            out += QByteArray(-exponent - 1, '0');
-            out += QByteArray::fromStdString(digits);
+            out[n++] = '0';
+            out[n++] = separator;
+            for (int i = 0; i < -exponent - 1; ++i)
+                out[n++] = '0';
+            for (int i = 0; i < count; ++i)
+                out[n++] = digits[i];
         }
-        return out;
+        return n;
     }
-    out += digits.front();
-    if (digits.size() > 1) {
-        out += separator;
-        out += QByteArray::fromStdString(digits.substr(1));
+    out[n++] = digits[0];
+    if (count > 1) {
+        out[n++] = separator;
+        for (int i = 1; i < count; ++i)
+            out[n++] = digits[i];
     }
-    out += 'E';
-    out += QByteArray::number(exponent);
-    return out;
+    out[n++] = 'E';
+    n += static_cast<int>(std::to_chars(out + n, out + FormattedFloatCapacity, exponent).ptr - (out + n));
+    return n;
 }
 
 QList<int> DataChannels(std::int32_t loggerType, std::int32_t memoryMode)
@@ -148,6 +165,14 @@ public:
     void key(const char* key, const QString& value) { line(QByteArray(key) + CodePage::fromUnicode(value, kCodePage)); }
     void latin1Key(const char* key, const QString& value) { line(QByteArray(key) + value.toLatin1()); }
     void key(const char* key, std::int32_t value) { line(QByteArray(key) + QByteArray::number(value)); }
+    void value(float v, char separator)
+    {
+        char buf[FormattedFloatCapacity + 2];
+        int n = FormatGeneralFloat(v, separator, buf);
+        buf[n++] = '\r';
+        buf[n++] = '\n';
+        m_text.append(buf, n);
+    }
     void reserve(qsizetype bytes) { m_text.reserve(bytes); }
     QByteArray& text() { return m_text; }
 
@@ -208,13 +233,14 @@ bool buildRecordingText(const TVarilog& r, TLoggerType type, QByteArray& text)
             w.line(CodePage::fromUnicode(TVarilog::FormatDateTimeText(item.Time), kCodePage)
                    + (item.SupplyOn ? QByteArrayLiteral(",True") : QByteArrayLiteral(",False")));
     } else {
+        const char separator = SystemDecimalSeparator().at(0).toLatin1();
         for (int i = 0; i < n; ++i) {
             const auto at = static_cast<std::size_t>(i);
             for (int c : channels) {
                 const TChannel& ch = r.ChannelBackup(c);
-                w.line(FormatGeneralFloat(ch.Average[at]));
-                w.line(FormatGeneralFloat(ch.Minimum[at]));
-                w.line(FormatGeneralFloat(ch.Maximum[at]));
+                w.value(ch.Average[at], separator);
+                w.value(ch.Minimum[at], separator);
+                w.value(ch.Maximum[at], separator);
             }
         }
     }
@@ -356,13 +382,14 @@ private:
     QString m_badNumber;
     bool m_hadBadNumber = false;
     bool m_hadBadEvent = false;
+    const char m_separator = SystemDecimalSeparator().at(0).toLatin1();
 };
 
 float TextReader::number(QByteArrayView text)
 {
     // The fast path reads a plain number written with the user's separator; everything else goes
     // through the tolerant reader.
-    const char separator = SystemDecimalSeparator().at(0).toLatin1();
+    const char separator = m_separator;
     char buf[64];
     const QByteArrayView trimmed = text.trimmed();
     if (trimmed.isEmpty())

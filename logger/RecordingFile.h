@@ -15,6 +15,10 @@ constexpr int MaxCommentLength = 500;
 // separator: fixed notation from 0.00001 up to fifteen integer digits, otherwise mantissa, "E"
 // and exponent; zero is "0".
 QByteArray FormatGeneralFloat(double value);
+QByteArray FormatGeneralFloat(double value, char separator);
+// The same into `out` (at least FormattedFloatCapacity characters); returns the length.
+constexpr int FormattedFloatCapacity = 32;
+int FormatGeneralFloat(double value, char separator, char* out);
 
 // The channels (1-based) whose average, minimum and maximum each reading of a logger type writes;
 // empty for the types without data (and for the interruption logger, whose data are events).
