@@ -291,12 +291,14 @@ bool Report::print()
 
 void Report::preview()
 {
+    m_printer.reset();
     if (auto iface = previewFactory() ? previewFactory()() : nullptr)
         iface->show(&m_printer);
 }
 
 void Report::previewModal()
 {
+    m_printer.reset();
     if (auto iface = previewFactory() ? previewFactory()() : nullptr)
         iface->showModal(&m_printer);
 }

@@ -96,6 +96,12 @@ public:
 
     // Generates the pages when that has not happened yet (the master report's generator).
     void ensureGenerated();
+    // Marks the pages as out of date, so that the next ensureGenerated makes them anew.
+    void reset()
+    {
+        if (m_status == Status::Finished)
+            m_status = Status::Ready;
+    }
     // Prints through the installed print handler; false when none is installed or it failed.
     bool print();
     // Raises the print-setup event (the preview installs the handler before raising it).

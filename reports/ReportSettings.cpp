@@ -1,0 +1,74 @@
+#include "reports/ReportSettings.h"
+
+#include "app/AppContext.h"
+#include "app/SystemSettings.h"
+#include "app/uMessageDialog.h"
+#include "app/uTranslate.h"
+
+#include <QFileInfo>
+#include <QImage>
+
+namespace {
+
+const QString kMakerLogo = QStringLiteral("PellmorLogo.bmp");
+
+// Both logo files are Windows bitmaps, whatever their name ends with.
+bool loadBitmap(const QString& path, QImage& into)
+{
+    QImage temporary;
+    if (!temporary.load(path, "BMP") || temporary.isNull())
+        return false;
+    into = temporary;
+    return true;
+}
+
+void reportLogoError()
+{
+    ShowMessageDlg(Translate(QStringLiteral("An error occurred while accessing the Company Logo.")) +
+                   QStringLiteral("\n\n") + Translate(QStringLiteral("Please contact Pellmor Ltd for support.")));
+}
+
+}  // namespace
+
+report::PaperSize PaperFromSetting(int paperSizeSetting)
+{
+    return paperSizeSetting == 1 ? report::PaperSize::Letter : report::PaperSize::A4;
+}
+
+void ApplyPaperSize(int paperSizeSetting)
+{
+    for (report::Report* form : report::Report::allReports())
+        form->Paper = PaperFromSetting(paperSizeSetting);
+}
+
+void ApplyPaperSize()
+{
+    const TSystemSettings* settings = AppContext::current().settings;
+    ApplyPaperSize(settings ? settings->PaperSize : -1);
+}
+
+bool LoadCompanyLogo(QImage& bitmap, bool useLogo, const QString& logoFile, const QString& programDir)
+{
+    const QString makerLogo = programDir + kMakerLogo;
+    if (useLogo && !logoFile.isEmpty() && QFileInfo(logoFile).isFile()) {
+        if (loadBitmap(logoFile, bitmap))
+            return true;
+        reportLogoError();
+        return false;
+    }
+    if (QFileInfo(makerLogo).isFile()) {
+        if (!loadBitmap(makerLogo, bitmap))
+            reportLogoError();
+        return false;
+    }
+    bitmap.fill(Qt::white);
+    return false;
+}
+
+bool LoadCompanyLogo(QImage& bitmap)
+{
+    const AppContext& context = AppContext::current();
+    const TSystemSettings* settings = context.settings;
+    return LoadCompanyLogo(bitmap, settings && settings->LogoUse, settings ? settings->LogoFilename : QString(),
+                           context.ProgramDir);
+}

@@ -1,0 +1,88 @@
+#include "reports/ReportsCommands.h"
+
+#include "app/uTranslate.h"
+
+#include <QAction>
+
+namespace {
+
+// Which preview items each kind of child window shows, in drop-down order; columns: recording
+// window, interruption-logger window, database window, graph comparison, calibration manager.
+constexpr bool kVisible[11][5] = {
+    {true, true, false, true, false},    // voltage/time graph
+    {true, true, false, false, false},   // statistics
+    {true, false, false, false, false},  // all in one summary
+    {true, true, false, false, false},   // data list
+    {true, true, false, false, false},   // duration
+    {false, false, true, false, false},  // database summary
+    {false, false, true, false, false},  // database docket
+    {false, false, false, false, true},  // calibration manager report
+    {true, false, false, false, false},  // voltage unbalance graph
+    {true, false, false, false, false},  // power graph
+    {true, false, false, false, false},  // energy graph
+};
+
+}  // namespace
+
+TReportsCommands::TReportsCommands(QObject* parent)
+    : QObject(parent),
+      tbsReports(makeAction("tbsReports", "Reports")),
+      tbiMenuReports(makeAction("tbiMenuReports", "Reports...")),
+      tbiPreviewVoltageGraph(makeAction("tbiPreviewVoltageGraph", "Preview Voltage/Time Graph")),
+      tbiPreviewStats(makeAction("tbiPreviewStats", "Preview Statistics")),
+      tbiPreviewSummary(makeAction("tbiPreviewSummary", "Preview All in One Summary")),
+      tbiPreviewDataList(makeAction("tbiPreviewDataList", "Preview Data List")),
+      tbiPreviewDuration(makeAction("tbiPreviewDuration", "Preview Duration")),
+      tbiPreviewDBSummary(makeAction("tbiPreviewDBSummary", "Preview Database Summary")),
+      tbiPreviewDBDocket(makeAction("tbiPreviewDBDocket", "Preview Database Docket")),
+      tbiPreviewCalibrationManager(makeAction("tbiPreviewCalibrationManager", "Preview Calibration Manager Report")),
+      tbiPreviewUnbalanceGraph(makeAction("tbiPreviewUnbalanceGraph", "Preview Voltage Unbalance Graph")),
+      tbiPreviewPowerGraph(makeAction("tbiPreviewPowerGraph", "Preview Power Graph")),
+      tbiPreviewEnergyGraph(makeAction("tbiPreviewEnergyGraph", "Preview Energy Graph"))
+{
+    tbsReports->setEnabled(false);
+    tbiMenuReports->setEnabled(false);
+}
+
+QAction* TReportsCommands::makeAction(const char* name, const char* text)
+{
+    auto* action = new QAction(Translate(QString::fromLatin1(text)), this);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+std::array<QAction*, 11> TReportsCommands::previewItems() const
+{
+    return {tbiPreviewVoltageGraph,   tbiPreviewStats,      tbiPreviewSummary,     tbiPreviewDataList,
+            tbiPreviewDuration,       tbiPreviewDBSummary,  tbiPreviewDBDocket,    tbiPreviewCalibrationManager,
+            tbiPreviewUnbalanceGraph, tbiPreviewPowerGraph, tbiPreviewEnergyGraph};
+}
+
+void TReportsCommands::configure(Kind kind)
+{
+    tbsReports->setEnabled(true);
+    tbiMenuReports->setEnabled(true);
+    const auto items = previewItems();
+    for (size_t i = 0; i < items.size(); ++i)
+        items[i]->setVisible(kVisible[i][kind]);
+}
+
+void TReportsCommands::ConfigureReportsForLoggerChild(int graphKind)
+{
+    configure(LoggerChild);
+    static const char* const captions[] = {"Preview Voltage/Time Graph", "Preview Current/Time Graph",
+                                           "Preview Voltage and Current/Time Graph"};
+    if (graphKind >= 0 && graphKind <= 2)
+        tbiPreviewVoltageGraph->setText(Translate(QString::fromLatin1(captions[graphKind])));
+}
+
+void TReportsCommands::ConfigureReportsForILChild() { configure(ILChild); }
+void TReportsCommands::ConfigureReportsForDatabase() { configure(Database); }
+void TReportsCommands::ConfigureReportsForCompareGraphs() { configure(CompareGraphs); }
+void TReportsCommands::ConfigureReportsForCalibrationManager() { configure(CalibrationManager); }
+
+void TReportsCommands::DisableReports()
+{
+    tbsReports->setEnabled(false);
+    tbiMenuReports->setEnabled(false);
+}
