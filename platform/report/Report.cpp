@@ -7,8 +7,9 @@ namespace report {
 
 QSizeF paperPoints(PaperSize paper, Orientation orientation)
 {
+    // From the millimetre definition: the point size of QPageSize is rounded to whole points.
     const QSizeF size = QPageSize(paper == PaperSize::Letter ? QPageSize::Letter : QPageSize::A4)
-                            .size(QPageSize::Point);
+                            .size(QPageSize::Millimeter) * (72.0 / 25.4);
     return orientation == Orientation::Landscape ? size.transposed() : size;
 }
 
