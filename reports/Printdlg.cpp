@@ -101,10 +101,14 @@ TDialogPrintouts::TDialogPrintouts(QWidget* parent) : QDialog(parent)
         connect(box, &QCheckBox::toggled, this, &TDialogPrintouts::chkVoltageTimeGraphClick);
     connect(chkOutOfToleranceInRedDontAsk, &QCheckBox::toggled, this,
             &TDialogPrintouts::chkOutOfToleranceInRedDontAskClick);
-    connect(startDate, &QDateEdit::userDateChanged, this, &TDialogPrintouts::startDateChange);
-    connect(stopDate, &QDateEdit::userDateChanged, this, &TDialogPrintouts::startDateChange);
-    connect(startTime, &QTimeEdit::userTimeChanged, this, &TDialogPrintouts::startDateChange);
-    connect(stopTime, &QTimeEdit::userTimeChanged, this, &TDialogPrintouts::startDateChange);
+    // The opening window sets the pickers before the dialog shows; only a change while it shows
+    // is the user's choice of a range.
+    for (QDateTimeEdit* picker : {static_cast<QDateTimeEdit*>(startDate), static_cast<QDateTimeEdit*>(startTime),
+                                  static_cast<QDateTimeEdit*>(stopDate), static_cast<QDateTimeEdit*>(stopTime)})
+        connect(picker, &QDateTimeEdit::dateTimeChanged, this, [this] {
+            if (isVisible())
+                startDateChange();
+        });
 
     PrinterSetupDialog = [](QWidget* owner) {
         QPrinter printer;

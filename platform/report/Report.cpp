@@ -58,6 +58,11 @@ void BandCanvas::pageNumberText(const QRectF& rect, const QString& format, int f
 
 ReportPrinter::ReportPrinter(Report* master) : m_master(master) {}
 
+QString ReportPrinter::title() const
+{
+    return m_master ? m_master->ReportTitle : m_document.title;
+}
+
 const Page* ReportPrinter::page(int number) const
 {
     if (number < 1 || number > pageCount())

@@ -88,7 +88,8 @@ public:
 
     Report* masterReport() const { return m_master; }
     Status status() const { return m_status; }
-    QString title() const { return m_document.title; }
+    // The master report's title, else the title the pages were made with.
+    QString title() const;
     int pageCount() const { return m_document.pageCount(); }
     const Document& document() const { return m_document; }
     const Page* page(int number) const;  // 1-based; null outside 1..pageCount

@@ -85,16 +85,22 @@ void installPrinterSink()
         int last = settings.LastPage;
         int copies = settings.Copies;
         if (!printersInstalled()()) {
+            // The dialog opens with the report's own choices.
             PrintDialogRequest request;
             request.minPage = 1;
             request.maxPage = std::max(1, source.pageCount());
+            printer.setCopyCount(copies);
+            if (first > 0) {
+                printer.setPrintRange(QPrinter::PageRange);
+                request.fromPage = first;
+                request.toPage = last > 0 ? last : request.maxPage;
+                printer.setFromTo(request.fromPage, request.toPage);
+            }
             if (!printDialogRunner()(printer, nullptr, request))
                 return false;
             copies = printer.copyCount();
-            if (printer.printRange() == QPrinter::PageRange) {
-                first = printer.fromPage();
-                last = printer.toPage();
-            }
+            first = printer.printRange() == QPrinter::PageRange ? printer.fromPage() : 0;
+            last = printer.printRange() == QPrinter::PageRange ? printer.toPage() : 0;
         }
         return printDocument(source.document(), printer, first, last, copies);
     });
