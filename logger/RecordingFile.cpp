@@ -382,31 +382,34 @@ private:
     QString m_badNumber;
     bool m_hadBadNumber = false;
     bool m_hadBadEvent = false;
-    const char m_separator = SystemDecimalSeparator().at(0).toLatin1();
 };
 
 float TextReader::number(QByteArrayView text)
 {
-    // The fast path reads a plain number written with the user's separator; everything else goes
-    // through the tolerant reader.
-    const char separator = m_separator;
+    // A plain number with at most one decimal separator, either "." or ",", is read directly, so a
+    // file written under another locale reads the same (exponent forms included); everything else
+    // goes through the tolerant reader.
     char buf[64];
     const QByteArrayView trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return 0;
     if (trimmed.size() < qsizetype(sizeof buf) && trimmed.front() != '+') {
         std::memcpy(buf, trimmed.data(), static_cast<std::size_t>(trimmed.size()));
+        int separators = 0;
         bool plain = true;
         for (qsizetype i = 0; i < trimmed.size(); ++i) {
             char& ch = buf[i];
-            if (ch == separator)
+            if (ch == '.' || ch == ',') {
                 ch = '.';
-            else if (ch == '.' || ch == 'n' || ch == 'N' || ch == 'i' || ch == 'I')
+                ++separators;
+            } else if (!(ch >= '0' && ch <= '9') && ch != '-' && ch != 'e' && ch != 'E') {
                 plain = false;
+            }
         }
         double value = 0;
         const auto res = std::from_chars(buf, buf + trimmed.size(), value);
-        if (plain && res.ec == std::errc() && res.ptr == buf + trimmed.size() && std::fabs(value) <= 3.4e38)
+        if (plain && separators <= 1 && res.ec == std::errc() && res.ptr == buf + trimmed.size()
+            && std::fabs(value) <= 3.4e38)
             return static_cast<float>(value);
     }
     float value = 0;

@@ -111,6 +111,20 @@ TEST(RecordingContainer, ReadsWhatIsNoReadableContainerAsPlainText)
     EXPECT_TRUE(test.messages.allAnswered());
 }
 
+TEST(RecordingContainer, RefusesAHugeFileBeforeReadingIt)
+{
+    TestContext test;
+    QFile huge(test.path("huge.vld"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(RecordingContainer::MaxFileSize + 1));  // sparse: costs no disk
+    huge.close();
+    test.messages.expect(QStringLiteral("An error occurred while opening the File."));
+    QByteArray text;
+    EXPECT_FALSE(RecordingContainer::LoadDataFileBytes(test.path("huge.vld"), text));
+    EXPECT_TRUE(text.isEmpty());
+    EXPECT_TRUE(test.messages.allAnswered());
+}
+
 TEST(RecordingContainer, SplitsLinesAtAnyLineEnd)
 {
     const QByteArray text = "a\r\nb\rc\nd\r\n\r\ne";

@@ -242,6 +242,29 @@ TEST(RecordingFile, RoundTripsEveryDataLayout)
     }
 }
 
+TEST(RecordingFile, WritesAndReadsTheUsersDecimalSeparator)
+{
+    TestContext test;
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto r = recording(kSingle);
+    r->ChannelBackup(1).AppendReading(229.5f, 230.1f, 1e-6f);
+    r->Channel(1).RawCount = 1;
+    const bool savedOk = r->SaveToFile(test.path("comma.vld"));
+    TVarilog back;
+    const TLoadResult loaded = back.LoadRecording(test.path("comma.vld"));
+    QLocale::setDefault(saved);
+    ASSERT_TRUE(savedOk);
+    ASSERT_EQ(loaded, TLoadResult::Loaded);
+    EXPECT_TRUE(innerText(test.path("comma.vld")).endsWith("230,100006103516\r\n229,5\r\n9,99999997475243E-7\r\n"));
+    expectSameValues(*r, back, {1});
+
+    // A file written with points reads the same under a comma locale, and the other way round.
+    TVarilog pointFile;
+    ASSERT_EQ(pointFile.LoadRecording(test.path("comma.vld")), TLoadResult::Loaded);
+    expectSameValues(*r, pointFile, {1});
+}
+
 TEST(RecordingFile, RoundTripsAnInterruptionRecording)
 {
     TestContext test;
