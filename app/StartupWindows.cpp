@@ -4,9 +4,16 @@
 #include "app/Main.h"
 #include "app/Status.h"
 #include "database/DBUsername.h"
+#include "reports/Pmessage.h"
+#include "reports/Printdlg.h"
+#include "reports/ReportStartup.h"
+#include "reports/uPaperSize.h"
 
 TStatusForm* StatusForm = nullptr;
 TfmDBUsername* fmDBUsername = nullptr;
+TDialogPrintouts* DialogPrintouts = nullptr;
+TfmPrintingMessage* fmPrintingMessage = nullptr;
+TfrmPaperSize* frmPaperSize = nullptr;
 
 // The long-lived windows, each created once, in this order, after the main window (1, made by the
 // program block). Creating one shows nothing. A window joins this list, at its place, when it
@@ -39,13 +46,23 @@ void CreateStartupWindows(TfrmQVMain* main)
     StatusForm = new TStatusForm();
     StatusForm->addBlockedWindow(main, false);
     AppContext::current().progress = StatusForm;
+    DialogPrintouts = new TDialogPrintouts(main);
+    fmPrintingMessage = new TfmPrintingMessage(main);
     fmDBUsername = new TfmDBUsername(main);
+    InstallReportOutput();  // the export filters of the dispatch-docket form (18)
+    frmPaperSize = new TfrmPaperSize(main);
 }
 
 void DestroyStartupWindows()
 {
+    delete frmPaperSize;
+    frmPaperSize = nullptr;
     delete fmDBUsername;
     fmDBUsername = nullptr;
+    delete fmPrintingMessage;
+    fmPrintingMessage = nullptr;
+    delete DialogPrintouts;
+    DialogPrintouts = nullptr;
     if (AppContext::current().progress == StatusForm)
         AppContext::current().progress = nullptr;
     delete StatusForm;

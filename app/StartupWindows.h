@@ -3,10 +3,16 @@
 class TfrmQVMain;
 class TStatusForm;
 class TfmDBUsername;
+class TDialogPrintouts;
+class TfmPrintingMessage;
+class TfrmPaperSize;
 
 // The long-lived windows that exist so far, each null until CreateStartupWindows made it.
 extern TStatusForm* StatusForm;
 extern TfmDBUsername* fmDBUsername;
+extern TDialogPrintouts* DialogPrintouts;
+extern TfmPrintingMessage* fmPrintingMessage;
+extern TfrmPaperSize* frmPaperSize;
 
 // Creates the long-lived windows, each once and in a fixed order, after the main window.
 void CreateStartupWindows(TfrmQVMain* main);

@@ -1,11 +1,14 @@
 #include "app/SystemSettings.h"
 #include "reports/Pmessage.h"
 #include "reports/Printdlg.h"
+#include "reports/ReportStartup.h"
 #include "reports/uPaperSize.h"
 #include "tests/support/SampleReport.h"
 #include "tests/support/TestContext.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -194,4 +197,30 @@ TEST(PrintingMessage, ShowsTheReportBeingMade)
     message.show();
     message.lblPrinting->setText(QStringLiteral("Data List"));
     EXPECT_TRUE(message.isVisible());
+}
+
+TEST(ReportStartup, FirstShowAsksForAnUnsetPaperSizeThenAppliesItAndRegistersThePreview)
+{
+    TestContext ctx;
+    SampleReport form(1);
+    TfrmPaperSize prompt;
+    report::setPreviewInterfaceClass({});
+
+    ctx.settings.PaperSize = 0;
+    PrepareReportsAtFirstShow(prompt);  // a size is set: no prompt
+    EXPECT_EQ(form.Paper, report::PaperSize::A4);
+    EXPECT_TRUE(report::hasPreviewInterface());
+
+    ctx.settings.PaperSize = -1;
+    bool asked = false;
+    QTimer::singleShot(0, [&] {
+        asked = QApplication::activeModalWidget() == &prompt;
+        prompt.cboPaperSize->setCurrentIndex(1);
+        prompt.btnOK->click();
+    });
+    PrepareReportsAtFirstShow(prompt);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(ctx.settings.PaperSize, 1);
+    EXPECT_EQ(form.Paper, report::PaperSize::Letter);
+    report::setPreviewInterfaceClass({});
 }
