@@ -243,6 +243,14 @@ TEST(VariloggerProtocol, AnInterruptedSendSlowsEveryLaterSend)
         EXPECT_LT(l.sim().commands.back().size(), 2 + 364);  // cut short
         EXPECT_EQ(l.sim().complaints, 1);
     }
+    // A delay read from the file is kept within 10..1005 ms.
+    {
+        Link l(1);
+        l.setDelaySetting(5000);
+        EXPECT_EQ(LoggerSettings::readSendSetupDataDelay(), 1005);
+        l.setDelaySetting(0);
+        EXPECT_EQ(LoggerSettings::readSendSetupDataDelay(), 10);
+    }
     // The next attempt goes at the slower pace and gets through.
     Link l(9);
     ASSERT_EQ(l.logger.Connect(), 1);
@@ -334,6 +342,7 @@ TEST(VariloggerProtocol, ConnectIdentityAndSetupOverAPseudoTerminal)
     VirtualTimeSource time(t.clock);
     SimLogger sim(time, 20);
     PtyServer server(sim);
+    server.setWaitForDelivery(true);
     ASSERT_TRUE(server.open()) << server.errorString().toStdString();
     TComPort::bindDevice(kCom + 1, server.slavePath());
     TComPort port;

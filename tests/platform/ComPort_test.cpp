@@ -176,7 +176,7 @@ TEST(ComPort, PseudoTerminalRoundTripAndBusyDevice)
     port.setDtr(true);
     ASSERT_TRUE(port.putBlock("ping"));
     QByteArray atMaster;
-    for (int i = 0; i < 2000 && atMaster.size() < 4; ++i) {
+    for (int i = 0; i < 200000 && atMaster.size() < 4; ++i) {
         t.clock.processEvents();
         atMaster += pty.readMaster();
     }
@@ -185,7 +185,7 @@ TEST(ComPort, PseudoTerminalRoundTripAndBusyDevice)
     QByteArray got;
     auto lease = port.takeOver([&](TComPort& p, int n) { got += p.getBlock(n); });
     ASSERT_EQ(::write(pty.master, "pong", 4), 4);
-    for (int i = 0; i < 2000 && got.size() < 4; ++i)
+    for (int i = 0; i < 200000 && got.size() < 4; ++i)
         t.clock.processEvents();
     EXPECT_EQ(got, "pong");
     EXPECT_EQ(port.lineError(), 0);

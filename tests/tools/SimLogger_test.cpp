@@ -203,6 +203,7 @@ TEST(SimLogger, ServesAPseudoTerminal)
     VirtualTimeSource time(t.clock);
     SimLogger sim(time, 12);
     PtyServer server(sim);
+    server.setWaitForDelivery(true);
     ASSERT_TRUE(server.open()) << server.errorString().toStdString();
     TComPort::bindDevice(41, server.slavePath());
     TComPort port;

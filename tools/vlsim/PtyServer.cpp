@@ -1,11 +1,13 @@
 #include "tools/vlsim/PtyServer.h"
 
+#include <QElapsedTimer>
 #include <QSocketNotifier>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -104,6 +106,22 @@ void PtyServer::readMaster()
     }
 }
 
+int PtyServer::slaveQueued() const
+{
+    int n = 0;
+    if (m_slaveHold < 0 || ::ioctl(m_slaveHold, FIONREAD, &n) != 0)
+        return 0;
+    return n;
+}
+
+void PtyServer::waitUntilQueued(int count)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (slaveQueued() < count && waited.elapsed() < 200)
+        ::usleep(50);
+}
+
 int PtyServer::slaveBaud() const
 {
     termios tio{};
@@ -121,8 +139,11 @@ void PtyServer::writeMaster(const QByteArray& bytes, int baud)
         if (log)
             log(QStringLiteral("speed mismatch: sent at %1, port at %2").arg(baud).arg(slave));
     }
+    const int queuedBefore = slaveQueued();
     m_outgoing += out;
     flushOutgoing();
+    if (m_waitForDelivery && m_outgoing.isEmpty())
+        waitUntilQueued(queuedBefore + static_cast<int>(out.size()));
 }
 
 void PtyServer::flushOutgoing()

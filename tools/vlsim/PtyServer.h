@@ -27,6 +27,10 @@ public:
     // When set, characters sent at a speed other than the one the slave is set to arrive
     // garbled, as on a wire.
     void setCheckSpeed(bool on) { m_checkSpeed = on; }
+    // When set, every write waits (up to 200 ms) until the characters are readable on the slave
+    // side, so that a test on a virtual clock never lets a time-out run while characters are
+    // still inside the kernel.
+    void setWaitForDelivery(bool on) { m_waitForDelivery = on; }
     std::function<void(const QString&)> log;
 
 private:
@@ -34,6 +38,8 @@ private:
     void writeMaster(const QByteArray& bytes, int baud);
     void flushOutgoing();
     int slaveBaud() const;
+    int slaveQueued() const;
+    void waitUntilQueued(int count);
 
     SimLogger& m_logger;
     int m_master = -1;
@@ -44,4 +50,5 @@ private:
     QSocketNotifier* m_writeNotifier = nullptr;
     QByteArray m_outgoing;
     bool m_checkSpeed = true;
+    bool m_waitForDelivery = false;
 };

@@ -219,6 +219,34 @@ std::vector<SimRecord> SimLogger::makeReadings(int count, std::uint32_t rootLeve
     return records;
 }
 
+int SimLogger::readingsPerChannel(int type)
+{
+    switch (type) {
+    case 0: case 4: return 5397;
+    case 2: case 8: return 5429;
+    case 7: return 10858;
+    case 3: case 5: case 13: case 16: case 19: return 0;
+    default: return 7238;
+    }
+}
+
+void SimLogger::fillMemory()
+{
+    for (int index = 0; index < m_unitCount; ++index) {
+        SimUnit& u = m_units[index];
+        const int count = readingsPerChannel(u.type);
+        const std::uint32_t level = sixteenBit(u.type, u.memoryMode()) ? 180 : 1800;
+        for (int ch = 0; ch < channelCount(u.type); ++ch)
+            u.channels[ch] = makeReadings(count, level + 10 * ch);
+        if (u.type == 7) {
+            u.events.clear();
+            const std::uint32_t base = 818326800;
+            for (int i = 0; i < count; ++i)
+                u.events.push_back({base + 60u * static_cast<std::uint32_t>(i), i % 2 == 1});
+        }
+    }
+}
+
 int SimLogger::activeUnit() const
 {
     if (m_unitCount == 1)

@@ -97,6 +97,9 @@ public:
 
     // Memory helpers.
     static std::vector<SimRecord> makeReadings(int count, std::uint32_t rootLevel);
+    // Fills every channel of both units with as many readings as the model's memory holds.
+    void fillMemory();
+    static int readingsPerChannel(int type);
     static QByteArray setupTailFor(int type);
     static int calibrationSampleLength(int type);
     // The dump of one channel of a unit at the current memory mode, with its two EOT.
