@@ -363,3 +363,25 @@ TEST(VariloggerProtocol, ConnectIdentityAndSetupOverAPseudoTerminal)
     port.close();
     TComPort::unbind(kCom + 1);
 }
+
+TEST(VariloggerProtocol, DownloadsReceiveThroughTheTakenOverPort)
+{
+    Link l(11);
+    ASSERT_EQ(l.logger.Connect(), 1);
+    l.logger.MemoryMode = 5;
+    EXPECT_EQ(l.logger.DownloadChannels1to3(), 1);
+    for (int b = 2; b <= 4; ++b)
+        EXPECT_EQ(l.logger.ReceiveBuffer(b).Count, 100 * 18 + 2) << b;
+    EXPECT_EQ(l.logger.Channel(1).Average.size(), 100u);
+    EXPECT_EQ(l.line.hostBaud(), 9600);  // back at the command speed
+
+    // A line error in the middle of a dump ends the block; the error is kept once.
+    Link e(1);
+    ASSERT_EQ(e.logger.Connect(), 1);
+    e.logger.MemoryMode = 1;
+    e.sim().faults.lineErrorAfter = 500;
+    e.sim().faults.onlyCommand = '4';
+    EXPECT_EQ(e.logger.DownloadSingleBlock(), 4);
+    EXPECT_TRUE(e.logger.LineError);
+    EXPECT_EQ(e.logger.LineErrorCode, LineErrorBits::Framing);
+}
