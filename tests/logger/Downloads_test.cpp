@@ -31,7 +31,6 @@ public:
     SimulatedLine line;
     TComPort port;
     TVarilog log;
-    TComPort::Lease lease;
 
     SimLogger& sim() { return line.logger(); }
 
@@ -67,18 +66,7 @@ private:
     {
         port.setComNumber(kCom);
         EXPECT_EQ(port.open(), TComPort::OpenResult::Ok);
-        log.Port = &port;
-        // Every character of a download block into the buffer of the receive mode.
-        lease = port.takeOver([this](TComPort& p, int count) {
-            const QByteArray chunk = p.getBlock(count);
-            int buffer = 0;
-            if (log.ReceiveMode == rmMemoryBlock || log.ReceiveMode == rmSingleChannelBlock)
-                buffer = 1;
-            else if (log.ReceiveMode >= rmChannel1 && log.ReceiveMode <= rmChannel6)
-                buffer = log.ReceiveMode - rmChannel1 + 2;
-            if (buffer)
-                log.ReceiveBuffer(buffer).Append(chunk.constData(), static_cast<int>(chunk.size()));
-        });
+        log.SetComPort(&port);
         useUnit(0);
     }
 };
@@ -358,4 +346,20 @@ TEST(Downloads, DownloadEmptiesEarlierData)
     EXPECT_EQ(rig.log.Channel(1).Count(), 10);
     EXPECT_EQ(rig.log.ChannelBackup(1).Count(), 10);
     EXPECT_EQ(rig.log.ReceiveBuffer(2).Count, 10 * 18 + 2);
+}
+
+TEST(Downloads, FullMemoryBlock)
+{
+    TestContext ctx;
+    Rig rig(ctx, 18);
+    const int records = (TRecData128k::Capacity - 2) / 18;  // the most a buffer holds with its EOTs
+    rig.sim().unit(0).channels[0] = SimLogger::makeReadings(records, 1800);
+    const std::uint64_t start = ctx.clock.elapsed();
+    ASSERT_EQ(rig.log.DownloadSingleChannel(), 1);
+    EXPECT_EQ(rig.log.Channel(1).Count(), records);
+    EXPECT_EQ(rig.log.ReceiveBuffer(1).Count, records * 18 + 2);
+    // The characters' wire time at 57600 baud, and not much more.
+    const double wireMs = (records * 18.0 + 2) * 10 / 57.6;
+    EXPECT_GE(static_cast<double>(ctx.clock.elapsed() - start), wireMs);
+    EXPECT_LT(static_cast<double>(ctx.clock.elapsed() - start), wireMs * 1.02);
 }

@@ -110,6 +110,14 @@ QByteArray noData()
     return QByteArray("NO DATA") + EOT + EOT;
 }
 
+// The wire time of `chars` characters of 10 bits, rounded up; 64-bit, as a full memory block has
+// more characters than 10000 × them fits in 32 bits.
+std::uint64_t wireMs(qint64 chars, int baud)
+{
+    const auto b = static_cast<std::uint64_t>(baud);
+    return (static_cast<std::uint64_t>(chars) * 10000u + b - 1) / b;
+}
+
 int defaultMemoryMode(int type)
 {
     if (type == 2 || type == 8)
@@ -605,7 +613,7 @@ void SimLogger::pump()
         qint64 due = pacing ? std::min<qint64>(total, static_cast<qint64>((now - p.start) * p.baud / 10000))
                             : total;
         if (due <= p.sent) {
-            scheduleWake(p.start + static_cast<std::uint64_t>((p.sent + 1) * 10000 + p.baud - 1) / p.baud);
+            scheduleWake(p.start + wireMs(p.sent + 1, p.baud));
             return;
         }
         if (p.lineErrorAt >= p.sent && p.lineErrorAt < due) {
@@ -628,7 +636,7 @@ void SimLogger::pump()
             // Wake again after a few characters' worth: pacing to the character costs nothing
             // on the wire but a lot of turns of the event loop.
             const Pending& q = m_queue.front();
-            const std::uint64_t next = q.start + static_cast<std::uint64_t>((q.sent + 1) * 10000 + q.baud - 1) / q.baud;
+            const std::uint64_t next = q.start + wireMs(q.sent + 1, q.baud);
             scheduleWake(std::max(next, now + 5));
             return;
         }
