@@ -787,3 +787,11 @@ TLoadResult TVarilog::LoadRecording(const QString& fileName)
     const QList<QByteArrayView> lines = RecordingContainer::splitLines(text);
     return TextReader(*this, lines).read();
 }
+
+bool TVarilog::LoadFromFile(const QString& fileName)
+{
+    const TLoadResult result = LoadRecording(fileName);
+    if (result == TLoadResult::InvalidContent)
+        ShowMessageDlg(Translate(QStringLiteral("Problem reading file - may not be valid.")));
+    return result == TLoadResult::Loaded;
+}

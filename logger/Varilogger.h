@@ -462,9 +462,12 @@ public:
     // ".txt" name. True when the file was written; on failure the message has been shown and the
     // file on disk is as it was.
     bool SaveToFile(const QString& fileName);
-    // Reads a recording file into this new recording.
+    // Reads a recording file into this new recording. Shows its own messages, but none for
+    // InvalidContent, which the caller reports.
     TLoadResult LoadRecording(const QString& fileName);
-    bool LoadFromFile(const QString& fileName) { return LoadRecording(fileName) == TLoadResult::Loaded; }
+    // The same, reporting InvalidContent too ("Problem reading file - may not be valid."); true
+    // when the recording was read.
+    bool LoadFromFile(const QString& fileName);
 
     // --- Serial protocol (VariloggerProtocol.cpp) ---------------------------------------------
 

@@ -507,6 +507,9 @@ TEST(RecordingFile, RefusesWhatIsNoRecording)
     writeAll(test.path("date.vld"), badDate);
     TVarilog dated;
     EXPECT_EQ(dated.LoadRecording(test.path("date.vld")), TLoadResult::InvalidContent);
+    test.messages.expect(QStringLiteral("Problem reading file - may not be valid."));
+    TVarilog datedToo;
+    EXPECT_FALSE(datedToo.LoadFromFile(test.path("date.vld")));
 
     test.messages.expect(QStringLiteral("An error occurred while opening the File."));
     test.messages.expect(QStringLiteral("A problem occurred while attempting to load your file."));
