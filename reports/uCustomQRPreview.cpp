@@ -335,15 +335,14 @@ void TCustomQRPreview::tbiSaveClick()
     const auto& filters = report::exportFilters();
     if (!dialogs || filters.empty())
         return;
-    int preselected = 0;
-    const QString filter = SaveFilter(&preselected);
+    const QString filter = SaveFilter();
     QString path = dialogs->getSaveFileName(this, tr_("Save Report"), AppContext::current().DefaultDirectory, filter);
     if (path.isEmpty())
         return;
-    // A name without a known extension gets the preselected type's.
+    // A name without a known extension gets the default extension, the first filter's.
     const report::ExportFilter* chosen = filterForSuffix(QFileInfo(path).suffix());
     if (!chosen) {
-        chosen = &filters[size_t(preselected)];
+        chosen = &filters.front();
         path += '.' + chosen->extension;
     }
     exportTo(*chosen, path, tr_("Your Report has been saved."));

@@ -51,7 +51,8 @@ public:
     void tbiCloseClick();
 
     // The filter text of Save As in the form the file dialog takes ("Description (*.ext)" entries
-    // joined by ";;"), and the index of the preselected entry.
+    // joined by ";;", in registration order), and the index of the entry to preselect (the
+    // spreadsheet's). A chosen name without a known extension gets the first filter's.
     static QString SaveFilter(int* preselected = nullptr);
 
     // The Go to Page input box: the text entered, or nothing when the box was cancelled.

@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <zip.h>
 
 using namespace report;
 
@@ -17,6 +18,25 @@ std::vector<BandKind> bandKinds(const Page& page)
         if (kinds.empty() || kinds.back() != b.kind)
             kinds.push_back(b.kind);
     return kinds;
+}
+
+QByteArray zipEntry(const QString& path, const char* name)
+{
+    int err = 0;
+    zip_t* archive = zip_open(path.toUtf8().constData(), ZIP_RDONLY, &err);
+    if (!archive)
+        return {};
+    QByteArray out;
+    zip_stat_t st;
+    if (zip_stat(archive, name, 0, &st) == 0) {
+        if (zip_file_t* file = zip_fopen(archive, name, 0)) {
+            out.resize(qsizetype(st.size));
+            out.resize(qsizetype(std::max<zip_int64_t>(0, zip_fread(file, out.data(), st.size))));
+            zip_fclose(file);
+        }
+    }
+    zip_close(archive);
+    return out;
 }
 
 TextItem textItem(const QRectF& rect, const QString& text)
@@ -237,6 +257,10 @@ TEST(ReportExports, EveryFilterWritesAFileAndReportsAnUnwritableOne)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         EXPECT_TRUE(bytes.startsWith(signatures[i]) || bytes.contains(signatures[i])) << i;
+        const QByteArray content = filters[i].extension == "xlsx" ? zipEntry(path, "xl/sharedStrings.xml") : bytes;
+        if (filters[i].extension != "pdf") {
+            EXPECT_TRUE(content.contains("R60")) << i;
+        }
 
         const QString bad = ctx.path(QStringLiteral("missing/folder/out.") + filters[i].extension);
         error.clear();

@@ -212,7 +212,7 @@ TEST(ReportPreview, SaveAsListsTheRegisteredFiltersAndWritesTheChosenType)
     QFile file(csv);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("R140,210.0"));
-    EXPECT_TRUE(QFile::exists(plain + ".xlsx"));
+    EXPECT_TRUE(readPdf(plain + ".pdf").valid);  // the default extension
     EXPECT_TRUE(f.ctx.messages.allAnswered());
 }
 
@@ -328,5 +328,43 @@ TEST(ReportPreview, EveryReportPreviewsModallyInTheProgramsWindow)
     EXPECT_EQ(seenTitle, QStringLiteral("Sample Report"));
     EXPECT_EQ(seenStatus, QStringLiteral("Page 1 of 3"));
     EXPECT_EQ(rpt.printer().status(), report::ReportPrinter::Status::Finished);
+    report::setPreviewInterfaceClass({});
+}
+
+TEST(ReportPreview, PrintIsIgnoredWhileThePagesAreBeingMade)
+{
+    PreviewFixture f(140, false);
+    int printed = 0;
+    report::setPrintHandler([&](report::ReportPrinter&) { return ++printed > 0; });
+    int record = 0;
+    auto supply = f.rpt.onNeedData;
+    f.rpt.onNeedData = [&] {
+        if (++record == 5)
+            f.preview->tbiPrint->trigger();
+        return supply();
+    };
+    f.rpt.prepare();
+    EXPECT_EQ(printed, 0);
+    f.preview->tbiPrint->trigger();
+    EXPECT_EQ(printed, 1);
+    report::setPrintHandler({});
+}
+
+TEST(ReportPreview, APreviewWithoutWaitingOpensAndMakesThePages)
+{
+    TestContext ctx;
+    RegisterCustomPreview();
+    SampleReport rpt(10);
+    rpt.PreviewMaximised = false;
+    rpt.preview();
+    TCustomQRPreview* preview = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<TCustomQRPreview*>(w); p && p->isVisible())
+            preview = p;
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->StatusPanel1->text(), QStringLiteral("Page 1 of 1"));
+    EXPECT_TRUE(preview->tbiPrintSetup->isEnabled());
+    preview->tbiClose->trigger();
+    flushDeletes();
     report::setPreviewInterfaceClass({});
 }
