@@ -449,3 +449,17 @@ TEST_F(DecoderTest, SecondUnitShorterOrEmpty)
         EXPECT_EQ(log.LineToLineChannel(2).Count(), n);
     }
 }
+
+TEST_F(DecoderTest, NoiseAndLettersOutsideHexDecodeWithoutFault)
+{
+    // Characters that are not hex digits count as 0; a line break between records shifts the
+    // rest of the block by two characters, which stay within the buffer.
+    setUnit("XV8AFF25051862E6D8FF");
+    const std::string rec = MemoryRecords::encodeReadingRecord(RecordFormat::Reading18, {sq(216), 0, 0});
+    fill(log, 1, "00GZ10" "xx0190" "009c40" + rec + "\r\n" + rec + rec + kEots);
+    log.DecodeDownload();
+    ASSERT_EQ(log.Channel(1).Count(), 4);
+    EXPECT_FLOAT_EQ(log.Channel(1).Average[0], static_cast<float>(scaled(230, 216, 0x10)));
+    EXPECT_FLOAT_EQ(log.Channel(1).Maximum[0], static_cast<float>(scaled(230, 216, 0x9C40)));
+    EXPECT_FLOAT_EQ(log.Channel(1).Average[1], 230.0f);
+}

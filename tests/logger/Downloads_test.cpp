@@ -227,16 +227,20 @@ TEST(Downloads, TwoUnitLoggerGivesSixChannelsOfEqualLength)
     EXPECT_EQ(rig.log.Channel(1).Caption, "A");
 }
 
-TEST(Downloads, SixCurrentLoggerSecondHalf)
+TEST(Downloads, SecondHalfOfEachTwoUnitFamily)
 {
-    TestContext ctx;
-    Rig rig(ctx, 28);
-    ASSERT_EQ(rig.log.DownloadChannels1to3(), 1);
-    rig.useUnit(1);
-    ASSERT_EQ(rig.log.DownloadChannels4to6(), 1);
-    EXPECT_EQ(rig.commands(), "4RF4RF");
-    for (int ch = 1; ch <= 6; ++ch)
-        EXPECT_EQ(rig.log.Channel(ch).Count(), 100) << ch;
+    for (int type : {25, 28, 39, 22}) {
+        SCOPED_TRACE("type " + std::to_string(type));
+        TestContext ctx;
+        Rig rig(ctx, type);
+        ASSERT_EQ(rig.log.DownloadChannels1to3(), 1);
+        rig.useUnit(1);
+        ASSERT_EQ(rig.log.DownloadChannels4to6(), 1);
+        EXPECT_EQ(rig.commands(), "4RF4RF");
+        for (int ch = 1; ch <= 6; ++ch)
+            EXPECT_EQ(rig.log.Channel(ch).Count(), 100) << ch;
+        EXPECT_GT(rig.log.Channel(6).Average[0], 0.0f);
+    }
 }
 
 TEST(Downloads, InterruptionLoggerEvents)
