@@ -1,54 +1,306 @@
 #include "app/Main.h"
 
 #include "app/AppContext.h"
+#include "app/Dictionary.h"
+#include "app/EnterCompanyName.h"
+#include "app/NumberFormat.h"
+#include "app/RecordingFileHooks.h"
+#include "app/Utility.h"
+#include "app/uMessageDialog.h"
+#include "app/uTranslate.h"
+#include "database/DBUsername.h"
+#include "logger/CalibrationCorrection.h"
+#include "logger/Varilogger.h"
+#include "platform/ini/ProfileFile.h"
+#include "platform/serial/ComPort.h"
 #include "platform/shell/SingleInstance.h"
+#include "reports/uPaperSize.h"
+#include "viewer/Child.h"
+#include "viewer/uILChild.h"
+#include "viewer/uMultiGraph.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
 
 TfrmQVMain* frmQVMain = nullptr;
+std::function<int(QDialog&)> TfrmQVMain::ModalRunner;
 
 namespace {
 
-TSystemSettings& contextSettings(std::unique_ptr<TSystemSettings>& own)
+constexpr int LoggerTypeOldModel = 3;
+constexpr int LoggerTypeUnknown = 5;
+constexpr int LoggerTypeInterruption = 7;
+
+template <typename T>
+T& contextMember(T* AppContext::*member, std::unique_ptr<T>& own)
 {
     AppContext& context = AppContext::current();
-    if (!context.settings) {
-        own = std::make_unique<TSystemSettings>();
-        context.settings = own.get();
+    if (!(context.*member)) {
+        own = std::make_unique<T>();
+        context.*member = own.get();
     }
-    return *context.settings;
+    return *(context.*member);
 }
+
+// Restores the normal cursor on every way out.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
 
 } // namespace
 
-TfrmQVMain::TfrmQVMain(QWidget* parent) : QMainWindow(parent), Settings(contextSettings(m_ownSettings))
+TfrmQVMain::TfrmQVMain(QWidget* parent)
+    : QMainWindow(parent),
+      Settings(contextMember(&AppContext::settings, m_ownSettings)),
+      Database(contextMember(&AppContext::database, m_ownDatabase))
 {
     frmQVMain = this;
     AppContext::current().mainWindow = this;
+    Database.setHost(this);
     setObjectName(QStringLiteral("frmQVMain"));
-    m_mdi = new QMdiArea(this);
-    setCentralWidget(m_mdi);
-    LoadSettings();
-    setWindowTitle(QStringLiteral("Quormax 2009"));
-    resize(1024, 720);
+    MdiArea = new QMdiArea(this);
+    MdiArea->setObjectName(QStringLiteral("MdiArea"));
+    setCentralWidget(MdiArea);
+    connect(MdiArea, &QMdiArea::subWindowActivated, this, &TfrmQVMain::subWindowActivated);
+    ApdComPort1 = new TComPort(this);
+    ApdComPort1->setDefaultHandler([this](TComPort&, int count) { ApdComPort1TriggerAvail(count); });
+    tmrShowTips = new QTimer(this);
+    tmrShowTips->setSingleShot(true);
+    tmrShowTips->setInterval(5);
+    tmrDatabaseAlarm = new QTimer(this);
+    tmrDatabaseAlarm->setInterval(1000);
+    tmrCalibrationAlarm = new QTimer(this);
+    tmrCalibrationAlarm->setInterval(1000);
+    m_pendingTimer = new QTimer(this);
+    m_pendingTimer->setInterval(100);
+    connect(m_pendingTimer, &QTimer::timeout, this, &TfrmQVMain::processPendingOpens);
+    createActions();
+    createMenus();
+    createToolBar();
+    createTaskPane();
+    FormCreate();
 }
 
 TfrmQVMain::~TfrmQVMain()
 {
+    // Recording windows free their recordings; they go before the lists they refer to.
+    for (QMdiSubWindow* window : MdiArea->subWindowList())
+        delete window;
+    Database.setHost(nullptr);
     AppContext& context = AppContext::current();
     if (context.mainWindow == this)
         context.mainWindow = nullptr;
     if (context.settings == m_ownSettings.get())
         context.settings = nullptr;
+    if (context.database == m_ownDatabase.get())
+        context.database = nullptr;
     if (frmQVMain == this)
         frmQVMain = nullptr;
 }
 
+int TfrmQVMain::ShowModal(QDialog& dialog)
+{
+    return ModalRunner ? ModalRunner(dialog) : dialog.exec();
+}
+
+// ---- Creation and first showing ---------------------------------------------------------------
+
+void TfrmQVMain::FormCreate()
+{
+    OpenRecordings.reserve(MaxOpenRecordings);
+    Mode9600 = false;
+    FirstConnectionDone = false;
+    LoadSettings();
+    ShowTaskPane();
+    if (Settings.LanguageCode != 0) {
+        if (!Dictionary::isValidLanguage(Settings.LanguageCode)) {
+            Settings.LanguageCode = Dictionary::English;
+            PublishSettings(Settings, AppContext::current());
+            ShowMessageDlg(Translate(QStringLiteral("The Quorvane language will be reset to English.")));
+        }
+    } else {
+        SelectLanguage(true, this);
+    }
+    // The splash window joins here once it exists.
+    Database.DatabaseReadOnly = false;
+    QApplication::setApplicationDisplayName(QString());
+    setWindowTitle(QStringLiteral("Quormax 2009"));
+    SystemDecimalSeparator = ::SystemDecimalSeparator();
+    DatabaseForm = nullptr;
+    ApdComPort1->setBaud(9600);
+    EnableFileCommands(false);
+    DisableReports();
+}
+
+void TfrmQVMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_firstShowDone) {
+        m_firstShowDone = true;
+        FormShow();
+    }
+}
+
+void TfrmQVMain::FormShow()
+{
+    if (Settings.Port == -1) {
+        // The port detection wizard runs here once the port tools exist.
+        if (Settings.Port == -1)
+            Settings.Port = 1;
+    }
+    ApdComPort1->setComNumber(Settings.Port & 0xFFFF);
+    ShowFileInformation(false, nullptr);
+    setUserLabels();
+    setComPortLabel();
+    showCalibrationCorrectionInfo();
+    if (Settings.PaperSize == -1) {
+        TfrmPaperSize dialog(this);
+        ShowModal(dialog);
+    }
+    ApplyPaperSize();
+    if (Settings.CurrencySymbol.isEmpty()) {
+        const QString symbol = QLocale().currencySymbol();
+        Settings.CurrencySymbol = symbol.isEmpty() ? QStringLiteral("\u20AC") : symbol;
+    }
+    Database.DatabaseList.clear();
+    EnableFileCommands(false);
+    DisableReports();
+    if (Settings.Username.isEmpty()) {
+        TfmDBUsername dialog(this);
+        ShowModal(dialog);
+    }
+    if (Settings.Company.isEmpty() && !Settings.CompanyNameChecked) {
+        TfrmEnterCompanyName dialog(this);
+        ShowModal(dialog);
+        Settings.CompanyNameChecked = true;
+    }
+    loadDatabaseAtStart();
+    setUserLabels();
+    openCommandLineFiles();
+    if (Settings.ShowDistributorInfo)
+        tbiVisitVarilog->setText(Translate(QStringLiteral("Visit")) + QLatin1Char(' ') + Settings.DistributorWeb);
+    SetCalibrationAlarm();
+    SetDatabaseAlarm();
+    applyWebUpdateVisibility();
+    if (Settings.ShowTips)
+        tmrShowTips->start();
+}
+
+void TfrmQVMain::setUserLabels()
+{
+    lblUserName->setText(Settings.Username);
+    lblUserCompany->setText(Settings.Company);
+}
+
+void TfrmQVMain::setComPortLabel()
+{
+    lblComPort->setText(Translate(QStringLiteral("COM Port")) + QLatin1Char(' ') + QString::number(Settings.Port));
+}
+
+void TfrmQVMain::showCalibrationCorrectionInfo()
+{
+    TCalibrationCorrection correction;
+    try {
+        correction.LoadForLoggerType(-1);  // no block has this type: only the version texts are read
+    } catch (...) {
+        correction.DataVersion.clear();
+    }
+    if (!correction.DataVersion.isEmpty()) {
+        lblCalibrationCorrectionVersion->setText(Translate(QStringLiteral("Version")) + QLatin1Char(' ')
+                                                 + correction.DataVersion);
+        lblCalibrationCorrectionDate->setText(correction.DataDate);
+    } else {
+        lblCalibrationCorrectionVersion->setText(Translate(QStringLiteral("File Error")));
+        lblCalibrationCorrectionDate->setText(Translate(QStringLiteral("Not Available")));
+    }
+}
+
+void TfrmQVMain::loadDatabaseAtStart()
+{
+    const QString location = AppContext::current().DBLocation;
+    const QFileInfo file(location);
+    QString question;
+    if (file.fileName().toLower() == QLatin1String("sample.db"))
+        question = QStringLiteral("You are currently using an Quorvane Sample Database.  Would you like to select another Database instead?");
+    else if (!location.isEmpty() && location.endsWith(QLatin1String(".dba")))
+        question = QStringLiteral("You are currently using an Archived Quorvane Database.  Would you like to select another Database instead?");
+    if (!question.isEmpty()
+        && MessageDlgEx(Translate(question), MsgIcon::Information, MsgButtons::YesNo) == MsgResult::Yes) {
+        DatabaseLocation1Click();
+        return;
+    }
+    LoadDatabase();
+}
+
+void TfrmQVMain::openCommandLineFiles()
+{
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    for (const QString& argument : arguments) {
+        if (argument == QLatin1String("IGNORE") || !QFileInfo(argument).isFile())
+            continue;
+        const QString longName = GetLongFileName(argument);
+        OpenDataFile(QFileInfo(longName).isFile() ? longName : argument);
+    }
+}
+
+void TfrmQVMain::applyWebUpdateVisibility()
+{
+    if (Settings.DisableWebUpdate) {
+        for (QAction* action : {tbiIdeas, tbiUpdate, WebUpdate1, tbiVisitVarilog, tbiFeatureRequest})
+            action->setVisible(false);
+    }
+    if (Settings.ShowDistributorInfo)
+        tbiUpdate->setVisible(false);
+}
+
+// ---- Closing ----------------------------------------------------------------------------------
+
+void TfrmQVMain::closeEvent(QCloseEvent* event)
+{
+    for (QMdiSubWindow* window : MdiArea->subWindowList()) {
+        auto* child = qobject_cast<TRecordingChild*>(window->widget());
+        if (child && !child->CloseQuery()) {
+            event->ignore();
+            return;
+        }
+    }
+    m_closing = true;
+    tmrCalibrationAlarm->stop();
+    tmrDatabaseAlarm->stop();
+    Database.stopLockTimer();
+    const QString location = AppContext::current().DBLocation;
+    if (!location.isEmpty() && QFileInfo::exists(LockFileName(location)))
+        Database.releaseDatabaseLock(false);
+    SaveSettings();
+    // The recording windows have answered; they close without asking again.
+    for (QMdiSubWindow* window : MdiArea->subWindowList()) {
+        if (auto* child = qobject_cast<TRecordingChild*>(window->widget()))
+            child->Recording->Modified = false;
+    }
+    MdiArea->closeAllSubWindows();
+    event->accept();
+}
+
+// ---- Settings ---------------------------------------------------------------------------------
+
 void TfrmQVMain::LoadSettings()
 {
+    m_loadingRecentFiles = true;
     LoadSettingsFile(AppContext::current(), &RecentFiles);
+    m_loadingRecentFiles = false;
+    refreshRecentFilesMenu();
 }
 
 void TfrmQVMain::SaveSettings()
@@ -56,9 +308,102 @@ void TfrmQVMain::SaveSettings()
     SaveSettingsFile(AppContext::current(), &RecentFiles);
 }
 
+bool TfrmQVMain::saveSettings(QString& error)
+{
+    if (SaveSettingsFile(AppContext::current(), &RecentFiles))
+        return true;
+    error = Translate(QStringLiteral("The settings file could not be written."));
+    return false;
+}
+
 void TfrmQVMain::UpdateValueFormats()
 {
     ::UpdateValueFormats(Settings);
+}
+
+void TfrmQVMain::AddRecentFile(const QString& path)
+{
+    RecentFiles = ::AddRecentFile(RecentFiles, QFileInfo(path).absoluteFilePath());
+    refreshRecentFilesMenu();
+    if (m_loadingRecentFiles)
+        return;
+    const QString name = SettingsFileName(AppContext::current());
+    if (name.isEmpty())
+        return;
+    ProfileFile ini(name, 1252, false);
+    WriteRecentFiles(ini, RecentFiles);
+    ini.save();
+}
+
+float TfrmQVMain::StrToFloatTolerant(const QString& text) const
+{
+    return ::StrToFloatTolerant(text);
+}
+
+// ---- Opening recordings -----------------------------------------------------------------------
+
+void TfrmQVMain::OpenDataFile(const QString& fileName)
+{
+    if (OpenRecordings.size() >= MaxOpenRecordings) {
+        ShowMessageDlg(Translate(QStringLiteral(
+            "Quorvane has opened the maximum number of Data Files and cannot open any more.  Please close "
+            "files or restart Quorvane and try again.")));
+        return;
+    }
+    auto& load = RecordingFileHooks::load();
+    if (!load) {
+        ShowMessageDlg(Translate(QStringLiteral("Opening recording files is not available in this version.")));
+        return;
+    }
+    WaitCursor cursor;
+    auto recording = std::make_unique<TVarilog>();
+    OpenRecordings.append(recording.get());
+    const auto giveUp = [&] { OpenRecordings.removeOne(recording.get()); };
+    try {
+        if (!load(*recording, fileName)) {
+            giveUp();
+            return;
+        }
+        recording->FileName = fileName;
+        const TLoggerType type = recording->GetLoggerType();
+        if (type == LoggerTypeOldModel || type == LoggerTypeUnknown) {
+            giveUp();
+            MessageDlgEx(Translate(type == LoggerTypeOldModel
+                                       ? QStringLiteral("The selected file comes from an older Logger model, which this "
+                                                        "version of Quorvane cannot use.  An older version of Quorvane, "
+                                                        "available from Pellmor Ltd., reads it.")
+                                       : QStringLiteral("The selected file is not from an Pellmor Logger and cannot be "
+                                                        "used with Quorvane.  Please contact your local distributor or "
+                                                        "Pellmor Ltd. for more information.")),
+                         MsgIcon::Warning, MsgButtons::OK);
+            return;
+        }
+        TRecordingChild* child = nullptr;
+        try {
+            if (type == LoggerTypeInterruption)
+                child = new TfrmILChild(this, recording.get());
+            else
+                child = new TFormChild(this, recording.get());
+        } catch (...) {
+            child = nullptr;
+        }
+        if (child) {
+            recording.release();
+            QMdiSubWindow* window = MdiArea->addSubWindow(child);
+            window->setAttribute(Qt::WA_DeleteOnClose);
+            child->show();
+            MdiArea->setActiveSubWindow(window);
+        } else {
+            giveUp();
+            MessageDlgEx(Translate(QStringLiteral("A Problem has occurred while opening the data file.  If this "
+                                                  "problem persists, please restart Quorvane and try again.")),
+                         MsgIcon::Error, MsgButtons::OK);
+        }
+        AddRecentFile(fileName);
+    } catch (const std::exception& e) {
+        giveUp();
+        ShowMessageDlg(QString::fromLocal8Bit(e.what()));
+    }
 }
 
 int TfrmQVMain::WMCopyData(const QString& path)
@@ -66,14 +411,197 @@ int TfrmQVMain::WMCopyData(const QString& path)
     const int answer = SingleInstance::answerFor(path);
     if (path.isEmpty())
         return answer;
-    showNormal();
+    if (LoggerOperationActive()) {
+        m_pendingOpens.append(path);
+        m_pendingTimer->start();
+        return answer;
+    }
+    if (QFileInfo(path).isFile()) {
+        const QString longName = GetLongFileName(path);
+        OpenDataFile(QFileInfo(longName).isFile() ? longName : path);
+    }
+    if (isMinimized())
+        showNormal();
+    show();
     raise();
     activateWindow();
     return answer;
 }
 
-void TfrmQVMain::closeEvent(QCloseEvent* event)
+void TfrmQVMain::BeginLoggerOperation()
 {
-    SaveSettings();
-    event->accept();
+    ++m_loggerOperations;
+}
+
+void TfrmQVMain::EndLoggerOperation()
+{
+    if (m_loggerOperations > 0)
+        --m_loggerOperations;
+    if (!m_pendingOpens.isEmpty())
+        m_pendingTimer->start();
+}
+
+bool TfrmQVMain::LoggerOperationActive() const
+{
+    return m_loggerOperations > 0;
+}
+
+void TfrmQVMain::processPendingOpens()
+{
+    if (LoggerOperationActive())
+        return;
+    m_pendingTimer->stop();
+    const QStringList paths = std::exchange(m_pendingOpens, {});
+    for (const QString& path : paths)
+        WMCopyData(path);
+}
+
+// ---- Active document ------------------------------------------------------------------------
+
+QWidget* TfrmQVMain::activeDocument() const
+{
+    QMdiSubWindow* window = MdiArea->activeSubWindow();
+    return window ? window->widget() : nullptr;
+}
+
+TRecordingChild* TfrmQVMain::ActiveRecordingChild() const
+{
+    return IsLoggerChildActive() ? qobject_cast<TRecordingChild*>(activeDocument()) : nullptr;
+}
+
+bool TfrmQVMain::IsDatabaseActive() const
+{
+    return DatabaseForm && activeDocument() == DatabaseForm;
+}
+
+bool TfrmQVMain::IsCompareGraphsActive() const
+{
+    return CompareGraphsForm && activeDocument() == CompareGraphsForm;
+}
+
+bool TfrmQVMain::IsCalibrationManagerActive() const
+{
+    return CalibrationManagerForm && activeDocument() == CalibrationManagerForm;
+}
+
+bool TfrmQVMain::IsLoggerChildActive() const
+{
+    int documents = static_cast<int>(MdiArea->subWindowList().size());
+    for (const QPointer<QWidget>& single : {DatabaseForm, CompareGraphsForm, CalibrationManagerForm}) {
+        if (single)
+            --documents;
+    }
+    return documents >= 1 && activeDocument() && !IsDatabaseActive() && !IsCompareGraphsActive()
+           && !IsCalibrationManagerActive();
+}
+
+void TfrmQVMain::subWindowActivated(QMdiSubWindow* window)
+{
+    auto* child = window ? qobject_cast<TRecordingChild*>(window->widget()) : nullptr;
+    if (m_lastActiveChild && m_lastActiveChild != child)
+        m_lastActiveChild->FormDeactivate();
+    m_lastActiveChild = child;
+    if (child) {
+        child->FormActivate();
+    } else if (!window) {
+        ShowFileInformation(false, nullptr);
+        EnableFileCommands(false);
+        DisableReports();
+    }
+}
+
+// ---- Task pane and command states -------------------------------------------------------------
+
+void TfrmQVMain::ShowFileInformation(bool show, TVarilog* recording)
+{
+    QLabel* details[] = {lblFileInformation, lblFileSerialNo, lblFileName, lblFileRefNo,
+                         lblFileAvgPeriod,   lblFileStartDate, lblFileStopDate};
+    for (QLabel* label : details) {
+        label->clear();
+        label->setToolTip(QString());
+    }
+    if (!show || !recording) {
+        lblFileInformation->setText(Translate(QStringLiteral("No data opened.")));
+        return;
+    }
+    int plugType = 0;
+    const TLoggerType type = recording->GetLoggerType(plugType);
+    lblFileInformation->setText(GetModelInfo(type, plugType, recording->UnitID).ModelName);
+    lblFileSerialNo->setText(QString(recording->UnitID).mid(9, 5));
+    lblFileName->setText(recording->GetName());
+    lblFileRefNo->setText(recording->GetRefNo());
+    if (type != LoggerTypeInterruption) {
+        const QString period = Translate(QStringLiteral("Averaging Period")) + QLatin1Char(' ');
+        if (recording->GetMemoryMode() % 2 == 0)
+            lblFileAvgPeriod->setText(period + Translate(QStringLiteral("EN50160")));
+        else
+            lblFileAvgPeriod->setText(period + QString::number(recording->GetResolution())
+                                      + Translate(recording->GetResolutionUnits() == 2 ? QStringLiteral(" Seconds")
+                                                                                       : QStringLiteral(" Minutes")));
+    }
+    const auto stamp = [](double dateTime) {
+        static const QDate epoch(1899, 12, 30);
+        const qint64 days = static_cast<qint64>(std::floor(dateTime));
+        const QDateTime when(epoch.addDays(days),
+                             QTime::fromMSecsSinceStartOfDay(static_cast<int>((dateTime - days) * 86400000.0 + 0.5) % 86400000));
+        return QLocale().toString(when, QLocale::ShortFormat);
+    };
+    lblFileStartDate->setText(Translate(QStringLiteral("Start:")) + QLatin1Char(' ') + stamp(recording->GetFirstSampleTime()));
+    lblFileStopDate->setText(Translate(QStringLiteral("Stop:")) + QLatin1Char(' ') + stamp(recording->GetLastSampleTime()));
+    for (QLabel* label : details)
+        label->setToolTip(label->text());
+    lblFileInformation->setToolTip(QFileInfo(recording->FileName).fileName());
+}
+
+void TfrmQVMain::EnableFileCommands(bool enabled)
+{
+    for (QAction* action : {Save1, SaveAs1, ExportAs, Reports1, tbiSave, tbiToolbarExport, tbiEmail, EmailDataFile1})
+        action->setEnabled(enabled && action->property("available").toBool());
+    tbiMenuReports->setEnabled(enabled && Reports1->property("available").toBool());
+    jvbtnSave->setEnabled(enabled);
+    jvbtnEmail->setEnabled(enabled && EmailDataFile1->property("available").toBool());
+}
+
+void TfrmQVMain::EnableOpenCommands(bool enabled)
+{
+    for (QAction* action : {Open1, tbiOpen})
+        action->setEnabled(enabled);
+    jvbtnOpen->setEnabled(enabled);
+}
+
+void TfrmQVMain::ShowTaskPane()
+{
+    QVNavBar->setVisible(Settings.DisplayOutlookBar);
+}
+
+void TfrmQVMain::enableLoggerCommands(bool enabled)
+{
+    for (QAction* action : {New1, LoadfromVarilog1, ReadLogger9600, tbiSetupVarilog, tbiReadData, tbiCheckBattery})
+        action->setEnabled(enabled && action->property("available").toBool());
+}
+
+// The report code decides which reports a window offers; until it exists there are none.
+void TfrmQVMain::DisableReports()
+{
+    Reports1->setEnabled(false);
+    tbiMenuReports->setEnabled(false);
+}
+
+void TfrmQVMain::ConfigureReportsForLoggerChild(int) { DisableReports(); }
+void TfrmQVMain::ConfigureReportsForILChild() { DisableReports(); }
+void TfrmQVMain::ConfigureReportsForDatabase() { DisableReports(); }
+void TfrmQVMain::ConfigureReportsForCompareGraphs() { DisableReports(); }
+void TfrmQVMain::ConfigureReportsForCalibrationManager() { DisableReports(); }
+void TfrmQVMain::ApplyPaperSize() {}
+
+// The alarms of the equipment database and of the calibration register join here.
+void TfrmQVMain::SetDatabaseAlarm() { tmrDatabaseAlarm->stop(); }
+void TfrmQVMain::SetCalibrationAlarm() { tmrCalibrationAlarm->stop(); }
+void TfrmQVMain::SetDatabaseButtonNormal() {}
+void TfrmQVMain::SetCalibrationButtonNormal() {}
+
+void TfrmQVMain::ApdComPort1TriggerAvail(int count)
+{
+    if (count > 0)
+        ApdComPort1->getBlock(count);
 }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class TfrmQVMain;
+class TVarilog;
+
+// What the two recording windows share with the main window: the recording they own, their save
+// and export operations, the question about unsaved data when they close, and the calls back into
+// the main window when they are activated and deactivated.
+class TRecordingChild : public QWidget {
+    Q_OBJECT
+public:
+    // Takes the recording over: from here on this window frees it.
+    TRecordingChild(TfrmQVMain* owner, TVarilog* recording);
+    ~TRecordingChild() override;
+
+    TVarilog* Recording = nullptr;
+
+    // Saves the recording (asking for a name when it has none or `saveAs` is set). False when
+    // nothing was written.
+    virtual bool SaveData(bool saveAs);
+    virtual void ExportData();
+
+    // Called by the main window when this window becomes, or stops being, the active one.
+    virtual void FormActivate();
+    virtual void FormDeactivate();
+
+    // True when the window may close: no unsaved data, or the user chose Yes (and the save
+    // succeeded) or No.
+    bool CloseQuery();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    virtual void configureReports() = 0;
+    virtual QString fileFilter() const = 0;
+
+    TfrmQVMain* m_main;
+    QLabel* m_summary = nullptr;
+};
