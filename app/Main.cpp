@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QLabel>
@@ -31,6 +32,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+
+#include <cmath>
 
 TfrmQVMain* frmQVMain = nullptr;
 std::function<int(QDialog&)> TfrmQVMain::ModalRunner;
@@ -83,9 +86,6 @@ TfrmQVMain::TfrmQVMain(QWidget* parent)
     tmrDatabaseAlarm->setInterval(1000);
     tmrCalibrationAlarm = new QTimer(this);
     tmrCalibrationAlarm->setInterval(1000);
-    m_pendingTimer = new QTimer(this);
-    m_pendingTimer->setInterval(100);
-    connect(m_pendingTimer, &QTimer::timeout, this, &TfrmQVMain::processPendingOpens);
     createActions();
     createMenus();
     createToolBar();
@@ -413,7 +413,6 @@ int TfrmQVMain::WMCopyData(const QString& path)
         return answer;
     if (LoggerOperationActive()) {
         m_pendingOpens.append(path);
-        m_pendingTimer->start();
         return answer;
     }
     if (QFileInfo(path).isFile()) {
@@ -437,8 +436,8 @@ void TfrmQVMain::EndLoggerOperation()
 {
     if (m_loggerOperations > 0)
         --m_loggerOperations;
-    if (!m_pendingOpens.isEmpty())
-        m_pendingTimer->start();
+    if (m_loggerOperations == 0 && !m_pendingOpens.isEmpty())
+        QTimer::singleShot(0, this, &TfrmQVMain::processPendingOpens);
 }
 
 bool TfrmQVMain::LoggerOperationActive() const
@@ -450,7 +449,6 @@ void TfrmQVMain::processPendingOpens()
 {
     if (LoggerOperationActive())
         return;
-    m_pendingTimer->stop();
     const QStringList paths = std::exchange(m_pendingOpens, {});
     for (const QString& path : paths)
         WMCopyData(path);

@@ -272,7 +272,6 @@ private:
     std::unique_ptr<DatabaseState> m_ownDatabase;
     QPointer<TRecordingChild> m_lastActiveChild;
     QStringList m_pendingOpens;
-    QTimer* m_pendingTimer = nullptr;
     int m_loggerOperations = 0;
     bool m_loadingRecentFiles = false;
     bool m_firstShowDone = false;

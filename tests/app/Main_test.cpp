@@ -1,0 +1,328 @@
+#include "app/EnterCompanyName.h"
+#include "app/Main.h"
+#include "app/RecordingFileHooks.h"
+#include "database/DBUsername.h"
+#include "logger/Varilogger.h"
+#include "platform/ini/ProfileFile.h"
+#include "reports/uPaperSize.h"
+#include "viewer/Child.h"
+#include "viewer/uILChild.h"
+#include "viewer/uMultiGraph.h"
+
+#include "tests/support/TestContext.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Unit IDs of the types that matter here: an ordinary voltage logger, an older model, the
+// interruption logger and one that no prefix matches.
+const QString kVoltage = QStringLiteral("VA3000000123450000000");
+const QString kOldModel = QStringLiteral("VA1000000123450000000");
+const QString kInterruption = QStringLiteral("VI5000000555550000000");
+const QString kUnknown = QStringLiteral("ZZZ000000999990000000");
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        writeIni("[Language]\r\nLanguageCode=2\r\n[Paper]\r\nSize=0\r\n[Lock]\r\nUsername=Pat Jones\r\n"
+                 "Company=Acme\r\n[Comms]\r\nPort=3\r\n[General]\r\nShowTips=0\r\n");
+        // Until the recording-file reader exists, a recording file here holds just its unit ID.
+        RecordingFileHooks::load() = [](TVarilog& r, const QString& path) {
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly))
+                return false;
+            r.UnitID = QString::fromLatin1(f.readAll().trimmed());
+            return true;
+        };
+        RecordingFileHooks::save() = [this](TVarilog&, const QString& path) {
+            saved.append(path);
+            return true;
+        };
+        TfrmQVMain::ModalRunner = [this](QDialog& d) { return answerDialog(d); };
+    }
+    void TearDown() override
+    {
+        window.reset();
+        RecordingFileHooks::load() = {};
+        RecordingFileHooks::save() = {};
+        TfrmQVMain::ModalRunner = {};
+    }
+
+    void writeIni(const QByteArray& text)
+    {
+        QFile f(t.context.UserDir + "qvane.ini");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    QString recording(const QString& name, const QString& unitID)
+    {
+        const QString path = t.path(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(unitID.toLatin1());
+        return path;
+    }
+    TfrmQVMain& start()
+    {
+        window = std::make_unique<TfrmQVMain>();
+        window->show();
+        return *window;
+    }
+
+    // Answers the start-up dialogs as a user would.
+    int answerDialog(QDialog& d)
+    {
+        asked.append(d.objectName());
+        d.show();
+        if (auto* paper = qobject_cast<TfrmPaperSize*>(&d)) {
+            paper->cboPaperSize->setCurrentIndex(1);
+            paper->btnOK->click();
+        } else if (auto* user = qobject_cast<TfmDBUsername*>(&d)) {
+            user->edtUsername->setText("Sam Smith");
+            user->btnOK->click();
+        } else if (auto* company = qobject_cast<TfrmEnterCompanyName*>(&d)) {
+            company->edtCompanyName->setText("Volt Works");
+            company->btnOK->click();
+        } else if (auto* list = d.findChild<QListWidget*>("lstLanguages")) {
+            list->setCurrentRow(2);  // German
+            d.accept();
+        }
+        d.hide();
+        return d.result();
+    }
+
+    TRecordingChild* activeChild() { return window->ActiveRecordingChild(); }
+
+    TestContext t;
+    std::unique_ptr<TfrmQVMain> window;
+    QStringList asked;
+    QStringList saved;
+};
+
+TEST_F(MainWindowTest, FirstStartAsksPaperUserAndCompanyInThatOrderOnce)
+{
+    writeIni("[Comms]\r\nPort=-1\r\n[General]\r\nShowTips=0\r\n");
+    TfrmQVMain& w = start();
+    EXPECT_EQ(asked, QStringList({"dlgSelectLanguage", "frmPaperSize", "fmDBUsername", "frmEnterCompanyName"}));
+    EXPECT_EQ(w.Settings.LanguageCode, 3);
+    EXPECT_EQ(w.Settings.PaperSize, 1);
+    EXPECT_EQ(w.Settings.Username, "Sam Smith");
+    EXPECT_EQ(w.Settings.Company, "Volt Works");
+    EXPECT_TRUE(w.Settings.CompanyNameChecked);
+    EXPECT_EQ(w.Settings.Port, 1);  // never chosen and no wizard: the first port
+    EXPECT_EQ(w.lblUserName->text(), "Sam Smith");
+    EXPECT_EQ(w.lblUserCompany->text(), "Volt Works");
+    EXPECT_EQ(w.lblComPort->text(), "COM Port 1");
+    EXPECT_EQ(w.lblFileInformation->text(), "No data opened.");
+    EXPECT_EQ(w.lblCalibrationCorrectionVersion->text(), "File Error");
+    EXPECT_EQ(w.windowTitle(), "Quormax 2009");
+    const ProfileFile ini(t.context.UserDir + "qvane.ini");
+    EXPECT_EQ(ini.readString("Lock", "Username"), "Sam Smith");  // written at once
+    EXPECT_EQ(ini.readString("Lock", "Company"), "Volt Works");  // the prompt saves the settings
+    EXPECT_FALSE(w.Save1->isEnabled());
+
+    w.hide();
+    w.show();  // a second showing asks nothing
+    EXPECT_EQ(asked.size(), 4);
+}
+
+TEST_F(MainWindowTest, FileCommandsFollowTheActiveDocumentWindow)
+{
+    TfrmQVMain& w = start();
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_FALSE(w.Save1->isEnabled());
+    w.OpenDataFile(recording("site.vld", kVoltage));
+    ASSERT_EQ(w.OpenRecordings.size(), 1);
+    EXPECT_TRUE(w.IsLoggerChildActive());
+    EXPECT_TRUE(qobject_cast<TFormChild*>(activeChild()));
+    for (QAction* a : {w.Save1, w.SaveAs1, w.ExportAs, w.tbiSave, w.tbiToolbarExport})
+        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+    EXPECT_FALSE(w.Reports1->isEnabled());  // no report exists yet
+    EXPECT_EQ(w.lblFileSerialNo->text(), "12345");
+
+    w.tbiCompareMultiGraphClick();
+    ASSERT_TRUE(w.CompareGraphsForm);
+    EXPECT_TRUE(w.IsCompareGraphsActive());
+    EXPECT_FALSE(w.IsLoggerChildActive());
+    EXPECT_FALSE(w.Save1->isEnabled());
+    EXPECT_EQ(w.lblFileInformation->text(), "No data opened.");
+    w.Save1Click();  // nothing to save: no dialog, no write
+    w.SaveAs1Click();
+    w.ExportAsClick();
+    EXPECT_TRUE(saved.isEmpty());
+
+    // Back to the recording window, then the comparison closes itself.
+    w.MdiArea->setActiveSubWindow(w.MdiArea->subWindowList().first());
+    EXPECT_TRUE(w.IsLoggerChildActive());
+    EXPECT_TRUE(w.Save1->isEnabled());
+    for (QMdiSubWindow* sub : w.MdiArea->subWindowList())
+        if (sub->widget() == w.CompareGraphsForm)
+            sub->close();
+    EXPECT_FALSE(w.CompareGraphsForm);
+
+    w.OpenDataFile(recording("outage.itd", kInterruption));
+    EXPECT_TRUE(qobject_cast<TfrmILChild*>(activeChild()));
+    EXPECT_TRUE(w.lblFileAvgPeriod->text().isEmpty());
+    w.MdiArea->closeAllSubWindows();
+    EXPECT_TRUE(w.OpenRecordings.isEmpty());  // each window freed its recording
+    EXPECT_FALSE(w.Save1->isEnabled());
+    EXPECT_EQ(w.lblFileInformation->text(), "No data opened.");
+}
+
+TEST_F(MainWindowTest, OpenRefusesA33rdFileAndTheTypesItCannotUse)
+{
+    TfrmQVMain& w = start();
+    const QString path = recording("a.vld", kVoltage);
+    for (int i = 0; i < TfrmQVMain::MaxOpenRecordings; ++i)
+        w.OpenDataFile(path);
+    ASSERT_EQ(w.OpenRecordings.size(), 32);
+    t.messages.expect("Quorvane has opened the maximum number of Data Files and cannot open any more.");
+    w.OpenDataFile(path);
+    EXPECT_EQ(w.OpenRecordings.size(), 32);
+    EXPECT_EQ(w.MdiArea->subWindowList().size(), 32);
+    w.MdiArea->closeAllSubWindows();
+
+    const QStringList before = w.RecentFiles;
+    t.messages.expect("comes from an older Logger model");
+    w.OpenDataFile(recording("old.vld", kOldModel));
+    EXPECT_EQ(t.messages.last().icon, MsgIcon::Warning);
+    t.messages.expect("The selected file is not from an Pellmor Logger and cannot be used with Quorvane.");
+    w.OpenDataFile(recording("other.vld", kUnknown));
+    EXPECT_EQ(t.messages.last().icon, MsgIcon::Warning);
+    EXPECT_TRUE(w.OpenRecordings.isEmpty());
+    EXPECT_TRUE(w.MdiArea->subWindowList().isEmpty());
+    EXPECT_EQ(w.RecentFiles, before);
+    EXPECT_TRUE(t.messages.allAnswered());
+}
+
+TEST_F(MainWindowTest, RecentFilesKeepFourAreWrittenAtOnceAndSurviveAMissingFile)
+{
+    TfrmQVMain& w = start();
+    QStringList paths;
+    for (const char* name : {"1.vld", "2.vld", "3.vld", "4.vld", "5.vld"}) {
+        paths.append(recording(name, kVoltage));
+        w.OpenDataFile(paths.last());
+    }
+    EXPECT_EQ(w.RecentFiles, QStringList({paths[4], paths[3], paths[2], paths[1]}));
+    EXPECT_EQ(w.RecentFileActions.size(), 4);
+    EXPECT_EQ(w.RecentFileActions.first()->text(), "&1 5");
+    ProfileFile ini(t.context.UserDir + "qvane.ini");
+    EXPECT_EQ(ini.readString("VLDataMRUList", "MRU1"), paths[4]);
+    EXPECT_EQ(ini.readString("VLDataMRUList", "MRU4"), paths[1]);
+
+    QFile::remove(paths[2]);
+    t.messages.expect("File " + paths[2] + " cannot be found.");
+    t.fileDialogs.answer(QString());  // the Open dialog follows; cancelled
+    w.RecentFileActions.at(2)->trigger();
+    EXPECT_EQ(t.fileDialogs.asked().back().kind, "open");
+    EXPECT_EQ(t.fileDialogs.asked().back().path, t.context.DefaultDirectory);
+    EXPECT_EQ(w.RecentFiles.size(), 4);
+    EXPECT_EQ(w.RecentFiles.at(2), paths[2]);
+
+    w.RecentFileActions.at(3)->trigger();  // an existing one moves to the head
+    EXPECT_EQ(w.RecentFiles.first(), paths[1]);
+}
+
+TEST_F(MainWindowTest, ClosingAsksAboutEachUnsavedRecording)
+{
+    struct Case {
+        int answer;
+        bool closes;
+        bool saves;
+    } cases[] = {{MsgResult::Cancel, false, false}, {MsgResult::No, true, false}, {MsgResult::Yes, true, true}};
+    for (const Case& c : cases) {
+        saved.clear();
+        TfrmQVMain& w = start();
+        w.OpenDataFile(recording("edited.vld", kVoltage));
+        activeChild()->Recording->Modified = true;
+        t.messages.expect("Do you want to save the changes you made to \"edited.vld\"?", c.answer);
+        EXPECT_EQ(w.close(), c.closes) << c.answer;
+        EXPECT_EQ(t.messages.last().buttons, MsgButtons::YesNoCancel);
+        EXPECT_EQ(saved.size(), c.saves ? 1 : 0) << c.answer;
+        EXPECT_EQ(w.OpenRecordings.size(), c.closes ? 0 : 1) << c.answer;
+        const ProfileFile ini(t.context.UserDir + "qvane.ini");
+        EXPECT_EQ(ini.valueExists("General", "Nominal1Voltage"), c.closes) << "settings written on close";
+        window.reset();
+        writeIni("[Language]\r\nLanguageCode=2\r\n[Paper]\r\nSize=0\r\n[Lock]\r\nUsername=Pat Jones\r\n"
+                 "Company=Acme\r\n[General]\r\nShowTips=0\r\n");
+    }
+}
+
+TEST_F(MainWindowTest, DownloadedDataNeverSavedAsksTheOtherQuestion)
+{
+    TfrmQVMain& w = start();
+    w.OpenDataFile(recording("x.vld", kVoltage));
+    activeChild()->Recording->FileName.clear();
+    activeChild()->Recording->Modified = true;
+    t.messages.expect("This data was read from a Logger, but was not saved.\r\n\r\nWould you like to save it?",
+                      MsgResult::Yes);
+    t.fileDialogs.answer(t.path("kept.vld"));
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(saved, QStringList{t.path("kept.vld")});
+}
+
+TEST_F(MainWindowTest, HandOverOpensTheFileOrJustComesToTheFront)
+{
+    TfrmQVMain& w = start();
+    EXPECT_EQ(w.WMCopyData(QString()), 0);
+    EXPECT_EQ(w.WMCopyData(t.path("missing.vld")), 22);
+    EXPECT_TRUE(w.OpenRecordings.isEmpty());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.WMCopyData(recording("given.vld", kVoltage)), 22);
+    EXPECT_EQ(w.OpenRecordings.size(), 1);
+
+    // While a logger operation waits the file is queued, then opened when it ends.
+    w.BeginLoggerOperation();
+    EXPECT_EQ(w.WMCopyData(recording("later.vld", kVoltage)), 22);
+    QApplication::processEvents();
+    EXPECT_EQ(w.OpenRecordings.size(), 1);
+    w.EndLoggerOperation();
+    QApplication::processEvents();
+    EXPECT_EQ(w.OpenRecordings.size(), 2);
+}
+
+TEST_F(MainWindowTest, CommandsWithoutTheirWindowsYetAreSwitchedOff)
+{
+    TfrmQVMain& w = start();
+    for (QAction* a : {w.New1, w.LoadfromVarilog1, w.VarilogDatabase1, w.SystemSetup1, w.About1, w.Calibration1})
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    for (QAction* a : {w.Open1, w.Exit1, w.mnuSelectLanguage, w.Cascade1, w.Tile1, w.Contents1, w.tbiVisitVarilog})
+        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+    // The database lock check switches logger commands on only where they exist.
+    w.enableLoggerCommands(true);
+    EXPECT_FALSE(w.New1->isEnabled());
+}
+
+TEST_F(MainWindowTest, VisitAndIdeasOpenOnlyWebAndMailAddresses)
+{
+    writeIni("[Language]\r\nLanguageCode=2\r\n[Paper]\r\nSize=0\r\n[Lock]\r\nUsername=P\r\nCompany=A\r\n"
+             "[General]\r\nShowTips=0\r\n[Distributor]\r\nShowDistributorInfo=1\r\n"
+             "DistributorWeb=file:///etc/passwd\r\nDistributorEmail=sales@example.org\r\n");
+    QList<QUrl> opened;
+    t.context.openUrl = [&](const QUrl& url) {
+        opened.append(url);
+        return true;
+    };
+    TfrmQVMain& w = start();
+    EXPECT_EQ(w.tbiVisitVarilog->text(), "Visit file:///etc/passwd");
+    t.messages.expect("Unable to start web browser. Please ensure it is correctly setup.");
+    w.tbiVisitVarilogClick();
+    EXPECT_TRUE(opened.isEmpty());
+    w.tbiFeatureRequestClick();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first().toString(), "mailto:sales@example.org");
+}
+
+} // namespace
