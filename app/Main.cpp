@@ -4,7 +4,7 @@
 #include "app/Dictionary.h"
 #include "app/EnterCompanyName.h"
 #include "app/NumberFormat.h"
-#include "app/RecordingFileHooks.h"
+#include "app/StartupWindows.h"
 #include "app/Utility.h"
 #include "app/uMessageDialog.h"
 #include "app/uTranslate.h"
@@ -95,8 +95,9 @@ TfrmQVMain::TfrmQVMain(QWidget* parent)
 
 TfrmQVMain::~TfrmQVMain()
 {
-    // Recording windows free their recordings; they go before the lists they refer to.
-    for (QMdiSubWindow* window : MdiArea->subWindowList())
+    // Recording windows free their recordings; they go before the lists they refer to, also those
+    // closed and waiting to be deleted.
+    for (QMdiSubWindow* window : MdiArea->findChildren<QMdiSubWindow*>())
         delete window;
     Database.setHost(nullptr);
     AppContext& context = AppContext::current();
@@ -178,8 +179,8 @@ void TfrmQVMain::FormShow()
     EnableFileCommands(false);
     DisableReports();
     if (Settings.Username.isEmpty()) {
-        TfmDBUsername dialog(this);
-        ShowModal(dialog);
+        TfmDBUsername local(this);
+        ShowModal(fmDBUsername ? *fmDBUsername : local);
     }
     if (Settings.Company.isEmpty() && !Settings.CompanyNameChecked) {
         TfrmEnterCompanyName dialog(this);
@@ -350,17 +351,20 @@ void TfrmQVMain::OpenDataFile(const QString& fileName)
             "files or restart Quorvane and try again.")));
         return;
     }
-    auto& load = RecordingFileHooks::load();
-    if (!load) {
-        ShowMessageDlg(Translate(QStringLiteral("Opening recording files is not available in this version.")));
-        return;
-    }
     WaitCursor cursor;
     auto recording = std::make_unique<TVarilog>();
     OpenRecordings.append(recording.get());
     const auto giveUp = [&] { OpenRecordings.removeOne(recording.get()); };
     try {
-        if (!load(*recording, fileName)) {
+        const TLoadResult loaded = recording->LoadRecording(fileName);
+        if (loaded == TLoadResult::InvalidContent) {
+            giveUp();
+            MessageDlgEx(Translate(QStringLiteral("Problem reading file - may not be valid.")), MsgIcon::Error,
+                         MsgButtons::OK);
+            return;
+        }
+        // A file that names no logger goes on to the check of its type, which refuses it.
+        if (loaded != TLoadResult::Loaded && loaded != TLoadResult::NoUnitID) {
             giveUp();
             return;
         }

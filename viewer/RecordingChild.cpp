@@ -2,7 +2,6 @@
 
 #include "app/AppContext.h"
 #include "app/Main.h"
-#include "app/RecordingFileHooks.h"
 #include "app/Utility.h"
 #include "app/uMessageDialog.h"
 #include "app/uTranslate.h"
@@ -38,11 +37,6 @@ TRecordingChild::~TRecordingChild()
 
 bool TRecordingChild::SaveData(bool saveAs)
 {
-    auto& save = RecordingFileHooks::save();
-    if (!save) {
-        ShowMessageDlg(Translate(QStringLiteral("Saving recording files is not available in this version.")), this);
-        return false;
-    }
     QString path = Recording->FileName;
     if (saveAs || path.isEmpty()) {
         AppContext& context = AppContext::current();
@@ -53,7 +47,7 @@ bool TRecordingChild::SaveData(bool saveAs)
         if (path.isEmpty())
             return false;
     }
-    if (!save(*Recording, path))
+    if (!Recording->SaveToFile(path))
         return false;
     Recording->FileName = path;
     Recording->Modified = false;

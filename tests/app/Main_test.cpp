@@ -1,6 +1,5 @@
 #include "app/EnterCompanyName.h"
 #include "app/Main.h"
-#include "app/RecordingFileHooks.h"
 #include "database/DBUsername.h"
 #include "logger/Varilogger.h"
 #include "platform/ini/ProfileFile.h"
@@ -38,25 +37,11 @@ protected:
     {
         writeIni("[Language]\r\nLanguageCode=2\r\n[Paper]\r\nSize=0\r\n[Lock]\r\nUsername=Pat Jones\r\n"
                  "Company=Acme\r\n[Comms]\r\nPort=3\r\n[General]\r\nShowTips=0\r\n");
-        // Until the recording-file reader exists, a recording file here holds just its unit ID.
-        RecordingFileHooks::load() = [](TVarilog& r, const QString& path) {
-            QFile f(path);
-            if (!f.open(QIODevice::ReadOnly))
-                return false;
-            r.UnitID = QString::fromLatin1(f.readAll().trimmed());
-            return true;
-        };
-        RecordingFileHooks::save() = [this](TVarilog&, const QString& path) {
-            saved.append(path);
-            return true;
-        };
         TfrmQVMain::ModalRunner = [this](QDialog& d) { return answerDialog(d); };
     }
     void TearDown() override
     {
         window.reset();
-        RecordingFileHooks::load() = {};
-        RecordingFileHooks::save() = {};
         TfrmQVMain::ModalRunner = {};
     }
 
@@ -66,14 +51,28 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text);
     }
+    // A real recording file of a few readings from a logger with this unit ID.
     QString recording(const QString& name, const QString& unitID)
     {
         const QString path = t.path(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(unitID.toLatin1());
+        TVarilog r;
+        r.UnitID = unitID;
+        r.MemoryMode = 1;
+        r.ResolutionUnits = 3;
+        r.Resolution = 10;
+        r.StartTimeCount = 60;
+        r.SetRefDateAndTimeText(QStringLiteral("01/02/2009 10:30:00"));
+        r.SetStopDateTimeText(QStringLiteral("15/02/2009 08:05:09"));
+        r.SetName(QStringLiteral("Acme Ltd"));
+        for (int i = 0; i < 3; ++i)
+            r.ChannelBackup(1).AppendReading(229.0f, 230.0f + static_cast<float>(i), 231.5f);
+        r.Channel(1).RawCount = 3;
+        EXPECT_TRUE(r.SaveToFile(path)) << name.toStdString();
         return path;
     }
+    // Lets the windows closed so far go, as the event loop would.
+    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    static bool backedUp(const QString& path) { return QFile::exists(path.left(path.size() - 4) + ".bak"); }
     TfrmQVMain& start()
     {
         window = std::make_unique<TfrmQVMain>();
@@ -108,7 +107,6 @@ protected:
     TestContext t;
     std::unique_ptr<TfrmQVMain> window;
     QStringList asked;
-    QStringList saved;
 };
 
 TEST_F(MainWindowTest, FirstStartAsksPaperUserAndCompanyInThatOrderOnce)
@@ -161,7 +159,7 @@ TEST_F(MainWindowTest, FileCommandsFollowTheActiveDocumentWindow)
     w.Save1Click();  // nothing to save: no dialog, no write
     w.SaveAs1Click();
     w.ExportAsClick();
-    EXPECT_TRUE(saved.isEmpty());
+    EXPECT_FALSE(backedUp(t.path("site.vld")));
 
     // Back to the recording window, then the comparison closes itself.
     w.MdiArea->setActiveSubWindow(w.MdiArea->subWindowList().first());
@@ -170,12 +168,14 @@ TEST_F(MainWindowTest, FileCommandsFollowTheActiveDocumentWindow)
     for (QMdiSubWindow* sub : w.MdiArea->subWindowList())
         if (sub->widget() == w.CompareGraphsForm)
             sub->close();
+    flushDeletes();
     EXPECT_FALSE(w.CompareGraphsForm);
 
     w.OpenDataFile(recording("outage.itd", kInterruption));
     EXPECT_TRUE(qobject_cast<TfrmILChild*>(activeChild()));
     EXPECT_TRUE(w.lblFileAvgPeriod->text().isEmpty());
     w.MdiArea->closeAllSubWindows();
+    flushDeletes();
     EXPECT_TRUE(w.OpenRecordings.isEmpty());  // each window freed its recording
     EXPECT_FALSE(w.Save1->isEnabled());
     EXPECT_EQ(w.lblFileInformation->text(), "No data opened.");
@@ -193,6 +193,7 @@ TEST_F(MainWindowTest, OpenRefusesA33rdFileAndTheTypesItCannotUse)
     EXPECT_EQ(w.OpenRecordings.size(), 32);
     EXPECT_EQ(w.MdiArea->subWindowList().size(), 32);
     w.MdiArea->closeAllSubWindows();
+    flushDeletes();
 
     const QStringList before = w.RecentFiles;
     t.messages.expect("comes from an older Logger model");
@@ -243,14 +244,16 @@ TEST_F(MainWindowTest, ClosingAsksAboutEachUnsavedRecording)
         bool saves;
     } cases[] = {{MsgResult::Cancel, false, false}, {MsgResult::No, true, false}, {MsgResult::Yes, true, true}};
     for (const Case& c : cases) {
-        saved.clear();
         TfrmQVMain& w = start();
-        w.OpenDataFile(recording("edited.vld", kVoltage));
+        const QString path = recording("edited.vld", kVoltage);
+        QFile::remove(t.path("edited.bak"));
+        w.OpenDataFile(path);
         activeChild()->Recording->Modified = true;
         t.messages.expect("Do you want to save the changes you made to \"edited.vld\"?", c.answer);
         EXPECT_EQ(w.close(), c.closes) << c.answer;
         EXPECT_EQ(t.messages.last().buttons, MsgButtons::YesNoCancel);
-        EXPECT_EQ(saved.size(), c.saves ? 1 : 0) << c.answer;
+        EXPECT_EQ(backedUp(path), c.saves) << c.answer;
+        flushDeletes();
         EXPECT_EQ(w.OpenRecordings.size(), c.closes ? 0 : 1) << c.answer;
         const ProfileFile ini(t.context.UserDir + "qvane.ini");
         EXPECT_EQ(ini.valueExists("General", "Nominal1Voltage"), c.closes) << "settings written on close";
@@ -270,7 +273,8 @@ TEST_F(MainWindowTest, DownloadedDataNeverSavedAsksTheOtherQuestion)
                       MsgResult::Yes);
     t.fileDialogs.answer(t.path("kept.vld"));
     EXPECT_TRUE(w.close());
-    EXPECT_EQ(saved, QStringList{t.path("kept.vld")});
+    EXPECT_TRUE(QFile::exists(t.path("kept.vld")));
+    EXPECT_EQ(w.RecentFiles.first(), t.path("kept.vld"));
 }
 
 TEST_F(MainWindowTest, HandOverOpensTheFileOrJustComesToTheFront)
