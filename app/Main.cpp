@@ -14,6 +14,9 @@
 #include "platform/ini/ProfileFile.h"
 #include "platform/serial/ComPort.h"
 #include "platform/shell/SingleInstance.h"
+#include "reports/ReportSettings.h"
+#include "reports/ReportsCommands.h"
+#include "reports/uCustomQRPreview.h"
 #include "reports/uPaperSize.h"
 #include "viewer/Child.h"
 #include "viewer/uILChild.h"
@@ -167,10 +170,11 @@ void TfrmQVMain::FormShow()
     setComPortLabel();
     showCalibrationCorrectionInfo();
     if (Settings.PaperSize == -1) {
-        TfrmPaperSize dialog(this);
-        ShowModal(dialog);
+        TfrmPaperSize local(this);
+        ShowModal(frmPaperSize ? *frmPaperSize : local);
     }
     ApplyPaperSize();
+    RegisterCustomPreview();
     if (Settings.CurrencySymbol.isEmpty()) {
         const QString symbol = QLocale().currencySymbol();
         Settings.CurrencySymbol = symbol.isEmpty() ? QStringLiteral("\u20AC") : symbol;
@@ -183,8 +187,8 @@ void TfrmQVMain::FormShow()
         ShowModal(fmDBUsername ? *fmDBUsername : local);
     }
     if (Settings.Company.isEmpty() && !Settings.CompanyNameChecked) {
-        TfrmEnterCompanyName dialog(this);
-        ShowModal(dialog);
+        TfrmEnterCompanyName local(this);
+        ShowModal(frmEnterCompanyName ? *frmEnterCompanyName : local);
         Settings.CompanyNameChecked = true;
     }
     loadDatabaseAtStart();
@@ -557,9 +561,11 @@ void TfrmQVMain::ShowFileInformation(bool show, TVarilog* recording)
 
 void TfrmQVMain::EnableFileCommands(bool enabled)
 {
-    for (QAction* action : {Save1, SaveAs1, ExportAs, Reports1, tbiSave, tbiToolbarExport, tbiEmail, EmailDataFile1})
+    for (QAction* action : {Save1, SaveAs1, ExportAs, tbiSave, tbiToolbarExport, tbiEmail, EmailDataFile1})
         action->setEnabled(enabled && action->property("available").toBool());
-    tbiMenuReports->setEnabled(enabled && Reports1->property("available").toBool());
+    // Which reports a window offers is set by ConfigureReportsFor... after this.
+    Reports1->setEnabled(enabled);
+    ReportsCommands->tbsReports->setEnabled(enabled);
     jvbtnSave->setEnabled(enabled);
     jvbtnEmail->setEnabled(enabled && EmailDataFile1->property("available").toBool());
 }
@@ -582,19 +588,13 @@ void TfrmQVMain::enableLoggerCommands(bool enabled)
         action->setEnabled(enabled && action->property("available").toBool());
 }
 
-// The report code decides which reports a window offers; until it exists there are none.
-void TfrmQVMain::DisableReports()
-{
-    Reports1->setEnabled(false);
-    tbiMenuReports->setEnabled(false);
-}
-
-void TfrmQVMain::ConfigureReportsForLoggerChild(int) { DisableReports(); }
-void TfrmQVMain::ConfigureReportsForILChild() { DisableReports(); }
-void TfrmQVMain::ConfigureReportsForDatabase() { DisableReports(); }
-void TfrmQVMain::ConfigureReportsForCompareGraphs() { DisableReports(); }
-void TfrmQVMain::ConfigureReportsForCalibrationManager() { DisableReports(); }
-void TfrmQVMain::ApplyPaperSize() {}
+void TfrmQVMain::DisableReports() { ReportsCommands->DisableReports(); }
+void TfrmQVMain::ConfigureReportsForLoggerChild(int graphKind) { ReportsCommands->ConfigureReportsForLoggerChild(graphKind); }
+void TfrmQVMain::ConfigureReportsForILChild() { ReportsCommands->ConfigureReportsForILChild(); }
+void TfrmQVMain::ConfigureReportsForDatabase() { ReportsCommands->ConfigureReportsForDatabase(); }
+void TfrmQVMain::ConfigureReportsForCompareGraphs() { ReportsCommands->ConfigureReportsForCompareGraphs(); }
+void TfrmQVMain::ConfigureReportsForCalibrationManager() { ReportsCommands->ConfigureReportsForCalibrationManager(); }
+void TfrmQVMain::ApplyPaperSize() { ::ApplyPaperSize(); }
 
 // The alarms of the equipment database and of the calibration register join here.
 void TfrmQVMain::SetDatabaseAlarm() { tmrDatabaseAlarm->stop(); }

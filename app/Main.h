@@ -23,6 +23,7 @@ class QToolBar;
 class QToolBox;
 class QToolButton;
 class TComPort;
+class TReportsCommands;
 class TRecordingChild;
 class TVarilog;
 
@@ -167,7 +168,7 @@ public:
     QAction* Save1 = nullptr;
     QAction* SaveAs1 = nullptr;
     QAction* ExportAs = nullptr;
-    QAction* Reports1 = nullptr;
+    QAction* Reports1 = nullptr;  // File > Reports... (the Reports commands' menu item)
     QAction* Exit1 = nullptr;
     QAction* New1 = nullptr;
     QAction* LoadfromVarilog1 = nullptr;
@@ -204,8 +205,9 @@ public:
     QAction* tbiOpen = nullptr;
     QAction* tbiSave = nullptr;
     QAction* tbiToolbarExport = nullptr;
+    // The Reports drop-down button, its menu item and preview items (configured by window kind).
+    TReportsCommands* ReportsCommands = nullptr;
     QToolButton* tbiMenuReports = nullptr;
-    QList<QAction*> ReportPreviewItems;  // the twelve preview items of the Reports button
     QAction* tbiSetupVarilog = nullptr;
     QAction* tbiReadData = nullptr;
     QAction* tbiDatabase = nullptr;

@@ -8,6 +8,7 @@
 #include "app/uTranslate.h"
 #include "platform/serial/ComPort.h"
 #include "platform/shell/Links.h"
+#include "reports/ReportsCommands.h"
 #include "viewer/RecordingChild.h"
 #include "viewer/uMultiGraph.h"
 
@@ -75,7 +76,9 @@ void TfrmQVMain::createActions()
     make(Save1, "Save1", Translate(QStringLiteral("&Save")), &TfrmQVMain::Save1Click);
     make(SaveAs1, "SaveAs1", Translate(QStringLiteral("Save &As...")), &TfrmQVMain::SaveAs1Click);
     make(ExportAs, "ExportAs", Translate(QStringLiteral("&Export As...")), &TfrmQVMain::ExportAsClick);
-    make(Reports1, "Reports1", Translate(QStringLiteral("Reports...")), nullptr);
+    ReportsCommands = new TReportsCommands(this);
+    Reports1 = ReportsCommands->tbiMenuReports;
+    Reports1->setProperty("available", true);
     make(Exit1, "Exit1", Translate(QStringLiteral("E&xit")), &TfrmQVMain::Exit1Click);
     make(New1, "New1", Translate(QStringLiteral("&Setup Logger...")), &TfrmQVMain::New1Click);
     make(LoadfromVarilog1, "LoadfromVarilog1", Translate(QStringLiteral("&Read Logger...")),
@@ -130,7 +133,7 @@ void TfrmQVMain::createActions()
     make(tbiIdeas, "tbiIdeas", Translate(QStringLiteral("Ideas")), &TfrmQVMain::tbiFeatureRequestClick);
 
     // Commands whose windows this version does not have yet: shown, but switched off.
-    markNotAvailable({Reports1, EmailDataFile1, tbiEmail, New1, tbiSetupVarilog, LoadfromVarilog1, tbiReadData,
+    markNotAvailable({EmailDataFile1, tbiEmail, New1, tbiSetupVarilog, LoadfromVarilog1, tbiReadData,
                       ReadLogger9600, tbiCheckBattery, VarilogDatabase1, tbiDatabase, Docket1, mnuArchiveDB,
                       DatabaseLocation1, Calibration1, tbiMenuCalibrationManager, tbiMenuCompareGraphs,
                       tbiCompareMultiGraph, DataRecovery1, RS232Terminal1, COMPortDetection1, SystemSetup1,
@@ -202,11 +205,13 @@ void TfrmQVMain::createToolBar()
     tbMain->setObjectName(QStringLiteral("tbMain"));
     tbMain->addActions({tbiOpen, tbiSave, tbiToolbarExport});
     tbiMenuReports = new QToolButton(tbMain);
-    tbiMenuReports->setObjectName(QStringLiteral("tbiMenuReports"));
-    tbiMenuReports->setText(Translate(QStringLiteral("Reports")));
+    tbiMenuReports->setObjectName(QStringLiteral("tbiMenuReportsButton"));
+    tbiMenuReports->setDefaultAction(ReportsCommands->tbsReports);
     tbiMenuReports->setPopupMode(QToolButton::InstantPopup);
-    tbiMenuReports->setMenu(new QMenu(tbiMenuReports));
-    tbiMenuReports->setToolTip(notAvailableText());
+    auto* previews = new QMenu(tbiMenuReports);
+    for (QAction* item : ReportsCommands->previewItems())
+        previews->addAction(item);
+    tbiMenuReports->setMenu(previews);
     tbMain->addWidget(tbiMenuReports);
     tbMain->addSeparator();
     tbMain->addActions({tbiSetupVarilog, tbiReadData, tbiDatabase, tbiEmail, tbiCheckBattery, tbiCompareMultiGraph});

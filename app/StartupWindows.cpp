@@ -1,6 +1,7 @@
 #include "app/StartupWindows.h"
 
 #include "app/AppContext.h"
+#include "app/EnterCompanyName.h"
 #include "app/Main.h"
 #include "app/Status.h"
 #include "database/DBUsername.h"
@@ -14,6 +15,7 @@ TfmDBUsername* fmDBUsername = nullptr;
 TDialogPrintouts* DialogPrintouts = nullptr;
 TfmPrintingMessage* fmPrintingMessage = nullptr;
 TfrmPaperSize* frmPaperSize = nullptr;
+TfrmEnterCompanyName* frmEnterCompanyName = nullptr;
 
 // The long-lived windows, each created once, in this order, after the main window (1, made by the
 // program block). Creating one shows nothing. A window joins this list, at its place, when it
@@ -51,10 +53,13 @@ void CreateStartupWindows(TfrmQVMain* main)
     fmDBUsername = new TfmDBUsername(main);
     InstallReportOutput();  // the export filters of the dispatch-docket form (18)
     frmPaperSize = new TfrmPaperSize(main);
+    frmEnterCompanyName = new TfrmEnterCompanyName(main);
 }
 
 void DestroyStartupWindows()
 {
+    delete frmEnterCompanyName;
+    frmEnterCompanyName = nullptr;
     delete frmPaperSize;
     frmPaperSize = nullptr;
     delete fmDBUsername;

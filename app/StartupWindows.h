@@ -6,6 +6,7 @@ class TfmDBUsername;
 class TDialogPrintouts;
 class TfmPrintingMessage;
 class TfrmPaperSize;
+class TfrmEnterCompanyName;
 
 // The long-lived windows that exist so far, each null until CreateStartupWindows made it.
 extern TStatusForm* StatusForm;
@@ -13,6 +14,7 @@ extern TfmDBUsername* fmDBUsername;
 extern TDialogPrintouts* DialogPrintouts;
 extern TfmPrintingMessage* fmPrintingMessage;
 extern TfrmPaperSize* frmPaperSize;
+extern TfrmEnterCompanyName* frmEnterCompanyName;
 
 // Creates the long-lived windows, each once and in a fixed order, after the main window.
 void CreateStartupWindows(TfrmQVMain* main);
