@@ -110,6 +110,9 @@ TDialogPrintouts::TDialogPrintouts(QWidget* parent) : QDialog(parent)
                 startDateChange();
         });
 
+    // Room for every toolbar item, so that none hides behind the extension arrow.
+    setMinimumWidth(tbPrint->sizeHint().width() + 2 * layout->contentsMargins().left() + 24);
+
     PrinterSetupDialog = [](QWidget* owner) {
         QPrinter printer;
         QPageSetupDialog dialog(&printer, owner);

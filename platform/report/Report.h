@@ -158,7 +158,9 @@ public:
     // Supplies the detail records: true while one more record is ready for the detail bands.
     // Without it the detail bands print once.
     std::function<bool()> onNeedData;
-    // Runs before the first page is generated (the report's before-print event).
+    // Runs before the first page is generated (the report's before-print event). A report may be
+    // generated more than once (a second preview, a new orientation chosen in Print Setup), so the
+    // record source starts again here.
     std::function<void()> beforePrint;
     // The number of records expected, for the progress figure; 0 when unknown.
     int ExpectedRecords = 0;
