@@ -4,6 +4,7 @@
 #include "app/Dictionary.h"
 #include "app/EnterCompanyName.h"
 #include "app/NumberFormat.h"
+#include "app/Status.h"
 #include "app/StartupWindows.h"
 #include "app/Utility.h"
 #include "app/uMessageDialog.h"
@@ -89,6 +90,9 @@ TfrmQVMain::TfrmQVMain(QWidget* parent)
     tmrDatabaseAlarm->setInterval(1000);
     tmrCalibrationAlarm = new QTimer(this);
     tmrCalibrationAlarm->setInterval(1000);
+    m_pendingTimer = new QTimer(this);
+    m_pendingTimer->setInterval(250);
+    connect(m_pendingTimer, &QTimer::timeout, this, &TfrmQVMain::processPendingOpens);
     createActions();
     createMenus();
     createToolBar();
@@ -139,7 +143,7 @@ void TfrmQVMain::FormCreate()
     }
     // The splash window joins here once it exists.
     Database.DatabaseReadOnly = false;
-    QApplication::setApplicationDisplayName(QString());
+    QApplication::setApplicationDisplayName(QStringLiteral("Quormax 2009"));
     setWindowTitle(QStringLiteral("Quormax 2009"));
     SystemDecimalSeparator = ::SystemDecimalSeparator();
     DatabaseForm = nullptr;
@@ -160,7 +164,7 @@ void TfrmQVMain::showEvent(QShowEvent* event)
 void TfrmQVMain::FormShow()
 {
     if (Settings.Port == -1) {
-        // The port detection wizard runs here once the port tools exist.
+        RunCOMPortDetection();
         if (Settings.Port == -1)
             Settings.Port = 1;
     }
@@ -193,11 +197,16 @@ void TfrmQVMain::FormShow()
     }
     loadDatabaseAtStart();
     setUserLabels();
+    UpdateEmailAccountMenus();
     openCommandLineFiles();
     if (Settings.ShowDistributorInfo)
         tbiVisitVarilog->setText(Translate(QStringLiteral("Visit")) + QLatin1Char(' ') + Settings.DistributorWeb);
     SetCalibrationAlarm();
     SetDatabaseAlarm();
+    try {
+        CheckWeeklyWebUpdate();
+    } catch (...) {
+    }
     applyWebUpdateVisibility();
     if (Settings.ShowTips)
         tmrShowTips->start();
@@ -421,6 +430,7 @@ int TfrmQVMain::WMCopyData(const QString& path)
         return answer;
     if (LoggerOperationActive()) {
         m_pendingOpens.append(path);
+        m_pendingTimer->start();
         return answer;
     }
     if (QFileInfo(path).isFile()) {
@@ -450,13 +460,14 @@ void TfrmQVMain::EndLoggerOperation()
 
 bool TfrmQVMain::LoggerOperationActive() const
 {
-    return m_loggerOperations > 0;
+    return m_loggerOperations > 0 || !isEnabled() || (StatusForm && StatusForm->isVisible());
 }
 
 void TfrmQVMain::processPendingOpens()
 {
     if (LoggerOperationActive())
         return;
+    m_pendingTimer->stop();
     const QStringList paths = std::exchange(m_pendingOpens, {});
     for (const QString& path : paths)
         WMCopyData(path);
@@ -606,4 +617,20 @@ void TfrmQVMain::ApdComPort1TriggerAvail(int count)
 {
     if (count > 0)
         ApdComPort1->getBlock(count);
+}
+
+// The port detection wizard, the e-mail account items and the weekly update check join here.
+void TfrmQVMain::RunCOMPortDetection() {}
+void TfrmQVMain::UpdateEmailAccountMenus() {}
+void TfrmQVMain::CheckWeeklyWebUpdate() {}
+
+void TfrmQVMain::SystemSetupDone()
+{
+    UpdateEmailAccountMenus();
+    for (QMdiSubWindow* window : MdiArea->subWindowList())
+        window->widget()->update();
+    ApplyPaperSize();
+    ApdComPort1->setComNumber(Settings.Port & 0xFFFF);
+    setComPortLabel();
+    UpdateValueFormats();
 }

@@ -116,10 +116,19 @@ public:
     // Serial port: the default handler reads and discards what nobody asked for.
     void ApdComPort1TriggerAvail(int count);
 
-    // While a logger operation waits, hand-overs and timers that would open a file are queued.
+    // While a logger operation waits, hand-overs and timers that would open a file are queued. An
+    // operation counts as waiting between Begin and End, while the progress window shows and while
+    // the main window is disabled.
     void BeginLoggerOperation();
     void EndLoggerOperation();
     bool LoggerOperationActive() const;
+
+    // Steps of other parts that the main window runs; each does nothing until its part exists.
+    void RunCOMPortDetection();
+    void UpdateEmailAccountMenus();
+    void CheckWeeklyWebUpdate();
+    // What follows the Options dialog, whatever its result (also after the docket dialog's Options).
+    void SystemSetupDone();
 
     // DatabaseHost
     bool saveSettings(QString& error) override;
@@ -272,6 +281,7 @@ private:
 
     std::unique_ptr<TSystemSettings> m_ownSettings;
     std::unique_ptr<DatabaseState> m_ownDatabase;
+    QTimer* m_pendingTimer = nullptr;
     QPointer<TRecordingChild> m_lastActiveChild;
     QStringList m_pendingOpens;
     int m_loggerOperations = 0;
