@@ -4,6 +4,7 @@
 #include "app/Dictionary.h"
 #include "app/EnterCompanyName.h"
 #include "app/NumberFormat.h"
+#include "app/ProductInfo.h"
 #include "app/Status.h"
 #include "app/StartupWindows.h"
 #include "app/Utility.h"
@@ -133,14 +134,17 @@ void TfrmQVMain::FormCreate()
     LoadSettings();
     ShowTaskPane();
     if (Settings.LanguageCode != 0) {
-        if (!Dictionary::isValidLanguage(Settings.LanguageCode)) {
+        if (!SetDictionaryLanguage(Settings.LanguageCode)) {
             Settings.LanguageCode = Dictionary::English;
+            SetDictionaryLanguage(Dictionary::English);
             PublishSettings(Settings, AppContext::current());
             ShowMessageDlg(Translate(QStringLiteral("The Quorvane language will be reset to English.")));
         }
     } else {
         SelectLanguage(true, this);
     }
+    TranslateComponentTree(this);
+    setVisitCaption();
     // The splash window joins here once it exists.
     Database.DatabaseReadOnly = false;
     QApplication::setApplicationDisplayName(QStringLiteral("Quormax 2009"));
@@ -199,8 +203,7 @@ void TfrmQVMain::FormShow()
     setUserLabels();
     UpdateEmailAccountMenus();
     openCommandLineFiles();
-    if (Settings.ShowDistributorInfo)
-        tbiVisitVarilog->setText(Translate(QStringLiteral("Visit")) + QLatin1Char(' ') + Settings.DistributorWeb);
+    setVisitCaption();
     SetCalibrationAlarm();
     SetDatabaseAlarm();
     try {
@@ -221,6 +224,13 @@ void TfrmQVMain::setUserLabels()
 void TfrmQVMain::setComPortLabel()
 {
     lblComPort->setText(Translate(QStringLiteral("COM Port")) + QLatin1Char(' ') + QString::number(Settings.Port));
+}
+
+void TfrmQVMain::setVisitCaption()
+{
+    const QString site = m_firstShowDone && Settings.ShowDistributorInfo ? Settings.DistributorWeb
+                                                                          : QString::fromLatin1(ProductInfo::MakerWeb);
+    tbiVisitVarilog->setText(Translate(QStringLiteral("Visit")) + QLatin1Char(' ') + site);
 }
 
 void TfrmQVMain::showCalibrationCorrectionInfo()

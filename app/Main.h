@@ -269,6 +269,7 @@ private:
     void markNotAvailable(const QList<QAction*>& actions);
     void refreshRecentFilesMenu();
     void setComPortLabel();
+    void setVisitCaption();
     void showCalibrationCorrectionInfo();
     void setUserLabels();
     void loadDatabaseAtStart();

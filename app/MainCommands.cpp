@@ -63,6 +63,8 @@ QPushButton* paneButton(const char* name, const QString& caption, QWidget* paren
 
 // ---- Building the window -----------------------------------------------------------------------
 
+// The controls carry their source (English) texts; the window's translator puts them into the
+// chosen language (TranslateComponentTree in FormCreate).
 void TfrmQVMain::createActions()
 {
     const auto make = [this](QAction*& action, const char* name, const QString& caption, void (TfrmQVMain::*handler)()) {
@@ -72,65 +74,65 @@ void TfrmQVMain::createActions()
         if (handler)
             connect(action, &QAction::triggered, this, handler);
     };
-    make(Open1, "Open1", Translate(QStringLiteral("&Open...")), &TfrmQVMain::Open1Click);
-    make(Save1, "Save1", Translate(QStringLiteral("&Save")), &TfrmQVMain::Save1Click);
-    make(SaveAs1, "SaveAs1", Translate(QStringLiteral("Save &As...")), &TfrmQVMain::SaveAs1Click);
-    make(ExportAs, "ExportAs", Translate(QStringLiteral("&Export As...")), &TfrmQVMain::ExportAsClick);
+    make(Open1, "Open1", QStringLiteral("&Open..."), &TfrmQVMain::Open1Click);
+    make(Save1, "Save1", QStringLiteral("&Save"), &TfrmQVMain::Save1Click);
+    make(SaveAs1, "SaveAs1", QStringLiteral("Save &As..."), &TfrmQVMain::SaveAs1Click);
+    make(ExportAs, "ExportAs", QStringLiteral("&Export As..."), &TfrmQVMain::ExportAsClick);
     ReportsCommands = new TReportsCommands(this);
     Reports1 = ReportsCommands->tbiMenuReports;
     Reports1->setProperty("available", true);
-    make(Exit1, "Exit1", Translate(QStringLiteral("E&xit")), &TfrmQVMain::Exit1Click);
-    make(New1, "New1", Translate(QStringLiteral("&Setup Logger...")), &TfrmQVMain::New1Click);
-    make(LoadfromVarilog1, "LoadfromVarilog1", Translate(QStringLiteral("&Read Logger...")),
+    make(Exit1, "Exit1", QStringLiteral("E&xit"), &TfrmQVMain::Exit1Click);
+    make(New1, "New1", QStringLiteral("&Setup Logger..."), &TfrmQVMain::New1Click);
+    make(LoadfromVarilog1, "LoadfromVarilog1", QStringLiteral("&Read Logger..."),
          &TfrmQVMain::LoadfromVarilog1Click);
-    make(ReadLogger9600, "ReadLogger9600", Translate(QStringLiteral("Read Logger at 9600bps...")),
+    make(ReadLogger9600, "ReadLogger9600", QStringLiteral("Read Logger at 9600bps..."),
          &TfrmQVMain::tbiReadFromLogger9600Click);
-    make(VarilogDatabase1, "VarilogDatabase1", Translate(QStringLiteral("&Open Database...")),
+    make(VarilogDatabase1, "VarilogDatabase1", QStringLiteral("&Open Database..."),
          &TfrmQVMain::VarilogDatabase1Click);
-    make(EmailDataFile1, "EmailDataFile1", Translate(QStringLiteral("Email Data File")), nullptr);
-    make(Docket1, "Docket1", Translate(QStringLiteral("Docket Setup...")), &TfrmQVMain::Docket1Click);
-    make(mnuArchiveDB, "mnuArchiveDB", Translate(QStringLiteral("Archive Database...")), &TfrmQVMain::mnuArchiveDBClick);
-    make(DatabaseLocation1, "DatabaseLocation1", Translate(QStringLiteral("Change Database...")),
+    make(EmailDataFile1, "EmailDataFile1", QStringLiteral("Email Data File"), nullptr);
+    make(Docket1, "Docket1", QStringLiteral("Docket Setup..."), &TfrmQVMain::Docket1Click);
+    make(mnuArchiveDB, "mnuArchiveDB", QStringLiteral("Archive Database..."), &TfrmQVMain::mnuArchiveDBClick);
+    make(DatabaseLocation1, "DatabaseLocation1", QStringLiteral("Change Database..."),
          &TfrmQVMain::DatabaseLocation1Click);
-    make(Calibration1, "Calibration1", Translate(QStringLiteral("Calibrate Logger...")), &TfrmQVMain::Calibration1Click);
-    make(tbiMenuCalibrationManager, "tbiMenuCalibrationManager", Translate(QStringLiteral("Calibration Manager...")),
+    make(Calibration1, "Calibration1", QStringLiteral("Calibrate Logger..."), &TfrmQVMain::Calibration1Click);
+    make(tbiMenuCalibrationManager, "tbiMenuCalibrationManager", QStringLiteral("Calibration Manager..."),
          &TfrmQVMain::tbiMenuCalibrationManagerClick);
-    make(tbiMenuCompareGraphs, "tbiMenuCompareGraphs", Translate(QStringLiteral("Compare Graphs...")),
+    make(tbiMenuCompareGraphs, "tbiMenuCompareGraphs", QStringLiteral("Compare Graphs..."),
          &TfrmQVMain::tbiMenuCompareGraphsClick);
-    make(DataRecovery1, "DataRecovery1", Translate(QStringLiteral("Data Recovery...")), nullptr);
-    make(RS232Terminal1, "RS232Terminal1", Translate(QStringLiteral("RS232 Terminal...")), nullptr);
-    make(COMPortDetection1, "COMPortDetection1", Translate(QStringLiteral("Automatic COM Port Detection Wizard...")),
+    make(DataRecovery1, "DataRecovery1", QStringLiteral("Data Recovery..."), nullptr);
+    make(RS232Terminal1, "RS232Terminal1", QStringLiteral("RS232 Terminal..."), nullptr);
+    make(COMPortDetection1, "COMPortDetection1", QStringLiteral("Automatic COM Port Detection Wizard..."),
          nullptr);
-    make(mnuSelectLanguage, "mnuSelectLanguage", Translate(QStringLiteral("Select Language")),
+    make(mnuSelectLanguage, "mnuSelectLanguage", QStringLiteral("Select Language"),
          &TfrmQVMain::mnuSelectLanguageClick);
-    make(SystemSetup1, "SystemSetup1", Translate(QStringLiteral("Options...")), &TfrmQVMain::SystemSetup1Click);
-    make(Cascade1, "Cascade1", Translate(QStringLiteral("&Cascade")), &TfrmQVMain::Cascade1Click);
-    make(Tile1, "Tile1", Translate(QStringLiteral("&Tile")), &TfrmQVMain::Tile1Click);
-    make(ArrangeIcons1, "ArrangeIcons1", Translate(QStringLiteral("&Arrange Icons")), &TfrmQVMain::ArrangeIcons1Click);
-    make(Contents1, "Contents1", Translate(QStringLiteral("&Contents")), &TfrmQVMain::Contents1Click);
-    make(WebUpdate1, "WebUpdate1", Translate(QStringLiteral("Web Update")), nullptr);
+    make(SystemSetup1, "SystemSetup1", QStringLiteral("Options..."), &TfrmQVMain::SystemSetup1Click);
+    make(Cascade1, "Cascade1", QStringLiteral("&Cascade"), &TfrmQVMain::Cascade1Click);
+    make(Tile1, "Tile1", QStringLiteral("&Tile"), &TfrmQVMain::Tile1Click);
+    make(ArrangeIcons1, "ArrangeIcons1", QStringLiteral("&Arrange Icons"), &TfrmQVMain::ArrangeIcons1Click);
+    make(Contents1, "Contents1", QStringLiteral("&Contents"), &TfrmQVMain::Contents1Click);
+    make(WebUpdate1, "WebUpdate1", QStringLiteral("Web Update"), nullptr);
     make(tbiVisitVarilog, "tbiVisitVarilog",
          Translate(QStringLiteral("Visit")) + QLatin1Char(' ') + QLatin1String(ProductInfo::MakerWeb),
          &TfrmQVMain::tbiVisitVarilogClick);
-    make(tbiFeatureRequest, "tbiFeatureRequest", Translate(QStringLiteral("Ideas")), &TfrmQVMain::tbiFeatureRequestClick);
-    make(SupportInformation1, "SupportInformation1", Translate(QStringLiteral("Support Information")), nullptr);
-    make(TipOfTheDay1, "TipOfTheDay1", Translate(QStringLiteral("Tip of the Day")), nullptr);
-    make(About1, "About1", Translate(QStringLiteral("&About...")), &TfrmQVMain::About1Click);
+    make(tbiFeatureRequest, "tbiFeatureRequest", QStringLiteral("Ideas"), &TfrmQVMain::tbiFeatureRequestClick);
+    make(SupportInformation1, "SupportInformation1", QStringLiteral("Support Information"), nullptr);
+    make(TipOfTheDay1, "TipOfTheDay1", QStringLiteral("Tip of the Day"), nullptr);
+    make(About1, "About1", QStringLiteral("&About..."), &TfrmQVMain::About1Click);
     SaveAs1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     ExportAs->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
 
-    make(tbiOpen, "tbiOpen", Translate(QStringLiteral("Open")), &TfrmQVMain::tbiOpenClick);
-    make(tbiSave, "tbiSave", Translate(QStringLiteral("Save")), &TfrmQVMain::tbiSaveClick);
-    make(tbiToolbarExport, "tbiToolbarExport", Translate(QStringLiteral("Export")), &TfrmQVMain::tbiToolbarExportClick);
-    make(tbiSetupVarilog, "tbiSetupVarilog", Translate(QStringLiteral("Setup Logger")), &TfrmQVMain::tbiSetupVarilogClick);
-    make(tbiReadData, "tbiReadData", Translate(QStringLiteral("Read Logger")), &TfrmQVMain::tbiReadDataClick);
-    make(tbiDatabase, "tbiDatabase", Translate(QStringLiteral("Database")), &TfrmQVMain::tbiDatabaseClick);
-    make(tbiEmail, "tbiEmail", Translate(QStringLiteral("Email")), nullptr);
-    make(tbiCheckBattery, "tbiCheckBattery", Translate(QStringLiteral("Check Battery")), &TfrmQVMain::tbiCheckBatteryClick);
-    make(tbiCompareMultiGraph, "tbiCompareMultiGraph", Translate(QStringLiteral("Compare Graphs")),
+    make(tbiOpen, "tbiOpen", QStringLiteral("Open"), &TfrmQVMain::tbiOpenClick);
+    make(tbiSave, "tbiSave", QStringLiteral("Save"), &TfrmQVMain::tbiSaveClick);
+    make(tbiToolbarExport, "tbiToolbarExport", QStringLiteral("Export"), &TfrmQVMain::tbiToolbarExportClick);
+    make(tbiSetupVarilog, "tbiSetupVarilog", QStringLiteral("Setup Logger"), &TfrmQVMain::tbiSetupVarilogClick);
+    make(tbiReadData, "tbiReadData", QStringLiteral("Read Logger"), &TfrmQVMain::tbiReadDataClick);
+    make(tbiDatabase, "tbiDatabase", QStringLiteral("Database"), &TfrmQVMain::tbiDatabaseClick);
+    make(tbiEmail, "tbiEmail", QStringLiteral("Email"), nullptr);
+    make(tbiCheckBattery, "tbiCheckBattery", QStringLiteral("Check Battery"), &TfrmQVMain::tbiCheckBatteryClick);
+    make(tbiCompareMultiGraph, "tbiCompareMultiGraph", QStringLiteral("Compare Graphs"),
          &TfrmQVMain::tbiCompareMultiGraphClick);
-    make(tbiUpdate, "tbiUpdate", Translate(QStringLiteral("Update")), nullptr);
-    make(tbiIdeas, "tbiIdeas", Translate(QStringLiteral("Ideas")), &TfrmQVMain::tbiFeatureRequestClick);
+    make(tbiUpdate, "tbiUpdate", QStringLiteral("Update"), nullptr);
+    make(tbiIdeas, "tbiIdeas", QStringLiteral("Ideas"), &TfrmQVMain::tbiFeatureRequestClick);
 
     // Commands whose windows this version does not have yet: shown, but switched off.
     markNotAvailable({EmailDataFile1, tbiEmail, New1, tbiSetupVarilog, LoadfromVarilog1, tbiReadData,
@@ -151,23 +153,23 @@ void TfrmQVMain::markNotAvailable(const QList<QAction*>& actions)
 
 void TfrmQVMain::createMenus()
 {
-    mnuFile = menuBar()->addMenu(Translate(QStringLiteral("&File")));
+    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuFile->addActions({Open1, Save1, SaveAs1, ExportAs});
     mnuFile->addSeparator();
     mnuFile->addAction(Reports1);
     mnuFile->addSeparator();
-    mnuRecentFiles = mnuFile->addMenu(Translate(QStringLiteral("Recent Files")));
+    mnuRecentFiles = mnuFile->addMenu(QStringLiteral("Recent Files"));
     mnuRecentFiles->setObjectName(QStringLiteral("mruVLDataFiles"));
     mnuFile->addSeparator();
     mnuFile->addAction(Exit1);
 
-    QMenu* actions = menuBar()->addMenu(Translate(QStringLiteral("&Actions")));
+    QMenu* actions = menuBar()->addMenu(QStringLiteral("&Actions"));
     actions->addActions({New1, LoadfromVarilog1, ReadLogger9600});
     actions->addSeparator();
     actions->addActions({VarilogDatabase1, EmailDataFile1});
 
-    QMenu* tools = menuBar()->addMenu(Translate(QStringLiteral("&Tools")));
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     tools->addActions({Docket1, mnuArchiveDB, DatabaseLocation1});
     tools->addSeparator();
     tools->addActions({Calibration1, tbiMenuCalibrationManager, tbiMenuCompareGraphs});
@@ -176,7 +178,7 @@ void TfrmQVMain::createMenus()
     tools->addSeparator();
     tools->addActions({mnuSelectLanguage, SystemSetup1});
 
-    mnuWindow = menuBar()->addMenu(Translate(QStringLiteral("&Window")));
+    mnuWindow = menuBar()->addMenu(QStringLiteral("&Window"));
     mnuWindow->setObjectName(QStringLiteral("mnuWindow"));
     connect(mnuWindow, &QMenu::aboutToShow, this, [this] {
         mnuWindow->clear();
@@ -192,7 +194,7 @@ void TfrmQVMain::createMenus()
         }
     });
 
-    QMenu* help = menuBar()->addMenu(Translate(QStringLiteral("&Help")));
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->addActions({Contents1, WebUpdate1, tbiVisitVarilog, tbiFeatureRequest, SupportInformation1, TipOfTheDay1});
     help->addSeparator();
     help->addAction(About1);
@@ -201,7 +203,7 @@ void TfrmQVMain::createMenus()
 
 void TfrmQVMain::createToolBar()
 {
-    tbMain = addToolBar(Translate(QStringLiteral("Toolbar")));
+    tbMain = addToolBar(QStringLiteral("Toolbar"));
     tbMain->setObjectName(QStringLiteral("tbMain"));
     tbMain->addActions({tbiOpen, tbiSave, tbiToolbarExport});
     tbiMenuReports = new QToolButton(tbMain);
@@ -229,12 +231,12 @@ void TfrmQVMain::createTaskPane()
 
     auto* tasks = new QWidget(QVNavPanels);
     auto* tasksLayout = new QVBoxLayout(tasks);
-    jvbtnOpen = paneButton("jvbtnOpen", Translate(QStringLiteral("Open")), tasks);
-    jvbtnSave = paneButton("jvbtnSave", Translate(QStringLiteral("Save")), tasks);
-    jvbtnEmail = paneButton("jvbtnEmail", Translate(QStringLiteral("Email")), tasks);
-    jvbtnDatabase = paneButton("jvbtnDatabase", Translate(QStringLiteral("Database")), tasks);
-    jvbtnCompare = paneButton("jvbtnCompare", Translate(QStringLiteral("Compare Graphs")), tasks);
-    jvbtnCalibrationManager = paneButton("jvbtnCalibrationManager", Translate(QStringLiteral("Calibration Manager")), tasks);
+    jvbtnOpen = paneButton("jvbtnOpen", QStringLiteral("Open"), tasks);
+    jvbtnSave = paneButton("jvbtnSave", QStringLiteral("Save"), tasks);
+    jvbtnEmail = paneButton("jvbtnEmail", QStringLiteral("Email"), tasks);
+    jvbtnDatabase = paneButton("jvbtnDatabase", QStringLiteral("Database"), tasks);
+    jvbtnCompare = paneButton("jvbtnCompare", QStringLiteral("Compare Graphs"), tasks);
+    jvbtnCalibrationManager = paneButton("jvbtnCalibrationManager", QStringLiteral("Calibration Manager"), tasks);
     for (QPushButton* b : {jvbtnOpen, jvbtnSave, jvbtnEmail, jvbtnDatabase, jvbtnCompare, jvbtnCalibrationManager})
         tasksLayout->addWidget(b);
     tasksLayout->addStretch();
@@ -275,12 +277,12 @@ void TfrmQVMain::createTaskPane()
 
     auto* system = new QWidget(QVNavPanels);
     auto* systemLayout = new QVBoxLayout(system);
-    systemLayout->addWidget(new QLabel(Translate(QStringLiteral("Calibration Correction:")), system));
+    systemLayout->addWidget(new QLabel(QStringLiteral("Calibration Correction:"), system));
     lblCalibrationCorrectionVersion = detailLabel("lblCalibrationCorrectionVersion", system);
     lblCalibrationCorrectionDate = detailLabel("lblCalibrationCorrectionDate", system);
     lblComPort = detailLabel("lblComPort", system);
     sbtnAutomaticCOMPortDetection = paneButton("sbtnAutomaticCOMPortDetection",
-                                               Translate(QStringLiteral("Detect COM Port")), system);
+                                               QStringLiteral("Detect COM Port"), system);
     sbtnAutomaticCOMPortDetection->setEnabled(false);
     sbtnAutomaticCOMPortDetection->setToolTip(notAvailableText());
     for (QWidget* w : std::initializer_list<QWidget*>{lblCalibrationCorrectionVersion, lblCalibrationCorrectionDate,
@@ -466,12 +468,17 @@ void TfrmQVMain::SelectLanguage(bool startUp, QWidget* owner)
     if (ShowModal(dialog) != QDialog::Accepted || !list->currentItem())
         return;
     const int code = list->currentItem()->data(Qt::UserRole).toInt();
-    Settings.LanguageCode = Dictionary::isValidLanguage(code) && code != 0 ? code : Dictionary::English;
-    PublishSettings(Settings, AppContext::current());
-    if (Settings.LanguageCode != code) {
+    Settings.LanguageCode = code;
+    if (!SetDictionaryLanguage(code)) {
+        Settings.LanguageCode = Dictionary::English;
+        SetDictionaryLanguage(Dictionary::English);
+        PublishSettings(Settings, AppContext::current());
         ShowMessageDlg(Translate(QStringLiteral("The Quorvane language will be reset to English.")));
         return;
     }
+    PublishSettings(Settings, AppContext::current());
+    TranslateComponentTree(this);
+    setVisitCaption();
     if (!startUp)
         ShowMessageDlg(Translate(QStringLiteral("Please restart Quorvane for your Language changes to fully take effect.")));
 }

@@ -116,6 +116,7 @@ TEST_F(MainWindowTest, FirstStartAsksPaperUserAndCompanyInThatOrderOnce)
     // The language dialog (at creation), then the three prompts of the first showing.
     EXPECT_EQ(asked, QStringList({"QDialog", "TfrmPaperSize", "TfmDBUsername", "TfrmEnterCompanyName"}));
     EXPECT_EQ(w.Settings.LanguageCode, 3);
+    EXPECT_EQ(w.tbiVisitVarilog->text(), "Besuchen https://www.varilog.example");  // German from here on
     EXPECT_EQ(w.Settings.PaperSize, 1);
     EXPECT_EQ(w.Settings.Username, "Sam Smith");
     EXPECT_EQ(w.Settings.Company, "Volt Works");
