@@ -1,0 +1,80 @@
+// The sample recordings a new user is seeded with open from File > Open and save again.
+#include "app/Main.h"
+#include "logger/Varilogger.h"
+#include "tools/samplegen/SampleRecordings.h"
+#include "viewer/Child.h"
+#include "viewer/RecordingChild.h"
+#include "viewer/uILChild.h"
+
+#include "tests/support/TestContext.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <gtest/gtest.h>
+
+namespace {
+
+class OpenSampleTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QFile ini(t.context.UserDir + "qvane.ini");
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Language]\r\nLanguageCode=2\r\n[Paper]\r\nSize=0\r\n[Lock]\r\nUsername=Pat Jones\r\n"
+                  "Company=Acme\r\n[Comms]\r\nPort=3\r\n[General]\r\nShowTips=0\r\n");
+        ini.close();
+        folder = t.context.DocsDir + "Varilog Data Files/";
+        ASSERT_TRUE(QDir().mkpath(folder));
+        samples = SampleRecordings::writeAll(folder);
+        ASSERT_EQ(samples.size(), 6);
+    }
+
+    TestContext t;
+    QString folder;
+    QStringList samples;
+};
+
+} // namespace
+
+TEST_F(OpenSampleTest, EverySampleOpensFromFileOpenAndSavesAgain)
+{
+    TfrmQVMain window;
+    window.show();
+    for (const QString& path : samples) {
+        t.fileDialogs.answer(path);
+        window.Open1Click();
+    }
+    ASSERT_EQ(window.OpenRecordings.size(), samples.size());
+    EXPECT_TRUE(t.messages.shown().empty());
+    EXPECT_TRUE(qobject_cast<TfrmILChild*>(window.ActiveRecordingChild()));  // the .itd came last
+
+    // Save As of the six-channel sample under a new name from the main window, then Save over it.
+    TVarilog* sixChannel = nullptr;
+    for (QMdiSubWindow* sub : window.MdiArea->subWindowList()) {
+        auto* child = qobject_cast<TRecordingChild*>(sub->widget());
+        if (child && child->Recording->GetLoggerType() == 20) {
+            window.MdiArea->setActiveSubWindow(sub);
+            sixChannel = child->Recording;
+        }
+    }
+    ASSERT_TRUE(sixChannel);
+    const QString copy = t.path("copy.vld");
+    t.fileDialogs.answer(copy);
+    window.SaveAs1Click();
+    EXPECT_EQ(sixChannel->FileName, copy);
+    EXPECT_FALSE(QFile::exists(t.path("copy.bak")));
+    TVarilog reread;
+    ASSERT_EQ(reread.LoadRecording(copy), TLoadResult::Loaded);
+    for (int c = 1; c <= 6; ++c)
+        EXPECT_EQ(reread.ChannelBackup(c).Average, sixChannel->ChannelBackup(c).Average) << "channel " << c;
+    window.Save1Click();
+    EXPECT_TRUE(QFile::exists(t.path("copy.bak")));
+    EXPECT_TRUE(t.messages.shown().empty());
+
+    window.MdiArea->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.OpenRecordings.isEmpty());
+}
