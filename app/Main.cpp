@@ -418,6 +418,7 @@ void TfrmQVMain::OpenDataFile(const QString& fileName)
             recording.release();
             QMdiSubWindow* window = MdiArea->addSubWindow(child);
             window->setAttribute(Qt::WA_DeleteOnClose);
+            window->resize(child->size());
             child->show();
             MdiArea->setActiveSubWindow(window);
         } else {

@@ -17,6 +17,7 @@
 #include <QDialogButtonBox>
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -239,28 +240,15 @@ void TfrmQVMain::createTaskPane()
     jvbtnCalibrationManager = paneButton("jvbtnCalibrationManager", QStringLiteral("Calibration Manager"), tasks);
     for (QPushButton* b : {jvbtnOpen, jvbtnSave, jvbtnEmail, jvbtnDatabase, jvbtnCompare, jvbtnCalibrationManager})
         tasksLayout->addWidget(b);
-    tasksLayout->addStretch();
-    connect(jvbtnOpen, &QPushButton::clicked, this, &TfrmQVMain::tbiOpenClick);
-    connect(jvbtnSave, &QPushButton::clicked, this, &TfrmQVMain::tbiSaveClick);
-    connect(jvbtnDatabase, &QPushButton::clicked, this, &TfrmQVMain::tbiDatabaseClick);
-    connect(jvbtnCompare, &QPushButton::clicked, this, &TfrmQVMain::tbiCompareMultiGraphClick);
-    connect(jvbtnCalibrationManager, &QPushButton::clicked, this, &TfrmQVMain::jvbtnCalibrationManagerClick);
-    for (QPushButton* b : {jvbtnEmail, jvbtnDatabase, jvbtnCompare, jvbtnCalibrationManager}) {
-        b->setEnabled(false);
-        b->setToolTip(notAvailableText());
-    }
-    QVNavPanels->addItem(tasks, Translate(QStringLiteral("Tasks")));
-
-    auto* user = new QWidget(QVNavPanels);
+    // The user and the active recording stay in sight beside the commands.
+    auto* user = new QGroupBox(QStringLiteral("User Details"), tasks);
     auto* userLayout = new QVBoxLayout(user);
     lblUserName = detailLabel("lblUserName", user);
     lblUserCompany = detailLabel("lblUserCompany", user);
     userLayout->addWidget(lblUserName);
     userLayout->addWidget(lblUserCompany);
-    userLayout->addStretch();
-    QVNavPanels->addItem(user, Translate(QStringLiteral("User Details")));
-
-    auto* file = new QWidget(QVNavPanels);
+    tasksLayout->addWidget(user);
+    auto* file = new QGroupBox(QStringLiteral("File Details"), tasks);
     auto* fileLayout = new QVBoxLayout(file);
     lblFileInformation = detailLabel("lblFileInformation", file);
     lblFileSerialNo = detailLabel("lblFileSerialNo", file);
@@ -272,8 +260,18 @@ void TfrmQVMain::createTaskPane()
     for (QLabel* l : {lblFileInformation, lblFileSerialNo, lblFileName, lblFileRefNo, lblFileAvgPeriod,
                       lblFileStartDate, lblFileStopDate})
         fileLayout->addWidget(l);
-    fileLayout->addStretch();
-    QVNavPanels->addItem(file, Translate(QStringLiteral("File Details")));
+    tasksLayout->addWidget(file);
+    tasksLayout->addStretch();
+    connect(jvbtnOpen, &QPushButton::clicked, this, &TfrmQVMain::tbiOpenClick);
+    connect(jvbtnSave, &QPushButton::clicked, this, &TfrmQVMain::tbiSaveClick);
+    connect(jvbtnDatabase, &QPushButton::clicked, this, &TfrmQVMain::tbiDatabaseClick);
+    connect(jvbtnCompare, &QPushButton::clicked, this, &TfrmQVMain::tbiCompareMultiGraphClick);
+    connect(jvbtnCalibrationManager, &QPushButton::clicked, this, &TfrmQVMain::jvbtnCalibrationManagerClick);
+    for (QPushButton* b : {jvbtnEmail, jvbtnDatabase, jvbtnCompare, jvbtnCalibrationManager}) {
+        b->setEnabled(false);
+        b->setToolTip(notAvailableText());
+    }
+    QVNavPanels->addItem(tasks, Translate(QStringLiteral("Tasks")));
 
     auto* system = new QWidget(QVNavPanels);
     auto* systemLayout = new QVBoxLayout(system);

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QScreen>
 #include <memory>
 
 namespace {
@@ -115,7 +116,10 @@ int main(int argc, char* argv[])
     SingleInstanceServer server;
     server.onHandOver = [&main](const QString& path) { main.WMCopyData(path); };
     server.listen(serverName);
-    main.show();
+    // Without a window manager a maximised window keeps its size, so it gets the screen first.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        main.setGeometry(screen->availableGeometry());
+    main.showMaximized();
     const int result = QApplication::exec();
     DestroyStartupWindows();
     AppContext::setCurrent(nullptr);

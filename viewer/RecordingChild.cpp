@@ -24,6 +24,7 @@ TRecordingChild::TRecordingChild(TfrmQVMain* owner, TVarilog* recording)
     const TLoggerType type = recording->GetLoggerType(plugType);
     m_summary->setText(GetModelInfo(type, plugType, recording->UnitID).ModelName + QLatin1Char('\n')
                        + QString(recording->UnitID).mid(9, 5) + QLatin1Char('\n') + recording->GetName());
+    resize(640, 420);
     setWindowTitle(recording->FileName.isEmpty() ? Translate(QStringLiteral("Logger Data"))
                                                  : QFileInfo(recording->FileName).fileName());
 }
