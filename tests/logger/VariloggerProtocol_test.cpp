@@ -211,7 +211,10 @@ TEST(VariloggerProtocol, WriteSetupIsStoredReadBackAndRestarted)
     EXPECT_EQ(l.sim().unit(0).setupTail, sent);
     EXPECT_EQ(l.delaySetting(), -1);  // an uninterrupted send writes nothing
 
+    // Read back, the block compares equal to the one sent (as the setup write verifies it).
+    const QByteArray copy = l.logger.SetupTextBytes().left(l.logger.SetupSendLength);
     EXPECT_TRUE(l.logger.ReadSetup(false));
+    EXPECT_EQ(QByteArray(l.logger.SetupText.data(), static_cast<int>(copy.size())), copy);
     EXPECT_EQ(l.logger.Name, QStringLiteral("Depot 4"));
     EXPECT_EQ(l.logger.Resolution, 10);
 

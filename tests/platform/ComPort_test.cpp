@@ -127,7 +127,7 @@ TEST(ComPort, ControlLinesSpeedAndLineErrorsReachTheSimulatedLine)
     port.setBaud(57600);
     pump(t.clock, 100);
     EXPECT_NE(port.lineError() & LineErrorBits::Framing, 0);
-    EXPECT_FALSE(port.getBlock(100).contains("VARILOG"));
+    EXPECT_FALSE(port.getBlock(100).contains("582-R_"));
 }
 
 TEST(ComPort, ControlLinesOnALineWithoutThemAreNoError)

@@ -62,8 +62,31 @@ TEST(SimLogger, AnswersIdentitySetupAndSamplesWithTheLengthsOfItsType)
         EXPECT_TRUE(b.got.startsWith(id)) << c.type;
         EXPECT_EQ(b.exchange("z8").size(), c.samples) << c.type;
         EXPECT_EQ(b.exchange("bB"), "batC8") << c.type;
-        EXPECT_TRUE(b.exchange("v").startsWith("VARILOG")) << c.type;
+        EXPECT_EQ(b.exchange("v"), "582-R_t4") << c.type;
     }
+}
+
+TEST(SimLogger, ShortRepliesArriveInOneBurstLongOnesPaced)
+{
+    Bench b(1);
+    std::vector<int> counts;
+    b.port.setDefaultHandler([&](TComPort& p, int n) {
+        counts.push_back(n);
+        b.got += p.getBlock(n);
+    });
+    b.exchange("v");
+    EXPECT_EQ(counts, std::vector<int>{8});
+    counts.clear();
+    const std::uint64_t start = b.t.clock.elapsed();
+    std::uint64_t lastAt = 0;
+    b.port.setDefaultHandler([&](TComPort& p, int n) {
+        counts.push_back(n);
+        b.got += p.getBlock(n);
+        lastAt = b.t.clock.elapsed();
+    });
+    b.exchange("2", 1000);
+    EXPECT_GT(counts.size(), 10u);
+    EXPECT_NEAR(static_cast<double>(lastAt - start), 5 + 384 * 10000.0 / 9600, 8);  // the wire time
 }
 
 TEST(SimLogger, ControlLinesChooseTheUnitOfATwoUnitLogger)

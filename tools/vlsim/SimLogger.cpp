@@ -6,6 +6,8 @@
 namespace {
 
 constexpr char EOT = '\x04';
+// A reply this short reaches the host in one burst, as a UART's receive FIFO hands it over.
+constexpr int kFifoBurst = 16;
 
 // The simulator's own copy of the prefixes, so that a fault in the program's table shows up as
 // a disagreement instead of being shared by both sides.
@@ -599,6 +601,13 @@ void SimLogger::scheduleWake(std::uint64_t at)
     });
 }
 
+// The time at which character `count` (from 1) of a reply has crossed the wire; never before
+// the start, so a wake-up always lies ahead of the characters already sent.
+std::uint64_t SimLogger::charDue(const Pending& p, qint64 count)
+{
+    return p.start + wireMs(count, p.baud);
+}
+
 // Hands every character whose wire time has come to the sink, and sleeps until the next one.
 void SimLogger::pump()
 {
@@ -612,8 +621,12 @@ void SimLogger::pump()
         const qint64 total = p.bytes.size();
         qint64 due = pacing ? std::min<qint64>(total, static_cast<qint64>((now - p.start) * p.baud / 10000))
                             : total;
+        if (pacing && total <= kFifoBurst && due < total) {
+            scheduleWake(charDue(p, total));
+            return;
+        }
         if (due <= p.sent) {
-            scheduleWake(p.start + wireMs(p.sent + 1, p.baud));
+            scheduleWake(charDue(p, p.sent + 1));
             return;
         }
         if (p.lineErrorAt >= p.sent && p.lineErrorAt < due) {
@@ -635,9 +648,7 @@ void SimLogger::pump()
         if (!finished) {
             // Wake again after a few characters' worth: pacing to the character costs nothing
             // on the wire but a lot of turns of the event loop.
-            const Pending& q = m_queue.front();
-            const std::uint64_t next = q.start + wireMs(q.sent + 1, q.baud);
-            scheduleWake(std::max(next, now + 5));
+            scheduleWake(std::max(charDue(m_queue.front(), m_queue.front().sent + 1), now + 5));
             return;
         }
     }

@@ -82,7 +82,8 @@ public:
     bool rts() const { return m_rts; }
     bool dtr() const { return m_dtr; }
 
-    QByteArray firmware = "VARILOG FW V4.12 Build 221";
+    // A firmware that allows the 9600-baud read ("582-R_" and a seventh character above "p").
+    QByteArray firmware = "582-R_t4";
     int batteryByte = 0xC8;
     bool pacing = true;
     SimFaults faults;
@@ -125,6 +126,7 @@ private:
     void recoveryReply();
     void armSilenceTimer(std::uint64_t afterMs);
     void pump();
+    static std::uint64_t charDue(const Pending& p, qint64 count);
     void scheduleWake(std::uint64_t at);
 
     SimTimeSource& m_time;

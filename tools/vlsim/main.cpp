@@ -95,12 +95,13 @@ int main(int argc, char** argv)
     const QCommandLineOption id2Opt(QStringLiteral("id2"), QStringLiteral("Unit ID of the second unit."), QStringLiteral("id"));
     const QCommandLineOption unitOpt(QStringLiteral("unit"), QStringLiteral("Unit answering at start: 1 or 2."), QStringLiteral("n"), QStringLiteral("1"));
     const QCommandLineOption batteryOpt(QStringLiteral("battery"), QStringLiteral("Battery reply digits (hex)."), QStringLiteral("HH"), QStringLiteral("C8"));
+    const QCommandLineOption firmwareOpt(QStringLiteral("firmware"), QStringLiteral("Firmware version text."), QStringLiteral("text"));
     const QCommandLineOption fastOpt(QStringLiteral("no-pacing"), QStringLiteral("Send replies at once instead of at the wire speed."));
     const QCommandLineOption verboseOpt(QStringLiteral("verbose"), QStringLiteral("Log every character received."));
     const QCommandLineOption linkOpt(QStringLiteral("link"), QStringLiteral("Make a symbolic link to the device at this path."), QStringLiteral("path"));
     const QCommandLineOption iniOpt(QStringLiteral("ini"), QStringLiteral("qvane.ini to bind the port in (with --com)."), QStringLiteral("file"));
     const QCommandLineOption comOpt(QStringLiteral("com"), QStringLiteral("Port number to bind (with --ini)."), QStringLiteral("n"));
-    parser.addOptions({typeOpt, idOpt, id2Opt, unitOpt, batteryOpt, fastOpt, verboseOpt, linkOpt, iniOpt, comOpt});
+    parser.addOptions({typeOpt, idOpt, id2Opt, unitOpt, batteryOpt, firmwareOpt, fastOpt, verboseOpt, linkOpt, iniOpt, comOpt});
     parser.process(app);
 
     RealTimeSource time;
@@ -111,6 +112,8 @@ int main(int argc, char** argv)
         sim = std::make_unique<SimLogger>(time, parser.value(typeOpt).toInt());
     sim->batteryByte = parser.value(batteryOpt).toInt(nullptr, 16);
     sim->pacing = !parser.isSet(fastOpt);
+    if (parser.isSet(firmwareOpt))
+        sim->firmware = parser.value(firmwareOpt).toLatin1();
 
     QTextStream out(stdout);
     PtyServer server(*sim);
