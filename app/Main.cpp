@@ -488,7 +488,8 @@ void TfrmQVMain::processPendingOpens()
 
 QWidget* TfrmQVMain::activeDocument() const
 {
-    QMdiSubWindow* window = MdiArea->activeSubWindow();
+    // The current document window stays current while a dialog or another program is in front.
+    QMdiSubWindow* window = MdiArea->currentSubWindow();
     return window ? window->widget() : nullptr;
 }
 
@@ -525,6 +526,9 @@ bool TfrmQVMain::IsLoggerChildActive() const
 
 void TfrmQVMain::subWindowActivated(QMdiSubWindow* window)
 {
+    // Losing the focus to a dialog or another program changes nothing about the documents.
+    if (!window && MdiArea->currentSubWindow())
+        return;
     auto* child = window ? qobject_cast<TRecordingChild*>(window->widget()) : nullptr;
     if (m_lastActiveChild && m_lastActiveChild != child)
         m_lastActiveChild->FormDeactivate();
