@@ -36,7 +36,11 @@ QByteArray FormatGeneralFloat(double value, char separator)
 
 int FormatGeneralFloat(double value, char separator, char* out)
 {
-    auto put = [out](const char* text) { const int n = static_cast<int>(std::strlen(text)); std::memcpy(out, text, n); return n; };
+    auto put = [out](const char* text) {
+        const std::size_t n = std::strlen(text);
+        std::memcpy(out, text, n);
+        return static_cast<int>(n);
+    };
     if (value == 0)
         return put("0");
     if (std::isnan(value))

@@ -125,6 +125,19 @@ TEST(RecordingContainer, RefusesAHugeFileBeforeReadingIt)
     EXPECT_TRUE(test.messages.allAnswered());
 }
 
+TEST(RecordingContainer, LineListsPassThroughTheCodePage)
+{
+    TestContext test;
+    const QStringList lines = {QStringLiteral("Name=Café Müller"), QString(), QStringLiteral("€ 5")};
+    ASSERT_TRUE(RecordingContainer::SaveDataFileStrings(test.path("lines.vld"), lines));
+    QByteArray text;
+    ASSERT_TRUE(RecordingContainer::LoadDataFileBytes(test.path("lines.vld"), text));
+    EXPECT_EQ(text, QByteArray("Name=Caf\xe9 M\xfcller\r\n\r\n\x80 5\r\n"));
+    QStringList back;
+    ASSERT_TRUE(RecordingContainer::LoadDataFileStrings(test.path("lines.vld"), back));
+    EXPECT_EQ(back, lines);
+}
+
 TEST(RecordingContainer, SplitsLinesAtAnyLineEnd)
 {
     const QByteArray text = "a\r\nb\rc\nd\r\n\r\ne";
