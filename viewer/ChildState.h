@@ -1,0 +1,124 @@
+#pragma once
+
+#include "app/Utility.h"
+
+#include <QString>
+#include <array>
+
+class TVarilog;
+struct TSystemSettings;
+
+// The state of a recording window that its views read and write: what is shown, the vertical
+// ranges, the nominal and tolerance lines, the markers and the display switches. The window
+// derives from it, so its views reach these members as members of the window; the rules below work
+// on the state alone and are tested without a window.
+struct TChildState {
+    TVarilog* Recording = nullptr;  // owned by the window
+    TLoggerType LoggerType = 0;     // 30 is the DC voltage logger
+    QString ValueFormat;            // "0", "0.0" or, for the DC logger, "0.00"
+
+    // 0-based indexes of the first and last reading the time graph shows.
+    int FirstVisible = 0;
+    int LastVisible = 0;
+    int GraphLow = 0;
+    int GraphHigh = 0;
+    int StatsLow = 0;
+    int StatsHigh = 0;
+    int HighZoomStep = 5;
+    int LowZoomStep = 5;
+    // Data-list rows of the two graph markers (row n shows reading n, counted from 1). Marker 1 is
+    // the data list's selected row; it is kept here for the views that have no data list.
+    int Marker1Row = 0;
+    int Marker2Row = 0;
+
+    int Nominal = 0;  // 0 when no nominal setting is in use
+    int UpperTolerance = 0;
+    int LowerTolerance = 0;
+
+    bool ShowComments = true;
+    bool ShowMarker1 = true;
+    bool ShowMarker2 = true;
+    bool ShowAverage = false;
+    bool ShowTolerance = true;
+    // Which traces of display slots 1..6 the time graph draws (index 0 is slot 1).
+    std::array<bool, 6> ShowMax{};
+    std::array<bool, 6> ShowAvg{};
+    std::array<bool, 6> ShowMin{};
+    // Channel choices of the statistics graph (index 0 is channel 1).
+    std::array<bool, 3> StatsChannel{};
+    bool StatsCrossHair = true;
+    bool StatsCrossHairFrozen = false;
+
+    bool HideZeroDurations = true;
+    bool HideTrailingZeros = false;  // "Hide zeroes at graph-end"
+    bool HideFirstReadings = false;
+    int HideFirstCount = 3;
+
+    bool PaintEnabled = false;  // the painters draw nothing while false
+    bool Ready = false;         // false until the window is built
+    bool GraphRepaintPending = false;
+    bool StatsRepaintPending = false;
+    bool FillingLocation = false;  // the window itself is filling the location edits
+
+    int PowerVoltage = 0;
+    int PowerFactorPercent = 0;  // the power factor times 100
+};
+
+// Axis ends of both views in the recording's channel settings, by recording kind, each capped at
+// the recording's full scale.
+void SetVerticalLimits(TVarilog& recording, TLoggerType loggerType, const TSystemSettings& settings);
+
+// The nominal and the default tolerance limits of every pair in use, written into the state and
+// the recording's channel settings; a pair out of use leaves its values as they were.
+void ChooseNominalLimits(TChildState& state, const TSystemSettings& settings);
+
+// The tolerance lines of the view shown: the defaults of the pairs in use, then the lines of the
+// view left are kept and those of the view shown (phase or line-to-line) are taken.
+void ApplyViewNominal(TChildState& state, const TSystemSettings& settings);
+
+// The line-to-line limits from the line-to-line pair in use (the last step of the construction).
+void ApplyLineToLineDefaults(TVarilog& recording, const TSystemSettings& settings);
+
+// A lower axis end of 0 is shown as -10, so that a trace at 0 stays visible.
+int ShownLowEnd(int low);
+
+// Step of the axis-end buttons for a range of that width: 50, 25 or 5.
+int ZoomStep(int range);
+void SetZoomSteps(TChildState& state);
+
+// Marker rows for a channel of `validCount` readings: marker 1 at a third (row 1 at least),
+// marker 2 at two thirds, never before marker 1.
+struct TMarkerRows {
+    int marker1 = 1;
+    int marker2 = 1;
+};
+TMarkerRows PlaceMarkers(int validCount);
+
+// True when the value lies outside the window's tolerance lines; the lines themselves are inside.
+bool IsOutOfTolerance(const TChildState& state, double value);
+
+// Writes `text` as the comment of every reading whose checked slots are out of tolerance and
+// empties the comment of every other reading (readings 1..14476 only); the recording is then
+// modified. Checked are the enabled voltage slots, and current slots of a recording of currents
+// only; the first checked slot out of tolerance decides.
+void CommentAnomalies(const TChildState& state, TVarilog& recording, const QString& text);
+
+// The tabs of a recording window, in their order.
+enum class ChildTab {
+    DataGraphs,
+    Power,
+    Energy,
+    DataStatistics,
+    DataList,
+    DataAnalysis,
+    Information,
+    Duration,
+    VoltageUnbalance,
+    VoltageOptimisation,
+};
+// The message that refuses a tab the recording has no data for; empty when the tab may open.
+QString TabRefusal(ChildTab tab, const TVarilog& recording);
+
+// The file name that Save As offers for a recording that has none: reference number, " - ",
+// name and ".vld", with every character that a file name cannot hold made "_".
+QString ProposedFileName(const QString& refNo, const QString& name);
