@@ -203,6 +203,8 @@ void SetZoomSteps(TChildState& state)
 TMarkerRows PlaceMarkers(int validCount)
 {
     TMarkerRows rows;
+    if (validCount <= 0)
+        return {0, 0};  // no reading, no row to select
     const int third = validCount / 3;
     rows.marker1 = third > 0 ? third : 1;
     rows.marker2 = std::max(2 * third, rows.marker1);

@@ -27,7 +27,7 @@ struct TChildState {
     int HighZoomStep = 5;
     int LowZoomStep = 5;
     // Data-list rows of the two graph markers (row n shows reading n, counted from 1). Marker 1 is
-    // the data list's selected row; it is kept here for the views that have no data list.
+    // the data list's selected row, which the data list keeps here; 0 when no row is selected.
     int Marker1Row = 0;
     int Marker2Row = 0;
 
@@ -87,7 +87,7 @@ int ZoomStep(int range);
 void SetZoomSteps(TChildState& state);
 
 // Marker rows for a channel of `validCount` readings: marker 1 at a third (row 1 at least),
-// marker 2 at two thirds, never before marker 1.
+// marker 2 at two thirds, never before marker 1; both 0 (no row) without readings.
 struct TMarkerRows {
     int marker1 = 1;
     int marker2 = 1;

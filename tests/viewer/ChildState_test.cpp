@@ -213,7 +213,7 @@ TEST(ChildLimits, ZoomStepsAndMarkers)
 
     struct Case {
         int valid, marker1, marker2;
-    } const cases[] = {{0, 1, 1}, {1, 1, 1}, {2, 1, 1}, {3, 1, 2}, {300, 100, 200}, {301, 100, 200}};
+    } const cases[] = {{0, 0, 0}, {1, 1, 1}, {2, 1, 1}, {3, 1, 2}, {300, 100, 200}, {301, 100, 200}};
     for (const Case& c : cases) {
         const TMarkerRows rows = PlaceMarkers(c.valid);
         EXPECT_EQ(rows.marker1, c.marker1) << c.valid;
