@@ -1,6 +1,7 @@
 #include "viewer/Child.h"
 
 #include "app/AppContext.h"
+#include "app/Main.h"
 #include "app/SystemSettings.h"
 #include "app/Utility.h"
 #include "app/uMessageDialog.h"
@@ -92,16 +93,43 @@ void limitMemo(QPlainTextEdit* memo)
     memo->moveCursor(QTextCursor::End);
 }
 
+// The main window as the host of a recording window's calls.
+class MainWindowHost final : public TChildHost {
+public:
+    explicit MainWindowHost(TfrmQVMain& main) : m_main(main) {}
+    void EnableFileCommands(bool enabled) override { m_main.EnableFileCommands(enabled); }
+    void EnableOpenCommands(bool enabled) override { m_main.EnableOpenCommands(enabled); }
+    void ConfigureReportsForLoggerChild(int kind) override { m_main.ConfigureReportsForLoggerChild(kind); }
+    void DisableReports() override { m_main.DisableReports(); }
+    void ShowFileInformation(bool show, TVarilog* recording) override { m_main.ShowFileInformation(show, recording); }
+    void AddRecentFile(const QString& path) override { m_main.AddRecentFile(path); }
+
+private:
+    TfrmQVMain& m_main;
+};
+
 } // namespace
 
 // --- Construction ---------------------------------------------------------------------------------
 
-TFormChild::TFormChild(QWidget* owner, TVarilog* recording) : QWidget(nullptr)
+TFormChild::TFormChild(TfrmQVMain* owner, TVarilog* recording) : TRecordingChild(owner, recording)
+{
+    if (owner)
+        m_mainHost = std::make_unique<MainWindowHost>(*owner);
+    m_host = m_mainHost.get();
+    construct();
+}
+
+TFormChild::TFormChild(TChildHost* host, TVarilog* recording) : TRecordingChild(nullptr, recording), m_host(host)
+{
+    construct();
+}
+
+void TFormChild::construct()
 {
     const TSystemSettings& s = settings();
-    m_host = dynamic_cast<TChildHost*>(owner);
+    TVarilog* recording = Recording;
     setObjectName(QStringLiteral("FormChild"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -110,7 +138,6 @@ TFormChild::TFormChild(QWidget* owner, TVarilog* recording) : QWidget(nullptr)
 
     Ready = false;
     PaintEnabled = false;
-    Recording = recording;
     LoggerType = recording->GetLoggerType();
     ValueFormat = LoggerType == DCLogger ? s.PreciseValueFormat : s.ValueFormat;
     HideFirstReadings = s.IgnoreGraphValuesAtStart;
@@ -159,15 +186,35 @@ TFormChild::TFormChild(QWidget* owner, TVarilog* recording) : QWidget(nullptr)
     StatsRepaintPending = false;
 }
 
+// The recording goes with the base class, after the views that read it.
 TFormChild::~TFormChild()
 {
     FormDestroy();
 }
 
+int TFormChild::GraphKind() const
+{
+    return Recording->ChannelSettings.GetSelectedKind();
+}
+
+void TFormChild::configureReports()
+{
+    if (m_host)
+        m_host->ConfigureReportsForLoggerChild(GraphKind());
+}
+
+QString TFormChild::fileFilter() const
+{
+    return T("Varilog Files (*.vld)");
+}
+
 void TFormChild::FormCreate()
 {
     createActions();
-    auto* layout = new QVBoxLayout(this);
+    // The shared window's summary gives way to the tabs.
+    delete m_summary;
+    m_summary = nullptr;
+    auto* layout = qobject_cast<QVBoxLayout*>(this->layout());
     layout->setContentsMargins(0, 0, 0, 0);
     lblHideFirst = plainLabel(this, QStringLiteral("lblHideFirst"));
     layout->addWidget(lblHideFirst);
@@ -372,7 +419,7 @@ void TFormChild::SetZoomSteps()
 
 void TFormChild::ApplyViewNominal()
 {
-    ::ApplyViewNominal(*this, settings());
+    ::ApplyViewNominal(*this, *Recording, settings());
 }
 
 void TFormChild::ShowPhaseToNeutral()
@@ -407,7 +454,7 @@ void TFormChild::ShowLineToLine()
 
 void TFormChild::chooseNominalLimits()
 {
-    ChooseNominalLimits(*this, settings());
+    ChooseNominalLimits(*this, *Recording, settings());
     ApplyViewNominal();
     ApplyLineToLineDefaults(*Recording, settings());
 }
@@ -742,7 +789,7 @@ bool TFormChild::SaveRecording(bool saveAs)
         const QString chosen =
             context.fileDialogs ? context.fileDialogs->getSaveFileName(
                                       this, T("Save Data"), QDir(context.DefaultDirectory).filePath(proposed),
-                                      T("Varilog Files (*.vld)"))
+                                      fileFilter())
                                 : QString();
         if (chosen.isEmpty())
             return false;
@@ -829,10 +876,6 @@ void TFormChild::FormDestroy()
 {
     try {
         m_views.clear();
-        if (m_host)
-            m_host->RemoveOpenRecording(Recording);
-        delete Recording;
     } catch (...) {
     }
-    Recording = nullptr;
 }

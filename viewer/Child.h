@@ -2,8 +2,8 @@
 
 #include "viewer/ChildState.h"
 #include "viewer/ChildViews.h"
+#include "viewer/RecordingChild.h"
 
-#include <QWidget>
 #include <array>
 #include <memory>
 #include <vector>
@@ -17,20 +17,25 @@ class QTabWidget;
 class QToolBar;
 class TChannel;
 class TChildHost;
+class TfrmQVMain;
 class TVarilog;
 
 // The document window of one logger recording (any but the interruption logger's). It owns the
 // recording from its creation and frees it when it is destroyed. Its views (ChildViews.h) read the
 // window's state, which TChildState holds.
-class TFormChild : public QWidget, public TChildState {
+class TFormChild : public TRecordingChild, public TChildState {
     Q_OBJECT
 public:
-    // Takes the recording over. `owner` is the main window: when it is a TChildHost the window
-    // tells it of activation, saving and closing.
-    TFormChild(QWidget* owner, TVarilog* recording);
+    // Takes the recording over. The window tells the main window of its activation, saving and
+    // closing.
+    TFormChild(TfrmQVMain* owner, TVarilog* recording);
+    // The same with another host of those calls (none: nobody is told).
+    TFormChild(TChildHost* host, TVarilog* recording);
     ~TFormChild() override;
 
     TChildHost* Host() const { return m_host; }
+    // 0 voltage, 1 current, 2 both: the kind of graphs that the Reports commands offer.
+    int GraphKind() const;
 
     // Save (saveAs false) or Save As; true when the recording counts as saved.
     bool SaveRecording(bool saveAs);
@@ -60,10 +65,12 @@ public:
     QWidget* TabPage(ChildTab tab) const;
 
     // The main window's calls.
-    void FormActivate();
-    void FormDeactivate();
+    void FormActivate() override;
+    void FormDeactivate() override;
+    bool SaveData(bool saveAs) override { return SaveRecording(saveAs); }
     // True when the window may close (asking about unsaved data).
     bool FormCloseQuery();
+    bool CloseQuery() override { return FormCloseQuery(); }
 
     // Handlers of the window's commands.
     void sbtnHideGraphZerosClick();
@@ -115,8 +122,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void configureReports() override;
+    QString fileFilter() const override;
 
 private:
+    void construct();
     void FormCreate();
     void FormShow();
     void FormClose();
@@ -136,6 +146,7 @@ private:
     void showCaption();
     void forEachView(void (TChildView::*step)());
 
+    std::unique_ptr<TChildHost> m_mainHost;  // the main window's calls, when it is the owner
     TChildHost* m_host = nullptr;
     std::vector<std::unique_ptr<TChildView>> m_views;
     int m_shownTab = 0;

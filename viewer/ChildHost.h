@@ -17,6 +17,4 @@ public:
     virtual void ShowFileInformation(bool show, TVarilog* recording) {}
     // Puts a path at the head of the recent-files list (and writes the list at once).
     virtual void AddRecentFile(const QString& path) {}
-    // The window is going: the recording leaves the list of open recordings (the window frees it).
-    virtual void RemoveOpenRecording(TVarilog* recording) {}
 };

@@ -57,10 +57,9 @@ bool currentsOnly(const TVarilog& recording)
 }
 
 // The nominal pair of the phase (or, for a recording of currents only, the current) view.
-const NominalPair* phaseViewPair(const TChildState& state, const TSystemSettings& s,
-                                 NominalPair (&pairs)[2])
+const NominalPair* phaseViewPair(const TVarilog& recording, const TSystemSettings& s, NominalPair (&pairs)[2])
 {
-    return currentsOnly(*state.Recording) ? currentPair(s, pairs) : phasePair(s, pairs);
+    return currentsOnly(recording) ? currentPair(s, pairs) : phasePair(s, pairs);
 }
 
 bool isChecked(const TChannelSettings& cs, int slot, bool currentsOnlyRecording)
@@ -119,9 +118,9 @@ void SetVerticalLimits(TVarilog& recording, TLoggerType loggerType, const TSyste
     cs.LineGraphHigh() = std::min(lineHigh, top);
 }
 
-void ChooseNominalLimits(TChildState& state, const TSystemSettings& s)
+void ChooseNominalLimits(TChildState& state, TVarilog& recording, const TSystemSettings& s)
 {
-    TChannelSettings& cs = state.Recording->ChannelSettings;
+    TChannelSettings& cs = recording.ChannelSettings;
     NominalPair pairs[2];
     if (state.LoggerType == DCLogger) {
         state.Nominal = s.DCNominal1Voltage;
@@ -129,7 +128,7 @@ void ChooseNominalLimits(TChildState& state, const TSystemSettings& s)
         cs.LowerLimit() = s.DCNominal1DefaultLowerTolerance;
         return;
     }
-    if (currentsOnly(*state.Recording)) {
+    if (currentsOnly(recording)) {
         if (const NominalPair* p = currentPair(s, pairs)) {
             state.Nominal = p->nominal;
             cs.UpperLimit() = p->upper;
@@ -149,10 +148,10 @@ void ChooseNominalLimits(TChildState& state, const TSystemSettings& s)
     }
 }
 
-void ApplyViewNominal(TChildState& state, const TSystemSettings& s)
+void ApplyViewNominal(TChildState& state, TVarilog& recording, const TSystemSettings& s)
 {
-    TChannelSettings& cs = state.Recording->ChannelSettings;
-    ChooseNominalLimits(state, s);
+    TChannelSettings& cs = recording.ChannelSettings;
+    ChooseNominalLimits(state, recording, s);
     NominalPair pairs[2];
     if (state.LoggerType == DCLogger) {
         state.UpperTolerance = cs.UpperLimit();
@@ -172,7 +171,7 @@ void ApplyViewNominal(TChildState& state, const TSystemSettings& s)
     cs.LineLowerLimit() = state.LowerTolerance;
     state.UpperTolerance = cs.UpperLimit();
     state.LowerTolerance = cs.LowerLimit();
-    if (const NominalPair* p = phaseViewPair(state, s, pairs))
+    if (const NominalPair* p = phaseViewPair(recording, s, pairs))
         state.Nominal = p->nominal;
 }
 

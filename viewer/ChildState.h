@@ -11,10 +11,9 @@ struct TSystemSettings;
 // The state of a recording window that its views read and write: what is shown, the vertical
 // ranges, the nominal and tolerance lines, the markers and the display switches. The window
 // derives from it, so its views reach these members as members of the window; the rules below work
-// on the state alone and are tested without a window.
+// on the state and the recording alone and are tested without a window.
 struct TChildState {
-    TVarilog* Recording = nullptr;  // owned by the window
-    TLoggerType LoggerType = 0;     // 30 is the DC voltage logger
+    TLoggerType LoggerType = 0;  // 30 is the DC voltage logger
     QString ValueFormat;            // "0", "0.0" or, for the DC logger, "0.00"
 
     // 0-based indexes of the first and last reading the time graph shows.
@@ -70,11 +69,11 @@ void SetVerticalLimits(TVarilog& recording, TLoggerType loggerType, const TSyste
 
 // The nominal and the default tolerance limits of every pair in use, written into the state and
 // the recording's channel settings; a pair out of use leaves its values as they were.
-void ChooseNominalLimits(TChildState& state, const TSystemSettings& settings);
+void ChooseNominalLimits(TChildState& state, TVarilog& recording, const TSystemSettings& settings);
 
 // The tolerance lines of the view shown: the defaults of the pairs in use, then the lines of the
 // view left are kept and those of the view shown (phase or line-to-line) are taken.
-void ApplyViewNominal(TChildState& state, const TSystemSettings& settings);
+void ApplyViewNominal(TChildState& state, TVarilog& recording, const TSystemSettings& settings);
 
 // The line-to-line limits from the line-to-line pair in use (the last step of the construction).
 void ApplyLineToLineDefaults(TVarilog& recording, const TSystemSettings& settings);

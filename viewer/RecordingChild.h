@@ -29,7 +29,7 @@ public:
 
     // True when the window may close: no unsaved data, or the user chose Yes (and the save
     // succeeded) or No.
-    bool CloseQuery();
+    virtual bool CloseQuery();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

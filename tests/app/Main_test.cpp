@@ -251,7 +251,7 @@ TEST_F(MainWindowTest, ClosingAsksAboutEachUnsavedRecording)
         QFile::remove(t.path("edited.bak"));
         w.OpenDataFile(path);
         activeChild()->Recording->Modified = true;
-        t.messages.expect("Do you want to save the changes you made to \"edited.vld\"?", c.answer);
+        t.messages.expect("Do you want to save the changes you made to \"" + path + "\"?", c.answer);
         EXPECT_EQ(w.close(), c.closes) << c.answer;
         EXPECT_EQ(t.messages.last().buttons, MsgButtons::YesNoCancel);
         EXPECT_EQ(backedUp(path), c.saves) << c.answer;
@@ -271,7 +271,7 @@ TEST_F(MainWindowTest, DownloadedDataNeverSavedAsksTheOtherQuestion)
     w.OpenDataFile(recording("x.vld", kVoltage));
     activeChild()->Recording->FileName.clear();
     activeChild()->Recording->Modified = true;
-    t.messages.expect("This data was read from a Logger, but was not saved.\r\n\r\nWould you like to save it?",
+    t.messages.expect("This data was read from a Logger, but was not saved.\n\nWould you like to save it?",
                       MsgResult::Yes);
     t.fileDialogs.answer(t.path("kept.vld"));
     EXPECT_TRUE(w.close());

@@ -23,11 +23,10 @@ TChannel channelOf(std::initializer_list<double> averages)
 TChildState limitsFor(TVarilog& r, const TSystemSettings& s)
 {
     TChildState state;
-    state.Recording = &r;
     state.LoggerType = r.GetLoggerType();
-    ApplyViewNominal(state, s);  // the phase view switch during construction
-    ChooseNominalLimits(state, s);
-    ApplyViewNominal(state, s);
+    ApplyViewNominal(state, r, s);  // the phase view switch during construction
+    ChooseNominalLimits(state, r, s);
+    ApplyViewNominal(state, r, s);
     ApplyLineToLineDefaults(r, s);
     return state;
 }

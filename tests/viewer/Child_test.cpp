@@ -30,7 +30,6 @@ class RecordingHost : public QWidget, public TChildHost {
 public:
     QStringList calls;
     QStringList recentFiles;
-    std::vector<TVarilog*> removed;
 
     void EnableFileCommands(bool on) override { calls << QStringLiteral("EnableFileCommands %1").arg(on); }
     void EnableOpenCommands(bool on) override { calls << QStringLiteral("EnableOpenCommands %1").arg(on); }
@@ -41,7 +40,6 @@ public:
         calls << QStringLiteral("ShowFileInformation %1 %2").arg(show).arg(r != nullptr);
     }
     void AddRecentFile(const QString& path) override { recentFiles << path; }
-    void RemoveOpenRecording(TVarilog* r) override { removed.push_back(r); }
 };
 
 class ChildTest : public ::testing::Test {
@@ -54,14 +52,16 @@ protected:
 
     TFormChild* open(std::unique_ptr<TVarilog> recording)
     {
-        child = new TFormChild(&host, recording.release());
+        delete child;
+        child = new TFormChild(static_cast<TChildHost*>(&host), recording.release());
         return child;
     }
 
-    void closeAndCollect()
+    // True when the window accepted the close.
+    bool closeChild()
     {
-        child->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        child->show();
+        return child->close();
     }
 
     TestContext test;
@@ -127,11 +127,9 @@ TEST_F(ChildTest, OpensEverySampleFamilyWithTheLimitsOfItsKind)
         EXPECT_EQ(host.calls.mid(host.calls.size() - 3),
                   (QStringList{"EnableFileCommands 0", "DisableReports", "ShowFileInformation 0 0"}));
 
-        TVarilog* recording = child->Recording;
-        closeAndCollect();
-        EXPECT_TRUE(child.isNull()) << "an unmodified recording closes without a question";
-        ASSERT_FALSE(host.removed.empty());
-        EXPECT_EQ(host.removed.back(), recording);
+        host.calls.clear();
+        EXPECT_TRUE(closeChild()) << "an unmodified recording closes without a question";
+        EXPECT_EQ(host.calls, (QStringList{"EnableFileCommands 0", "DisableReports", "ShowFileInformation 0 0"}));
     }
 }
 
@@ -145,7 +143,6 @@ TEST_F(ChildTest, ANewDownloadGetsAnomalyCommentsWhenTheSettingAsks)
     EXPECT_EQ(child->Recording->Comments[3], QStringLiteral("Odd"));
     EXPECT_EQ(child->Recording->Comments[1], QString());
     EXPECT_TRUE(child->Recording->Modified);
-    delete child;
 
     // A recording opened from a file keeps its comments.
     auto saved = makeRecording(SingleVoltage, 6, [](int, int i) { return i == 2 ? 250.0f : 230.0f; });
@@ -176,7 +173,6 @@ TEST_F(ChildTest, TabsWithoutTheirDataAreRefused)
     }
     EXPECT_TRUE(test.messages.allAnswered());
     EXPECT_TRUE(child->SelectTab(ChildTab::DataStatistics));
-    delete child;
 
     open(makeRecording(TwoUnit, 10));
     EXPECT_TRUE(child->SelectTab(ChildTab::VoltageUnbalance));
@@ -259,23 +255,20 @@ TEST_F(ChildTest, TheCloseQuestionOfADownload)
     open(std::move(r));
     test.messages.expect(QStringLiteral("This data was read from a Logger, but was not saved.\n\nWould you like to save it?"),
                          MsgResult::Cancel);
-    closeAndCollect();
-    ASSERT_FALSE(child.isNull());
+    EXPECT_FALSE(closeChild());
     EXPECT_EQ(test.messages.last().icon, MsgIcon::Warning);
     EXPECT_EQ(test.messages.last().buttons, MsgButtons::YesNoCancel);
 
     // Yes, then Cancel in the save dialog: the window stays.
     test.messages.expect(QStringLiteral("This data was read"), MsgResult::Yes);
     test.fileDialogs.answer(QString());
-    closeAndCollect();
-    ASSERT_FALSE(child.isNull());
+    EXPECT_FALSE(closeChild());
 
     // Yes and a name: saved and closed.
     const QString path = test.path(QStringLiteral("saved.vld"));
     test.messages.expect(QStringLiteral("This data was read"), MsgResult::Yes);
     test.fileDialogs.answer(path);
-    closeAndCollect();
-    EXPECT_TRUE(child.isNull());
+    EXPECT_TRUE(closeChild());
     EXPECT_TRUE(QFileInfo::exists(path));
 }
 
@@ -289,8 +282,7 @@ TEST_F(ChildTest, TheCloseQuestionOfAFile)
     EXPECT_TRUE(child->Recording->Modified);
     test.messages.expect(QStringLiteral("Do you want to save the changes you made to \"") + path + QStringLiteral("\"?"),
                          MsgResult::No);
-    closeAndCollect();
-    EXPECT_TRUE(child.isNull());
+    EXPECT_TRUE(closeChild());
     EXPECT_FALSE(QFileInfo::exists(path)) << "No closes without writing";
 
     auto again = makeRecording(SingleVoltage, 10);
@@ -298,8 +290,7 @@ TEST_F(ChildTest, TheCloseQuestionOfAFile)
     again->Modified = true;
     open(std::move(again));
     test.messages.expect(QStringLiteral("Do you want to save the changes"), MsgResult::Yes);
-    closeAndCollect();
-    EXPECT_TRUE(child.isNull());
+    EXPECT_TRUE(closeChild());
     EXPECT_TRUE(QFileInfo::exists(path));
 }
 
