@@ -70,6 +70,10 @@ TEST_F(OpenSampleTest, EverySampleOpensFromFileOpenAndSavesAgain)
     ASSERT_EQ(reread.LoadRecording(copy), TLoadResult::Loaded);
     for (int c = 1; c <= 6; ++c)
         EXPECT_EQ(reread.ChannelBackup(c).Average, sixChannel->ChannelBackup(c).Average) << "channel " << c;
+    // Save writes only a modified recording.
+    window.Save1Click();
+    EXPECT_FALSE(QFile::exists(t.path("copy.bak")));
+    sixChannel->Modified = true;
     window.Save1Click();
     EXPECT_TRUE(QFile::exists(t.path("copy.bak")));
     EXPECT_TRUE(t.messages.shown().empty());
