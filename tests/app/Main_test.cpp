@@ -299,6 +299,43 @@ TEST_F(MainWindowTest, HandOverOpensTheFileOrJustComesToTheFront)
     EXPECT_EQ(w.OpenRecordings.size(), 2);
 }
 
+TEST_F(MainWindowTest, TaskPaneShowsTheRecordingsDetails)
+{
+    TfrmQVMain& w = start();
+    TVarilog r;
+    r.UnitID = kVoltage;
+    r.FileName = "/data/site one.vld";
+    r.SetName("Acme Ltd");
+    r.SetRefNo("R-17");
+    struct Case {
+        int memoryMode, resolution, units;
+        const char* period;
+    } cases[] = {{1, 30, 2, "Averaging Period 30 Seconds"}, {1, 10, 3, "Averaging Period 10 Minutes"},
+                 {2, 10, 3, "Averaging Period EN50160"}};
+    for (const Case& c : cases) {
+        r.MemoryMode = c.memoryMode;
+        r.Resolution = c.resolution;
+        r.ResolutionUnits = c.units;
+        w.ShowFileInformation(true, &r);
+        EXPECT_EQ(w.lblFileAvgPeriod->text(), c.period);
+    }
+    EXPECT_EQ(w.lblFileSerialNo->text(), "12345");
+    EXPECT_EQ(w.lblFileName->text(), "Acme Ltd");
+    EXPECT_EQ(w.lblFileRefNo->text(), "R-17");
+    EXPECT_EQ(w.lblFileInformation->toolTip(), "site one.vld");
+    EXPECT_EQ(w.lblFileRefNo->toolTip(), "R-17");
+    EXPECT_TRUE(w.lblFileStartDate->text().startsWith("Start: "));
+    EXPECT_TRUE(w.lblFileStopDate->text().startsWith("Stop: "));
+
+    r.UnitID = kInterruption;
+    w.ShowFileInformation(true, &r);
+    EXPECT_TRUE(w.lblFileAvgPeriod->text().isEmpty());
+    w.ShowFileInformation(false, nullptr);
+    EXPECT_EQ(w.lblFileInformation->text(), "No data opened.");
+    EXPECT_TRUE(w.lblFileSerialNo->text().isEmpty());
+    EXPECT_TRUE(w.lblFileInformation->toolTip().isEmpty());
+}
+
 TEST_F(MainWindowTest, CommandsWithoutTheirWindowsYetAreSwitchedOff)
 {
     TfrmQVMain& w = start();
