@@ -145,6 +145,21 @@ TEST(ComPort, ControlLinesOnALineWithoutThemAreNoError)
     EXPECT_TRUE(port.isOpen());
 }
 
+TEST(ComPort, APortThatOutlivesItsSimulatedLineIsADeadLine)
+{
+    TestContext t;
+    TComPort port;
+    {
+        SimulatedLine line(t.clock, 1, 11);
+        port.setComNumber(11);
+        ASSERT_EQ(port.open(), TComPort::OpenResult::Ok);
+    }
+    EXPECT_FALSE(port.putChar('1'));
+    port.setRts(false);
+    port.close();
+    EXPECT_EQ(port.open(), TComPort::OpenResult::NoSuchPort);
+}
+
 TEST(ComPort, OpenTellsInUseFromMissing)
 {
     TestContext t;

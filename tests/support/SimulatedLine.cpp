@@ -9,24 +9,35 @@ void VirtualTimeSource::wakeAt(std::uint64_t ms, std::function<void()> action)
 // The port side of the line; lives while TComPort holds the port open.
 class SimulatedLineBackend final : public ISerialBackend {
 public:
-    explicit SimulatedLineBackend(SimulatedLine& line) : m_line(line) {}
-    ~SimulatedLineBackend() override { close(); }
+    explicit SimulatedLineBackend(SimulatedLine& line) : m_line(&line) { line.m_backends.push_back(this); }
+    ~SimulatedLineBackend() override
+    {
+        close();
+        if (m_line)
+            std::erase(m_line->m_backends, this);
+    }
+    // The line went away before the port: the port is then a dead line.
+    void detach() { m_line = nullptr; }
 
     OpenResult open(int baud) override
     {
-        if (m_line.openResult != OpenResult::Ok)
-            return m_line.openResult;
-        if (m_line.m_open)
+        if (!m_line)
+            return OpenResult::NoSuchPort;
+        if (m_line->openResult != OpenResult::Ok)
+            return m_line->openResult;
+        if (m_line->m_open)
             return OpenResult::InUse;
-        m_line.m_open = this;
-        ++m_line.opens;
+        m_line->m_open = this;
+        ++m_line->opens;
         m_baud = baud;
-        m_line.baudHistory << baud;
+        m_line->baudHistory << baud;
         return OpenResult::Ok;
     }
     QString errorString() const override
     {
-        switch (m_line.openResult) {
+        if (!m_line)
+            return QStringLiteral("No such file or directory");
+        switch (m_line->openResult) {
         case OpenResult::InUse: return QStringLiteral("Device or resource busy");
         case OpenResult::NoSuchPort: return QStringLiteral("No such file or directory");
         case OpenResult::Failed: return QStringLiteral("Input/output error");
@@ -35,38 +46,41 @@ public:
     }
     void close() override
     {
-        if (m_line.m_open == this)
-            m_line.m_open = nullptr;
+        if (m_line && m_line->m_open == this)
+            m_line->m_open = nullptr;
         m_input.clear();
     }
     bool setBaud(int baud) override
     {
         m_baud = baud;
-        m_line.baudHistory << baud;
+        if (m_line)
+            m_line->baudHistory << baud;
         return true;
     }
     bool setRts(bool on) override
     {
-        if (!m_line.hasControlLines)
+        if (!m_line || !m_line->hasControlLines)
             return false;
         m_rts = on;
-        m_line.logger().setControlLines(m_rts, m_dtr);
+        m_line->logger().setControlLines(m_rts, m_dtr);
         return true;
     }
     bool setDtr(bool on) override
     {
-        if (!m_line.hasControlLines)
+        if (!m_line || !m_line->hasControlLines)
             return false;
         m_dtr = on;
-        m_line.logger().setControlLines(m_rts, m_dtr);
+        m_line->logger().setControlLines(m_rts, m_dtr);
         return true;
     }
     void flushInput() override { m_input.clear(); }
     void flushOutput() override {}
     bool write(const QByteArray& bytes) override
     {
+        if (!m_line)
+            return false;
         // The logger listens at 9600 baud only.
-        m_line.logger().hostWrite(m_baud == 9600 ? bytes : QByteArray(bytes.size(), '\xFF'));
+        m_line->logger().hostWrite(m_baud == 9600 ? bytes : QByteArray(bytes.size(), '\xFF'));
         return true;
     }
     qint64 bytesAvailable() const override { return m_input.size(); }
@@ -99,7 +113,7 @@ public:
     int baud() const { return m_baud; }
 
 private:
-    SimulatedLine& m_line;
+    SimulatedLine* m_line;
     QByteArray m_input;
     int m_baud = 9600;
     bool m_rts = true;
@@ -135,6 +149,8 @@ SimulatedLine::~SimulatedLine()
     m_logger->sink = nullptr;
     if (m_open)
         m_open->close();
+    for (SimulatedLineBackend* backend : m_backends)
+        backend->detach();
 }
 
 int SimulatedLine::hostBaud() const

@@ -5,6 +5,7 @@
 #include "tools/vlsim/SimLogger.h"
 
 #include <memory>
+#include <vector>
 
 // The simulated logger's time on the test's virtual clock.
 class VirtualTimeSource final : public SimTimeSource {
@@ -58,4 +59,5 @@ private:
     std::unique_ptr<SimLogger> m_logger;
     int m_comNumber = 1;
     SimulatedLineBackend* m_open = nullptr;
+    std::vector<SimulatedLineBackend*> m_backends;  // every backend still alive
 };
