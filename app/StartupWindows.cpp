@@ -9,6 +9,7 @@
 #include "reports/Printdlg.h"
 #include "reports/ReportStartup.h"
 #include "reports/uPaperSize.h"
+#include "viewer/Comment.h"
 
 TStatusForm* StatusForm = nullptr;
 TfmDBUsername* fmDBUsername = nullptr;
@@ -45,6 +46,7 @@ TfrmEnterCompanyName* frmEnterCompanyName = nullptr;
 //                                                   45 TfrmVLEnergy            frmVLEnergy
 void CreateStartupWindows(TfrmQVMain* main)
 {
+    DlgComment = new TDlgComment(main);
     StatusForm = new TStatusForm();
     StatusForm->addBlockedWindow(main, false);
     AppContext::current().progress = StatusForm;
@@ -72,4 +74,6 @@ void DestroyStartupWindows()
         AppContext::current().progress = nullptr;
     delete StatusForm;
     StatusForm = nullptr;
+    delete DlgComment;
+    DlgComment = nullptr;
 }

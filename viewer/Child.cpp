@@ -676,8 +676,13 @@ void TFormChild::BtnCommentClick()
         ShowMessageDlg(T("An error occurred while locating the Comment."), this);
         return;
     }
-    TDlgComment dialog(this);
+    // The long-lived dialog when the program made one, else one for this use.
+    std::unique_ptr<TDlgComment> own;
+    if (!DlgComment)
+        own = std::make_unique<TDlgComment>(this);
+    TDlgComment& dialog = DlgComment ? *DlgComment : *own;
     dialog.EditComment->setText(Recording->Comments[row]);
+    dialog.cboChannelList->clear();
     dialog.cboChannelList->addItems(CommentChannels(*Recording));
     const int result = dialog.ShowModal();
     if (result == QDialog::Accepted) {
@@ -786,13 +791,16 @@ bool TFormChild::SaveRecording(bool saveAs)
         AppContext& context = AppContext::current();
         const QString proposed = r.FileName.isEmpty() ? ProposedFileName(r.GetRefNo(), r.GetName())
                                                       : SanitizeFileName(QFileInfo(r.FileName).fileName());
-        const QString chosen =
+        QString chosen =
             context.fileDialogs ? context.fileDialogs->getSaveFileName(
                                       this, T("Save Data"), QDir(context.DefaultDirectory).filePath(proposed),
                                       fileFilter())
                                 : QString();
         if (chosen.isEmpty())
             return false;
+        // The save dialog's default extension.
+        if (QFileInfo(chosen).suffix().isEmpty())
+            chosen += QStringLiteral(".vld");
         if (QFileInfo::exists(chosen)
             && MessageDlgEx(chosen + T(" already exists.  Do you want to replace it?"), MsgIcon::Question,
                             MsgButtons::YesNo, this) != MsgResult::Yes)

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 std::function<int(TDlgComment&)> TDlgComment::ModalRunner;
+TDlgComment* DlgComment = nullptr;
 
 TDlgComment::TDlgComment(QWidget* parent) : QDialog(parent)
 {

@@ -34,3 +34,6 @@ public:
     void tbiCancelClick() { done(Rejected); }
     void HelpBtnClick();
 };
+
+// The one comment dialog, made with the other long-lived windows at start-up (none before).
+extern TDlgComment* DlgComment;

@@ -199,7 +199,7 @@ TEST_F(ChildTest, SaveAsOffersTheSanitizedNameAndAsksBeforeReplacing)
     EXPECT_TRUE(host.recentFiles.isEmpty());
 
     const QString first = test.path(QStringLiteral("first.vld"));
-    test.fileDialogs.answer(first);
+    test.fileDialogs.answer(test.path(QStringLiteral("first")));  // the default extension is added
     EXPECT_TRUE(child->SaveRecording(false));
     EXPECT_TRUE(QFileInfo::exists(first));
     EXPECT_FALSE(child->Recording->Modified);
@@ -454,4 +454,26 @@ TEST_F(ChildTest, InformationTabAndClipboard)
     const QString text = QApplication::clipboard()->text();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Setup Information\r\n\r\nRecording Mode\r\n")));
     EXPECT_TRUE(text.contains(TwoUnit2 + QStringLiteral("\r\n<b>Bold</b> & Co\r\n")));
+}
+
+TEST_F(ChildTest, TheLongLivedCommentDialogIsFilledAfreshEachTime)
+{
+    DlgComment = new TDlgComment;
+    open(makeRecording(ThreePhase, 30));
+    int channels = 0;
+    TDlgComment::ModalRunner = [&channels](TDlgComment& dlg) {
+        channels = dlg.cboChannelList->count();
+        EXPECT_EQ(dlg.cboChannelList->currentIndex(), -1);
+        dlg.EditComment->setText(QStringLiteral("first"));
+        dlg.cboChannelList->setCurrentIndex(1);
+        dlg.tbiOK->trigger();
+        return dlg.result();
+    };
+    child->BtnCommentClick();
+    child->Marker1Row = 11;
+    child->BtnCommentClick();
+    EXPECT_EQ(channels, 4);
+    EXPECT_EQ(child->Recording->Comments[11], QStringLiteral("[L1]first"));
+    delete DlgComment;
+    DlgComment = nullptr;
 }
