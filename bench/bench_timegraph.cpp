@@ -43,6 +43,8 @@ void BM_DrawTimeGraph(benchmark::State& state)
     TSystemSettings settings;
     auto r = sixSlotRecording();
     TTimeGraphView view;
+    view.PaintEnabled = true;
+    view.ValueFormat = QStringLiteral("0.0");
     view.LastVisible = Readings - 1;
     view.GraphLow = 180;
     view.GraphHigh = 280;

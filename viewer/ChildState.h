@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Utility.h"
+#include "viewer/analysis/TimeGraphView.h"
 
 #include <QString>
 #include <array>
@@ -11,38 +12,15 @@ struct TSystemSettings;
 // The state of a recording window that its views read and write: what is shown, the vertical
 // ranges, the nominal and tolerance lines, the markers and the display switches. The window
 // derives from it, so its views reach these members as members of the window; the rules below work
-// on the state and the recording alone and are tested without a window.
-struct TChildState {
+// on the state and the recording alone and are tested without a window. What the time graph shows
+// (visible range, vertical range, markers, nominal and tolerance lines, traces, value format and
+// the paint switch) is its TTimeGraphView part, which the graph's painter and mouse rules share.
+struct TChildState : TTimeGraphView {
     TLoggerType LoggerType = 0;  // 30 is the DC voltage logger
-    QString ValueFormat;            // "0", "0.0" or, for the DC logger, "0.00"
 
-    // 0-based indexes of the first and last reading the time graph shows.
-    int FirstVisible = 0;
-    int LastVisible = 0;
-    int GraphLow = 0;
-    int GraphHigh = 0;
     int StatsLow = 0;
     int StatsHigh = 0;
-    int HighZoomStep = 5;
-    int LowZoomStep = 5;
-    // Data-list rows of the two graph markers (row n shows reading n, counted from 1). Marker 1 is
-    // the data list's selected row, which the data list keeps here; 0 when no row is selected.
-    int Marker1Row = 0;
-    int Marker2Row = 0;
-
-    int Nominal = 0;  // 0 when no nominal setting is in use
-    int UpperTolerance = 0;
-    int LowerTolerance = 0;
-
-    bool ShowComments = true;
-    bool ShowMarker1 = true;
-    bool ShowMarker2 = true;
     bool ShowAverage = false;
-    bool ShowTolerance = true;
-    // Which traces of display slots 1..6 the time graph draws (index 0 is slot 1).
-    std::array<bool, 6> ShowMax{};
-    std::array<bool, 6> ShowAvg{};
-    std::array<bool, 6> ShowMin{};
     // Channel choices of the statistics graph (index 0 is channel 1).
     std::array<bool, 3> StatsChannel{};
     bool StatsCrossHair = true;
@@ -53,7 +31,6 @@ struct TChildState {
     bool HideFirstReadings = false;
     int HideFirstCount = 3;
 
-    bool PaintEnabled = false;  // the painters draw nothing while false
     bool Ready = false;         // false until the window is built
     bool GraphRepaintPending = false;
     bool StatsRepaintPending = false;

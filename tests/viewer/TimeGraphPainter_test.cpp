@@ -21,6 +21,8 @@ protected:
     TimeGraphPainterTest() : rec(fixture::MakeRecording(1))
     {
         fixture::SetReadings(rec->Channel(1), {230, 235, 245, 238, 231, 150, 230, 215, 230, 230});
+        view.PaintEnabled = true;
+        view.ValueFormat = "0.0";
         view.LastVisible = 9;
         view.GraphLow = 200;
         view.GraphHigh = 260;

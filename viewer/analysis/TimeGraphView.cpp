@@ -15,20 +15,6 @@ int GraphReadingCount(const TVarilog& recording)
     return std::clamp(c->ValidCount, 0, static_cast<int>(held));
 }
 
-int ZoomStepFor(int range)
-{
-    if (range > 1000)
-        return 50;
-    if (range > 400)
-        return 25;
-    return 5;
-}
-
-void SetZoomSteps(TTimeGraphView& view)
-{
-    view.HighZoomStep = view.LowZoomStep = ZoomStepFor(view.GraphHigh - view.GraphLow);
-}
-
 bool ChannelValueRange(const TChannel& c, bool lineToLine, const TMinimumFilter& filter, int fullScale,
                        float& low, float& high)
 {
@@ -56,7 +42,7 @@ bool ChannelValueRange(const TChannel& c, bool lineToLine, const TMinimumFilter&
     return true;
 }
 
-void ZoomToFit(TTimeGraphView& view, const TVarilog& recording, TLoggerType loggerType,
+void FitVerticalRange(TTimeGraphView& view, const TVarilog& recording, TLoggerType loggerType,
                const TSystemSettings& settings)
 {
     const TChannelSettings& cs = recording.ChannelSettings;
@@ -78,7 +64,6 @@ void ZoomToFit(TTimeGraphView& view, const TVarilog& recording, TLoggerType logg
         const int bottom = RoundHalfEven(low - 20.0);
         view.GraphLow = std::max(bottom - bottom % 10, 0);
     }
-    SetZoomSteps(view);
 }
 
 void ScrollToPosition(TTimeGraphView& view, int position, int readingCount)

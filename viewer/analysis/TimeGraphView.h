@@ -29,8 +29,10 @@ struct TTimeGraphView {
     int GraphHigh = 0;
     int HighZoomStep = 5;
     int LowZoomStep = 5;
-    int Marker1Row = 1;  // the data list's selected row
-    int Marker2Row = 1;
+    // Marker 1 is the data list's selected row, which the data list keeps here; 0 when no row is
+    // selected.
+    int Marker1Row = 0;
+    int Marker2Row = 0;
 
     int Nominal = 0;  // 0 when no nominal setting is in use
     int UpperTolerance = 0;
@@ -47,8 +49,8 @@ struct TTimeGraphView {
 
     bool DraggingUpper = false;
     bool DraggingLower = false;
-    bool PaintEnabled = true;
-    QString ValueFormat = QStringLiteral("0.0");
+    bool PaintEnabled = false;  // the painter draws nothing while false (a window being built)
+    QString ValueFormat;        // "0", "0.0" or, for the DC logger, "0.00"
 
     // Set by the screen paint only; reports and the statistics graph keep their own.
     TGraphMargins Margins;
@@ -59,10 +61,6 @@ struct TTimeGraphView {
 // lists hold (0 without a channel).
 int GraphReadingCount(const TVarilog& recording);
 
-// Step of the axis-end buttons for a range of that width: 50 above 1000, 25 above 400, else 5.
-int ZoomStepFor(int range);
-void SetZoomSteps(TTimeGraphView& view);
-
 // Widens Low and High by one channel's extremes as its statistics stored them. With a filter on,
 // the lowest reading at or above the threshold lowers Low further. An empty channel changes
 // nothing and answers false.
@@ -70,8 +68,9 @@ bool ChannelValueRange(const TChannel& channel, bool lineToLine, const TMinimumF
                        int fullScale, float& low, float& high);
 
 // Fits the vertical range to the enabled slots' readings (multiples of 10, 20 of room each side,
-// inside 0 .. full scale), then the zoom steps. With no reading to fit, the range stays.
-void ZoomToFit(TTimeGraphView& view, const TVarilog& recording, TLoggerType loggerType,
+// inside 0 .. full scale); the zoom steps follow the new range (SetZoomSteps). With no reading to
+// fit, the range stays.
+void FitVerticalRange(TTimeGraphView& view, const TVarilog& recording, TLoggerType loggerType,
                const TSystemSettings& settings);
 
 // Re-centres the visible range on the scroll bar's position, keeping its width, inside 0 .. N - 1.
