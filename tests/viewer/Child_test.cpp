@@ -477,3 +477,29 @@ TEST_F(ChildTest, TheLongLivedCommentDialogIsFilledAfreshEachTime)
     delete DlgComment;
     DlgComment = nullptr;
 }
+
+TEST_F(ChildTest, SettingsGiveTheDisplaySwitchesOfANewWindow)
+{
+    test.settings.IgnoreGraphValuesAtStart = true;
+    test.settings.IgnoreGraphValuesAtStartCount = 4;
+    test.settings.DefaultShowAverage = true;
+    test.settings.DefaultShowComments = false;
+    test.settings.DisplayChannel[1][TSystemSettings::DisplayMax] = true;
+    test.settings.DisplayChannel[3][TSystemSettings::DisplayAvg] = true;  // slot 4 is off
+    test.settings.TruncateGraphLeadingZeroes = true;
+    open(makeRecording(VoltageAndCurrent, 40, [](int, int i) { return i >= 35 ? 0.0f : 230.0f; }));
+    EXPECT_FALSE(child->lblHideFirst->isHidden());
+    EXPECT_EQ(child->lblHideFirst->text(),
+              QStringLiteral("Hide first 4 value(s) at graph-start when calculating Statistics"));
+    EXPECT_TRUE(child->ShowAverage);
+    EXPECT_FALSE(child->ShowComments);
+    EXPECT_FALSE(child->tbiShowComments->isChecked());
+    EXPECT_EQ(child->ShowAvg, (std::array<bool, 6>{true, true, false, false, false, false}));
+    EXPECT_EQ(child->ShowMax, (std::array<bool, 6>{false, true, false, false, false, false}));
+    EXPECT_EQ(child->StatsChannel, (std::array<bool, 3>{true, true, false}));
+    EXPECT_TRUE(child->HideTrailingZeros);
+    EXPECT_TRUE(child->HideZeroItems[3]->isChecked());
+    EXPECT_EQ(child->Recording->Channel(1).ValidCount, 32);
+    EXPECT_EQ(child->Recording->Channel(2).ValidCount, 32);
+    EXPECT_EQ(child->ValueFormat, QStringLiteral("0.0"));
+}
