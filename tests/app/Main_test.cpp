@@ -1,5 +1,6 @@
 #include "app/EnterCompanyName.h"
 #include "app/Main.h"
+#include "app/TaskMessageDialog.h"
 #include "database/DBUsername.h"
 #include "logger/Varilogger.h"
 #include "platform/ini/ProfileFile.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -366,6 +368,17 @@ TEST_F(MainWindowTest, VisitAndIdeasOpenOnlyWebAndMailAddresses)
     w.tbiFeatureRequestClick();
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.first().toString(), "mailto:sales@example.org");
+}
+
+TEST(MainWindowMessages, EscapeOnAYesNoQuestionAnswersCancel)
+{
+    TestContext t;
+    TaskMessageDialog dialog(QStringLiteral("Go on?"), MsgIcon::Question, MsgButtons::YesNo, nullptr);
+    dialog.show();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&dialog, &escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.resultCode(), MsgResult::Cancel);
 }
 
 } // namespace
