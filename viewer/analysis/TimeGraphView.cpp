@@ -94,3 +94,144 @@ TScrollBarSetup ScrollBarFor(const TTimeGraphView& view, int readingCount)
     s.Position = RoundHalfEven((view.FirstVisible + view.LastVisible) / 2.0);
     return s;
 }
+
+// --- Mouse and command rules ---------------------------------------------------------------------
+
+int RowAtX(const TTimeGraphView& view, int x, int width)
+{
+    const int x0 = view.Margins.Left;
+    const int right = width - view.Margins.Right;
+    const int span = view.LastVisible - view.FirstVisible;
+    int row = view.FirstVisible + 1;
+    if (span > 0 && right > x0)
+        row += RoundHalfEven((x - x0) / (static_cast<double>(right - x0) / span));
+    return std::max(row, 1);
+}
+
+void KeepInsideRecording(TTimeGraphView& view, int readingCount)
+{
+    if (view.FirstVisible < 0)
+        view.FirstVisible = 0;
+    if (view.LastVisible >= readingCount)
+        view.LastVisible = readingCount - 1;
+    if (view.LastVisible < view.FirstVisible)
+        view.FirstVisible = std::max(view.LastVisible - 30, 0);
+    view.LastVisible = std::max(view.LastVisible, 0);
+}
+
+void ZoomInAt(TTimeGraphView& view, int row, int readingCount)
+{
+    const int w = view.LastVisible - view.FirstVisible;
+    if (w > 100) {
+        const int h = RoundHalfEven(RoundHalfEven(w / 2.0) / 2.0);
+        view.FirstVisible = row - h;
+        view.LastVisible = row + h;
+    }
+    KeepInsideRecording(view, readingCount);
+}
+
+void ZoomOutAt(TTimeGraphView& view, int row, int readingCount)
+{
+    const int w = view.LastVisible - view.FirstVisible;
+    if (w < readingCount) {
+        const int w2 = 2 * w;
+        if (w2 > readingCount) {
+            view.FirstVisible = 0;
+            view.LastVisible = readingCount - 1;
+        } else {
+            view.FirstVisible = row - w2 / 2;
+            view.LastVisible = row + w2 / 2;
+        }
+    }
+    KeepInsideRecording(view, readingCount);
+}
+
+int SyncScrollBar(TTimeGraphView& view, int barPosition, int readingCount)
+{
+    const int position = std::clamp(ScrollBarFor(view, readingCount).Position, 0, std::max(readingCount, 0));
+    if (position != barPosition)
+        ScrollToPosition(view, position, readingCount);
+    return position;
+}
+
+double ValueScale(const TTimeGraphView& view, int height)
+{
+    const int range = view.GraphHigh - view.GraphLow;
+    if (range == 0)
+        return 0;
+    return static_cast<double>(height - view.Margins.Top - view.Margins.Bottom) / range;
+}
+
+namespace {
+
+bool nearLine(const TTimeGraphView& view, int limit, int y, double sy)
+{
+    const double d = y - view.Margins.Top;
+    return std::abs(d - (view.GraphHigh - limit) * sy) < 5;
+}
+
+}  // namespace
+
+bool NearToleranceLine(const TTimeGraphView& view, int y, int height)
+{
+    const double sy = ValueScale(view, height);
+    if (sy == 0)
+        return false;
+    return nearLine(view, view.UpperTolerance, y, sy) || nearLine(view, view.LowerTolerance, y, sy);
+}
+
+bool GrabToleranceLine(TTimeGraphView& view, int y, int height)
+{
+    view.DraggingUpper = view.DraggingLower = false;
+    const double sy = ValueScale(view, height);
+    if (sy == 0)
+        return false;
+    if (nearLine(view, view.UpperTolerance, y, sy))
+        view.DraggingUpper = true;
+    else if (nearLine(view, view.LowerTolerance, y, sy))
+        view.DraggingLower = true;
+    return view.DraggingUpper || view.DraggingLower;
+}
+
+void DragToleranceLine(TTimeGraphView& view, int y, int height)
+{
+    const double sy = ValueScale(view, height);
+    if (sy == 0)
+        return;
+    const int value = view.GraphHigh - RoundHalfEven((y - view.Margins.Top) / sy);
+    if (view.DraggingUpper)
+        view.UpperTolerance = value < view.LowerTolerance ? view.LowerTolerance + 1 : value;
+    else if (view.DraggingLower)
+        view.LowerTolerance = value > view.UpperTolerance ? view.UpperTolerance - 1 : value;
+}
+
+bool InToleranceZone(const TTimeGraphView& view, int x, int y, int width, int height)
+{
+    return x > width - view.Margins.Right && view.Margins.Top < y && y < height - view.Margins.Bottom;
+}
+
+void RaiseGraphHigh(TTimeGraphView& view, int fullScale)
+{
+    view.GraphHigh = std::min(view.GraphHigh + view.HighZoomStep, fullScale);
+}
+
+void LowerGraphHigh(TTimeGraphView& view)
+{
+    int high = std::max(view.GraphHigh - view.HighZoomStep, 5);
+    if (view.GraphLow >= high)
+        high = view.GraphLow + 10;
+    view.GraphHigh = high;
+}
+
+void RaiseGraphLow(TTimeGraphView& view)
+{
+    int low = view.GraphLow + view.LowZoomStep;
+    if (low >= view.GraphHigh)
+        low = view.GraphHigh - 10;
+    view.GraphLow = low;
+}
+
+void LowerGraphLow(TTimeGraphView& view)
+{
+    view.GraphLow = std::max(view.GraphLow - view.LowZoomStep, -10);
+}

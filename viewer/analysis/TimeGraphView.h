@@ -84,3 +84,52 @@ struct TScrollBarSetup {
     int Position = 0;
 };
 TScrollBarSetup ScrollBarFor(const TTimeGraphView& view, int readingCount);
+
+// --- Mouse and command rules of the time graph ---------------------------------------------------
+
+// The data-list row under a mouse x in a paint box `width` pixels wide (the reading index + 1, at
+// least 1), mapped with the margins of the last screen paint.
+int RowAtX(const TTimeGraphView& view, int x, int width);
+
+// Zoom In about row r: a window of more than 101 readings is halved around r; then the range is
+// kept inside the recording.
+void ZoomInAt(TTimeGraphView& view, int row, int readingCount);
+// Zoom Out about row r: the window doubles around r, or becomes the whole recording when that is
+// wider than it; then the range is kept inside the recording.
+void ZoomOutAt(TTimeGraphView& view, int row, int readingCount);
+// Puts the visible range back inside 0 .. N - 1.
+void KeepInsideRecording(TTimeGraphView& view, int readingCount);
+
+// The scroll bar follows the visible range's centre; when that moves the bar, its change re-centres
+// the range on it (which can move the range by one reading). Returns the bar's new position.
+int SyncScrollBar(TTimeGraphView& view, int barPosition, int readingCount);
+
+// Pixels per value unit of a paint box `height` pixels high; 0 for an empty value range.
+double ValueScale(const TTimeGraphView& view, int height);
+// True when y lies within 5 pixels of the upper or the lower tolerance line.
+bool NearToleranceLine(const TTimeGraphView& view, int y, int height);
+// A mouse-down in the right margin: grabs the tolerance line within 5 pixels of y, the upper one
+// first. True when one was grabbed.
+bool GrabToleranceLine(TTimeGraphView& view, int y, int height);
+// Moves the grabbed line to the value at y; it never crosses the other line.
+void DragToleranceLine(TTimeGraphView& view, int y, int height);
+// True inside the right margin between the plot's top and bottom.
+bool InToleranceZone(const TTimeGraphView& view, int x, int y, int width, int height);
+
+// The spin buttons of the vertical range.
+void RaiseGraphHigh(TTimeGraphView& view, int fullScale);
+void LowerGraphHigh(TTimeGraphView& view);
+void RaiseGraphLow(TTimeGraphView& view);
+void LowerGraphLow(TTimeGraphView& view);
+
+// The marker read-out of the graph information window for the slots of one group (0: slots 1-3,
+// 1: slots 4-6): the HTML text of each value column (min, avg and max of the group's three slots)
+// and of the date column, one line per row: heading, marker 1, marker 2 and their difference.
+struct TMarkerReadout {
+    std::array<QString, 9> Values;  // lblVMin1, lblVAvg1, lblVMax1, lblVMin2 ... lblVMax3
+    QString Date;                   // lblMarkerDateTime
+};
+TMarkerReadout BuildMarkerReadout(const TTimeGraphView& view, const TVarilog& recording, int group);
+// The span between two readings as hours:minutes:seconds (hours at least two digits, at most four
+// characters).
+QString MarkerSpanText(int seconds);
