@@ -110,7 +110,11 @@ TEST_F(ChildTest, OpensEverySampleFamilyWithTheLimitsOfItsKind)
         EXPECT_EQ(child->Marker1Row, 336);
         EXPECT_EQ(child->Marker2Row, 672);
         EXPECT_EQ(child->LastVisible, 1007);
-        EXPECT_EQ(child->GraphLow, -10);
+        // AutoScaleGraph fits the vertical range to the readings: multiples of 10 inside 0 .. full scale.
+        EXPECT_EQ(child->GraphLow % 10, 0);
+        EXPECT_GE(child->GraphLow, 0);
+        EXPECT_GT(child->GraphHigh, child->GraphLow);
+        EXPECT_LE(child->GraphHigh, child->Recording->FullScale);
         EXPECT_EQ(child->Recording->Comments[37], QStringLiteral("Heating switched on"));
         EXPECT_EQ(child->Memo1->toPlainText(), QStringLiteral("Sample recording made for trying the program.\n"
                                                               "Logger fitted at the main distribution board."));

@@ -198,6 +198,15 @@ void CalculateChannelStatistics(TChannel& c, bool averageOnly, const TStatistics
     chooseExtremes(c, o.LineToLineView, o.Filter);
 }
 
+int ChannelQuantity(const TVarilog& recording, const TChannel& channel)
+{
+    for (int k = 1; k <= 6; ++k) {
+        if (&recording.Channel(k) == &channel)
+            return recording.ChannelSettings.SlotKind[static_cast<std::size_t>(k - 1)];
+    }
+    return 0;
+}
+
 void CalculateRecordingStatistics(TVarilog& recording, TLoggerType loggerType, bool hideFirst,
                                   int hideFirstCount, const TSystemSettings& settings)
 {

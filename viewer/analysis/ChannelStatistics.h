@@ -46,6 +46,9 @@ struct TStatisticsOptions {
 // into the channel. AverageOnly (the line-to-line channels) leaves the min and max lists out.
 void CalculateChannelStatistics(TChannel& channel, bool averageOnly, const TStatisticsOptions& options);
 
+// The quantity a channel holds: the line-to-line channels are voltages, channel k holds slot k's.
+int ChannelQuantity(const TVarilog& recording, const TChannel& channel);
+
 // The statistics of every channel that the recording's enabled slots show, in the order of the
 // recording window's recalculation: channels 1-3 of enabled slots 1-3, the three line-to-line
 // channels when they exist, channels 4-6 of enabled slots 4-6.

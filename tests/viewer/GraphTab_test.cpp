@@ -1,0 +1,325 @@
+#include "viewer/GraphTab.h"
+
+#include "app/SystemSettings.h"
+#include "logger/Varilogger.h"
+#include "tests/support/TestContext.h"
+#include "tools/samplegen/SampleRecordings.h"
+#include "viewer/Child.h"
+#include "viewer/ChildHost.h"
+#include "viewer/DataAnalysisTab.h"
+#include "viewer/analysis/TimeGraphPainter.h"
+#include "viewer/uGraphGoToDateTime.h"
+#include "viewer/uVLChannelSelection.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class GraphTabTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        TfrmGraphGoToDateTime::ModalRunner = nullptr;
+        TfrmVLChannelSelection::ModalRunner = nullptr;
+        delete child;
+    }
+
+    // Opens a shipped sample recording in a window of a fixed size and paints its graph once.
+    TGraphTab& open(const char* file)
+    {
+        QDir(test.root.path()).mkdir(QStringLiteral("samples"));
+        SampleRecordings::writeAll(test.path(QStringLiteral("samples")));
+        auto r = std::make_unique<TVarilog>();
+        EXPECT_TRUE(r->LoadFromFile(test.path(QStringLiteral("samples/") + QLatin1String(file))));
+        child = new TFormChild(&host, r.release());
+        child->resize(1280, 800);
+        child->show();
+        QApplication::processEvents();
+        TGraphTab* tab = nullptr;
+        for (const auto& view : child->Views())
+            tab = tab ? tab : dynamic_cast<TGraphTab*>(view.get());
+        EXPECT_TRUE(tab);
+        tab->RenderGraph();
+        return *tab;
+    }
+
+    TDataAnalysisTab& analysis()
+    {
+        for (const auto& view : child->Views()) {
+            if (auto* tab = dynamic_cast<TDataAnalysisTab*>(view.get()))
+                return *tab;
+        }
+        throw std::runtime_error("no data analysis tab");
+    }
+
+    // The x of reading i on the last screen paint.
+    int xOf(const TGraphTab& tab, int i) const
+    {
+        const int w = tab.PaintBoxGraph->width() - child->Margins.Left - child->Margins.Right;
+        return child->Margins.Left
+               + static_cast<int>(std::nearbyint((i - child->FirstVisible) * static_cast<double>(w)
+                                                 / (child->LastVisible - child->FirstVisible)));
+    }
+    int yOf(const TGraphTab& tab, int value) const
+    {
+        const int h = tab.PaintBoxGraph->height() - child->Margins.Top - child->Margins.Bottom;
+        return child->Margins.Top + static_cast<int>((child->GraphHigh - value) * static_cast<double>(h)
+                                                      / (child->GraphHigh - child->GraphLow));
+    }
+
+    TestContext test;
+    TChildHost host;
+    QPointer<TFormChild> child;
+};
+
+TEST_F(GraphTabTest, PaintsTheSampleRecordingAndKeepsItsMargins)
+{
+    TGraphTab& tab = open("Sample Three Phase Voltage.vld");
+    const QImage& picture = tab.RenderGraph();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), tab.PaintBoxGraph->size());
+    EXPECT_GT(child->Margins.Left, 0);
+    EXPECT_GT(child->Margins.Right, child->Margins.Left);
+    EXPECT_EQ(child->Margins.Bottom, 2 * child->Margins.Top);
+    // The plot's background is white, the margins the graph's own blue-white.
+    EXPECT_EQ(QColor(picture.pixel(1, picture.height() / 2)), TimeGraphBackground());
+    EXPECT_EQ(tab.ScrollBarGraphX->maximum(), 1008);
+    EXPECT_EQ(tab.ScrollBarGraphX->value(), 504);  // 1007 / 2 = 503.5, halves to even
+    const QString folder = QStringLiteral(QUORVANE_BINARY_DIR) + QStringLiteral("/screenshots");
+    QDir().mkpath(folder);
+    picture.save(folder + QStringLiteral("/timegraph-three-phase.png"));
+
+    // A report paint leaves the screen margins alone.
+    const TGraphMargins screen = child->Margins;
+    QImage report(900, 500, QImage::Format_RGB32);
+    QPainter p(&report);
+    DrawTimeGraph(p, 900, 500, ReportGraphMargins(p.fontMetrics(), child->Recording->FullScale), true, *child,
+                  *child->Recording, TimeGraphStyleFrom(test.settings));
+    EXPECT_EQ(child->Margins.Left, screen.Left);
+    EXPECT_EQ(child->Margins.Right, screen.Right);
+}
+
+TEST_F(GraphTabTest, CrossCursorClicksMoveTheMarkers)
+{
+    TGraphTab& tab = open("Sample Single Phase Voltage.vld");
+    const int y = tab.PaintBoxGraph->height() / 2;
+    QTest::mouseClick(tab.PaintBoxGraph, Qt::LeftButton, {}, QPoint(xOf(tab, 99), y));
+    EXPECT_EQ(child->Marker1Row, 100);
+    QTest::mouseClick(tab.PaintBoxGraph, Qt::RightButton, {}, QPoint(xOf(tab, 499), y));
+    EXPECT_EQ(child->Marker2Row, 500);
+    EXPECT_EQ(child->Marker1Row, 100);
+    EXPECT_TRUE(tab.lblMarkerDateTime->text().contains(QStringLiteral("66:40:00")));  // 400 readings of 600 s
+    EXPECT_TRUE(tab.ValueLabels[1]->text().startsWith(QStringLiteral("<b>L1avg</b><br>")));
+
+    // Just right of the left edge: the first visible reading, never below row 1.
+    child->FirstVisible = 0;
+    child->LastVisible = 99;
+    tab.RenderGraph();
+    QTest::mouseClick(tab.PaintBoxGraph, Qt::LeftButton, {}, QPoint(child->Margins.Left + 1, y));
+    EXPECT_EQ(child->Marker1Row, 1);
+    // The left margin does nothing.
+    QTest::mouseClick(tab.PaintBoxGraph, Qt::LeftButton, {}, QPoint(child->Margins.Left - 3, y));
+    EXPECT_EQ(child->Marker1Row, 1);
+}
+
+TEST_F(GraphTabTest, ZoomInAndOutAboutTheClickedReading)
+{
+    TGraphTab& tab = open("Sample Single Phase Voltage.vld");
+    const int y = tab.PaintBoxGraph->height() / 2;
+    tab.tbiZoomIn->trigger();
+    EXPECT_EQ(tab.Mode(), TGraphTab::MouseMode::ZoomIn);
+    EXPECT_FALSE(tab.tbiCrossCursor->isChecked());
+    QTest::mouseClick(tab.PaintBoxGraph, Qt::LeftButton, {}, QPoint(xOf(tab, 499), y));
+    // w = 1007: h = Round(Round(503.5) / 2) = 252 about row 500.
+    EXPECT_EQ(child->FirstVisible, 248);
+    EXPECT_EQ(child->LastVisible, 752);
+    EXPECT_EQ(tab.ScrollBarGraphX->value(), 500);
+    // The right button zooms out in Zoom In mode: twice 504 is not wider than the recording, so
+    // the range doubles about row 500 and is cut at the start.
+    QTest::mouseClick(tab.PaintBoxGraph, Qt::RightButton, {}, QPoint(xOf(tab, 499), y));
+    EXPECT_EQ(child->FirstVisible, 0);
+    EXPECT_EQ(child->LastVisible, 1004);
+
+    tab.tbiZoomOut->trigger();
+    QTest::mouseClick(tab.PaintBoxGraph, Qt::LeftButton, {}, QPoint(xOf(tab, 499), y));
+    EXPECT_EQ(child->FirstVisible, 0);
+    EXPECT_EQ(child->LastVisible, 1007);
+
+    // The scroll bar re-centres the visible range.
+    tab.tbiZoomIn->trigger();
+    QTest::mouseClick(tab.PaintBoxGraph, Qt::LeftButton, {}, QPoint(xOf(tab, 499), y));
+    tab.ScrollBarGraphX->setValue(900);
+    EXPECT_EQ(child->LastVisible, 1007);
+    EXPECT_EQ(child->LastVisible - child->FirstVisible, 504);
+}
+
+TEST_F(GraphTabTest, ToleranceLinesAreDraggedInTheRightMargin)
+{
+    TGraphTab& tab = open("Sample Single Phase Voltage.vld");
+    const int x = tab.PaintBoxGraph->width() - child->Margins.Right / 2;
+    const int upper = child->UpperTolerance;
+    QTest::mousePress(tab.PaintBoxGraph, Qt::LeftButton, {}, QPoint(x, yOf(tab, upper)));
+    EXPECT_TRUE(child->DraggingUpper);
+    QTest::mouseMove(tab.PaintBoxGraph, QPoint(x, yOf(tab, upper) - 40));
+    EXPECT_GT(child->UpperTolerance, upper);
+    // Below the lower line it stops one above it.
+    QTest::mouseMove(tab.PaintBoxGraph, QPoint(x, tab.PaintBoxGraph->height() - child->Margins.Bottom - 1));
+    EXPECT_EQ(child->UpperTolerance, child->LowerTolerance + 1);
+    QTest::mouseRelease(tab.PaintBoxGraph, Qt::LeftButton, {}, QPoint(x, 50));
+    EXPECT_FALSE(child->DraggingUpper);
+
+    // With the tolerance hidden the margin grabs nothing.
+    tab.tbiShowTolerance->trigger();
+    EXPECT_FALSE(child->ShowTolerance);
+    QTest::mousePress(tab.PaintBoxGraph, Qt::LeftButton, {}, QPoint(x, yOf(tab, child->LowerTolerance)));
+    EXPECT_FALSE(child->DraggingLower);
+}
+
+TEST_F(GraphTabTest, SpinButtonsMoveTheVerticalRange)
+{
+    TGraphTab& tab = open("Sample Single Phase Voltage.vld");
+    child->tbiScaleGraph->setChecked(true);
+    const int high = child->GraphHigh;
+    const int step = child->HighZoomStep;
+    tab.SBHighVoltage->Up->click();
+    EXPECT_EQ(child->GraphHigh, std::min(high + step, child->Recording->FullScale));
+    EXPECT_FALSE(child->tbiScaleGraph->isChecked());
+    for (int i = 0; i < 300; ++i)
+        tab.SBLowVoltage->Down->click();
+    EXPECT_EQ(child->GraphLow, -10);
+    for (int i = 0; i < 300; ++i)
+        tab.SBHighVoltage->Down->click();
+    EXPECT_EQ(child->GraphHigh, 5);
+    tab.SBLowVoltage->Up->click();
+    tab.SBLowVoltage->Up->click();
+    tab.SBLowVoltage->Up->click();
+    EXPECT_EQ(child->GraphLow, -5);  // 5 - 10: the range stays 10 wide
+
+    child->tbiScaleGraph->trigger();
+    EXPECT_TRUE(child->tbiScaleGraph->isChecked());
+    EXPECT_GE(child->GraphLow, 0);
+}
+
+TEST_F(GraphTabTest, PhaseViewsSwitchTheTraces)
+{
+    TGraphTab& tab = open("Sample Three Phase Voltage.vld");
+    ASSERT_TRUE(tab.tbiGraphPhaseToPhase->isVisible() || tab.tbiGraphPhaseToPhase->isEnabled());
+    tab.TraceItems[0][0]->trigger();  // L1min on
+    EXPECT_TRUE(child->ShowMin[0]);
+    tab.tbiGraphPhaseToPhase->trigger();
+    EXPECT_TRUE(child->Recording->ChannelSettings.LineToLineView);
+    EXPECT_TRUE(tab.tbiGraphPhaseToPhase->isChecked());
+    EXPECT_FALSE(tab.tbiGraphPhaseToNeutral->isChecked());
+    EXPECT_FALSE(child->ShowMin[0]);
+    EXPECT_FALSE(tab.TraceItems[0][0]->isEnabled());
+    EXPECT_EQ(child->Nominal, 415);
+
+    tab.tbiGraphPhaseToNeutral->trigger();
+    EXPECT_FALSE(child->Recording->ChannelSettings.LineToLineView);
+    EXPECT_TRUE(tab.TraceItems[0][0]->isEnabled());
+    EXPECT_FALSE(tab.TraceItems[0][0]->isChecked());
+    EXPECT_EQ(child->Nominal, 230);
+}
+
+TEST_F(GraphTabTest, PhaseSwitchesWithoutLineToLineChannelsOnlyMoveTheChecks)
+{
+    TGraphTab& tab = open("Sample Single Phase Voltage.vld");
+    EXPECT_FALSE(tab.tbiGraphPhaseToPhase->isEnabled());
+    tab.tbiGraphPhaseToPhaseClick();
+    EXPECT_TRUE(tab.tbiGraphPhaseToPhase->isChecked());
+    EXPECT_FALSE(child->Recording->ChannelSettings.LineToLineView);
+}
+
+TEST_F(GraphTabTest, GoToDateTimeMovesMarkerOneAndTheRange)
+{
+    TGraphTab& tab = open("Sample Single Phase Voltage.vld");
+    tab.tbiZoomIn->trigger();
+    QTest::mouseClick(tab.PaintBoxGraph, Qt::LeftButton, {}, QPoint(xOf(tab, 100), 100));
+    int opened = -1;
+    TfrmGraphGoToDateTime::ModalRunner = [&opened](TfrmGraphGoToDateTime& d) {
+        opened = d.Position();
+        EXPECT_EQ(d.tbarSelectedDate->maximum(), 1008);
+        d.SetPosition(600);
+        EXPECT_FALSE(d.lblSelectedDate->text().isEmpty());
+        return int(QDialog::Accepted);
+    };
+    tab.tbiGraphGoToDateTime->trigger();
+    EXPECT_EQ(opened, 335);  // marker 1 on row 336
+    EXPECT_EQ(child->Marker1Row, 600);
+    EXPECT_EQ((child->FirstVisible + child->LastVisible) / 2, 600);
+
+    TfrmGraphGoToDateTime::ModalRunner = [](TfrmGraphGoToDateTime& d) {
+        d.SetPosition(10);
+        return int(QDialog::Rejected);
+    };
+    tab.tbiGraphGoToDateTime->trigger();
+    EXPECT_EQ(child->Marker1Row, 600);
+}
+
+TEST_F(GraphTabTest, ChannelSelectionSwitchesTracesThroughTheirItems)
+{
+    TGraphTab& tab = open("Sample Three Phase Voltage.vld");
+    TfrmVLChannelSelection::ModalRunner = [&](TfrmVLChannelSelection& d) {
+        EXPECT_EQ(d.ChannelStringGrid->columnCount(), 2);
+        EXPECT_EQ(d.ChannelStringGrid->item(0, 0)->text(), QStringLiteral("Channel Settings"));
+        EXPECT_EQ(d.ChannelStringGrid->item(1, 0)->text(), QStringLiteral("Channel L1"));
+        EXPECT_EQ(d.ChannelStringGrid->item(2, 0)->text(), QStringLiteral("L1max"));
+        EXPECT_EQ(d.ChannelStringGrid->item(6, 0)->text(), QStringLiteral("Channel L2"));
+        EXPECT_EQ(d.ChannelStringGrid->item(11, 0)->text(), QStringLiteral("Channel L3"));
+        EXPECT_DOUBLE_EQ(d.windowOpacity() * 255, 180);
+
+        d.ElPopupButton1->click();
+        for (std::size_t k = 0; k < 3; ++k)
+            EXPECT_TRUE(child->ShowMin[k] && child->ShowMax[k]);
+        d.ChannelStringGrid->item(2, 1)->setCheckState(Qt::Unchecked);  // L1max off
+        EXPECT_FALSE(child->ShowMax[0]);
+        EXPECT_FALSE(tab.TraceItems[0][2]->isChecked());
+        d.ElPopupButton2->click();
+        for (std::size_t k = 0; k < 3; ++k)
+            EXPECT_TRUE(!child->ShowMin[k] && child->ShowAvg[k] && !child->ShowMax[k]);
+        d.btnOK->click();
+        return d.result();
+    };
+    tab.tbsChannelSelect->click();
+}
+
+TEST_F(GraphTabTest, GraphInformationWindow)
+{
+    TGraphTab& tab = open("Sample Six Channel.vld");
+    EXPECT_EQ(tab.twGraphInfo1->width(), 697);
+    EXPECT_EQ(tab.cboMarkerDisplay->count(), 2);
+    tab.tbiDisplayGraphInfo->trigger();
+    EXPECT_TRUE(tab.twGraphInfo1->isVisible());
+    EXPECT_TRUE(tab.tbiShowGraphInformation->isChecked());
+    tab.cboMarkerDisplay->setCurrentIndex(1);
+    EXPECT_TRUE(tab.ValueLabels[1]->text().startsWith(QStringLiteral("<b>")));
+    tab.twGraphInfo1->close();
+    EXPECT_FALSE(tab.tbiDisplayGraphInfo->isChecked());
+}
+
+TEST_F(GraphTabTest, DataAnalysisTabAndClipboard)
+{
+    open("Sample Voltage and Current.vld");
+    TDataAnalysisTab& data = analysis();
+    ASSERT_GT(data.StatsStringGrid->rowCount(), 10);
+    EXPECT_EQ(data.StatsStringGrid->item(0, 0)->text(), QStringLiteral("Data Analysis"));
+    EXPECT_EQ(data.StatsStringGrid->item(2, 1)->text(), QStringLiteral("1008"));
+    EXPECT_TRUE(data.StatsStringGrid->item(4, 0)->font().bold());
+    data.tbiCopyDataAnalysis->trigger();
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("Data Analysis\t")));
+}
+
+}  // namespace
