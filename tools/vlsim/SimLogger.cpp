@@ -195,7 +195,7 @@ QByteArray SimLogger::setupTailFor(int type)
     t += "000000";      // start count
     t += "0000";        // stop count
     if (type == 7)
-        t += "00000" "0C8";  // brown-out and wrap-arounds unused; threshold 200 V at 42-44
+        t += "0000000" "0C8";  // brown-out and wrap-arounds unused; threshold 200 V at 42-44
     else
         t += "00" "0000" "0000";
     t += "01/12/2025 09:00:00";
@@ -574,6 +574,8 @@ void SimLogger::reply(const QByteArray& text, int baud, int leadMs)
         }
     }
     m_replyChars += static_cast<int>(p.bytes.size());
+    if (p.bytes.isEmpty())
+        return;  // a reply cut to nothing sends nothing (an empty entry would hold up the queue)
     if (!m_queue.empty()) {
         const Pending& last = m_queue.back();
         const std::uint64_t lastEnd =
@@ -633,6 +635,8 @@ void SimLogger::pump()
             const QByteArray chunk = p.bytes.mid(p.sent, p.lineErrorAt + 1 - p.sent);
             p.sent = p.lineErrorAt + 1;
             p.lineErrorAt = -1;
+            if (p.sent >= total)
+                m_queue.erase(m_queue.begin());  // the error came with the last character
             if (sink)
                 sink(chunk, p.baud, 4 /* framing */);
             continue;
