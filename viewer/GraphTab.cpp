@@ -688,6 +688,7 @@ void TGraphTab::UpdateMarkerReadout()
 {
     if (!twGraphInfo1)
         return;
+    enableGoToDateTime();
     const int group = cboMarkerDisplay->currentIndex() == 0 ? 0 : 1;
     const TMarkerReadout out = BuildMarkerReadout(Child, *Child.Recording, group);
     for (std::size_t i = 0; i < ValueLabels.size(); ++i)

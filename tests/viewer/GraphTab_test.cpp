@@ -1,5 +1,7 @@
 #include "viewer/GraphTab.h"
 
+#include "app/StartupWindows.h"
+#include "app/Status.h"
 #include "app/SystemSettings.h"
 #include "logger/Varilogger.h"
 #include "tests/support/TestContext.h"
@@ -110,6 +112,21 @@ TEST_F(GraphTabTest, PaintsTheSampleRecordingAndKeepsItsMargins)
                   *child->Recording, TimeGraphStyleFrom(test.settings));
     EXPECT_EQ(child->Margins.Left, screen.Left);
     EXPECT_EQ(child->Margins.Right, screen.Right);
+}
+
+TEST_F(GraphTabTest, WhileTheProgressWindowShowsThePaintWaits)
+{
+    TGraphTab& tab = open("Sample Single Phase Voltage.vld");
+    const QImage before = tab.RenderGraph();
+    TStatusForm progress;
+    StatusForm = &progress;
+    progress.show();
+    child->ShowMarker1 = false;
+    EXPECT_EQ(tab.RenderGraph(), before);  // the previous picture stays
+    EXPECT_TRUE(child->GraphRepaintPending);
+    progress.hide();
+    StatusForm = nullptr;
+    EXPECT_NE(tab.RenderGraph(), before);
 }
 
 TEST_F(GraphTabTest, CrossCursorClicksMoveTheMarkers)
