@@ -366,6 +366,7 @@ private:
     bool readVersion(TLoadResult& refusal);
     TLoadResult readHeader(qsizetype end, QString& startText, QString& stopText);
     void readNotes(qsizetype from, qsizetype to);
+    qsizetype dataSection(qsizetype comments, qsizetype body) const;
     bool readComments(qsizetype section, qsizetype data);
     bool readValues(qsizetype data);
     bool readEvents(qsizetype data);
@@ -688,6 +689,17 @@ void TextReader::correctValues()
     r.Correction1.LoadForLoggerType(m_type);
 }
 
+// A full comments block is followed by the data section line at its fixed place, so a comment that
+// reads like that line is never taken for it; other files are searched for the first such line.
+qsizetype TextReader::dataSection(qsizetype comments, qsizetype body) const
+{
+    const QByteArray line = dataSectionLine(m_type);
+    const qsizetype fixed = comments + 1 + CommentLines;
+    if (comments >= 0 && m_version != kOldVersion && fixed < m_lines.size() && equalsNoCase(m_lines.at(fixed), line))
+        return fixed;
+    return findLine(m_lines, comments < 0 ? body : comments + 1, m_lines.size(), line);
+}
+
 TLoadResult TextReader::read()
 {
     TLoadResult refusal = TLoadResult::InvalidContent;
@@ -717,8 +729,7 @@ TLoadResult TextReader::read()
     const QByteArrayView commentsLine = m_version == kOldVersion ? QByteArrayView("[Comments]")
                                                                   : QByteArrayView("[CommentsNew]");
     const qsizetype comments = findLine(m_lines, body, m_lines.size(), commentsLine);
-    const qsizetype data = findLine(m_lines, comments < 0 ? body : comments + 1, m_lines.size(),
-                                    dataSectionLine(m_type));
+    const qsizetype data = dataSection(comments, body);
     readNotes(body, comments >= 0 ? comments : data >= 0 ? data : m_lines.size());
     if (!readComments(comments, data))
         return TLoadResult::InvalidContent;

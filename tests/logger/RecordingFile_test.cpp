@@ -443,6 +443,37 @@ TEST(RecordingFile, KeysCountOnlyAtTheStartOfTheirLine)
     EXPECT_EQ(back.Notes, r->Notes);
 }
 
+TEST(RecordingFile, CommentsThatReadLikeTheDataSectionLineStayComments)
+{
+    TestContext test;
+    struct Case {
+        QString unitID;
+        QString comment;
+    } const cases[] = {
+        {kSingle, QStringLiteral("[Varilog Data Values]")},
+        {kSingle, QStringLiteral("[varilog data values]")},
+        {kInterrupt, QStringLiteral("[Logger Data Values]")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.comment.toStdString());
+        auto r = recording(c.unitID);
+        r->Comments.Set(2, c.comment);
+        r->Comments.Set(3, QStringLiteral("after it"));
+        if (c.unitID == kInterrupt)
+            r->InterruptLog.Add(r->RefDateAndTime + 0.5, false);
+        else
+            fill(*r, {1}, 4);
+        ASSERT_TRUE(r->SaveToFile(test.path("site.vld")));
+        TVarilog back;
+        ASSERT_EQ(back.LoadRecording(test.path("site.vld")), TLoadResult::Loaded);
+        EXPECT_EQ(back.Comments[2], c.comment);
+        EXPECT_EQ(back.Comments[3], QStringLiteral("after it"));
+        expectSameValues(*r, back, {1});
+        EXPECT_EQ(back.InterruptLog.Count(), r->InterruptLog.Count());
+    }
+    EXPECT_TRUE(test.messages.shown().empty());
+}
+
 TEST(RecordingFile, BadDataLinesGiveZeroAndOneMessage)
 {
     TestContext test;
