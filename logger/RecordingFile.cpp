@@ -166,8 +166,12 @@ public:
         m_text.append(text.data(), text.size());
         m_text.append("\r\n", 2);
     }
-    void key(const char* key, const QString& value) { line(QByteArray(key) + CodePage::fromUnicode(value, kCodePage)); }
-    void latin1Key(const char* key, const QString& value) { line(QByteArray(key) + value.toLatin1()); }
+    // A value is one line whatever it holds, so no text can add a key line of its own.
+    void key(const char* key, const QString& value)
+    {
+        line(QByteArray(key) + CodePage::fromUnicode(singleLine(value), kCodePage));
+    }
+    void latin1Key(const char* key, const QString& value) { line(QByteArray(key) + singleLine(value).toLatin1()); }
     void key(const char* key, std::int32_t value) { line(QByteArray(key) + QByteArray::number(value)); }
     void value(float v, char separator)
     {

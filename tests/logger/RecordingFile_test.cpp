@@ -474,6 +474,27 @@ TEST(RecordingFile, CommentsThatReadLikeTheDataSectionLineStayComments)
     EXPECT_TRUE(test.messages.shown().empty());
 }
 
+TEST(RecordingFile, LineBreaksInCustomerTextsNeverMakeKeyLines)
+{
+    TestContext test;
+    auto r = recording(kSingle);
+    // A setup block keeps the line breaks a logger sends inside its text fields.
+    r->SetName(QStringLiteral("Acme\r\nMemoryMode=3"));
+    r->Address1 = QStringLiteral("Dock\n[Notes]");
+    r->RefNo = QStringLiteral("R\r17");
+    fill(*r, {1}, 3);
+    ASSERT_TRUE(r->SaveToFile(test.path("site.vld")));
+    TVarilog back;
+    ASSERT_EQ(back.LoadRecording(test.path("site.vld")), TLoadResult::Loaded);
+    EXPECT_EQ(back.MemoryMode, 1);
+    EXPECT_EQ(back.GetName(), QStringLiteral("Acme  MemoryMode=3"));
+    EXPECT_EQ(back.Address1, QStringLiteral("Dock [Notes]"));
+    EXPECT_EQ(back.Address2, r->Address2);
+    EXPECT_EQ(back.PhoneNo, r->PhoneNo);
+    EXPECT_EQ(back.RefNo, QStringLiteral("R 17"));
+    expectSameValues(*r, back, {1});
+}
+
 TEST(RecordingFile, BadDataLinesGiveZeroAndOneMessage)
 {
     TestContext test;
