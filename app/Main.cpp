@@ -405,33 +405,41 @@ void TfrmQVMain::OpenDataFile(const QString& fileName)
                          MsgIcon::Warning, MsgButtons::OK);
             return;
         }
-        TRecordingChild* child = nullptr;
-        try {
-            if (type == LoggerTypeInterruption)
-                child = new TfrmILChild(this, recording.get());
-            else
-                child = new TFormChild(this, recording.get());
-        } catch (...) {
-            child = nullptr;
-        }
-        if (child) {
-            recording.release();
-            QMdiSubWindow* window = MdiArea->addSubWindow(child);
-            window->setAttribute(Qt::WA_DeleteOnClose);
-            window->resize(child->size());
-            child->show();
-            MdiArea->setActiveSubWindow(window);
-        } else {
-            giveUp();
-            MessageDlgEx(Translate(QStringLiteral("A Problem has occurred while opening the data file.  If this "
-                                                  "problem persists, please restart Quorvane and try again.")),
-                         MsgIcon::Error, MsgButtons::OK);
-        }
+        OpenRecordingWindow(recording.release(), type == LoggerTypeInterruption);
         AddRecentFile(fileName);
     } catch (const std::exception& e) {
         giveUp();
         ShowMessageDlg(QString::fromLocal8Bit(e.what()));
     }
+}
+
+bool TfrmQVMain::OpenRecordingWindow(TVarilog* recording, bool interruption)
+{
+    TRecordingChild* child = nullptr;
+    try {
+        if (interruption)
+            child = new TfrmILChild(this, recording);
+        else
+            child = new TFormChild(this, recording);
+    } catch (...) {
+        child = nullptr;
+    }
+    if (!child) {
+        // A window that got as far as taking the recording over has freed it and taken it off the
+        // list already; otherwise that is done here.
+        if (OpenRecordings.removeOne(recording))
+            delete recording;
+        MessageDlgEx(Translate(QStringLiteral("A Problem has occurred while opening the data file.  If this problem "
+                                              "persists, please restart Quorvane and try again.")),
+                     MsgIcon::Error, MsgButtons::OK);
+        return false;
+    }
+    QMdiSubWindow* window = MdiArea->addSubWindow(child);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->resize(child->size());
+    child->show();
+    MdiArea->setActiveSubWindow(window);
+    return true;
 }
 
 int TfrmQVMain::WMCopyData(const QString& path)
