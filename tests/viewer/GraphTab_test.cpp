@@ -5,6 +5,7 @@
 #include "app/SystemSettings.h"
 #include "logger/Varilogger.h"
 #include "tests/support/TestContext.h"
+#include "tests/viewer/ViewerFixtures.h"
 #include "tools/samplegen/SampleRecordings.h"
 #include "viewer/Child.h"
 #include "viewer/ChildHost.h"
@@ -46,6 +47,12 @@ protected:
         SampleRecordings::writeAll(test.path(QStringLiteral("samples")));
         auto r = std::make_unique<TVarilog>();
         EXPECT_TRUE(r->LoadFromFile(test.path(QStringLiteral("samples/") + QLatin1String(file))));
+        return open(std::move(r));
+    }
+
+    TGraphTab& open(std::unique_ptr<TVarilog> r)
+    {
+        delete child;
         child = new TFormChild(&host, r.release());
         child->resize(1280, 800);
         child->show();
@@ -249,6 +256,19 @@ TEST_F(GraphTabTest, PhaseViewsSwitchTheTraces)
     EXPECT_TRUE(tab.TraceItems[0][0]->isEnabled());
     EXPECT_FALSE(tab.TraceItems[0][0]->isChecked());
     EXPECT_EQ(child->Nominal, 230);
+
+    // A dragged line gives way to the defaults of the view entered, as the nominals are in use.
+    tab.RenderGraph();
+    const int x = tab.PaintBoxGraph->width() - child->Margins.Right / 2;
+    QTest::mousePress(tab.PaintBoxGraph, Qt::LeftButton, {}, QPoint(x, yOf(tab, 240)));
+    QTest::mouseMove(tab.PaintBoxGraph, QPoint(x, yOf(tab, 240) - 30));
+    QTest::mouseRelease(tab.PaintBoxGraph, Qt::LeftButton, {}, QPoint(x, yOf(tab, 240) - 30));
+    EXPECT_GT(child->UpperTolerance, 240);
+    tab.tbiGraphPhaseToPhase->trigger();
+    EXPECT_EQ(child->UpperTolerance, 430);
+    EXPECT_EQ(child->LowerTolerance, 400);
+    tab.tbiGraphPhaseToNeutral->trigger();
+    EXPECT_EQ(child->UpperTolerance, 240);
 }
 
 TEST_F(GraphTabTest, PhaseSwitchesWithoutLineToLineChannelsOnlyMoveTheChecks)
@@ -311,6 +331,29 @@ TEST_F(GraphTabTest, ChannelSelectionSwitchesTracesThroughTheirItems)
         return d.result();
     };
     tab.tbsChannelSelect->click();
+}
+
+TEST_F(GraphTabTest, EmptyAndSingleReadingRecordingsDivideByNothing)
+{
+    for (int readings : {0, 1}) {
+        SCOPED_TRACE(readings);
+        TGraphTab& tab = open(ViewerFixtures::makeRecording(ViewerFixtures::SingleVoltage, readings));
+        EXPECT_EQ(tab.tbiGraphGoToDateTime->isEnabled(), readings > 0);
+        const int y = tab.PaintBoxGraph->height() / 2;
+        const int x = tab.PaintBoxGraph->width() / 3;
+        QTest::mouseClick(tab.PaintBoxGraph, Qt::LeftButton, {}, QPoint(x, y));
+        tab.tbiZoomIn->trigger();
+        QTest::mouseClick(tab.PaintBoxGraph, Qt::LeftButton, {}, QPoint(x, y));
+        tab.tbiZoomOut->trigger();
+        QTest::mouseClick(tab.PaintBoxGraph, Qt::LeftButton, {}, QPoint(x, y));
+        EXPECT_EQ(child->FirstVisible, 0);
+        EXPECT_LE(child->LastVisible, std::max(readings - 1, 0));
+        child->GraphHigh = child->GraphLow;  // an empty value range
+        QTest::mousePress(tab.PaintBoxGraph, Qt::LeftButton, {}, QPoint(tab.PaintBoxGraph->width() - 5, y));
+        EXPECT_FALSE(child->DraggingUpper || child->DraggingLower);
+        tab.RenderGraph();
+        tab.UpdateMarkerReadout();
+    }
 }
 
 TEST_F(GraphTabTest, GraphInformationWindow)
