@@ -380,6 +380,22 @@ TEST_F(GraphTabTest, DataAnalysisTabAndClipboard)
     EXPECT_TRUE(data.StatsStringGrid->item(4, 0)->font().bold());
     data.tbiCopyDataAnalysis->trigger();
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("Data Analysis\t")));
+    EXPECT_TRUE(data.panIgnoreGraphValuesAtStart->isHidden());
+}
+
+TEST_F(GraphTabTest, HideFirstReadingsShowsItsPanelAndCountsFewerReadings)
+{
+    test.settings.IgnoreGraphValuesAtStart = true;
+    test.settings.IgnoreGraphValuesAtStartCount = 3;
+    open("Sample Single Phase Voltage.vld");
+    TDataAnalysisTab& data = analysis();
+    EXPECT_FALSE(data.panIgnoreGraphValuesAtStart->isHidden());
+    EXPECT_EQ(data.lblIgnoreGraphValuesAtStart->text(),
+              QStringLiteral("Hide first 3 value(s) at graph-start when calculating Statistics"));
+    EXPECT_EQ(data.StatsStringGrid->item(2, 1)->text(), QStringLiteral("1005"));
+    test.messages.expect(QStringLiteral("Hide values at graph-start when calculating Statistics"));
+    QTest::mouseClick(data.lblIgnoreGraphValuesAtStart, Qt::LeftButton);
+    EXPECT_TRUE(test.messages.allAnswered());
 }
 
 }  // namespace
