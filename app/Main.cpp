@@ -405,7 +405,10 @@ void TfrmQVMain::OpenDataFile(const QString& fileName)
                          MsgIcon::Warning, MsgButtons::OK);
             return;
         }
-        OpenRecordingWindow(recording.release(), type == LoggerTypeInterruption);
+        if (OpenRecordingWindow(recording.get(), type == LoggerTypeInterruption))
+            recording.release();
+        else
+            giveUp();
         AddRecentFile(fileName);
     } catch (const std::exception& e) {
         giveUp();
@@ -417,6 +420,7 @@ bool TfrmQVMain::OpenRecordingWindow(TVarilog* recording, bool interruption)
 {
     TRecordingChild* child = nullptr;
     try {
+        const TRecordingChild::Opening opening(recording);
         if (interruption)
             child = new TfrmILChild(this, recording);
         else
@@ -425,10 +429,6 @@ bool TfrmQVMain::OpenRecordingWindow(TVarilog* recording, bool interruption)
         child = nullptr;
     }
     if (!child) {
-        // A window that got as far as taking the recording over has freed it and taken it off the
-        // list already; otherwise that is done here.
-        if (OpenRecordings.removeOne(recording))
-            delete recording;
         MessageDlgEx(Translate(QStringLiteral("A Problem has occurred while opening the data file.  If this problem "
                                               "persists, please restart Quorvane and try again.")),
                      MsgIcon::Error, MsgButtons::OK);

@@ -82,7 +82,8 @@ public:
     void OpenDataFile(const QString& fileName);
     // Opens a recording that is listed in OpenRecordings in a new recording window (the
     // interruption-logger window when `interruption`), which owns it from then on. When no window
-    // can be made it says so, and the recording leaves the list and is freed; the answer is false.
+    // can be made it says so and answers false; the recording is then still the caller's (and still
+    // listed), to take off the list and free.
     bool OpenRecordingWindow(TVarilog* recording, bool interruption);
     void ShowFileInformation(bool show, TVarilog* recording);
     void EnableFileCommands(bool enabled);

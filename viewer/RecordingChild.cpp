@@ -29,8 +29,24 @@ TRecordingChild::TRecordingChild(TfrmQVMain* owner, TVarilog* recording)
                                                  : QFileInfo(recording->FileName).fileName());
 }
 
+namespace {
+TVarilog* g_opening = nullptr;
+}
+
+TRecordingChild::Opening::Opening(TVarilog* recording) : m_previous(g_opening)
+{
+    g_opening = recording;
+}
+
+TRecordingChild::Opening::~Opening()
+{
+    g_opening = m_previous;
+}
+
 TRecordingChild::~TRecordingChild()
 {
+    if (Recording && Recording == g_opening)
+        return;  // construction failed: the recording is still its opener's
     if (m_main)
         m_main->OpenRecordings.removeOne(Recording);
     delete Recording;

@@ -18,6 +18,19 @@ public:
 
     TVarilog* Recording = nullptr;
 
+    // While a window for `recording` is being made: when its construction fails, the recording
+    // stays with the caller instead of being freed by the half-made window.
+    class Opening {
+    public:
+        explicit Opening(TVarilog* recording);
+        ~Opening();
+        Opening(const Opening&) = delete;
+        Opening& operator=(const Opening&) = delete;
+
+    private:
+        TVarilog* m_previous;
+    };
+
     // Saves the recording (asking for a name when it has none or `saveAs` is set). False when
     // nothing was written.
     virtual bool SaveData(bool saveAs);
