@@ -318,6 +318,14 @@ bool writePlain(const QString& path, const QByteArray& bytes)
 
 // --- Reading ----------------------------------------------------------------------------------
 
+// The lines splitLines would give, counted without making them.
+qsizetype lineCount(const QByteArray& text)
+{
+    const qsizetype crlf = text.count("\r\n");
+    const qsizetype breaks = text.count('\r') + text.count('\n') - crlf;
+    return breaks + (text.isEmpty() || text.endsWith('\r') || text.endsWith('\n') ? 0 : 1);
+}
+
 bool equalsNoCase(QByteArrayView line, QByteArrayView text)
 {
     return line.size() == text.size() && line.compare(text, Qt::CaseInsensitive) == 0;
@@ -803,6 +811,8 @@ TLoadResult TVarilog::LoadRecording(const QString& fileName)
                      MsgIcon::Error, MsgButtons::OK);
         return TLoadResult::ReadFailed;
     }
+    if (lineCount(text) > MaxLines)
+        return TLoadResult::InvalidContent;
     const QList<QByteArrayView> lines = RecordingContainer::splitLines(text);
     return TextReader(*this, lines).read();
 }

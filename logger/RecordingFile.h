@@ -10,6 +10,10 @@ namespace RecordingFile {
 
 constexpr int CommentLines = 14476;
 constexpr int MaxCommentLength = 500;
+// The most lines a recording text holds: six channels of the largest logger memory (some 391,000
+// data lines), every comment line, and room to spare for the header and notes. A longer text is
+// refused rather than split into one entry per line.
+constexpr qsizetype MaxLines = 1'000'000;
 
 // A value in the general number format with 15 significant digits and the user's decimal
 // separator: fixed notation from 0.00001 up to fifteen integer digits, otherwise mantissa, "E"

@@ -570,6 +570,42 @@ TEST(RecordingFile, RefusesWhatIsNoRecording)
     EXPECT_TRUE(test.messages.allAnswered());
 }
 
+TEST(RecordingFile, RefusesMoreLinesThanAnyRecordingHolds)
+{
+    // A small archive can inflate to a text of many millions of empty lines; each would become a
+    // line view and a reading. More lines than a recording can hold is no recording.
+    TestContext test;
+    auto r = recording(kSingle);
+    ASSERT_TRUE(r->SaveToFile(test.path("site.vld")));
+    const QByteArray text = innerText(test.path("site.vld"));
+    const qsizetype room = RecordingFile::MaxLines - text.count('\n');
+    struct Case {
+        const char* what;
+        qsizetype extraLines;
+        QByteArray lineEnd;
+        TLoadResult result;
+    } const cases[] = {
+        {"at the limit", room, "\r\n", TLoadResult::Loaded},
+        {"one CR LF line more", room + 1, "\r\n", TLoadResult::InvalidContent},
+        {"one CR line more", room + 1, "\r", TLoadResult::InvalidContent},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray big = text;
+        big += c.lineEnd.repeated(c.extraLines);
+        QByteArray archive;
+        ASSERT_EQ(ZipContainer::pack(big, QStringLiteral("data.vld"), RecordingContainer::password(), archive),
+                  ZipContainer::Status::Ok);
+        writeAll(test.path("big.vld"), archive);
+        TVarilog loaded;
+        EXPECT_EQ(loaded.LoadRecording(test.path("big.vld")), c.result);
+    }
+    test.messages.expect(QStringLiteral("Problem reading file - may not be valid."));
+    TVarilog shown;
+    EXPECT_FALSE(shown.LoadFromFile(test.path("big.vld")));
+    EXPECT_TRUE(test.messages.allAnswered());
+}
+
 TEST(RecordingFile, InterruptionLinesWithoutACommaShowOneMessage)
 {
     TestContext test;
