@@ -12,6 +12,16 @@ bool sameName(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// A value is stored on its own line, so a line break in it is stored as a blank.
+QString oneLine(const QString& value)
+{
+    if (!value.contains(QLatin1Char('\r')) && !value.contains(QLatin1Char('\n')))
+        return value;
+    QString line = value;
+    line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return line;
+}
+
 } // namespace
 
 ProfileFile::ProfileFile(QString path, int codePage, bool autoSave)
@@ -178,8 +188,9 @@ bool ProfileFile::readBool(const QString& section, const QString& key, bool def)
     return readInteger(section, key, def ? 1 : 0) != 0;
 }
 
-bool ProfileFile::writeString(const QString& section, const QString& key, const QString& value)
+bool ProfileFile::writeString(const QString& section, const QString& key, const QString& text)
 {
+    const QString value = oneLine(text);
     const int i = findKey(section, key);
     if (i >= 0) {
         Line& l = m_lines[i];

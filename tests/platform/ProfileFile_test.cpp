@@ -83,3 +83,21 @@ TEST(ProfileFile, UnwritableFolderReportsFailure)
     EXPECT_FALSE(ini.writeString("A", "B", "C"));
     EXPECT_FALSE(ini.errorString().isEmpty());
 }
+
+TEST(ProfileFile, LineBreaksInAValueNeverAddLines)
+{
+    // A value from outside (a file name may hold a line break) must not add keys or sections.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("qvane.ini");
+    writeAll(path, "[Database]\r\nDBLocation=/data/qvane.db\r\n[Recent]\r\n");
+    ProfileFile ini(path);
+    ASSERT_TRUE(ini.writeString("Recent", "File1", "/tmp/a\n[Database]\r\nDBLocation=/evil.db\r"));
+    ASSERT_TRUE(ini.writeString("Database", "DBLocation", "/data/new\r\n.db"));
+
+    ProfileFile back(path);
+    EXPECT_EQ(back.sections(), QStringList({"Database", "Recent"}));
+    EXPECT_EQ(back.keys("Recent"), QStringList({"File1"}));
+    EXPECT_EQ(back.readString("Recent", "File1"), "/tmp/a [Database]  DBLocation=/evil.db ");
+    EXPECT_EQ(back.readString("Database", "DBLocation"), "/data/new  .db");
+    EXPECT_EQ(readAll(path).count('\n'), 4);
+}
