@@ -129,7 +129,7 @@ int TfrmQVMain::ShowModal(QDialog& dialog)
 void TfrmQVMain::FormCreate()
 {
     OpenRecordings.reserve(MaxOpenRecordings);
-    Mode9600 = false;
+    AppContext::current().Mode9600 = false;
     FirstConnectionDone = false;
     LoadSettings();
     ShowTaskPane();
@@ -635,12 +635,6 @@ void TfrmQVMain::SetDatabaseAlarm() { tmrDatabaseAlarm->stop(); }
 void TfrmQVMain::SetCalibrationAlarm() { tmrCalibrationAlarm->stop(); }
 void TfrmQVMain::SetDatabaseButtonNormal() {}
 void TfrmQVMain::SetCalibrationButtonNormal() {}
-
-void TfrmQVMain::ApdComPort1TriggerAvail(int count)
-{
-    if (count > 0)
-        ApdComPort1->getBlock(count);
-}
 
 // The port detection wizard, the e-mail account items and the weekly update check join here.
 void TfrmQVMain::RunCOMPortDetection() {}

@@ -62,7 +62,8 @@ public:
     TComPort* ApdComPort1 = nullptr;
     // Flags of the logger operations.
     bool BatteryCheckMode = false;
-    bool Mode9600 = false;
+    // Read Logger at 9600bps is running (the context's flag, which the downloads read).
+    bool Mode9600() const;
     QString FirmwareText;
     bool FirmwareReplyOK = false;
     bool FirstConnectionDone = false;
@@ -120,6 +121,15 @@ public:
 
     // Serial port: the default handler reads and discards what nobody asked for.
     void ApdComPort1TriggerAvail(int count);
+    // Selects the first or second unit of a two-unit logger by RTS and DTR.
+    void SetPortControlLines(bool firstUnit);
+    // The connection-error advice, and the port detection wizard when the user asks for it.
+    void ShowCommsError();
+    // Opens a downloaded (listed) recording in a new window that owns it; false when none could be
+    // made (the message has been shown and the recording is still the caller's).
+    bool OpenDownloadedRecording(TVarilog* recording, bool interruption);
+    // Read Logger itself; the menu item and toolbar button disable the window around it.
+    void sbtnToolReadDataClick();
 
     // While a logger operation waits, hand-overs and timers that would open a file are queued. An
     // operation counts as waiting between Begin and End, while the progress window shows and while

@@ -136,8 +136,7 @@ void TfrmQVMain::createActions()
     make(tbiIdeas, "tbiIdeas", QStringLiteral("Ideas"), &TfrmQVMain::tbiFeatureRequestClick);
 
     // Commands whose windows this version does not have yet: shown, but switched off.
-    markNotAvailable({EmailDataFile1, tbiEmail, New1, tbiSetupVarilog, LoadfromVarilog1, tbiReadData,
-                      ReadLogger9600, tbiCheckBattery, VarilogDatabase1, tbiDatabase, Docket1, mnuArchiveDB,
+    markNotAvailable({EmailDataFile1, tbiEmail, New1, tbiSetupVarilog, tbiCheckBattery, VarilogDatabase1, tbiDatabase, Docket1, mnuArchiveDB,
                       DatabaseLocation1, Calibration1, tbiMenuCalibrationManager, tbiMenuCompareGraphs,
                       tbiCompareMultiGraph, DataRecovery1, RS232Terminal1, COMPortDetection1, SystemSetup1,
                       WebUpdate1, tbiUpdate, SupportInformation1, TipOfTheDay1, About1});
@@ -373,7 +372,6 @@ void TfrmQVMain::Exit1Click()
 // Their menu items and buttons are switched off; should one be reached anyway it says so.
 
 void TfrmQVMain::New1Click() { ShowMessageDlg(notAvailableText()); }
-void TfrmQVMain::tbiReadFromLogger9600Click() { ShowMessageDlg(notAvailableText()); }
 void TfrmQVMain::tbiCheckBatteryClick() { ShowMessageDlg(notAvailableText()); }
 void TfrmQVMain::Docket1Click() { ShowMessageDlg(notAvailableText()); }
 void TfrmQVMain::mnuArchiveDBClick() { ShowMessageDlg(notAvailableText()); }
@@ -381,17 +379,6 @@ void TfrmQVMain::DatabaseLocation1Click() { ShowMessageDlg(notAvailableText()); 
 void TfrmQVMain::Calibration1Click() { ShowMessageDlg(notAvailableText()); }
 void TfrmQVMain::SystemSetup1Click() { ShowMessageDlg(notAvailableText()); }
 void TfrmQVMain::About1Click() { ShowMessageDlg(notAvailableText()); }
-
-void TfrmQVMain::LoadfromVarilog1Click()
-{
-    // Read Logger runs with the main window disabled.
-    ShowMessageDlg(notAvailableText());
-}
-
-void TfrmQVMain::tbiReadDataClick()
-{
-    LoadfromVarilog1Click();
-}
 
 void TfrmQVMain::VarilogDatabase1Click()
 {

@@ -1,0 +1,108 @@
+// The logger commands of the main window: Read Logger at both speeds, the control lines of the
+// port, the connection-error advice and the port's default handler.
+#include "app/Main.h"
+
+#include "app/AppContext.h"
+#include "app/uMessageDialog.h"
+#include "app/uTranslate.h"
+#include "logger/Varilogger.h"
+#include "loggerui/ReadLoggerFlow.h"
+#include "loggerui/uCommsError.h"
+#include "platform/serial/ComPort.h"
+#include "viewer/Child.h"
+#include "viewer/uILChild.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+class MainReadLoggerHost final : public ReadLoggerHost {
+public:
+    explicit MainReadLoggerHost(TfrmQVMain& main) : m_main(main) {}
+    TComPort& comPort() override { return *m_main.ApdComPort1; }
+    QList<TVarilog*>& openRecordings() override { return m_main.OpenRecordings; }
+    bool openRecordingWindow(TVarilog* recording, bool interruption) override
+    {
+        return m_main.OpenDownloadedRecording(recording, interruption);
+    }
+    void showCommsError() override { m_main.ShowCommsError(); }
+    bool mainWindowEnabled() const override { return m_main.isEnabled(); }
+    void setMainWindowEnabled(bool enabled) override { m_main.setEnabled(enabled); }
+
+private:
+    TfrmQVMain& m_main;
+};
+
+} // namespace
+
+bool TfrmQVMain::Mode9600() const
+{
+    return AppContext::current().Mode9600;
+}
+
+bool TfrmQVMain::OpenDownloadedRecording(TVarilog* recording, bool interruption)
+{
+    TRecordingChild* child = nullptr;
+    try {
+        if (interruption)
+            child = new TfrmILChild(this, recording);
+        else
+            child = new TFormChild(this, recording);
+    } catch (...) {
+        MessageDlgEx(Translate(QStringLiteral("A Problem has occurred while opening the data file.  If this problem "
+                                              "persists, please restart Quorvane and try again.")),
+                     MsgIcon::Error, MsgButtons::OK);
+        return false;
+    }
+    QMdiSubWindow* window = MdiArea->addSubWindow(child);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->resize(child->size());
+    child->show();
+    MdiArea->setActiveSubWindow(window);
+    return true;
+}
+
+void TfrmQVMain::sbtnToolReadDataClick()
+{
+    MainReadLoggerHost host(*this);
+    ReadLoggerFlow(host).ReadLogger();
+}
+
+void TfrmQVMain::LoadfromVarilog1Click()
+{
+    MainReadLoggerHost host(*this);
+    ReadLoggerFlow(host).ReadLoggerCommand(false);
+}
+
+void TfrmQVMain::tbiReadDataClick()
+{
+    MainReadLoggerHost host(*this);
+    ReadLoggerFlow(host).ReadLoggerCommand(true);
+}
+
+void TfrmQVMain::tbiReadFromLogger9600Click()
+{
+    MainReadLoggerHost host(*this);
+    ReadLoggerFlow flow(host);
+    flow.ReadLoggerAt9600();
+    FirmwareText = flow.FirmwareText;
+    FirmwareReplyOK = flow.FirmwareReplyOK;
+}
+
+void TfrmQVMain::SetPortControlLines(bool firstUnit)
+{
+    ReadLogger::SetPortControlLines(*ApdComPort1, firstUnit);
+}
+
+void TfrmQVMain::ShowCommsError()
+{
+    TfrmCommsError dialog(this);
+    if (ShowModal(dialog) == TfrmCommsError::RunWizardResult)
+        RunCOMPortDetection();
+}
+
+void TfrmQVMain::ApdComPort1TriggerAvail(int count)
+{
+    ReadLogger::DiscardInput(*ApdComPort1, count);
+}
