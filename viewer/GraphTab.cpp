@@ -393,8 +393,10 @@ const QImage& TGraphTab::RenderGraph()
         p.setFont(PaintBoxGraph->font());
         const TGraphMargins margins = ScreenGraphMargins(p.fontMetrics(), Child.Recording->FullScale);
         Child.Margins = margins;
-        Child.GridStep = DrawTimeGraph(p, picture.width(), picture.height(), margins, false, Child, *Child.Recording,
-                                       TimeGraphStyleFrom(settings()));
+        const int gridStep = DrawTimeGraph(p, picture.width(), picture.height(), margins, false, Child,
+                                           *Child.Recording, TimeGraphStyleFrom(settings()));
+        if (gridStep > 0)
+            Child.GridStep = gridStep;
         p.end();
         m_picture = picture;
     } catch (...) {

@@ -212,10 +212,15 @@ TEST_F(TimeGraphPainterTest, MarkersByIndexAndByPixel)
 
 TEST_F(TimeGraphPainterTest, BandEdgesAndZeroNominal)
 {
-    view.Nominal = 250;  // upper edge 275 lies above the plot: no label
+    view.Nominal = 250;  // upper edge 275 lies above the plot: no label, band from one below the top
     RecordingPaintEngine& e = record();
     EXPECT_FALSE(e.findText("+10%"));
     EXPECT_TRUE(e.findText("-10%"));
+    bool band = false;
+    for (const auto& r : e.rects)
+        band = band || (r.brush == ColorFromTColor(t.settings.NominalBand) && r.rect.top() == margins.Top + 1
+                        && r.rect.bottom() + 2 == y(225));  // outlined: the pen covers one more row
+    EXPECT_TRUE(band);
 
     view.Nominal = 0;
     view.GraphLow = -10;
