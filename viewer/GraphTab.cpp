@@ -381,7 +381,7 @@ void TGraphTab::SetSeriesCaptions()
 
 const QImage& TGraphTab::RenderGraph()
 {
-    if (!Child.PaintEnabled || !PaintBoxGraph)
+    if (!Child.PaintEnabled || !PaintBoxGraph || PaintBoxGraph->width() <= 0 || PaintBoxGraph->height() <= 0)
         return m_picture;
     if (progressShowing()) {
         Child.GraphRepaintPending = true;
