@@ -31,24 +31,45 @@ QString fromView(std::string_view text)
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::uint32_t hexValue(char32_t ch)
+char32_t codeOf(QChar ch) { return ch.unicode(); }
+char32_t codeOf(char ch) { return static_cast<unsigned char>(ch); }
+
+// The value of a hex digit of either case; -1 for any other character.
+int hexDigit(char32_t ch)
 {
     if (ch >= '0' && ch <= '9')
-        return ch - '0';
+        return static_cast<int>(ch - '0');
     if (ch >= 'A' && ch <= 'F')
-        return ch - 'A' + 10;
+        return static_cast<int>(ch - 'A' + 10);
     if (ch >= 'a' && ch <= 'f')
-        return ch - 'a' + 10;
-    return 0;
+        return static_cast<int>(ch - 'a' + 10);
+    return -1;
 }
 
+// 32-bit arithmetic, as the loggers' own texts are read; a non-digit counts as 0.
 template <typename Chars>
 std::int32_t hexToInt(const Chars& text)
 {
     std::uint32_t value = 0;
     for (auto ch : text)
-        value = value * 16u + hexValue(static_cast<char32_t>(static_cast<unsigned char>(ch)));
+        value = value * 16u + static_cast<std::uint32_t>(std::max(hexDigit(codeOf(ch)), 0));
     return static_cast<std::int32_t>(value);
+}
+
+template <typename Chars>
+bool tryHexToInt(const Chars& text, std::int32_t& value)
+{
+    if (text.isEmpty() || text.size() > 8)
+        return false;
+    std::uint32_t v = 0;
+    for (auto ch : text) {
+        const int digit = hexDigit(codeOf(ch));
+        if (digit < 0)
+            return false;
+        v = v * 16u + static_cast<std::uint32_t>(digit);
+    }
+    value = static_cast<std::int32_t>(v);
+    return true;
 }
 
 } // namespace
@@ -75,15 +96,22 @@ bool TimerExpired(std::uint32_t milliseconds)
 
 std::int32_t HexToInt(const QString& text)
 {
-    std::uint32_t value = 0;
-    for (QChar ch : text)
-        value = value * 16u + hexValue(ch.unicode());
-    return static_cast<std::int32_t>(value);
+    return hexToInt(text);
 }
 
 std::int32_t HexToInt(const QByteArray& text)
 {
     return hexToInt(text);
+}
+
+bool TryHexToInt(const QString& text, std::int32_t& value)
+{
+    return tryHexToInt(text, value);
+}
+
+bool TryHexToInt(const QByteArray& text, std::int32_t& value)
+{
+    return tryHexToInt(text, value);
 }
 
 int HexDigitValue(QChar ch, int def)

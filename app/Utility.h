@@ -23,6 +23,10 @@ bool TimerExpired(std::uint32_t milliseconds);
 
 std::int32_t HexToInt(const QString& text);
 std::int32_t HexToInt(const QByteArray& text);
+// Strict form for fields that must hold a hex number: false (value unchanged) when the text is
+// empty, longer than eight digits or holds anything but hex digits of either case.
+bool TryHexToInt(const QString& text, std::int32_t& value);
+bool TryHexToInt(const QByteArray& text, std::int32_t& value);
 int HexDigitValue(QChar ch, int def);
 QString IntToBin(std::uint32_t value, int digits);
 QString DigitToBits(const QString& digit);

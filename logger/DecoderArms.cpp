@@ -1,5 +1,7 @@
 #include "logger/DecoderArms.h"
 
+#include "app/Utility.h"
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -98,24 +100,7 @@ const Arm& secondUnitArm(std::int32_t type)
 
 bool parseCalibrationHex(const QString& text, std::int32_t& value)
 {
-    if (text.isEmpty() || text.size() > 8)
-        return false;
-    std::uint32_t v = 0;
-    for (QChar ch : text) {
-        const char16_t c = ch.unicode();
-        int digit;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else if (c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else
-            return false;
-        v = v * 16u + static_cast<std::uint32_t>(digit);
-    }
-    value = static_cast<std::int32_t>(v);
-    return true;
+    return TryHexToInt(text, value);
 }
 
 const QString& divisorText(const CalibrationTexts& texts, Divisor divisor)

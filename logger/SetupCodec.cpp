@@ -28,27 +28,6 @@ QByteArray field(const QByteArray& block, int from, int length)
     return block.mid(from - 1, length);
 }
 
-bool parseHex(const QByteArray& text, std::int32_t& value)
-{
-    if (text.isEmpty())
-        return false;
-    std::int32_t v = 0;
-    for (char ch : text) {
-        int digit = 0;
-        if (ch >= '0' && ch <= '9')
-            digit = ch - '0';
-        else if (ch >= 'A' && ch <= 'F')
-            digit = ch - 'A' + 10;
-        else if (ch >= 'a' && ch <= 'f')
-            digit = ch - 'a' + 10;
-        else
-            return false;
-        v = v * 16 + digit;
-    }
-    value = v;
-    return true;
-}
-
 bool parseDecimalDigit(const QByteArray& text, std::int32_t& value)
 {
     if (text.size() != 1 || text[0] < '0' || text[0] > '9')
@@ -130,7 +109,7 @@ bool TVarilog::DecodeSetup(bool showMessages)
     bool ok = true;
     auto hexField = [&](int from, int length, std::int32_t& target, const char* word) {
         std::int32_t v = 0;
-        if (parseHex(field(block, from, length), v))
+        if (TryHexToInt(field(block, from, length), v))
             target = v;
         else
             conversionProblem(showMessages, QString::fromLatin1(word), ok);

@@ -28,6 +28,26 @@ TEST(Utility, HexToInt)
     }
 }
 
+TEST(Utility, TryHexToIntAcceptsOnlyWholeHexNumbers)
+{
+    const struct {
+        const char* text;
+        bool ok;
+        std::int32_t value;
+    } cases[] = {
+        {"E6", true, 230}, {"0a", true, 10}, {"FFFFFFFF", true, -1}, {"", false, 7},
+        {"G1", false, 7},  {" 1", false, 7}, {"123456789", false, 7},
+    };
+    for (const auto& c : cases) {
+        std::int32_t fromText = 7;
+        std::int32_t fromBytes = 7;
+        EXPECT_EQ(TryHexToInt(QString::fromLatin1(c.text), fromText), c.ok) << c.text;
+        EXPECT_EQ(TryHexToInt(QByteArray(c.text), fromBytes), c.ok) << c.text;
+        EXPECT_EQ(fromText, c.value) << c.text;
+        EXPECT_EQ(fromBytes, c.value) << c.text;
+    }
+}
+
 TEST(Utility, HexDigitValueKeepsDefaultForOtherCharacters)
 {
     EXPECT_EQ(HexDigitValue(QLatin1Char('0'), -1), 0);
