@@ -193,6 +193,21 @@ TEST_F(ReadLoggerTest, TwoUnitLoggerReadsBothUnitsAndSwapsTheUnitIDs)
     EXPECT_EQ(texts.count("Reading ID Information from Logger"), 2);
 }
 
+// A second unit that holds no data: channels 4-6 read zero all along, as long as channels 1-3.
+TEST_F(ReadLoggerTest, SecondUnitWithoutDataGivesZeroReadings)
+{
+    useLogger(25);
+    sim().unit(1).noData = true;
+    ASSERT_EQ(read(), ReadLoggerOutcome::Opened);
+    expectCleanEnd();
+    const TVarilog& rec = *host.windows.at(0).recording;
+    for (int ch = 1; ch <= 6; ++ch) {
+        ASSERT_EQ(rec.Channel(ch).Count(), 100) << ch;
+        EXPECT_EQ(rec.Channel(ch).Average[50] == 0.0f, ch > 3) << ch;
+    }
+    EXPECT_EQ(rec.UnitID2.text(), QString::fromLatin1(sim().unit(1).unitId));
+}
+
 TEST_F(ReadLoggerTest, SecondUnitThatDoesNotAnswerItsIDReadIsReadAllTheSame)
 {
     useLogger(20);
