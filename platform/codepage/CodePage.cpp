@@ -9,7 +9,8 @@ namespace CodePage {
 namespace {
 
 // The upper half (0x80..0xFF) of each code page as Unicode, built once through iconv.
-// Bytes that the code page leaves undefined map to U+FFFD when read.
+// Bytes that the code page leaves undefined read as the control character of the same number, as
+// Windows reads them, so that they are written back unchanged.
 struct Table {
     std::array<char16_t, 128> upper{};
 };
@@ -20,7 +21,7 @@ Table buildTable(int codePage)
     const QByteArray name = "CP" + QByteArray::number(codePage);
     iconv_t cd = iconv_open("UTF-16LE", name.constData());
     for (int i = 0; i < 128; ++i) {
-        t.upper[i] = u'\uFFFD';
+        t.upper[i] = static_cast<char16_t>(0x80 + i);
         if (cd == reinterpret_cast<iconv_t>(-1))
             continue;
         char in = static_cast<char>(0x80 + i);

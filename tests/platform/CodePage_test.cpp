@@ -21,6 +21,21 @@ TEST(CodePage, RoundTripsBothCodePages)
     EXPECT_EQ(CodePage::fromUnicode(QString::fromUtf8("日"), 1252), "?");
 }
 
+TEST(CodePage, EveryByteReadsBackAsItWas)
+{
+    // Bytes the code page leaves undefined still belong to someone's text (a database record, a
+    // recording) and must be written back unchanged.
+    QByteArray all(256, '\0');
+    for (int i = 0; i < 256; ++i)
+        all[i] = static_cast<char>(i);
+    for (int cp : {1252, 1250}) {
+        const QString text = CodePage::toUnicode(all, cp);
+        EXPECT_EQ(text.size(), 256) << cp;
+        EXPECT_EQ(CodePage::fromUnicode(text, cp), all) << cp;
+    }
+    EXPECT_EQ(CodePage::fromUnicode(QString(QChar(0xFFFD)), 1252), "?");
+}
+
 TEST(Rounding, HalvesGoToEven)
 {
     const std::pair<double, int> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {2.4999, 2}, {49.5, 50}};
