@@ -43,24 +43,7 @@ bool TfrmQVMain::Mode9600() const
 
 bool TfrmQVMain::OpenDownloadedRecording(TVarilog* recording, bool interruption)
 {
-    TRecordingChild* child = nullptr;
-    try {
-        if (interruption)
-            child = new TfrmILChild(this, recording);
-        else
-            child = new TFormChild(this, recording);
-    } catch (...) {
-        MessageDlgEx(Translate(QStringLiteral("A Problem has occurred while opening the data file.  If this problem "
-                                              "persists, please restart Quorvane and try again.")),
-                     MsgIcon::Error, MsgButtons::OK);
-        return false;
-    }
-    QMdiSubWindow* window = MdiArea->addSubWindow(child);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->resize(child->size());
-    child->show();
-    MdiArea->setActiveSubWindow(window);
-    return true;
+    return OpenRecordingWindow(recording, interruption);
 }
 
 void TfrmQVMain::sbtnToolReadDataClick()
