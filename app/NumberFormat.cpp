@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -79,15 +80,22 @@ bool TryStrToFloatTolerant(const QString& text, float& value, QString* cleaned)
         value = 0;
         return true;
     }
+    // A number beyond a 32-bit float is no number here, not an infinity.
+    const auto fits = [](double v) { return std::fabs(v) <= std::numeric_limits<float>::max(); };
     double v = 0;
     if (TryStrToFloat(text, v)) {
+        if (!fits(v)) {
+            if (cleaned)
+                *cleaned = text.trimmed();
+            return false;
+        }
         value = static_cast<float>(v);
         return true;
     }
     const QString s = cleanNumber(text, SystemDecimalSeparator());
     if (cleaned)
         *cleaned = s;
-    if (!TryStrToFloat(s, v))
+    if (!TryStrToFloat(s, v) || !fits(v))
         return false;
     value = static_cast<float>(v);
     return true;

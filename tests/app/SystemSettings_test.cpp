@@ -283,6 +283,10 @@ TEST(StrToFloatTolerant, ReadsEitherDecimalSeparator)
         {QLocale::English, QLocale::UnitedKingdom, "-3.5", -3.5f, true},
         {QLocale::English, QLocale::UnitedKingdom, "", 0.0f, true},
         {QLocale::English, QLocale::UnitedKingdom, "abc", 0.0f, false},
+        // Beyond a 32-bit float: no number, rather than an infinity that is saved as "INF".
+        {QLocale::English, QLocale::UnitedKingdom, "1e39", 0.0f, false},
+        {QLocale::English, QLocale::UnitedKingdom, "-1E39", 0.0f, false},
+        {QLocale::English, QLocale::UnitedKingdom, "3e38", 3e38f, true},
     };
     for (const TolerantCase& c : cases) {
         TestContext t;
