@@ -24,9 +24,23 @@ constexpr int kDiscardBlock = 2048;
 
 const char* const kPersistText = "If problems persist, please contact your local distributor or Pellmor Ltd. for more "
                                  "information.";
-const char* const kSyncSoftware = "  Please check your connection and try again.  Please also ensure that you are not "
-                                  "running any PDA or Mobile Phone synchronisation software such as ActiveSync, "
-                                  "HotSync or TrueSync.";
+// The download failures: what happened, then what to check.
+const char* const kTimeoutText =
+    "A Timeout error has occurred while Reading Data from the Logger.  Please check your connection and try again.  "
+    "Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, "
+    "HotSync or TrueSync.";
+const char* const kNoDataText =
+    "No Data has been received from the Logger.  Please check your connection and try again.  Please also ensure "
+    "that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or "
+    "TrueSync.";
+const char* const kBadEndText =
+    "An error has occurred while Reading Data from the Logger.  Please check your connection and try again.  Please "
+    "also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, "
+    "HotSync or TrueSync.";
+const char* const kLineErrorText =
+    "A Communications problem (Line Error) has been detected!  Please check your connection and try again.  Please "
+    "also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, "
+    "HotSync or TrueSync.";
 
 QString tr(const char* text)
 {
@@ -63,11 +77,11 @@ void errorMessage(const QString& text)
     MessageDlgEx(text, MsgIcon::Error, MsgButtons::OK, AppContext::current().mainWindow);
 }
 
-// A download failure: the cause, then where to ask.
-void downloadFailedMessage(const char* cause)
+// A download failure: what happened and what to check, then where to ask.
+void downloadFailedMessage(const char* text)
 {
     processMessages();
-    errorMessage(tr(cause) + QStringLiteral("  ") + tr(kPersistText));
+    errorMessage(tr(text) + QStringLiteral("  ") + tr(kPersistText));
 }
 
 // The hourglass while set; reset on every way out.
@@ -428,13 +442,13 @@ ReadLoggerOutcome ReadLoggerFlow::ReadLogger()
 
     switch (d) {
     case 2:
-        downloadFailedMessage("A Timeout error has occurred while Reading Data from the Logger.");
+        downloadFailedMessage(kTimeoutText);
         return ReadLoggerOutcome::TimedOut;
     case 3:
-        downloadFailedMessage("No Data has been received from the Logger.");
+        downloadFailedMessage(kNoDataText);
         return ReadLoggerOutcome::NoData;
     case 4:
-        downloadFailedMessage("An error has occurred while Reading Data from the Logger.");
+        downloadFailedMessage(kBadEndText);
         return ReadLoggerOutcome::BadEnd;
     default: break;
     }
@@ -451,9 +465,7 @@ ReadLoggerOutcome ReadLoggerFlow::ReadLogger()
 
     if (rec.LineError) {
         cursor.reset();
-        processMessages();
-        errorMessage(tr("A Communications problem (Line Error) has been detected!") + tr(kSyncSoftware) +
-                     QStringLiteral("  ") + tr(kPersistText));
+        downloadFailedMessage(kLineErrorText);
         return ReadLoggerOutcome::LineError;
     }
     const bool interruption = rec.Channel(1).Count() == 0;

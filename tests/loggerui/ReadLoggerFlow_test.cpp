@@ -290,7 +290,9 @@ TEST_F(ReadLoggerTest, DownloadFailuresEachSayWhyAndLeaveNothingOpen)
         ASSERT_FALSE(local.messages.shown().empty());
         EXPECT_EQ(local.messages.last().icon, MsgIcon::Error);
         EXPECT_TRUE(local.messages.last().text.endsWith(
-            "  If problems persist, please contact your local distributor or Pellmor Ltd. for more information."));
+            ".  Please check your connection and try again.  Please also ensure that you are not running any PDA or "
+            "Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.  If problems persist, "
+            "please contact your local distributor or Pellmor Ltd. for more information."));
         EXPECT_TRUE(local.messages.allAnswered());
         EXPECT_EQ(local.progress.calls.back().op, "closeStatus");
     }
@@ -311,6 +313,24 @@ TEST_F(ReadLoggerTest, LineErrorAtTheEndOfTheDumpDiscardsTheDownload)
     EXPECT_EQ(read(), ReadLoggerOutcome::LineError);
     EXPECT_TRUE(ctx.messages.last().text.endsWith("  If problems persist, please contact your local distributor or "
                                                   "Pellmor Ltd. for more information."));
+    expectCleanEnd();
+    expectNothingListed();
+}
+
+// A line error before the first character of the dump: nothing was received.
+TEST_F(ReadLoggerTest, LineErrorBeforeTheDumpIsNoData)
+{
+    useLogger(1);
+    std::function<void()> watch = [this, &watch] {
+        if (sim().commands.contains("4")) {
+            line->injectLineError(LineErrorBits::Overrun);
+            return;
+        }
+        ctx.clock.schedule(1, watch);
+    };
+    ctx.clock.schedule(1, watch);
+    ctx.messages.expect("No Data has been received from the Logger.  Please check your connection");
+    EXPECT_EQ(read(), ReadLoggerOutcome::NoData);
     expectCleanEnd();
     expectNothingListed();
 }
