@@ -5,6 +5,7 @@
 #include "platform/serial/ComPort.h"
 #include "tests/support/SimulatedLine.h"
 #include "tests/support/TestContext.h"
+#include "tools/vlsim/PtyServer.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -443,6 +444,34 @@ TEST_F(ReadLoggerTest, ControlLinesWaitOnlyWhenTheyChange)
     EXPECT_GE(timed(true), 3000u);
     EXPECT_LT(timed(true), 3000u);
     EXPECT_EQ(sim().activeUnit(), 0);
+}
+
+// The same read over a real serial device: the simulated logger behind a pseudo-terminal.
+TEST(ReadLoggerPty, ReadsALoggerOnAPseudoTerminal)
+{
+    constexpr int kPtyCom = 42;
+    TestContext ctx;
+    VirtualTimeSource time(ctx.clock);
+    SimLogger sim(time, 12);
+    PtyServer server(sim);
+    server.setWaitForDelivery(true);
+    ASSERT_TRUE(server.open()) << server.errorString().toStdString();
+    TComPort::bindDevice(kPtyCom, server.slavePath());
+    {
+        Host host;
+        host.port.setComNumber(kPtyCom);
+        ReadLoggerFlow flow(host);
+        EXPECT_EQ(flow.ReadLogger(), ReadLoggerOutcome::Opened);
+        ASSERT_EQ(host.windows.size(), 1u);
+        const TVarilog& rec = *host.windows[0].recording;
+        EXPECT_EQ(rec.UnitID.text(), QString::fromLatin1(sim.unit(0).unitId));
+        for (int ch = 1; ch <= 3; ++ch)
+            EXPECT_EQ(rec.Channel(ch).Count(), 100) << ch;
+        EXPECT_FALSE(host.port.isTakenOver());
+        EXPECT_EQ(ctx.database.DatabaseList.size(), 1);
+        host.port.close();
+    }
+    TComPort::unbind(kPtyCom);
 }
 
 TEST(ReadLoggerRules, DownloadsAndUnitsByType)
