@@ -152,8 +152,10 @@ bool CreateLockFile(const QString& lockFile, const QString& username, int lockID
     // The holder's copy is written first: should the lock file then not be ours, the copy
     // matches nothing, whereas a lock file without its holder's copy would lock everybody out.
     ProfileFile holder(holderIniPath());
-    if (!holder.writeInteger(Section, QStringLiteral("LockID"), lockID))
+    if (!holder.writeInteger(Section, QStringLiteral("LockID"), lockID)) {
+        showLockError(holder.errorString());
         return false;
+    }
     QString error;
     switch (createExclusive(lockFile, lockFileBytes(username, lockID), error)) {
     case CreateOutcome::Exists:

@@ -145,10 +145,14 @@ TEST(FileLock, FailuresAreReportedAndNeverGiveTheLock)
     ASSERT_TRUE(QDir().mkpath(stuck + "/inside"));
     EXPECT_EQ(ReleaseLock(stuck, true), rrFailed);
 
-    // Without the holder's copy the lock file is not made at all, so nobody is locked out.
+    // Without the holder's copy the lock file is not made at all, so nobody is locked out; the
+    // user is told, instead of being left to think somebody else holds the lock.
     QFile::remove(t.context.UserDir + "qvane.ini");
     ASSERT_TRUE(QDir().mkpath(t.context.UserDir + "qvane.ini"));
     const QString free = LockFileName(t.context.DBLocation);
+    t.messages.expect("Database Lock Error has occured.");
     EXPECT_EQ(TryLockDatabase(free, "Me"), lrInUse);
+    ASSERT_TRUE(t.messages.allAnswered());
+    EXPECT_TRUE(t.messages.last().text.contains("\n\nDatabase Lock Error"));  // the cause comes first
     EXPECT_FALSE(QFile::exists(free));
 }
