@@ -431,7 +431,12 @@ float TextReader::number(QByteArrayView text)
     }
     float value = 0;
     QString cleaned;
-    if (TryStrToFloatTolerant(QString::fromLatin1(text), value, &cleaned))
+    // No writer puts out a value anywhere near this long; such a line is no number, and only its
+    // start goes into the message.
+    constexpr qsizetype longestNumber = 255;
+    if (trimmed.size() > longestNumber)
+        cleaned = QString::fromLatin1(trimmed.first(32)) + QStringLiteral("...");
+    else if (TryStrToFloatTolerant(QString::fromLatin1(text), value, &cleaned))
         return value;
     if (!m_hadBadNumber)
         m_badNumber = cleaned;

@@ -518,6 +518,27 @@ TEST(RecordingFile, BadDataLinesGiveZeroAndOneMessage)
     EXPECT_EQ(back.Channel(1).Count(), 2) << "the incomplete last reading is dropped";
 }
 
+TEST(RecordingFile, AnOverlongDataLineIsOneShortMessage)
+{
+    // No value is written longer than a few dozen characters; a line of a million digits is no
+    // number, and its message must not carry the whole line into a dialog.
+    TestContext test;
+    auto r = recording(kSingle);
+    fill(*r, {1}, 1);
+    ASSERT_TRUE(r->SaveToFile(test.path("site.vld")));
+    QByteArray text = innerText(test.path("site.vld"));
+    text.truncate(text.indexOf("[Varilog Data Values]\r\n") + 23);
+    text += QByteArray(1000000, '1') + "\r\n230.5\r\n231\r\n";
+    writeAll(test.path("long.vld"), text);
+    test.messages.expect(QStringLiteral("An error occurred while trying to convert the Number \"111"));
+    TVarilog back;
+    ASSERT_EQ(back.LoadRecording(test.path("long.vld")), TLoadResult::Loaded);
+    ASSERT_TRUE(test.messages.allAnswered());
+    EXPECT_LT(test.messages.last().text.size(), 400);
+    EXPECT_EQ(back.ChannelBackup(1).Average, std::vector<float>{0.0f});
+    EXPECT_EQ(back.ChannelBackup(1).Maximum, std::vector<float>{231.0f});
+}
+
 TEST(RecordingFile, RefusesWhatIsNoRecording)
 {
     TestContext test;
