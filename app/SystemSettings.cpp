@@ -10,6 +10,7 @@
 #include <QPalette>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -241,7 +242,8 @@ struct Reader {
     {
         double v = d;
         real(sec, key, v, d, Real::Double);
-        f = static_cast<float>(v);
+        // A value beyond a 32-bit float reads as the default, not as an infinity.
+        f = std::fabs(v) <= std::numeric_limits<float>::max() ? static_cast<float>(v) : d;
     }
     void text(const QString& sec, const QString& key, QString& f, const QString& d, Text kind)
     {

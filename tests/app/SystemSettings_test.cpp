@@ -173,7 +173,7 @@ TEST_F(SystemSettingsTest, MalformedValuesFallBackToTheirDefaults)
     writeFile(iniPath(), "[Colours]\r\nNominal=grey\r\nTolerance=$0000FF00\r\nAverage=1234567890\r\n"
                          "[General]\r\nAutoScaleGraph=yes\r\nNominal1Voltage=230.5\r\n"
                          "DisregardTellanCurrentValuesPercentageThreshold=half\r\n"
-                         "VoltageOptimisationPercentageDefault=\r\nDefaultkWHCost=cheap\r\n"
+                         "VoltageOptimisationPercentageDefault=1e40\r\nDefaultkWHCost=cheap\r\n"
                          "[Comms]\r\nPort=COM3\r\n[WebUpdate]\r\nLastWeeklyCheck=monday\r\n");
     t.clock.setNow(45100.2);
     load();  // no message: the script of the test context would fail on one
