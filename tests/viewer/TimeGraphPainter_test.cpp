@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -105,6 +106,21 @@ TEST_F(TimeGraphPainterTest, ReadingsBelowTheRangeLieOnTheBottomEdge)
     for (const auto& l : e.lines)
         found = found || (l.line.p2() == QPoint(x(5), bottom) && l.line.p1().y() == y(231));
     EXPECT_TRUE(found);
+}
+
+TEST_F(TimeGraphPainterTest, HugeReadingsRunOffTheTopWithoutLeavingTheCoordinates)
+{
+    fixture::SetReadings(rec->Channel(1), {230, 1e30f, 230, std::numeric_limits<float>::infinity(), 230, 3e38f,
+                                           230, 230, 230, 230});
+    RecordingPaintEngine& e = record();
+    int highest = Height;
+    for (const auto& l : e.lines) {
+        for (const QPoint& p : {l.line.p1(), l.line.p2()}) {
+            EXPECT_LT(std::abs(p.y()), 1 << 24) << p.x() << "," << p.y();
+            highest = std::min(highest, p.y());
+        }
+    }
+    EXPECT_LT(highest, margins.Top);  // the huge readings still go above the plot
 }
 
 TEST_F(TimeGraphPainterTest, LabelsOfLinesBandAndMarkers)

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 TTimeGraphStyle TimeGraphStyleFrom(const TSystemSettings& s)
@@ -82,6 +83,17 @@ namespace {
 
 enum class Align { Left, Right, Centre };
 
+// A value's height above the plot's bottom in pixels. A reading far beyond the range (a huge or an
+// infinite value from a damaged file) still runs off the plot's edge, but its pixel stays well
+// inside the integer coordinates.
+int pixelOffset(double offset)
+{
+    constexpr double far = 1 << 20;
+    if (std::isnan(offset))
+        return 0;
+    return RoundHalfEven(std::clamp(offset, -far, far));
+}
+
 class RunWriter;
 
 // One paint: the geometry of the plot and the helpers every step uses.
@@ -98,7 +110,7 @@ public:
     int run();
 
 private:
-    int y(double value) const { return bottom - RoundHalfEven((value - v.GraphLow) * Sy); }
+    int y(double value) const { return bottom - pixelOffset((value - v.GraphLow) * Sy); }
     int yClamped(double value) const { return value < v.GraphLow ? bottom : y(value); }
     int x(int index) const { return x0 + RoundHalfEven((index - v.FirstVisible) * Sx); }
     void text(int tx, int ty, const QString& s, Align align = Align::Left) const;
