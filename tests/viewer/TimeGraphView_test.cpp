@@ -27,6 +27,14 @@ TEST(TimeGraphView, FitVerticalRangeRoundsToTensWithRoom)
     FitVerticalRange(view, *r, 0, t.settings);
     EXPECT_EQ(view.GraphHigh, 1000);
     EXPECT_EQ(view.GraphLow, 0);
+
+    // Every reading above full scale: the range still runs upwards, just below the full scale.
+    fixture::SetReadings(r->Channel(1), {1500, 1500, 1500});
+    fixture::SetReadings(r->Channel(2), {1200, 1300, 1400});
+    CalculateRecordingStatistics(*r, 0, false, 3, t.settings);
+    FitVerticalRange(view, *r, 0, t.settings);
+    EXPECT_EQ(view.GraphHigh, 1000);
+    EXPECT_EQ(view.GraphLow, 980);
 }
 
 TEST(TimeGraphView, FitSkipsEmptyChannelsAndKeepsTheRangeWithNothingToFit)
