@@ -3,10 +3,8 @@
 #include "app/Utility.h"
 #include "app/uTranslate.h"
 #include "logger/Varilogger.h"
-#include "platform/Rounding.h"
+#include "viewer/analysis/ValueTexts.h"
 
-#include <QDateTime>
-#include <QLocale>
 #include <QStringList>
 #include <array>
 
@@ -103,18 +101,6 @@ void fillCalibration(const TVarilog& r, TRecordingInformation& info)
 }
 
 } // namespace
-
-QString DateTimeText(double dateTime)
-{
-    const qint64 ms = RoundHalfEven64(dateTime * 86400000.0);
-    const QDateTime value = QDateTime(QDate(1899, 12, 30), QTime(0, 0)).addMSecs(ms);
-    const QLocale locale;
-    // The long time format may name the time zone; logger clocks have none.
-    QString timeFormat = locale.timeFormat(QLocale::LongFormat);
-    timeFormat.remove(QLatin1Char('t'));
-    return locale.toString(value.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-         + locale.toString(value.time(), timeFormat.trimmed());
-}
 
 TRecordingInformation BuildRecordingInformation(const TVarilog& r)
 {

@@ -33,7 +33,3 @@ TRecordingInformation BuildRecordingInformation(const TVarilog& recording);
 // The text that "Copy Information to Clipboard" puts on the clipboard, lines ended by CR LF.
 QString InformationClipboardText(const TRecordingInformation& info, const TVarilog& recording,
                                  const QString& notes);
-
-// The date and time of a day count (from 30 December 1899) in the system's short date format, a
-// blank and its long time format.
-QString DateTimeText(double dateTime);

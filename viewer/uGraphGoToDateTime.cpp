@@ -19,11 +19,6 @@ QString T(const char* text)
     return Translate(QString::fromLatin1(text));
 }
 
-QString dateTimeText(double t)
-{
-    return ShortDateText(t) + QLatin1Char(' ') + LongTimeText(t);
-}
-
 QLabel* plainLabel(QWidget* parent, const char* name)
 {
     auto* l = new QLabel(parent);
@@ -87,15 +82,15 @@ void TfrmGraphGoToDateTime::SetPosition(int position)
 
 void TfrmGraphGoToDateTime::FormShow()
 {
-    lblAveragingStartDate->setText(dateTimeText(StartTime));
-    lblAveragingStopDate->setText(dateTimeText(StopTime));
+    lblAveragingStartDate->setText(DateTimeText(StartTime));
+    lblAveragingStopDate->setText(DateTimeText(StopTime));
 }
 
 void TfrmGraphGoToDateTime::tbarSelectedDateChange()
 {
     const int position = tbarSelectedDate->value();
     tbarSelectedDate->setToolTip(QStringLiteral("Pos: %1").arg(position));
-    lblSelectedDate->setText(dateTimeText(StartTime + (position - 1) * static_cast<double>(IntervalSeconds) / 86400.0));
+    lblSelectedDate->setText(DateTimeText(StartTime + (position - 1) * static_cast<double>(IntervalSeconds) / 86400.0));
 }
 
 int TfrmGraphGoToDateTime::ShowModal()

@@ -81,6 +81,8 @@ TEST(ValueTexts, FormatsAndTimes)
     EXPECT_EQ(FormatValue(-3, "0"), "-3");
     EXPECT_EQ(ShortDateText(46174.5), "01/06/2026");
     EXPECT_EQ(LongTimeText(46174.5), "12:00:00");
+    // Logger clocks have no summer time: the hour that the clocks skip in spring still exists.
+    EXPECT_EQ(DateTimeText(46110.0625), "29/03/2026 01:30:00");
 }
 
 }  // namespace

@@ -36,6 +36,17 @@ TEST(RecordingInformation, ThreePhaseLogger)
     EXPECT_EQ(info.CalValues2, QStringLiteral("&nbsp;<br>&nbsp;<br>&nbsp;<br>&nbsp;<br>"));
 }
 
+// Logger clocks keep no summer time: a July setup reads as the logger stored it.
+TEST(RecordingInformation, SummerDatesReadAsTheLoggerClock)
+{
+    TestContext test;
+    auto r = makeRecording(ThreePhase, 360);
+    r->SetRefDateAndTimeText(QStringLiteral("01/07/2026 12:00:00"));
+    const TRecordingInformation info = BuildRecordingInformation(*r);
+    EXPECT_EQ(info.SetupDate, QStringLiteral("01/07/2026 12:00:00"));
+    EXPECT_EQ(info.StartDate, QStringLiteral("01/07/2026 12:01:00"));
+}
+
 TEST(RecordingInformation, ModesUnitsAndTheOtherFamilies)
 {
     TestContext test;

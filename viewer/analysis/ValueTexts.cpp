@@ -48,6 +48,11 @@ QString LongTimeText(double dateTime)
     return locale.toString(toDateTime(dateTime).time(), format.trimmed());
 }
 
+QString DateTimeText(double dateTime)
+{
+    return ShortDateText(dateTime) + QLatin1Char(' ') + LongTimeText(dateTime);
+}
+
 double ReadingTime(double firstSampleTime, int intervalSeconds, int index)
 {
     return firstSampleTime + static_cast<double>(intervalSeconds) * index / 86400.0;

@@ -12,6 +12,8 @@ QString FormatValue(double value, const QString& format);
 // format without a time-zone name.
 QString ShortDateText(double dateTime);
 QString LongTimeText(double dateTime);
+// The short date, a blank and the long time.
+QString DateTimeText(double dateTime);
 
 // The time of reading `index` (0-based): first + index × interval seconds.
 double ReadingTime(double firstSampleTime, int intervalSeconds, int index);
