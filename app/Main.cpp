@@ -21,13 +21,13 @@
 #include "reports/uCustomQRPreview.h"
 #include "reports/uPaperSize.h"
 #include "viewer/Child.h"
+#include "viewer/analysis/ValueTexts.h"
 #include "viewer/uILChild.h"
 #include "viewer/uMultiGraph.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QLabel>
@@ -579,15 +579,8 @@ void TfrmQVMain::ShowFileInformation(bool show, TVarilog* recording)
                                       + Translate(recording->GetResolutionUnits() == 2 ? QStringLiteral(" Seconds")
                                                                                        : QStringLiteral(" Minutes")));
     }
-    const auto stamp = [](double dateTime) {
-        static const QDate epoch(1899, 12, 30);
-        const qint64 days = static_cast<qint64>(std::floor(dateTime));
-        const QDateTime when(epoch.addDays(days),
-                             QTime::fromMSecsSinceStartOfDay(static_cast<int>((dateTime - days) * 86400000.0 + 0.5) % 86400000));
-        return QLocale().toString(when, QLocale::ShortFormat);
-    };
-    lblFileStartDate->setText(Translate(QStringLiteral("Start:")) + QLatin1Char(' ') + stamp(recording->GetFirstSampleTime()));
-    lblFileStopDate->setText(Translate(QStringLiteral("Stop:")) + QLatin1Char(' ') + stamp(recording->GetLastSampleTime()));
+    lblFileStartDate->setText(Translate(QStringLiteral("Start:")) + QLatin1Char(' ') + DateTimeText(recording->GetFirstSampleTime()));
+    lblFileStopDate->setText(Translate(QStringLiteral("Stop:")) + QLatin1Char(' ') + DateTimeText(recording->GetLastSampleTime()));
     for (QLabel* label : details)
         label->setToolTip(label->text());
     lblFileInformation->setToolTip(QFileInfo(recording->FileName).fileName());

@@ -8,6 +8,7 @@
 #include "viewer/Child.h"
 #include "viewer/uILChild.h"
 #include "viewer/uMultiGraph.h"
+#include "viewer/analysis/ValueTexts.h"
 
 #include "tests/support/TestContext.h"
 
@@ -326,8 +327,8 @@ TEST_F(MainWindowTest, TaskPaneShowsTheRecordingsDetails)
     EXPECT_EQ(w.lblFileRefNo->text(), "R-17");
     EXPECT_EQ(w.lblFileInformation->toolTip(), "site one.vld");
     EXPECT_EQ(w.lblFileRefNo->toolTip(), "R-17");
-    EXPECT_TRUE(w.lblFileStartDate->text().startsWith("Start: "));
-    EXPECT_TRUE(w.lblFileStopDate->text().startsWith("Stop: "));
+    EXPECT_EQ(w.lblFileStartDate->text(), "Start: " + DateTimeText(r.GetFirstSampleTime()));
+    EXPECT_EQ(w.lblFileStopDate->text(), "Stop: " + DateTimeText(r.GetLastSampleTime()));
 
     r.UnitID = kInterruption;
     w.ShowFileInformation(true, &r);
