@@ -44,13 +44,6 @@ QString T(const char* text)
     return Translate(QString::fromLatin1(text));
 }
 
-const TSystemSettings& settings()
-{
-    static const TSystemSettings defaults;
-    const TSystemSettings* s = AppContext::current().settings;
-    return s ? *s : defaults;
-}
-
 // Tab captions in tab order.
 constexpr const char* TabCaptions[] = {
     "Data Graphs", "Power",    "Energy",   "Data Statistics",   "Data List",
@@ -127,7 +120,7 @@ TFormChild::TFormChild(TChildHost* host, TVarilog* recording) : TRecordingChild(
 
 void TFormChild::construct()
 {
-    const TSystemSettings& s = settings();
+    const TSystemSettings& s = ViewerSettings();
     TVarilog* recording = Recording;
     setObjectName(QStringLiteral("FormChild"));
     setAutoFillBackground(true);
@@ -230,7 +223,7 @@ void TFormChild::FormCreate()
 
 void TFormChild::FormShow()
 {
-    const TSystemSettings& s = settings();
+    const TSystemSettings& s = ViewerSettings();
     lblHideFirst->setVisible(HideFirstReadings);
     if (HideFirstReadings)
         lblHideFirst->setText(T("Hide first") + QLatin1Char(' ') + QString::number(HideFirstCount) + QLatin1Char(' ')
@@ -408,7 +401,7 @@ QWidget* TFormChild::createSetupInformationPage()
 
 void TFormChild::SetVerticalLimits()
 {
-    ::SetVerticalLimits(*Recording, LoggerType, settings());
+    ::SetVerticalLimits(*Recording, LoggerType, ViewerSettings());
 }
 
 void TFormChild::SetZoomSteps()
@@ -419,7 +412,7 @@ void TFormChild::SetZoomSteps()
 
 void TFormChild::ApplyViewNominal()
 {
-    ::ApplyViewNominal(*this, *Recording, settings());
+    ::ApplyViewNominal(*this, *Recording, ViewerSettings());
 }
 
 void TFormChild::ShowPhaseToNeutral()
@@ -454,9 +447,9 @@ void TFormChild::ShowLineToLine()
 
 void TFormChild::chooseNominalLimits()
 {
-    ChooseNominalLimits(*this, *Recording, settings());
+    ChooseNominalLimits(*this, *Recording, ViewerSettings());
     ApplyViewNominal();
-    ApplyLineToLineDefaults(*Recording, settings());
+    ApplyLineToLineDefaults(*Recording, ViewerSettings());
 }
 
 void TFormChild::RecalculateAll(bool resetMarkers)
@@ -476,7 +469,7 @@ void TFormChild::RecalculateAll(bool resetMarkers)
     forEachView(&TChildView::FillDataAnalysis);
     forEachView(&TChildView::UpdateMarkerReadout);
     forEachView(&TChildView::UpdateReadingsWithinText);
-    const bool autoScale = settings().AutoScaleGraph;
+    const bool autoScale = ViewerSettings().AutoScaleGraph;
     if (autoScale)
         forEachView(&TChildView::ZoomToFit);
     tbiScaleGraph->setChecked(autoScale);
@@ -489,7 +482,7 @@ void TFormChild::RecalculateAll(bool resetMarkers)
 
 void TFormChild::TrimChannels()
 {
-    ::TrimChannels(*Recording, HideTrailingZeros, settings().TruncateNumberPointsRemoved);
+    ::TrimChannels(*Recording, HideTrailingZeros, ViewerSettings().TruncateNumberPointsRemoved);
     setHideZeroChecks(HideTrailingZeros);
 }
 
@@ -501,7 +494,7 @@ void TFormChild::setHideZeroChecks(bool checked)
 
 void TFormChild::InitChannelChoices()
 {
-    const TSystemSettings& s = settings();
+    const TSystemSettings& s = ViewerSettings();
     TChannelSettings& cs = Recording->ChannelSettings;
     cs.LineToLineView = false;
     for (std::size_t k = 0; k < StatsChannel.size(); ++k)
@@ -655,7 +648,7 @@ bool TFormChild::IsOutOfTolerance(double value) const
 
 void TFormChild::CommentAnomalies()
 {
-    ::CommentAnomalies(*this, *Recording, settings().CommentOutOfToleranceValuesString);
+    ::CommentAnomalies(*this, *Recording, ViewerSettings().CommentOutOfToleranceValuesString);
 }
 
 void TFormChild::TBXItem1Click()

@@ -1,5 +1,6 @@
 #include "viewer/ChildState.h"
 
+#include "app/AppContext.h"
 #include "app/LoggerModels.h"
 #include "app/SystemSettings.h"
 #include "app/uTranslate.h"
@@ -98,6 +99,13 @@ bool hasPowerData(const LoggerModels::Model& m)
 }
 
 } // namespace
+
+const TSystemSettings& ViewerSettings()
+{
+    static const TSystemSettings defaults;
+    const TSystemSettings* s = AppContext::current().settings;
+    return s ? *s : defaults;
+}
 
 void SetVerticalLimits(TVarilog& recording, TLoggerType loggerType, const TSystemSettings& s)
 {

@@ -40,6 +40,10 @@ struct TChildState : TTimeGraphView {
     int PowerFactorPercent = 0;  // the power factor times 100
 };
 
+// The settings model in force, or the defaults while there is none (a window made without a main
+// window).
+const TSystemSettings& ViewerSettings();
+
 // Axis ends of both views in the recording's channel settings, by recording kind, each capped at
 // the recording's full scale.
 void SetVerticalLimits(TVarilog& recording, TLoggerType loggerType, const TSystemSettings& settings);

@@ -1,6 +1,5 @@
 #include "viewer/DataAnalysisTab.h"
 
-#include "app/AppContext.h"
 #include "app/SystemSettings.h"
 #include "app/uMessageDialog.h"
 #include "app/uTranslate.h"
@@ -24,13 +23,6 @@ namespace {
 QString T(const char* text)
 {
     return Translate(QString::fromLatin1(text));
-}
-
-const TSystemSettings& settings()
-{
-    static const TSystemSettings defaults;
-    const TSystemSettings* s = AppContext::current().settings;
-    return s ? *s : defaults;
 }
 
 // A click anywhere on the hide-first panel.
@@ -96,7 +88,7 @@ void TDataAnalysisTab::CalculateChannelStatistics(TChannel& channel, bool averag
     o.HideFirst = Child.HideFirstReadings;
     o.HideFirstCount = Child.HideFirstCount;
     o.LineToLineView = rec.ChannelSettings.LineToLineView;
-    o.Filter = MinimumFilterFor(settings(), ChannelQuantity(rec, channel), Child.LoggerType);
+    o.Filter = MinimumFilterFor(ViewerSettings(), ChannelQuantity(rec, channel), Child.LoggerType);
     ::CalculateChannelStatistics(channel, averageOnly, o);
 }
 
@@ -107,7 +99,7 @@ void TDataAnalysisTab::FillDataAnalysis()
     o.ValueFormat = Child.ValueFormat;
     o.HideFirst = Child.HideFirstReadings;
     o.HideFirstCount = Child.HideFirstCount;
-    const TDataAnalysis analysis = BuildDataAnalysis(*Child.Recording, o, settings());
+    const TDataAnalysis analysis = BuildDataAnalysis(*Child.Recording, o, ViewerSettings());
 
     StatsStringGrid->clear();
     StatsStringGrid->setColumnCount(5);

@@ -1,6 +1,5 @@
 #include "viewer/GraphTab.h"
 
-#include "app/AppContext.h"
 #include "app/StartupWindows.h"
 #include "app/Status.h"
 #include "app/SystemSettings.h"
@@ -32,13 +31,6 @@ namespace {
 QString T(const char* text)
 {
     return Translate(QString::fromLatin1(text));
-}
-
-const TSystemSettings& settings()
-{
-    static const TSystemSettings defaults;
-    const TSystemSettings* s = AppContext::current().settings;
-    return s ? *s : defaults;
 }
 
 bool progressShowing()
@@ -394,7 +386,7 @@ const QImage& TGraphTab::RenderGraph()
         const TGraphMargins margins = ScreenGraphMargins(p.fontMetrics(), Child.Recording->FullScale);
         Child.Margins = margins;
         const int gridStep = DrawTimeGraph(p, picture.width(), picture.height(), margins, false, Child,
-                                           *Child.Recording, TimeGraphStyleFrom(settings()));
+                                           *Child.Recording, TimeGraphStyleFrom(ViewerSettings()));
         if (gridStep > 0)
             Child.GridStep = gridStep;
         p.end();
@@ -457,7 +449,7 @@ void TGraphTab::setScrollBar(int position)
 
 void TGraphTab::ZoomToFit()
 {
-    FitVerticalRange(Child, *Child.Recording, Child.LoggerType, settings());
+    FitVerticalRange(Child, *Child.Recording, Child.LoggerType, ViewerSettings());
     Child.SetZoomSteps();
 }
 
