@@ -523,7 +523,9 @@ void TFormChild::ResetVisibleRange()
     const TChannel* first = Recording->ChannelSettings.GetChannel1();
     FirstVisible = 0;
     LastVisible = first ? first->ShownCount() - 1 : -1;
-    {
+    // The notes reach the recording only when it is written, so once the window is up the memo
+    // holds the newer text: a later recalculation would throw away what the user typed.
+    if (!Ready) {
         const QSignalBlocker block(Memo1);
         Memo1->setPlainText(Recording->Notes.join(QLatin1Char('\n')));
     }

@@ -404,6 +404,8 @@ TEST_F(ChildTest, LocationDetailsAndNotesMarkTheRecordingModified)
     child->Memo1->setPlainText(QStringLiteral("first\nsecond"));
     EXPECT_TRUE(child->Recording->Modified);
     EXPECT_TRUE(child->Recording->Notes.isEmpty()) << "the memo goes into the recording when it is written";
+    child->HideZeroItems[0]->trigger();  // a recalculation
+    EXPECT_EQ(child->Memo1->toPlainText(), QStringLiteral("first\nsecond")) << "typed notes are kept";
     child->Memo1->setPlainText(QString(300, QLatin1Char('x')));
     EXPECT_EQ(child->Memo1->toPlainText().size(), 255);
     child->Memo1->setPlainText(QStringLiteral("first\nsecond"));
