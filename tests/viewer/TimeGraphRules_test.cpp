@@ -163,6 +163,16 @@ TEST(TimeGraphRules, MarkerReadoutTexts)
 
     v.ShowMarker2 = false;
     EXPECT_EQ(BuildMarkerReadout(v, *r, 0).Date, "<b>Date</b><br>00:40:00&nbsp;&nbsp;01/06/2026<br>");
+
+    // A recording without readings: the markers' rows stay empty, with no time before the first.
+    v.ShowMarker2 = true;
+    v.Marker1Row = v.Marker2Row = 0;
+    r->ChannelSettings.LineToLineView = false;
+    for (int k = 1; k <= 2; ++k)
+        fixture::SetReadings(r->Channel(k), std::vector<float>{});
+    const TMarkerReadout none = BuildMarkerReadout(v, *r, 0);
+    EXPECT_EQ(none.Date, "<b>Date</b><br><br><br>");
+    EXPECT_EQ(none.Values[3], "<b>L2min</b><br><br><br>");
 }
 
 TEST(TimeGraphRules, MarkerSpan)

@@ -67,7 +67,12 @@ TMarkerReadout BuildMarkerReadout(const TTimeGraphView& view, const TVarilog& re
     out.Date = QStringLiteral("<b>") + Translate(QStringLiteral("Date")) + QStringLiteral("</b>") + Br;
     const double first = rec.GetFirstSampleTime();
     const int interval = rec.GetIntervalSeconds();
+    // A marker without a reading (a recording with none) has no time either.
+    const int n = GraphReadingCount(rec);
+    auto exists = [n](int index) { return index >= 0 && index < n; };
     auto when = [&](int index) {
+        if (!exists(index))
+            return Br;
         const double t = ReadingTime(first, interval, index);
         return LongTimeText(t) + QStringLiteral("&nbsp;&nbsp;") + ShortDateText(t) + Br;
     };
@@ -75,7 +80,7 @@ TMarkerReadout BuildMarkerReadout(const TTimeGraphView& view, const TVarilog& re
         out.Date += when(i1);
     if (view.ShowMarker2)
         out.Date += when(i2);
-    if (both)
+    if (both && exists(i1) && exists(i2))
         out.Date += MarkerSpanText(std::abs(i1 + 1 - view.Marker2Row) * interval) + Br;
     return out;
 }
