@@ -35,6 +35,12 @@ TEST(TimeGraphView, FitVerticalRangeRoundsToTensWithRoom)
     FitVerticalRange(view, *r, 0, t.settings);
     EXPECT_EQ(view.GraphHigh, 1000);
     EXPECT_EQ(view.GraphLow, 980);
+    // Minima above the maxima.
+    fixture::SetReadings(r->Channel(1), {500, 500}, {300, 300}, {100, 100});
+    fixture::SetReadings(r->Channel(2), {500, 500}, {300, 300}, {100, 100});
+    CalculateRecordingStatistics(*r, 0, false, 3, t.settings);
+    FitVerticalRange(view, *r, 0, t.settings);
+    EXPECT_LT(view.GraphLow, view.GraphHigh);
 }
 
 TEST(TimeGraphView, FitSkipsEmptyChannelsAndKeepsTheRangeWithNothingToFit)

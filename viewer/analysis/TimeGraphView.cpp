@@ -59,8 +59,9 @@ void FitVerticalRange(TTimeGraphView& view, const TVarilog& recording, TLoggerTy
         any = ChannelValueRange(*c, lineToLine, filter, recording.FullScale, low, high) || any;
     }
     if (any) {
-        // Readings above full scale would put the bottom over the top: they show at the top edge.
-        low = std::min(low, static_cast<float>(recording.FullScale));
+        // Readings above full scale (high is cut to it) or minima above the maxima of a damaged
+        // file would put the bottom over the top.
+        low = std::min(low, high);
         const int top = RoundHalfEven(high + 20.0);
         view.GraphHigh = std::min(top - top % 10, recording.FullScale);
         const int bottom = RoundHalfEven(low - 20.0);
