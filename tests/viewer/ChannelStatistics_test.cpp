@@ -4,6 +4,7 @@
 #include "tests/support/TestContext.h"
 #include "tests/viewer/RecordingFixture.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,7 +26,7 @@ TEST(ChannelStatistics, StartIndexFollowsTheHideFirstRule)
     };
     const Case cases[] = {
         {100, false, 3, 0}, {100, true, 3, 3}, {5, true, 3, 0}, {6, true, 3, 3},
-        {100, true, -2, 0}, {0, true, 3, 0},
+        {100, true, -2, 0}, {0, true, 3, 0}, {100, true, INT_MIN, 0}, {100, true, INT_MAX, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(StatisticsStartIndex(c.valid, c.hide, c.count), c.start) << c.valid << " " << c.count;

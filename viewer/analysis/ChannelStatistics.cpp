@@ -17,9 +17,11 @@ TMinimumFilter MinimumFilterFor(const TSystemSettings& s, int quantity, TLoggerT
 
 int StatisticsStartIndex(int validCount, bool hideFirst, int hideFirstCount)
 {
-    if (!hideFirst || validCount - hideFirstCount < 3)
+    // A negative count hides nothing; taken first, so no count from the settings can overflow.
+    const int count = std::max(hideFirstCount, 0);
+    if (!hideFirst || validCount - count < 3)
         return 0;
-    return std::max(hideFirstCount, 0);
+    return count;
 }
 
 TCountedRange CountedReadings(const TChannel& c, bool hideFirst, int hideFirstCount)
