@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <climits>
 #include <limits>
 
 namespace {
@@ -237,6 +238,12 @@ TEST_F(TimeGraphPainterTest, BandEdgesAndZeroNominal)
         band = band || (r.brush == ColorFromTColor(t.settings.NominalBand) && r.rect.top() == margins.Top + 1
                         && r.rect.bottom() + 2 == y(225));  // outlined: the pen covers one more row
     EXPECT_TRUE(band);
+
+    // A band edge percentage far beyond any plot still clamps the band to the top.
+    t.settings.PlusNominal = INT_MAX;
+    RecordingPaintEngine& wide = record();
+    EXPECT_FALSE(wide.findText(QStringLiteral("+%1%").arg(INT_MAX)));
+    t.settings.PlusNominal = 10;
 
     view.Nominal = 0;
     view.GraphLow = -10;

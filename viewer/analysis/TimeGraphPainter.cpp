@@ -239,8 +239,8 @@ int Painter::run()
 void Painter::band()
 {
     const double V = v.Nominal;
-    const int K = RoundHalfEven((V * style.PlusNominal / 100.0 + V - v.GraphLow) * Sy);
-    const int Q = RoundHalfEven((V - V * style.MinusNominal / 100.0 - v.GraphLow) * Sy);
+    const int K = pixelOffset((V * style.PlusNominal / 100.0 + V - v.GraphLow) * Sy);
+    const int Q = pixelOffset((V - V * style.MinusNominal / 100.0 - v.GraphLow) * Sy);
     lowerEdge = bottom - Q;
     if (!(printing ? style.BandInPrint : style.BandOnScreen))
         return;
