@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 
 namespace {
@@ -592,7 +593,10 @@ std::int32_t TVarilog::GetIntervalSeconds() const
 {
     if (isOneOf(MemoryMode, {2, 4, 6, 8}))
         return 600;
-    return ResolutionUnits == 2 ? Resolution : Resolution * 60;
+    if (ResolutionUnits == 2)
+        return Resolution;
+    const std::int64_t seconds = std::int64_t{Resolution} * 60;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(seconds, INT32_MIN, INT32_MAX));
 }
 
 double TVarilog::GetStartTime() const

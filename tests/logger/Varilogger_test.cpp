@@ -141,6 +141,8 @@ TEST(Varilog, IntervalSecondsPerModeAndUnit)
     } cases[] = {
         {4, 15, 3, 600}, {2, 1, 2, 600}, {8, 99, 2, 600}, {6, 0, 0, 600},
         {1, 15, 3, 900}, {1, 15, 2, 15}, {7, 5, 0, 300}, {3, 30, 2, 30},
+        // A damaged file's averaging period in minutes must not overflow.
+        {1, 50000000, 3, 2147483647}, {1, -50000000, 3, -2147483647 - 1},
     };
     TVarilog v;
     for (const Case& c : cases) {
