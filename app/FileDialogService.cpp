@@ -20,9 +20,11 @@ QString FileDialogService::getOpenFileName(QWidget* owner, const QString& captio
 }
 
 QString FileDialogService::getSaveFileName(QWidget* owner, const QString& caption, const QString& path,
-                                           const QString& filter)
+                                           const QString& filter, bool confirmOverwrite)
 {
-    return QFileDialog::getSaveFileName(ownerOrMain(owner), caption, path, filter);
+    const QFileDialog::Options options =
+        confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
+    return QFileDialog::getSaveFileName(ownerOrMain(owner), caption, path, filter, nullptr, options);
 }
 
 QString FileDialogService::getExistingDirectory(QWidget* owner, const QString& caption,

@@ -8,6 +8,6 @@ public:
     QString getOpenFileName(QWidget* owner, const QString& caption, const QString& dir,
                             const QString& filter) override;
     QString getSaveFileName(QWidget* owner, const QString& caption, const QString& path,
-                            const QString& filter) override;
+                            const QString& filter, bool confirmOverwrite = true) override;
     QString getExistingDirectory(QWidget* owner, const QString& caption, const QString& dir) override;
 };

@@ -35,8 +35,10 @@ public:
     // Each returns an empty text when the user cancels.
     virtual QString getOpenFileName(QWidget* owner, const QString& caption, const QString& dir,
                                     const QString& filter) = 0;
+    // With confirmOverwrite off the dialog does not ask about an existing file, for callers that
+    // ask their own question (after adding a default extension, say).
     virtual QString getSaveFileName(QWidget* owner, const QString& caption, const QString& path,
-                                    const QString& filter) = 0;
+                                    const QString& filter, bool confirmOverwrite = true) = 0;
     virtual QString getExistingDirectory(QWidget* owner, const QString& caption, const QString& dir) = 0;
 };
 

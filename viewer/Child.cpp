@@ -789,7 +789,7 @@ bool TFormChild::SaveRecording(bool saveAs)
         QString chosen =
             context.fileDialogs ? context.fileDialogs->getSaveFileName(
                                       this, T("Save Data"), QDir(context.DefaultDirectory).filePath(proposed),
-                                      fileFilter())
+                                      fileFilter(), /*confirmOverwrite=*/false)
                                 : QString();
         if (chosen.isEmpty())
             return false;

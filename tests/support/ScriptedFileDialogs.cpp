@@ -33,9 +33,9 @@ QString ScriptedFileDialogs::getOpenFileName(QWidget*, const QString& caption, c
 }
 
 QString ScriptedFileDialogs::getSaveFileName(QWidget*, const QString& caption, const QString& path,
-                                             const QString& filter)
+                                             const QString& filter, bool confirmOverwrite)
 {
-    return next({QStringLiteral("save"), caption, path, filter});
+    return next({QStringLiteral("save"), caption, path, filter, confirmOverwrite});
 }
 
 QString ScriptedFileDialogs::getExistingDirectory(QWidget*, const QString& caption, const QString& dir)

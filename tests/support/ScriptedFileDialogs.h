@@ -14,6 +14,7 @@ public:
         QString caption;
         QString path;  // the folder or proposed file offered
         QString filter;
+        bool confirmOverwrite = true;  // save dialogs: whether the dialog itself asks to replace
     };
 
     ~ScriptedFileDialogs() override;
@@ -23,7 +24,7 @@ public:
     QString getOpenFileName(QWidget* owner, const QString& caption, const QString& dir,
                             const QString& filter) override;
     QString getSaveFileName(QWidget* owner, const QString& caption, const QString& path,
-                            const QString& filter) override;
+                            const QString& filter, bool confirmOverwrite = true) override;
     QString getExistingDirectory(QWidget* owner, const QString& caption, const QString& dir) override;
 
     const std::vector<Asked>& asked() const { return m_asked; }

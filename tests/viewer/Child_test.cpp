@@ -227,6 +227,8 @@ TEST_F(ChildTest, SaveAsOffersTheSanitizedNameAndAsksBeforeReplacing)
     test.messages.expect(other + QStringLiteral(" already exists.  Do you want to replace it?"), MsgResult::No);
     EXPECT_FALSE(child->SaveRecording(true));
     EXPECT_EQ(test.fileDialogs.asked().back().path, test.context.DefaultDirectory + QStringLiteral("first.vld"));
+    // The window asks about the existing file itself, so the dialog must not ask as well.
+    EXPECT_FALSE(test.fileDialogs.asked().back().confirmOverwrite);
     EXPECT_EQ(child->Recording->FileName, first);
     test.fileDialogs.answer(other);
     test.messages.expect(QStringLiteral(" already exists."), MsgResult::Yes);
