@@ -44,22 +44,9 @@ public:
         port.setDtr(index == 1);
     }
 
-    QStringList statusTexts() const
-    {
-        QStringList texts;
-        for (const auto& call : ctx.progress.calls)
-            if (call.op == "showStatus")
-                texts << call.text;
-        return texts;
-    }
+    QStringList statusTexts() const { return ctx.progress.statusTexts(); }
 
-    QByteArray commands()
-    {
-        QByteArray letters;
-        for (const QByteArray& c : sim().commands)
-            letters += c;
-        return letters;
-    }
+    QByteArray commands() { return sim().commandLetters(); }
 
 private:
     void attach()

@@ -80,21 +80,8 @@ protected:
         return command ? flow.ReadLoggerCommand(false) : flow.ReadLogger();
     }
 
-    QStringList statusTexts() const
-    {
-        QStringList texts;
-        for (const auto& call : ctx.progress.calls)
-            if (call.op == "showStatus")
-                texts << call.text;
-        return texts;
-    }
-    QByteArray commands()
-    {
-        QByteArray letters;
-        for (const QByteArray& c : sim().commands)
-            letters += c;
-        return letters;
-    }
+    QStringList statusTexts() const { return ctx.progress.statusTexts(); }
+    QByteArray commands() { return sim().commandLetters(); }
 
     // What every way out leaves behind.
     void expectCleanEnd()

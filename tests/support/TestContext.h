@@ -26,6 +26,15 @@ public:
     void setStageTotal(int total) override { calls.push_back({"setStageTotal", {}, total, 0}); }
     void updateStageProgress(int done) override { calls.push_back({"updateStageProgress", {}, done, 0}); }
     void closeStatus() override { calls.push_back({"closeStatus", {}, 0, 0}); }
+    // The texts of the status line, in the order shown.
+    QStringList statusTexts() const
+    {
+        QStringList texts;
+        for (const Call& call : calls)
+            if (call.op == QLatin1String("showStatus"))
+                texts << call.text;
+        return texts;
+    }
     std::vector<Call> calls;
 };
 

@@ -2,6 +2,7 @@
 
 #include "tools/vlsim/SimTime.h"
 
+#include <QByteArrayList>
 #include <QByteArray>
 #include <QList>
 #include <array>
@@ -91,6 +92,7 @@ public:
     // What the host did, for tests.
     QByteArray received;           // every character, in order
     QList<QByteArray> commands;    // each command with its payload ("1", "y6<id>", ...)
+    QByteArray commandLetters() const { return commands.join(); }
     int restarts = 0;
     int complaints = 0;            // answers sent during a payload
     std::optional<std::uint32_t> clockSeconds;  // last clock set, seconds from 2000
