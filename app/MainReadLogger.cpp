@@ -14,6 +14,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 
 namespace {
 
@@ -81,6 +82,9 @@ void TfrmQVMain::SetPortControlLines(bool firstUnit)
 void TfrmQVMain::ShowCommsError()
 {
     TfrmCommsError dialog(this);
+    // The wizard button offers only what the Tools menu offers: no button that does nothing.
+    dialog.btnRunWizard->setEnabled(COMPortDetection1->isEnabled());
+    dialog.btnRunWizard->setToolTip(COMPortDetection1->toolTip());
     if (ShowModal(dialog) == TfrmCommsError::RunWizardResult)
         RunCOMPortDetection();
 }

@@ -56,6 +56,7 @@ protected:
         asked.append(QString::fromLatin1(d.metaObject()->className()));
         if (auto* comms = qobject_cast<TfrmCommsError*>(&d)) {
             EXPECT_TRUE(comms->isEnabled()) << "the advice can be answered";
+            EXPECT_EQ(comms->btnRunWizard->isEnabled(), window->COMPortDetection1->isEnabled());
             comms->btnContinue->click();
         }
         return d.result();
