@@ -118,16 +118,15 @@ struct StatusCloser {
     ~StatusCloser() { closeStatus(); }
 };
 
-// Disables the main window while it lives and gives it back the state it had.
-class MainWindowDisabled {
+// Gives the main window back the enabled state it had when this was made, on every way out. The
+// progress window disables the main window and leaves enabling it to the command that showed it.
+class MainWindowState {
 public:
-    explicit MainWindowDisabled(ReadLoggerHost& host) : m_host(host), m_wasEnabled(host.mainWindowEnabled())
-    {
-        m_host.setMainWindowEnabled(false);
-    }
-    ~MainWindowDisabled() { m_host.setMainWindowEnabled(m_wasEnabled); }
-    MainWindowDisabled(const MainWindowDisabled&) = delete;
-    MainWindowDisabled& operator=(const MainWindowDisabled&) = delete;
+    explicit MainWindowState(ReadLoggerHost& host) : m_host(host), m_wasEnabled(host.mainWindowEnabled()) {}
+    ~MainWindowState() { restore(); }
+    MainWindowState(const MainWindowState&) = delete;
+    MainWindowState& operator=(const MainWindowState&) = delete;
+    void restore() { m_host.setMainWindowEnabled(m_wasEnabled); }
 
 private:
     ReadLoggerHost& m_host;
@@ -486,7 +485,8 @@ ReadLoggerOutcome ReadLoggerFlow::ReadLogger()
 
 ReadLoggerOutcome ReadLoggerFlow::ReadLoggerCommand(bool fromToolbar)
 {
-    MainWindowDisabled disabled(m_host);
+    MainWindowState state(m_host);
+    m_host.setMainWindowEnabled(false);
     const ReadLoggerOutcome outcome = ReadLogger();
     if (fromToolbar)
         Delay(kToolbarEnablePause);
@@ -531,6 +531,7 @@ void ReadLoggerFlow::queryFirmware()
 Firmware9600Outcome ReadLoggerFlow::ReadLoggerAt9600()
 {
     Mode9600Reset mode9600Reset;
+    MainWindowState state(m_host);
     FirmwareText.clear();
     try {
         queryFirmware();
@@ -538,6 +539,7 @@ Firmware9600Outcome ReadLoggerFlow::ReadLoggerAt9600()
         FirmwareReplyOK = false;
     }
     closeStatus();
+    state.restore();
     if (!FirmwareReplyOK) {
         errorMessage(tr("Firmware Version could not be read."));
         return Firmware9600Outcome::NotRead;

@@ -1,4 +1,5 @@
 #include "app/Main.h"
+#include "app/Status.h"
 #include "logger/Varilogger.h"
 #include "loggerui/uCommsError.h"
 #include "platform/serial/ComPort.h"
@@ -187,6 +188,33 @@ TEST_F(ReadLoggerMainTest, ReadAt9600RunsTheReadWithThe9600BaudCommands)
     EXPECT_FALSE(w.FirmwareReplyOK);
     EXPECT_EQ(children().size(), 1);
     expectIdle();
+}
+
+TEST_F(ReadLoggerMainTest, TheRealProgressWindowLeavesTheMainWindowEnabledOnEveryWayOut)
+{
+    TfrmQVMain& w = start(1);
+    // As at start-up: the progress window disables the main window while it shows and leaves
+    // enabling it to the command that showed it.
+    TStatusForm status;
+    status.addBlockedWindow(&w, false);
+    t.context.progress = &status;
+    sim().firmware = "VARILOG FW V4.12";
+    t.messages.expect("Firmware Version could not be read.");
+    w.ReadLogger9600->trigger();
+    EXPECT_TRUE(w.isEnabled());
+    sim().firmware = "582-R_p";
+    t.messages.expect("This Logger does not have the required firmware version");
+    w.ReadLogger9600->trigger();
+    EXPECT_TRUE(w.isEnabled());
+    sim().firmware = "582-R_r";
+    w.ReadLogger9600->trigger();
+    EXPECT_EQ(children().size(), 1);
+    expectIdle();
+    w.LoadfromVarilog1->trigger();
+    EXPECT_EQ(children().size(), 2);
+    expectIdle();
+    EXPECT_FALSE(status.isVisible());
+    t.context.progress = &t.progress;
 }
 
 TEST_F(ReadLoggerMainTest, UnsolicitedInputIsDiscarded)
