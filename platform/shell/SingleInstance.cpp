@@ -9,6 +9,9 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr int kConnectMs = 1000;
@@ -27,16 +30,34 @@ namespace SingleInstance {
 
 QString serverName()
 {
+    return serverNameIn(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), QDir::tempPath());
+}
+
+QString serverNameIn(const QString& runtimeDir, const QString& tempDir)
+{
     // The runtime folder is private to the user (Qt makes it, or insists on, mode 0700), so no
-    // other user can take the name or listen in.
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    return dir + QStringLiteral("/Quorvane.instance");
+    // other user can take the name or listen in. Without one (Qt gives none when another user
+    // holds the folder it would make) a folder of our own in the temporary folder serves, and only
+    // when it really is ours: never a name that every user shares.
+    const QString dir = !runtimeDir.isEmpty() ? runtimeDir : privateFolder(tempDir + QStringLiteral("/Quorvane-")
+                                                                            + QString::number(::geteuid()));
+    return dir.isEmpty() ? QString() : dir + QStringLiteral("/Quorvane.instance");
+}
+
+QString privateFolder(const QString& path)
+{
+    QDir().mkdir(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISDIR(info.st_mode)
+        || info.st_uid != ::geteuid() || (info.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        return {};
+    return path;
 }
 
 bool isRunning(const QString& name)
 {
+    if (name.isEmpty())
+        return false;
     QLocalSocket socket;
     socket.connectToServer(name);
     return socket.waitForConnected(kConnectMs);
@@ -77,7 +98,7 @@ bool SingleInstanceServer::listen(const QString& name)
 {
     // Binding would silently take the name from a live instance, so look first. A socket that
     // nobody answers on was left behind by an instance that crashed.
-    if (SingleInstance::isRunning(name))
+    if (name.isEmpty() || SingleInstance::isRunning(name))
         return false;
     QLocalServer::removeServer(name);
     return m_server->listen(name);

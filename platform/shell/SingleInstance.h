@@ -19,6 +19,11 @@ constexpr int AnswerEmpty = 0;
 
 // The per-user server name: a socket in the user's private runtime folder.
 QString serverName();
+// The same for the given runtime folder, else a private folder in `tempDir`; empty text (no single
+// instance) when neither is private to the user.
+QString serverNameIn(const QString& runtimeDir, const QString& tempDir);
+// `path` when it is a folder (made when missing) that only this user can reach, else empty text.
+QString privateFolder(const QString& path);
 // True when an instance answers under `name` (a stale socket left by a crash does not count).
 bool isRunning(const QString& name);
 // Sends `path` to the instance under `name` and waits for its answer; -1 when none came.

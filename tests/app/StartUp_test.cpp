@@ -18,6 +18,7 @@
 #include <cstring>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -328,6 +329,33 @@ TEST(SingleInstance, TheServerNameIsPrivateToTheUser)
     EXPECT_TRUE(dir.isDir());
     EXPECT_EQ(dir.ownerId(), ::getuid());
     EXPECT_FALSE(dir.permission(QFileDevice::ReadOther) || dir.permission(QFileDevice::WriteOther));
+}
+
+TEST(SingleInstance, WithoutARuntimeFolderTheNameLiesInAFolderOfTheUsersOwnOrThereIsNone)
+{
+    TestContext t;
+    const QString own = t.path(QStringLiteral("Quorvane-%1").arg(::geteuid()));
+    const QString name = SingleInstance::serverNameIn({}, t.root.path());
+    EXPECT_EQ(name, own + "/Quorvane.instance");
+    const QFileInfo dir(own);
+    EXPECT_TRUE(dir.isDir());
+    EXPECT_EQ(dir.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
+                                   | QFileDevice::WriteOther | QFileDevice::ExeOther),
+              QFileDevice::Permissions());
+    EXPECT_EQ(SingleInstance::serverNameIn(t.path("run"), t.root.path()), t.path("run") + "/Quorvane.instance");
+
+    // A folder that others can reach, or a link to one, is no place for the socket: no instance
+    // check then, rather than a name another user could serve.
+    ASSERT_EQ(::chmod(QFile::encodeName(own).constData(), 0777), 0);
+    EXPECT_EQ(SingleInstance::serverNameIn({}, t.root.path()), QString());
+    ASSERT_TRUE(QDir().mkdir(t.path("other")));
+    ASSERT_TRUE(QDir().mkdir(t.path("other/Quorvane-x")));
+    ASSERT_EQ(::chmod(QFile::encodeName(t.path("other/Quorvane-x")).constData(), 0700), 0);
+    ASSERT_TRUE(QFile::link(t.path("other/Quorvane-x"), t.path("other/Quorvane-%1").arg(::geteuid())));
+    EXPECT_EQ(SingleInstance::serverNameIn({}, t.path("other")), QString());
+    EXPECT_FALSE(SingleInstance::isRunning(QString()));
+    SingleInstanceServer server;
+    EXPECT_FALSE(server.listen(QString()));
 }
 
 } // namespace
