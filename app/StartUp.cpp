@@ -184,13 +184,14 @@ void MigrateInstallation(AppContext& context, const CopyProgress& progress)
     }
     MigrateFile(from("qvane.db"), alt("qvane.db"), into(context.DocsDir, "qvane.db"));
     // A database that lay beside the program follows its file, so it never names a renamed one.
-    bool sampleInUse = false;
-    if (context.DBLocation.compare(programDir + "qvane.db", Qt::CaseInsensitive) == 0) {
-        context.DBLocation = context.DocsDir + "qvane.db";
-    } else if (context.DBLocation.compare(programDir + "sample.db", Qt::CaseInsensitive) == 0) {
-        context.DBLocation = context.DocsDir + "sample.db";
-        sampleInUse = true;
-    }
+    // Without a documents folder neither moves (a bare file name would put the database in the
+    // current folder).
+    const auto inProgramDir = [&](const char* name) {
+        return context.DBLocation.compare(programDir + name, Qt::CaseInsensitive) == 0;
+    };
+    const bool sampleInUse = inProgramDir("sample.db");
+    if (!context.DocsDir.isEmpty() && (sampleInUse || inProgramDir("qvane.db")))
+        context.DBLocation = context.DocsDir + (sampleInUse ? "sample.db" : "qvane.db");
     MigrateFile(from(kIni), alt(kIni), into(context.UserDir, kIni));
     MigrateFile(from("docket.ini"), alt("docket.ini"), into(context.DocsDir, "docket.ini"));
     MigrateFile(from("sample.db"), alt("sample.db"), into(sampleInUse ? context.DocsDir : context.UserDir, "sample.db"));
@@ -202,7 +203,7 @@ void MigrateInstallation(AppContext& context, const CopyProgress& progress)
     ShellCopyFiles(source, alternative, context.DocsDir, "*.vld", progress);
     ShellCopyFiles(source, alternative, context.DocsDir, "*.itd", progress);
 
-    if (QDir::cleanPath(context.DefaultDirectory) == QDir::cleanPath(programDir))
+    if (!dataFiles.isEmpty() && QDir::cleanPath(context.DefaultDirectory) == QDir::cleanPath(programDir))
         context.DefaultDirectory = dataFiles;
     if (context.UserDir.isEmpty())
         return;

@@ -147,6 +147,24 @@ TEST_F(FirstStartTest, TheSampleDatabaseInUseMovesWithItsSetting)
     EXPECT_EQ(ini.readString("General", "DefaultDirectory"), docs("Varilog Data Files/"));
 }
 
+TEST_F(FirstStartTest, WithoutADocumentsFolderTheDatabaseStaysBesideTheProgram)
+{
+    for (const char* name : {"qvane.db", "sample.db"}) {
+        SCOPED_TRACE(name);
+        QFile::remove(user("qvane.ini"));
+        t.context.DocsDir.clear();
+        touch(prog("qvane.ini"), ("[General]\r\nDefaultDirectory=" + t.context.ProgramDir + "\r\n[Database]\r\n"
+                                  "DBLocation=" + prog(name) + "\r\n").toUtf8());
+        touch(prog(name), "db");
+        PrepareFirstStart(t.context);
+        const ProfileFile ini(user("qvane.ini"));
+        EXPECT_EQ(ini.readString("Database", "DBLocation"), prog(name));
+        EXPECT_EQ(contents(prog(name)), "db");
+        EXPECT_EQ(ini.readString("General", "DefaultDirectory"), t.context.ProgramDir);
+        EXPECT_TRUE(QFileInfo(t.context.DBLocation).isAbsolute());
+    }
+}
+
 TEST_F(FirstStartTest, MigrateFileTakesTheFirstThatExistsAndLeavesFilesInPlace)
 {
     touch(t.path("alt/a.txt"), "alt");
