@@ -8,6 +8,7 @@
 #include "app/Status.h"
 #include "app/StartupWindows.h"
 #include "app/Utility.h"
+#include "app/WaitCursor.h"
 #include "app/uMessageDialog.h"
 #include "app/uTranslate.h"
 #include "database/DBUsername.h"
@@ -59,13 +60,6 @@ T& contextMember(T* AppContext::*member, std::unique_ptr<T>& own)
     }
     return *(context.*member);
 }
-
-// Restores the normal cursor on every way out.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 

@@ -4,12 +4,12 @@
 #include "app/SystemSettings.h"
 #include "app/uMessageDialog.h"
 #include "app/uTranslate.h"
+#include "app/WaitCursor.h"
 #include "logger/Varilogger.h"
 #include "platform/ini/ProfileFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QCursor>
 #include <QGuiApplication>
 #include <QScopedValueRollback>
 
@@ -31,28 +31,6 @@ QString readOnlyUntilReloaded()
 {
     return Translate(QStringLiteral("The database stays read only until it has been loaded again."));
 }
-
-// The hourglass while the file is read or written; nothing without a GUI application.
-class WaitCursor {
-public:
-    WaitCursor()
-    {
-        if (qGuiApp) {
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-            m_set = true;
-        }
-    }
-    ~WaitCursor() { release(); }
-    void release()
-    {
-        if (m_set)
-            QGuiApplication::restoreOverrideCursor();
-        m_set = false;
-    }
-
-private:
-    bool m_set = false;
-};
 
 void fillCustomer(TDBRec& rec, const TDBLoggerData& logger)
 {
@@ -134,7 +112,7 @@ void DatabaseState::LoadDatabase()
         }
         return;
     }
-    wait.release();
+    wait.reset();
     const QString qvane = ctx.DocsDir + QStringLiteral("qvane.db");
     const QString brismere = ctx.DocsDir + QStringLiteral("Brismere.db");
     if (QFileInfo::exists(qvane)) {
@@ -205,7 +183,7 @@ bool DatabaseState::SaveDatabase()
     WaitCursor wait;
     QString error;
     if (!m_host->saveSettings(error) || !DBFile::writeFile(path, DatabaseList, error)) {
-        wait.release();
+        wait.reset();
         showSaveError(error);
         return false;
     }

@@ -4,12 +4,11 @@
 #include "app/SystemSettings.h"
 #include "app/uMessageDialog.h"
 #include "app/uTranslate.h"
+#include "app/WaitCursor.h"
 #include "database/DatabaseState.h"
 #include "logger/Varilogger.h"
 #include "platform/serial/ComPort.h"
 
-#include <QCursor>
-#include <QGuiApplication>
 #include <initializer_list>
 #include <memory>
 
@@ -83,32 +82,6 @@ void downloadFailedMessage(const char* text)
     processMessages();
     errorMessage(tr(text) + QStringLiteral("  ") + tr(kPersistText));
 }
-
-// The hourglass while set; reset on every way out.
-class BusyCursor {
-public:
-    BusyCursor() { set(); }
-    ~BusyCursor() { reset(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-    void set()
-    {
-        if (!m_set && qGuiApp) {
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-            m_set = true;
-        }
-    }
-    void reset()
-    {
-        if (m_set) {
-            QGuiApplication::restoreOverrideCursor();
-            m_set = false;
-        }
-    }
-
-private:
-    bool m_set = false;
-};
 
 // Closes the progress window on every way out.
 struct StatusCloser {
@@ -353,7 +326,7 @@ ReadLoggerOutcome ReadLoggerFlow::ReadLogger()
         return ReadLoggerOutcome::TooManyRecordings;
     }
 
-    BusyCursor cursor;
+    WaitCursor cursor;
     StatusCloser statusCloser;
     TComPort& port = m_host.comPort();
     ReadLogger::SetPortControlLines(port, true);
