@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -82,6 +83,16 @@ void translate(QObject* c)
     }
 }
 
+// Document windows inside a window show data (a recording's notes, its name), not fixed texts of
+// that window: translating them would change the user's words.
+bool inDocumentWindow(const QObject* object, const QObject* root)
+{
+    for (const QObject* o = object; o && o != root; o = o->parent())
+        if (qobject_cast<const QMdiSubWindow*>(o))
+            return true;
+    return false;
+}
+
 } // namespace
 
 void TranslateComponent(QObject* component)
@@ -104,7 +115,8 @@ void TranslateComponentTree(QObject* root)
     // object is checked to be still alive when its turn comes.
     std::vector<QPointer<QObject>> objects;
     for (QObject* child : root->findChildren<QObject*>())
-        objects.emplace_back(child);
+        if (!inDocumentWindow(child, root))
+            objects.emplace_back(child);
     for (const QPointer<QObject>& child : objects)
         if (child)
             TranslateComponent(child);
@@ -113,8 +125,11 @@ void TranslateComponentTree(QObject* root)
     if (auto* widget = qobject_cast<QWidget*>(root)) {
         for (QAction* action : widget->actions())
             TranslateComponent(action);
-        for (QWidget* w : widget->findChildren<QWidget*>())
+        for (QWidget* w : widget->findChildren<QWidget*>()) {
+            if (inDocumentWindow(w, root))
+                continue;
             for (QAction* action : w->actions())
                 TranslateComponent(action);
+        }
     }
 }

@@ -18,5 +18,6 @@ bool SetDictionaryLanguage(int language);
 // Anything else is left alone. The control's source text is kept, so a second call after a
 // change of language translates from the source again.
 void TranslateComponent(QObject* component);
-// Translates a window and every control and action inside it (the translator of a window).
+// Translates a window and every control and action inside it (the translator of a window), but
+// not the document windows it holds.
 void TranslateComponentTree(QObject* root);

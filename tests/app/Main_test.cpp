@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -337,6 +338,25 @@ TEST_F(MainWindowTest, TaskPaneShowsTheRecordingsDetails)
     EXPECT_EQ(w.lblFileInformation->text(), "No data opened.");
     EXPECT_TRUE(w.lblFileSerialNo->text().isEmpty());
     EXPECT_TRUE(w.lblFileInformation->toolTip().isEmpty());
+}
+
+TEST_F(MainWindowTest, ALanguageChangeLeavesTheTextsOfOpenRecordingsAlone)
+{
+    TfrmQVMain& w = start();
+    w.OpenDataFile(recording("a.vld", kVoltage));
+    auto* child = qobject_cast<TFormChild*>(activeChild());
+    ASSERT_NE(child, nullptr);
+    // Notes are the user's words, even where they match a text the dictionary knows.
+    child->Memo1->setPlainText("Unknown");
+    t.messages.expect("Please restart Quorvane");
+    w.mnuSelectLanguageClick();
+    EXPECT_EQ(w.Settings.LanguageCode, 3);
+    EXPECT_EQ(child->Memo1->toPlainText(), "Unknown");
+    child->Memo1->setPlainText("Typed since the last change");
+    t.messages.expect("Please restart Quorvane");
+    w.mnuSelectLanguageClick();
+    EXPECT_EQ(child->Memo1->toPlainText(), "Typed since the last change");
+    EXPECT_TRUE(w.tbiVisitVarilog->text().startsWith("Besuchen"));  // the main window's own texts follow
 }
 
 TEST_F(MainWindowTest, CommandsWithoutTheirWindowsYetAreSwitchedOff)
