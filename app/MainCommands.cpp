@@ -43,6 +43,12 @@ QString notAvailableText()
     return Translate(QStringLiteral("This command is not available in this version."));
 }
 
+// A file or window name as a menu item shows its "&" instead of taking it for a shortcut letter.
+QString menuItemText(const QString& name)
+{
+    return QString(name).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
 QLabel* detailLabel(const char* name, QWidget* parent)
 {
     auto* label = new QLabel(parent);
@@ -187,7 +193,7 @@ void TfrmQVMain::createMenus()
         if (!windows.isEmpty())
             mnuWindow->addSeparator();
         for (QMdiSubWindow* window : windows) {
-            QAction* item = mnuWindow->addAction(window->windowTitle());
+            QAction* item = mnuWindow->addAction(menuItemText(window->windowTitle()));
             item->setCheckable(true);
             item->setChecked(window == MdiArea->activeSubWindow());
             connect(item, &QAction::triggered, window, [this, window] { MdiArea->setActiveSubWindow(window); });
@@ -303,7 +309,7 @@ void TfrmQVMain::refreshRecentFilesMenu()
     RecentFileActions.clear();
     for (int i = 0; i < RecentFiles.size(); ++i) {
         const QString path = RecentFiles.at(i);
-        QAction* item = mnuRecentFiles->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).completeBaseName()));
+        QAction* item = mnuRecentFiles->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(menuItemText(QFileInfo(path).completeBaseName())));
         item->setToolTip(path);
         item->setData(path);
         connect(item, &QAction::triggered, this, [this, path] { mruVLDataFilesClick(path); });

@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -240,6 +241,12 @@ TEST_F(MainWindowTest, RecentFilesKeepFourAreWrittenAtOnceAndSurviveAMissingFile
 
     w.RecentFileActions.at(3)->trigger();  // an existing one moves to the head
     EXPECT_EQ(w.RecentFiles.first(), paths[1]);
+
+    w.OpenDataFile(recording("R&D.vld", kVoltage));  // a name's "&" is no shortcut letter
+    EXPECT_EQ(w.RecentFileActions.first()->text(), "&1 R&&D");
+    emit w.mnuWindow->aboutToShow();
+    EXPECT_EQ(w.mnuWindow->actions().last()->text(), QString(w.MdiArea->activeSubWindow()->windowTitle()).replace("&", "&&"));
+    EXPECT_TRUE(w.mnuWindow->actions().last()->text().contains("R&&D"));
 }
 
 TEST_F(MainWindowTest, ClosingAsksAboutEachUnsavedRecording)
