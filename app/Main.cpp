@@ -287,6 +287,12 @@ void TfrmQVMain::applyWebUpdateVisibility()
 
 void TfrmQVMain::closeEvent(QCloseEvent* event)
 {
+    // While a logger operation runs the window is disabled, yet the window manager still offers
+    // its close button: closing then would release the lock and end the program mid-download.
+    if (LoggerOperationActive()) {
+        event->ignore();
+        return;
+    }
     for (QMdiSubWindow* window : MdiArea->subWindowList()) {
         auto* child = qobject_cast<TRecordingChild*>(window->widget());
         if (child && !child->CloseQuery()) {

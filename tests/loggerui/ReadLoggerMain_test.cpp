@@ -217,6 +217,28 @@ TEST_F(ReadLoggerMainTest, TheRealProgressWindowLeavesTheMainWindowEnabledOnEver
     t.context.progress = &t.progress;
 }
 
+TEST_F(ReadLoggerMainTest, TheMainWindowStaysOpenWhileALoggerIsRead)
+{
+    TfrmQVMain& w = start(1);
+    // The window manager's close button still works on a disabled window: press it mid-download.
+    bool tried = false;
+    bool closed = true;
+    auto deliver = sim().sink;
+    sim().sink = [&, deliver](const QByteArray& bytes, int baud, int lineError) {
+        deliver(bytes, baud, lineError);
+        if (!tried && baud != 9600) {
+            tried = true;
+            t.clock.schedule(1, [&] { closed = w.close(); });
+        }
+    };
+    w.LoadfromVarilog1->trigger();
+    EXPECT_TRUE(tried);
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(children().size(), 1);
+    expectIdle();
+}
+
 TEST_F(ReadLoggerMainTest, UnsolicitedInputIsDiscarded)
 {
     TfrmQVMain& w = start(1);
