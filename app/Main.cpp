@@ -436,8 +436,9 @@ bool TfrmQVMain::OpenRecordingWindow(TVarilog* recording, bool interruption)
     }
     QMdiSubWindow* window = MdiArea->addSubWindow(child);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->resize(child->size());
     child->show();
+    // Document windows open maximised, whatever state the current one is in.
+    window->showMaximized();
     MdiArea->setActiveSubWindow(window);
     return true;
 }

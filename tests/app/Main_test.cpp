@@ -152,6 +152,7 @@ TEST_F(MainWindowTest, FileCommandsFollowTheActiveDocumentWindow)
     ASSERT_EQ(w.OpenRecordings.size(), 1);
     EXPECT_TRUE(w.IsLoggerChildActive());
     EXPECT_TRUE(qobject_cast<TFormChild*>(activeChild()));
+    EXPECT_TRUE(w.MdiArea->currentSubWindow()->isMaximized());
     for (QAction* a : {w.Save1, w.SaveAs1, w.ExportAs, w.tbiSave, w.tbiToolbarExport})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
     EXPECT_TRUE(w.Reports1->isEnabled());
@@ -180,6 +181,7 @@ TEST_F(MainWindowTest, FileCommandsFollowTheActiveDocumentWindow)
 
     w.OpenDataFile(recording("outage.itd", kInterruption));
     EXPECT_TRUE(qobject_cast<TfrmILChild*>(activeChild()));
+    EXPECT_TRUE(w.MdiArea->currentSubWindow()->isMaximized());
     EXPECT_TRUE(w.lblFileAvgPeriod->text().isEmpty());
     w.MdiArea->closeAllSubWindows();
     flushDeletes();
