@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -128,7 +129,25 @@ void TfrmVLChannelSelection::FillGrid()
     }
     for (int c = 0; c < ChannelStringGrid->columnCount(); ++c)
         ChannelStringGrid->setColumnWidth(c, 100);
+    fitGridToCells();
     m_filling = false;
+}
+
+void TfrmVLChannelSelection::fitGridToCells()
+{
+    QTableWidget* grid = ChannelStringGrid;
+    grid->resizeRowsToContents();
+    int width = 2 * grid->frameWidth();
+    for (int c = 0; c < grid->columnCount(); ++c)
+        width += grid->columnWidth(c);
+    int height = 2 * grid->frameWidth();
+    for (int r = 0; r < grid->rowCount(); ++r)
+        height += grid->rowHeight(r);
+    QSize size(width, height);
+    if (const QScreen* screen = this->screen())
+        size = size.boundedTo(screen->availableGeometry().size() * 3 / 4);
+    grid->setMinimumSize(size);
+    adjustSize();
 }
 
 void TfrmVLChannelSelection::setTrace(int slot, int kind, bool on)

@@ -39,6 +39,8 @@ public:
 
 private:
     void addSlotBlock(int slot, int row, int column);
+    // Makes the grid large enough to show every cell without scrolling (within the screen).
+    void fitGridToCells();
     // Switches one trace (kind 0 min, 1 avg, 2 max) on or off through its item; a disabled item
     // does not react.
     void setTrace(int slot, int kind, bool on);

@@ -333,6 +333,31 @@ TEST_F(GraphTabTest, ChannelSelectionSwitchesTracesThroughTheirItems)
     tab.tbsChannelSelect->click();
 }
 
+TEST_F(GraphTabTest, ChannelSelectionShowsEverySlotOfASixChannelLoggerWithoutScrolling)
+{
+    TGraphTab& tab = open("Sample Six Channel.vld");
+    bool ran = false;
+    TfrmVLChannelSelection::ModalRunner = [&](TfrmVLChannelSelection& d) {
+        d.show();
+        QApplication::processEvents();
+        QTableWidget* grid = d.ChannelStringGrid;
+        EXPECT_EQ(grid->columnCount(), 4);
+        const QRect visible = grid->viewport()->rect();
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            for (int c = 0; c < grid->columnCount(); ++c) {
+                if (QTableWidgetItem* item = grid->item(r, c)) {
+                    EXPECT_TRUE(visible.contains(grid->visualItemRect(item))) << item->text().toStdString();
+                }
+            }
+        }
+        EXPECT_EQ(grid->item(11, 2)->text(), QStringLiteral("Channel L3"));
+        ran = true;
+        return int(QDialog::Accepted);
+    };
+    tab.tbsChannelSelect->click();
+    EXPECT_TRUE(ran);
+}
+
 TEST_F(GraphTabTest, EmptyAndSingleReadingRecordingsDivideByNothing)
 {
     for (int readings : {0, 1}) {
