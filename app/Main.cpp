@@ -141,7 +141,8 @@ void TfrmQVMain::FormCreate()
     setVisitCaption();
     // The splash window joins here once it exists.
     Database.DatabaseReadOnly = false;
-    QApplication::setApplicationDisplayName(QStringLiteral("Quormax 2009"));
+    // The title is the main window's caption only: a display name would be appended by the
+    // window system to the title of every window and message ("Quorvane 2009 — Quormax 2009").
     setWindowTitle(QStringLiteral("Quormax 2009"));
     SystemDecimalSeparator = ::SystemDecimalSeparator();
     DatabaseForm = nullptr;

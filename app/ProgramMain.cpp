@@ -83,7 +83,6 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quorvane"));
     const QStringList arguments = QApplication::arguments().mid(1);
 
     const QString serverName = SingleInstance::serverName();

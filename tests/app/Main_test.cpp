@@ -133,6 +133,8 @@ TEST_F(MainWindowTest, FirstStartAsksPaperUserAndCompanyInThatOrderOnce)
     EXPECT_EQ(w.lblFileInformation->text(), "No data opened.");
     EXPECT_EQ(w.lblCalibrationCorrectionVersion->text(), "File Error");
     EXPECT_EQ(w.windowTitle(), "Quormax 2009");
+    // No display name: it would be appended to every window's and message's title.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
     const ProfileFile ini(t.context.UserDir + "qvane.ini");
     EXPECT_EQ(ini.readString("Lock", "Username"), "Sam Smith");  // written at once
     EXPECT_EQ(ini.readString("Lock", "Company"), "Volt Works");  // the prompt saves the settings
