@@ -290,7 +290,7 @@ void TfrmQVMain::closeEvent(QCloseEvent* event)
 {
     // While a logger operation runs the window is disabled, yet the window manager still offers
     // its close button: closing then would release the lock and end the program mid-download.
-    if (LoggerOperationActive()) {
+    if (m_loggerOperations > 0) {
         event->ignore();
         return;
     }

@@ -35,6 +35,18 @@ private:
     TfrmQVMain& m_main;
 };
 
+// Marks a logger command as running for as long as it lives (hand-overs wait, closing is refused).
+class LoggerOperation {
+public:
+    explicit LoggerOperation(TfrmQVMain& main) : m_main(main) { m_main.BeginLoggerOperation(); }
+    ~LoggerOperation() { m_main.EndLoggerOperation(); }
+    LoggerOperation(const LoggerOperation&) = delete;
+    LoggerOperation& operator=(const LoggerOperation&) = delete;
+
+private:
+    TfrmQVMain& m_main;
+};
+
 } // namespace
 
 bool TfrmQVMain::Mode9600() const
@@ -49,24 +61,28 @@ bool TfrmQVMain::OpenDownloadedRecording(TVarilog* recording, bool interruption)
 
 void TfrmQVMain::sbtnToolReadDataClick()
 {
+    const LoggerOperation running(*this);
     MainReadLoggerHost host(*this);
     ReadLoggerFlow(host).ReadLogger();
 }
 
 void TfrmQVMain::LoadfromVarilog1Click()
 {
+    const LoggerOperation running(*this);
     MainReadLoggerHost host(*this);
     ReadLoggerFlow(host).ReadLoggerCommand(false);
 }
 
 void TfrmQVMain::tbiReadDataClick()
 {
+    const LoggerOperation running(*this);
     MainReadLoggerHost host(*this);
     ReadLoggerFlow(host).ReadLoggerCommand(true);
 }
 
 void TfrmQVMain::tbiReadFromLogger9600Click()
 {
+    const LoggerOperation running(*this);
     MainReadLoggerHost host(*this);
     ReadLoggerFlow flow(host);
     flow.ReadLoggerAt9600();
