@@ -56,6 +56,10 @@ TfrmVLChannelSelection::TfrmVLChannelSelection(TGraphTab& graph, QWidget* owner)
     btnOK->setObjectName(QStringLiteral("btnOK"));
     for (QPushButton* b : {ElPopupButton1, ElPopupButton2, btnOK})
         buttons->addWidget(b);
+    // Return closes the window; it must not switch every trace through the focused button.
+    ElPopupButton1->setAutoDefault(false);
+    ElPopupButton2->setAutoDefault(false);
+    btnOK->setDefault(true);
     layout->addLayout(buttons);
 
     connect(chkTransparentWindow, &QCheckBox::clicked, this, [this] { chkTransparentWindowClick(); });

@@ -351,8 +351,13 @@ TEST_F(GraphTabTest, ChannelSelectionShowsEverySlotOfASixChannelLoggerWithoutScr
             }
         }
         EXPECT_EQ(grid->item(11, 2)->text(), QStringLiteral("Channel L3"));
+        // Return closes the window, even from one of the two switching buttons.
+        d.ElPopupButton1->setFocus();
+        QTest::keyClick(d.ElPopupButton1, Qt::Key_Return);
+        EXPECT_EQ(d.result(), int(QDialog::Accepted));
+        EXPECT_FALSE(child->ShowMax[0]);
         ran = true;
-        return int(QDialog::Accepted);
+        return d.result();
     };
     tab.tbsChannelSelect->click();
     EXPECT_TRUE(ran);
