@@ -147,7 +147,15 @@ TSpinButton::TSpinButton(QWidget* parent) : QWidget(parent)
 
 TGraphTab::TGraphTab(TFormChild& child) : TChildView(child) {}
 
-TGraphTab::~TGraphTab() = default;
+TGraphTab::~TGraphTab()
+{
+    // The tool window belongs to the recording window, which frees it after this view. Its hiding
+    // on the way out must not reach this view's items any more.
+    if (m_graphInfoWatcher) {
+        delete m_graphInfoWatcher;
+        delete twGraphInfo1;
+    }
+}
 
 void TGraphTab::FormCreate()
 {
@@ -310,11 +318,12 @@ void TGraphTab::createGraphInfo()
     lblMarkerDateTime = label("lblMarkerDateTime");
     layout->addLayout(grid);
     QObject::connect(cboMarkerDisplay, &QComboBox::currentIndexChanged, Page, [this] { UpdateMarkerReadout(); });
-    twGraphInfo1->installEventFilter(new HideWatcher(twGraphInfo1, [this] {
+    m_graphInfoWatcher = new HideWatcher(twGraphInfo1, [this] {
         const bool visible = twGraphInfo1->isVisible();
         tbiDisplayGraphInfo->setChecked(visible);
         tbiShowGraphInformation->setChecked(visible);
-    }));
+    });
+    twGraphInfo1->installEventFilter(m_graphInfoWatcher);
 }
 
 void TGraphTab::FormShow()

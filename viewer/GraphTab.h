@@ -3,6 +3,7 @@
 #include "viewer/ChildViews.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 
@@ -152,4 +153,5 @@ private:
     QImage m_picture;
     QActionGroup* m_modes = nullptr;
     QWidget* m_graphArea = nullptr;
+    QPointer<QObject> m_graphInfoWatcher;  // a child of twGraphInfo1
 };

@@ -400,6 +400,16 @@ TEST_F(GraphTabTest, GraphInformationWindow)
     EXPECT_FALSE(tab.tbiDisplayGraphInfo->isChecked());
 }
 
+TEST_F(GraphTabTest, ClosingTheWindowWhileTheGraphInformationShowsFreesItCleanly)
+{
+    TGraphTab& tab = open("Sample Three Phase Voltage.vld");
+    tab.tbiDisplayGraphInfo->trigger();
+    QPointer<QWidget> info = tab.twGraphInfo1;
+    ASSERT_TRUE(info && info->isVisible());
+    delete child;  // the tool window is hidden on the way out, after the view has gone
+    EXPECT_FALSE(info);
+}
+
 TEST_F(GraphTabTest, DataAnalysisTabAndClipboard)
 {
     open("Sample Voltage and Current.vld");
