@@ -341,6 +341,18 @@ bool TfrmQVMain::saveSettings(QString& error)
     return false;
 }
 
+// The database wizard window is not built yet. Until it is, a start without a database takes the
+// wizard's "Create new database" path with its default file, so that Read Logger has a database
+// to record the logger in instead of failing to save on every read.
+void TfrmQVMain::runDatabaseWizard()
+{
+    const QString path = AppContext::current().DocsDir + QStringLiteral("qvane.db");
+    if (Database.CreateNewDatabase(path))
+        MessageDlgEx(Translate(QStringLiteral("New database setup OK!")) + QStringLiteral("\n\n")
+                         + AppContext::current().DBLocation,
+                     MsgIcon::Information, MsgButtons::OK, this);
+}
+
 void TfrmQVMain::UpdateValueFormats()
 {
     ::UpdateValueFormats(Settings);

@@ -148,6 +148,7 @@ public:
     // DatabaseHost
     bool saveSettings(QString& error) override;
     void enableLoggerCommands(bool enabled) override;
+    void runDatabaseWizard() override;
 
     // --- Commands ----------------------------------------------------------------------------
 

@@ -190,6 +190,34 @@ bool DatabaseState::SaveDatabase()
     return true;
 }
 
+bool DatabaseState::CreateNewDatabase(QString fileName)
+{
+    const QFileInfo info(fileName);
+    if (info.suffix() != QLatin1String("db"))
+        fileName = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".db");
+    if (QFileInfo::exists(fileName)
+        && MessageDlgEx(fileName + Translate(QStringLiteral(" already exists.  Do you want to replace it?")),
+                        MsgIcon::Question, MsgButtons::YesNo)
+               != MsgResult::Yes) {
+        ShowMessageDlg(Translate(QStringLiteral("Aborting creation of new database.")));
+        return false;
+    }
+    AppContext& ctx = AppContext::current();
+    const QString previous = ctx.DBLocation;
+    ctx.DBLocation = fileName;
+    DatabaseLoadFailed = false;
+    if (!SaveEmptyDatabase()) {
+        ctx.DBLocation = previous;
+        return false;
+    }
+    DatabaseList.clear();
+    LoadDatabase();
+    QString error;
+    if (!m_host->saveSettings(error))
+        showSaveError(error);
+    return true;
+}
+
 bool DatabaseState::SaveEmptyDatabase()
 {
     DatabaseList.clear();

@@ -76,6 +76,10 @@ public:
     bool SaveDatabase();
     // Saves an empty database: one placeholder record, which every reader drops.
     bool SaveEmptyDatabase();
+    // Makes `fileName` (".db" enforced) a new empty database, loads it (taking its lock) and writes
+    // the settings. An existing file is replaced only when the user agrees. False when nothing was
+    // created; DBLocation is then as it was.
+    bool CreateNewDatabase(QString fileName);
     // Inserts a record made from the logger at index 0 and saves; 0, or -1 when nothing was added.
     int AddLoggerToDatabase(const TDBLoggerData& logger);
     int AddLoggerToDatabase(const TVarilog& logger);

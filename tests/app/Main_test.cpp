@@ -2,6 +2,8 @@
 #include "app/Main.h"
 #include "app/TaskMessageDialog.h"
 #include "database/DBUsername.h"
+#include "database/FileLock.h"
+#include "database/uDBStructure.h"
 #include "logger/Varilogger.h"
 #include "platform/ini/ProfileFile.h"
 #include "reports/uPaperSize.h"
@@ -50,11 +52,23 @@ protected:
         TfrmQVMain::ModalRunner = {};
     }
 
-    void writeIni(const QByteArray& text)
+    // The settings of a user who has an (empty) equipment database unless `withDatabase` is off.
+    void writeIni(const QByteArray& text, bool withDatabase = true)
     {
         QFile f(t.context.UserDir + "qvane.ini");
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text);
+        // A fresh settings file holds no lock identifier: start without a lock or a database file
+        // left by an earlier window of the test.
+        const QString db = t.context.DocsDir + "qvane.db";
+        QFile::remove(LockFileName(db));
+        QFile::remove(db);
+        if (!withDatabase)
+            return;
+        QFile dbFile(db);
+        ASSERT_TRUE(dbFile.open(QIODevice::WriteOnly));
+        dbFile.write(DBFile::encodeRecord(TDBRec::placeholder()));
+        f.write("[Database]\r\nDBLocation=" + db.toUtf8() + "\r\n");
     }
     // A real recording file of a few readings from a logger with this unit ID.
     QString recording(const QString& name, const QString& unitID)
@@ -116,7 +130,9 @@ protected:
 
 TEST_F(MainWindowTest, FirstStartAsksPaperUserAndCompanyInThatOrderOnce)
 {
-    writeIni("[Comms]\r\nPort=-1\r\n[General]\r\nShowTips=0\r\n");
+    writeIni("[Comms]\r\nPort=-1\r\n[General]\r\nShowTips=0\r\n", false);
+    // Without a database the first start sets up a new empty one in the documents folder.
+    t.messages.expect("New database setup OK!");
     TfrmQVMain& w = start();
     // The language dialog (at creation), then the three prompts of the first showing.
     EXPECT_EQ(asked, QStringList({"QDialog", "TfrmPaperSize", "TfmDBUsername", "TfrmEnterCompanyName"}));
@@ -138,6 +154,10 @@ TEST_F(MainWindowTest, FirstStartAsksPaperUserAndCompanyInThatOrderOnce)
     const ProfileFile ini(t.context.UserDir + "qvane.ini");
     EXPECT_EQ(ini.readString("Lock", "Username"), "Sam Smith");  // written at once
     EXPECT_EQ(ini.readString("Lock", "Company"), "Volt Works");  // the prompt saves the settings
+    EXPECT_EQ(ini.readString("Database", "DBLocation"), t.context.DocsDir + "qvane.db");
+    EXPECT_TRUE(QFile::exists(t.context.DocsDir + "qvane.db"));
+    EXPECT_TRUE(w.Database.DatabaseList.isEmpty());
+    EXPECT_FALSE(w.DatabaseReadOnly());
     EXPECT_FALSE(w.Save1->isEnabled());
 
     w.hide();

@@ -1,5 +1,6 @@
 // The sample recordings a new user is seeded with open from File > Open and save again.
 #include "app/Main.h"
+#include "database/uDBStructure.h"
 #include "logger/Varilogger.h"
 #include "tools/samplegen/SampleRecordings.h"
 #include "viewer/Child.h"
@@ -25,6 +26,12 @@ protected:
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
         ini.write("[Language]\r\nLanguageCode=2\r\n[Paper]\r\nSize=0\r\n[Lock]\r\nUsername=Pat Jones\r\n"
                   "Company=Acme\r\n[Comms]\r\nPort=3\r\n[General]\r\nShowTips=0\r\n");
+        // An empty equipment database, so that the first showing asks nothing about one.
+        const QString db = t.context.DocsDir + "qvane.db";
+        QFile dbFile(db);
+        ASSERT_TRUE(dbFile.open(QIODevice::WriteOnly));
+        dbFile.write(DBFile::encodeRecord(TDBRec::placeholder()));
+        ini.write("[Database]\r\nDBLocation=" + db.toUtf8() + "\r\n");
         ini.close();
         folder = t.context.DocsDir + "Varilog Data Files/";
         ASSERT_TRUE(QDir().mkpath(folder));

@@ -473,3 +473,33 @@ TEST_F(DatabaseStateTest, UsernameIsStoredAtOnceAndKeptByTheSettingsModel)
     db.CheckDatabaseLock(false);
     EXPECT_EQ(GetLockUsername(lockPath()), QString::fromUtf8("Zo\u00eb Field"));
 }
+
+TEST_F(DatabaseStateTest, ANewDatabaseIsCreatedEmptyLoadedAndLocked)
+{
+    t.context.DBLocation.clear();
+    const QString path = t.context.DocsDir + "fresh";
+    ASSERT_TRUE(db.CreateNewDatabase(path));
+    EXPECT_EQ(t.context.DBLocation, path + ".db");
+    EXPECT_EQ(readBytes(path + ".db"), DBFile::encodeRecord(TDBRec::placeholder()));
+    EXPECT_TRUE(db.DatabaseList.isEmpty()) << "the placeholder is never shown";
+    EXPECT_TRUE(OwnsLock(LockFileName(path + ".db")));
+    EXPECT_FALSE(db.DatabaseReadOnly);
+    EXPECT_GE(host.settingsSaved, 1);
+
+    // A logger read then has somewhere to go.
+    EXPECT_EQ(db.AddLoggerToDatabase(logger("XT9AB145Z20517E6A79C", "In")), 0);
+    EXPECT_EQ(db.DatabaseList.size(), 1);
+}
+
+TEST_F(DatabaseStateTest, ANewDatabaseNeverReplacesAFileWithoutAsking)
+{
+    const QString existing = t.context.DocsDir + "qvane.db";
+    const QByteArray old = fileOf({record("XT9A005A900001", "Out", 5)});
+    writeBytes(existing, old);
+    const QString before = t.context.DBLocation;
+    t.messages.expect(existing + " already exists.  Do you want to replace it?", MsgResult::No);
+    t.messages.expect("Aborting creation of new database.");
+    EXPECT_FALSE(db.CreateNewDatabase(existing));
+    EXPECT_EQ(readBytes(existing), old);
+    EXPECT_EQ(t.context.DBLocation, before);
+}
