@@ -26,10 +26,10 @@ const char* const kCauses[] = {
     "If using a USB->RS-232 converter, it is not compatible with the Logger.  Many USB->RS-232 Adaptors are faulty "
     "and do not correctly implement the RS-232 standard and as such will not work with the Logger.  Please contact "
     "Support for advice.",
-    "You are using a Laptop with an RS-232 port that does not meet the RS-232 specification correctly.   A common "
+    "You are using a Laptop with an RS-232 port that does not meet the RS-232 standard correctly.   A common "
     "problem can be laptops which output a port voltage of 3.3V, which is non-standard and too low for the Logger to "
     "function.  Please contact Support for advice.",
-    "You are using a Laptop with an USB port that does not meet the USB specification correctly.   A common problem "
+    "You are using a Laptop with an USB port that does not meet the USB standard correctly.   A common problem "
     "can be laptops which output an USB port voltage of 3.3V, which is non-standard and too low for an USB Logger or "
     "the USB->RS-232 converter to function properly with the Logger.\n\nPlease obtain and use an externally Powered "
     "USB Hub, which may resolve your problem.",
