@@ -5,6 +5,7 @@
 #include "platform/ini/ProfileFile.h"
 
 #include "tests/support/TestContext.h"
+#include "tests/support/TestFiles.h"
 
 #include <QColor>
 #include <QFile>
@@ -13,19 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Pins another number format for the length of a test.
 class LocaleScope {
@@ -100,7 +88,7 @@ TEST_F(SystemSettingsTest, EveryKindOfValueSurvivesASaveAndALoad)
     const QStringList files{"/a/one.vld", "/b/two.itd"};
     ASSERT_TRUE(SaveSettingsFile(t.context, &files));
 
-    const QByteArray first = readFile(iniPath());
+    const QByteArray first = readBytes(iniPath());
     EXPECT_TRUE(first.contains("Tolerance=00C0C0C0\r\n"));
     EXPECT_TRUE(first.contains("MaxVoltage6=8000000F\r\n"));
     EXPECT_FALSE(first.contains('$'));
@@ -128,12 +116,12 @@ TEST_F(SystemSettingsTest, EveryKindOfValueSurvivesASaveAndALoad)
 
     // A second save of what was loaded changes nothing.
     ASSERT_TRUE(SaveSettingsFile(t.context, &recent));
-    EXPECT_EQ(readFile(iniPath()), first);
+    EXPECT_EQ(readBytes(iniPath()), first);
 }
 
 TEST_F(SystemSettingsTest, KeysOfOtherCodeAndUnknownKeysSurviveASave)
 {
-    writeFile(iniPath(), "; kept comment\r\n"
+    writeBytes(iniPath(), "; kept comment\r\n"
                          "[Lock]\r\nLockID=1234567\r\nUsername=Ann Other\r\n"
                          "[VLSETUP]\r\nVLType=12\r\n"
                          "[WebUpdate]\r\nDisableWebUpdate=1\r\n"
@@ -149,28 +137,28 @@ TEST_F(SystemSettingsTest, KeysOfOtherCodeAndUnknownKeysSurviveASave)
     EXPECT_EQ(f.readString("WebUpdate", "DisableWebUpdate"), "1");
     EXPECT_EQ(f.readString("Extra", "Whatever"), "keep me");
     EXPECT_EQ(f.readString("VLSetup", "DefaultLoggingValue"), "2");
-    const QByteArray bytes = readFile(iniPath());
+    const QByteArray bytes = readBytes(iniPath());
     EXPECT_TRUE(bytes.startsWith("; kept comment\r\n"));
     EXPECT_EQ(bytes.count("[VLSETUP]") + bytes.count("[VLSetup]"), 1);  // one section, not two
 }
 
 TEST_F(SystemSettingsTest, SectionAndKeyNamesIgnoreLetterCase)
 {
-    writeFile(iniPath(), "[GENERAL]\r\nnominal1voltage=240\r\n[comms]\r\nPORT=4\r\n[paper]\r\nsize=1\r\n");
+    writeBytes(iniPath(), "[GENERAL]\r\nnominal1voltage=240\r\n[comms]\r\nPORT=4\r\n[paper]\r\nsize=1\r\n");
     load();
     EXPECT_EQ(s.Nominal1Voltage, 240);
     EXPECT_EQ(s.Port, 4);
     EXPECT_EQ(s.PaperSize, 1);
     s.Port = 5;
     ASSERT_TRUE(SaveSettingsFile(t.context, &recent));
-    const QByteArray bytes = readFile(iniPath());
+    const QByteArray bytes = readBytes(iniPath());
     EXPECT_TRUE(bytes.contains("PORT=5\r\n"));
     EXPECT_EQ(bytes.count("omms]"), 1);
 }
 
 TEST_F(SystemSettingsTest, MalformedValuesFallBackToTheirDefaults)
 {
-    writeFile(iniPath(), "[Colours]\r\nNominal=grey\r\nTolerance=$0000FF00\r\nAverage=1234567890\r\n"
+    writeBytes(iniPath(), "[Colours]\r\nNominal=grey\r\nTolerance=$0000FF00\r\nAverage=1234567890\r\n"
                          "[General]\r\nAutoScaleGraph=yes\r\nNominal1Voltage=230.5\r\n"
                          "DisregardTellanCurrentValuesPercentageThreshold=half\r\n"
                          "VoltageOptimisationPercentageDefault=1e40\r\nDefaultkWHCost=cheap\r\n"
@@ -191,14 +179,14 @@ TEST_F(SystemSettingsTest, MalformedValuesFallBackToTheirDefaults)
 
 TEST_F(SystemSettingsTest, RealsFollowTheNumberFormatAndTheCostTakesEitherSeparator)
 {
-    writeFile(iniPath(), "[General]\r\nDefaultkWHCost=0,25\r\n");
+    writeBytes(iniPath(), "[General]\r\nDefaultkWHCost=0,25\r\n");
     load();
     EXPECT_DOUBLE_EQ(s.DefaultkWHCost, static_cast<double>(0.25f));
     {
         LocaleScope german(QLocale::German, QLocale::Germany);
         s.DisregardTellanCurrentValuesPercentageThreshold = 1.5;
         ASSERT_TRUE(SaveSettingsFile(t.context, &recent));
-        const QByteArray bytes = readFile(iniPath());
+        const QByteArray bytes = readBytes(iniPath());
         EXPECT_TRUE(bytes.contains("DisregardTellanCurrentValuesPercentageThreshold=1,5\r\n"));
         EXPECT_TRUE(bytes.contains("DefaultkWHCost=0,25\r\n"));
         s = TSystemSettings();
@@ -240,7 +228,7 @@ TEST_F(SystemSettingsTest, AlternateModelNamesFollowTheSetting)
             type = code;
     }
     ASSERT_GE(type, 0);
-    writeFile(iniPath(), "[General]\r\nUseStenholtModelNames=1\r\n");
+    writeBytes(iniPath(), "[General]\r\nUseStenholtModelNames=1\r\n");
     const QString standard = GetModelInfo(type, 0, QString()).ModelName;
     load();
     EXPECT_TRUE(s.UseStenholtModelNames);

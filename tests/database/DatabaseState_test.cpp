@@ -3,6 +3,7 @@
 #include "logger/Varilogger.h"
 #include "platform/ini/ProfileFile.h"
 #include "tests/support/TestContext.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,19 +38,6 @@ public:
     bool modal = false;
     QStringList calls;
 };
-
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 TDBRec record(const QString& unitID, const QString& status, double sent)
 {

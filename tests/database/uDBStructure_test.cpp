@@ -1,6 +1,7 @@
 #include "database/uDBStructure.h"
 
 #include "tests/support/TestContext.h"
+#include "tests/support/TestFiles.h"
 
 #include <QFile>
 
@@ -63,13 +64,6 @@ TDBRec fixtureFields()
     r.NotesAndFile = QString("Notes") + QChar(0xFF) + "x";
     r.CustomerRefNo = "R-17";
     return r;
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
 }
 
 } // namespace

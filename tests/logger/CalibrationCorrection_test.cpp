@@ -1,18 +1,12 @@
 #include "logger/CalibrationCorrection.h"
 
 #include "tests/support/TestContext.h"
+#include "tests/support/TestFiles.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& text)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
 
 const QByteArray kFile =
     "Quorvane calibration correction\r\n"
@@ -63,7 +57,7 @@ void expectPair(const TCalibrationCorrection& c, int channel, double offset, dou
 TEST(CalibrationCorrection, ReadsTheFirstBlockOfTheType)
 {
     TestContext test;
-    writeFile(test.context.ProgramDir + "CalibrationCorrection.dat", kFile);
+    writeBytes(test.context.ProgramDir + "CalibrationCorrection.dat", kFile);
     TCalibrationCorrection c;
     c.LoadForLoggerType(20);
     ASSERT_TRUE(c.Loaded);
@@ -82,7 +76,7 @@ TEST(CalibrationCorrection, ReadsTheFirstBlockOfTheType)
 TEST(CalibrationCorrection, ChannelCountAfterTheSectionsGivesTheDefaultPairs)
 {
     TestContext test;
-    writeFile(test.context.ProgramDir + "CalibrationCorrection.dat", kFile);
+    writeBytes(test.context.ProgramDir + "CalibrationCorrection.dat", kFile);
     TCalibrationCorrection c;
     c.LoadForLoggerType(1);
     ASSERT_TRUE(c.Loaded);
@@ -100,7 +94,7 @@ TEST(CalibrationCorrection, VersionOnlyLoadAndMissingBlocks)
     EXPECT_TRUE(c.FileVersion.isEmpty());
 
     // The user's folder stands in when the program's folder has no file.
-    writeFile(test.context.UserDir + "CalibrationCorrection.dat", kFile);
+    writeBytes(test.context.UserDir + "CalibrationCorrection.dat", kFile);
     c.LoadForLoggerType(-1);
     EXPECT_FALSE(c.Loaded);
     EXPECT_EQ(c.FileVersion, QStringLiteral("1.00.00"));
@@ -108,7 +102,7 @@ TEST(CalibrationCorrection, VersionOnlyLoadAndMissingBlocks)
     expectPair(c, 1, 3, 100);
 
     // The program's folder wins over the user's.
-    writeFile(test.context.ProgramDir + "CalibrationCorrection.dat",
+    writeBytes(test.context.ProgramDir + "CalibrationCorrection.dat",
               "Version 1.00.00\r\n[LoggerDataStart]\r\nLoggerType=20\r\n");
     c.LoadForLoggerType(20);  // a block without its end line
     EXPECT_FALSE(c.Loaded);
@@ -118,7 +112,7 @@ TEST(CalibrationCorrection, BadVersionsShowTheirMessage)
 {
     TestContext test;
     const QString path = test.context.ProgramDir + "CalibrationCorrection.dat";
-    writeFile(path, "");
+    writeBytes(path, "");
     test.messages.expect(QStringLiteral("either corrupted or blank"));
     TCalibrationCorrection c;
     c.LoadForLoggerType(20);
@@ -126,7 +120,7 @@ TEST(CalibrationCorrection, BadVersionsShowTheirMessage)
 
     QByteArray newer = kFile;
     newer.replace("Version 1.00.00", "Version 1.01.00");
-    writeFile(path, newer);
+    writeBytes(path, newer);
     test.messages.expect(QStringLiteral("Please upgrade to a newer version to open the Calibration Correction file."));
     c.LoadForLoggerType(20);
     EXPECT_FALSE(c.Loaded);

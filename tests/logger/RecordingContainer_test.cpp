@@ -2,6 +2,7 @@
 
 #include "platform/zip/ZipContainer.h"
 #include "tests/support/TestContext.h"
+#include "tests/support/TestFiles.h"
 
 #include <QFile>
 #include <QProcess>
@@ -9,19 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 const QByteArray kText = "Version 1.10.00\r\n[Varilog Setup]\r\nUnitID=ABC\r\n";
 
@@ -32,7 +20,7 @@ TEST(RecordingContainer, SavesAnEncryptedArchiveThatAStandardUnzipReads)
     TestContext test;
     const QString path = test.path("site.vld");
     ASSERT_TRUE(RecordingContainer::SaveDataFileBytes(path, kText));
-    const QByteArray onDisk = readAll(path);
+    const QByteArray onDisk = readBytes(path);
     EXPECT_TRUE(onDisk.startsWith("PK\x03\x04"));
     EXPECT_EQ(onDisk.indexOf("UnitID"), -1);
     EXPECT_EQ(RecordingContainer::password().size(), 43);
@@ -59,10 +47,10 @@ TEST(RecordingContainer, KeepsThePreviousFileAsBak)
     const QString backup = test.path("site.bak");
     ASSERT_TRUE(RecordingContainer::SaveDataFileBytes(path, "first\r\n"));
     EXPECT_FALSE(QFile::exists(backup)) << "a new name makes no backup";
-    const QByteArray firstFile = readAll(path);
+    const QByteArray firstFile = readBytes(path);
 
     ASSERT_TRUE(RecordingContainer::SaveDataFileBytes(path, "second\r\n"));
-    EXPECT_EQ(readAll(backup), firstFile);
+    EXPECT_EQ(readBytes(backup), firstFile);
     ASSERT_TRUE(RecordingContainer::SaveDataFileBytes(path, "third\r\n"));
     QByteArray text;
     ASSERT_TRUE(RecordingContainer::LoadDataFileBytes(backup, text));
@@ -77,7 +65,7 @@ TEST(RecordingContainer, KeepsThePreviousFileAsBak)
 TEST(RecordingContainer, AFailedWriteSaysSoAndReportsFalse)
 {
     TestContext test;
-    writeAll(test.path("plainfile"), "x");
+    writeBytes(test.path("plainfile"), "x");
     test.messages.expect(QStringLiteral("An error occurred while saving the File.  Please ensure that:-"));
     EXPECT_FALSE(RecordingContainer::SaveDataFileBytes(test.path("plainfile/site.vld"), kText));
     EXPECT_TRUE(test.messages.allAnswered());
@@ -89,7 +77,7 @@ TEST(RecordingContainer, ReadsWhatIsNoReadableContainerAsPlainText)
 {
     TestContext test;
     const QString plain = test.path("plain.vld");
-    writeAll(plain, kText);
+    writeBytes(plain, kText);
     QByteArray text;
     ASSERT_TRUE(RecordingContainer::LoadDataFileBytes(plain, text));
     EXPECT_EQ(text, kText);
@@ -100,7 +88,7 @@ TEST(RecordingContainer, ReadsWhatIsNoReadableContainerAsPlainText)
         QByteArray archive;
         ASSERT_EQ(ZipContainer::pack(kText, entry, password, archive), ZipContainer::Status::Ok);
         const QString path = test.path("foreign.vld");
-        writeAll(path, archive);
+        writeBytes(path, archive);
         ASSERT_TRUE(RecordingContainer::LoadDataFileBytes(path, text));
         EXPECT_NE(text, kText);
         EXPECT_EQ(text.indexOf("UnitID="), -1);

@@ -5,6 +5,7 @@
 #include "logger/Varilogger.h"
 #include "platform/zip/ZipContainer.h"
 #include "tests/support/TestContext.h"
+#include "tests/support/TestFiles.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -20,19 +21,6 @@ const QString kThreePhase = QStringLiteral("XT9AFF150123456400FF");  // type 9: 
 const QString kTwoUnit = QStringLiteral("XSG1FF150123456400FF");     // type 20: three currents ...
 const QString kTwoUnit2 = QStringLiteral("XSGVFF150123457400FF");    // ... and its voltage unit
 const QString kInterrupt = QStringLiteral("VI5AFF150123456400FF");   // type 7
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QByteArray innerText(const QString& path)
 {
@@ -130,7 +118,7 @@ TEST(RecordingFile, WritesTheExactTextOfASmallRecording)
 
     const QString path = test.path("site.vld");
     ASSERT_TRUE(r->SaveToFile(path));
-    EXPECT_TRUE(readAll(path).startsWith("PK\x03\x04"));
+    EXPECT_TRUE(readBytes(path).startsWith("PK\x03\x04"));
 
     const QByteArray expected =
         "Version 1.10.00\r\n"
@@ -295,7 +283,7 @@ TEST(RecordingFile, RoundTripsAnInterruptionRecording)
     // Other separators in the event lines read the same: only the positions count.
     QByteArray dotted = text;
     dotted.replace("03/02/2009 17:45:12,False", "03.02.2009 17-45-12,False");
-    writeAll(test.path("dotted.itd"), dotted);
+    writeBytes(test.path("dotted.itd"), dotted);
     TVarilog again;
     ASSERT_EQ(again.LoadRecording(test.path("dotted.itd")), TLoadResult::Loaded);
     EXPECT_DOUBLE_EQ(again.InterruptLog[0].Time, t);
@@ -330,12 +318,12 @@ TEST(RecordingFile, InterruptionRecordingAsTxtGivesTheEventReport)
         "Date/Time\tSupply State\r\n"
         "03/02/2009\tFalse\r\n"
         "03/02/2009 12:00:00\tTrue\r\n";
-    EXPECT_EQ(readAll(test.path("events.TXT")), expected);
+    EXPECT_EQ(readBytes(test.path("events.TXT")), expected);
 
     // A logger recording under a .txt name is an ordinary recording file.
     auto logger = recording(kSingle);
     ASSERT_TRUE(logger->SaveToFile(test.path("logger.txt")));
-    EXPECT_TRUE(readAll(test.path("logger.txt")).startsWith("PK\x03\x04"));
+    EXPECT_TRUE(readBytes(test.path("logger.txt")).startsWith("PK\x03\x04"));
 }
 
 TEST(RecordingFile, SavingOverAFileKeepsTheOldOneAsBak)
@@ -345,10 +333,10 @@ TEST(RecordingFile, SavingOverAFileKeepsTheOldOneAsBak)
     fill(*r, {1}, 3);
     const QString path = test.path("site.vld");
     ASSERT_TRUE(r->SaveToFile(path));
-    const QByteArray first = readAll(path);
+    const QByteArray first = readBytes(path);
     r->SetName(QStringLiteral("Renamed"));
     ASSERT_TRUE(r->SaveToFile(path));
-    EXPECT_EQ(readAll(test.path("site.bak")), first);
+    EXPECT_EQ(readBytes(test.path("site.bak")), first);
     TVarilog back;
     ASSERT_EQ(back.LoadRecording(path), TLoadResult::Loaded);
     EXPECT_EQ(back.GetName(), QStringLiteral("Renamed"));
@@ -359,7 +347,7 @@ TEST(RecordingFile, FailedSavesSaySoAndWriteNothing)
     TestContext test;
     auto r = recording(kSingle);
     fill(*r, {1}, 3);
-    writeAll(test.path("plainfile"), "x");
+    writeBytes(test.path("plainfile"), "x");
     test.messages.expect(QStringLiteral("Please ensure that:-"));
     test.messages.expect(QStringLiteral("Please ensure that you have write permissions"));
     EXPECT_FALSE(r->SaveToFile(test.path("plainfile/site.vld")));
@@ -381,7 +369,7 @@ TEST(RecordingFile, ReadsThePlainTextAndOlderVersions)
     ASSERT_TRUE(r->SaveToFile(test.path("site.vld")));
     const QByteArray text = innerText(test.path("site.vld"));
 
-    writeAll(test.path("plain.vld"), text);
+    writeBytes(test.path("plain.vld"), text);
     TVarilog plain;
     ASSERT_EQ(plain.LoadRecording(test.path("plain.vld")), TLoadResult::Loaded);
     expectSameValues(*r, plain, {1});
@@ -393,7 +381,7 @@ TEST(RecordingFile, ReadsThePlainTextAndOlderVersions)
     const qsizetype comments = old.indexOf("[CommentsNew]\r\n");
     const qsizetype data = old.indexOf("[Varilog Data Values]");
     old.replace(comments, data - comments, "[Comments]\r\n     5 the sixth reading\r\n     0 first\r\n");
-    writeAll(test.path("old.vld"), old);
+    writeBytes(test.path("old.vld"), old);
     TVarilog older;
     ASSERT_EQ(older.LoadRecording(test.path("old.vld")), TLoadResult::Loaded);
     EXPECT_EQ(older.Comments[6], QStringLiteral("the sixth reading"));
@@ -412,7 +400,7 @@ TEST(RecordingFile, ReadsThePlainTextAndOlderVersions)
     for (const VersionCase& v : versions) {
         QByteArray versioned = text;
         versioned.replace("Version 1.10.00", QByteArray("Version ") + v.version);
-        writeAll(test.path("versioned.vld"), versioned);
+        writeBytes(test.path("versioned.vld"), versioned);
         if (v.result == TLoadResult::NewerVersion)
             test.messages.expect(QStringLiteral("Current File Version: ") + QString::fromLatin1(v.version));
         TVarilog loaded;
@@ -505,7 +493,7 @@ TEST(RecordingFile, BadDataLinesGiveZeroAndOneMessage)
     const qsizetype data = text.indexOf("[Varilog Data Values]\r\n") + 23;
     text.truncate(data);
     text += "abc\r\n-5\r\n230,1\r\n\r\nxyz\r\n7\r\n1\r\n";  // the last reading is cut short
-    writeAll(test.path("bad.vld"), text);
+    writeBytes(test.path("bad.vld"), text);
     test.messages.expect(QStringLiteral("An error occurred while trying to convert the Number"));
     TVarilog back;
     ASSERT_EQ(back.LoadRecording(test.path("bad.vld")), TLoadResult::Loaded);
@@ -529,7 +517,7 @@ TEST(RecordingFile, AnOverlongDataLineIsOneShortMessage)
     QByteArray text = innerText(test.path("site.vld"));
     text.truncate(text.indexOf("[Varilog Data Values]\r\n") + 23);
     text += QByteArray(1000000, '1') + "\r\n230.5\r\n231\r\n";
-    writeAll(test.path("long.vld"), text);
+    writeBytes(test.path("long.vld"), text);
     test.messages.expect(QStringLiteral("An error occurred while trying to convert the Number \"111"));
     TVarilog back;
     ASSERT_EQ(back.LoadRecording(test.path("long.vld")), TLoadResult::Loaded);
@@ -545,7 +533,7 @@ TEST(RecordingFile, RefusesWhatIsNoRecording)
     auto r = recording(kSingle);
     fill(*r, {1}, 3);
     ASSERT_TRUE(r->SaveToFile(test.path("site.vld")));
-    const QByteArray archive = readAll(test.path("site.vld"));
+    const QByteArray archive = readBytes(test.path("site.vld"));
     const QByteArray text = innerText(test.path("site.vld"));
 
     QByteArray noise(5000, '\0');
@@ -567,17 +555,17 @@ TEST(RecordingFile, RefusesWhatIsNoRecording)
         {"no unit ID before the notes", QByteArray(text).replace("UnitID=", "Unit=")},
     };
     for (const auto& [what, bytes] : silent) {
-        writeAll(test.path("bad.vld"), bytes);
+        writeBytes(test.path("bad.vld"), bytes);
         TVarilog loaded;
         EXPECT_EQ(loaded.LoadRecording(test.path("bad.vld")), TLoadResult::NoUnitID) << what;
         EXPECT_TRUE(loaded.UnitID.isEmpty()) << what;
-        EXPECT_EQ(readAll(test.path("bad.vld")), bytes) << what;
+        EXPECT_EQ(readBytes(test.path("bad.vld")), bytes) << what;
     }
     EXPECT_TRUE(test.messages.shown().empty());
 
     QByteArray badDate = text;
     badDate.replace("RefDateAndTime=01/02/2009", "RefDateAndTime=ab/02/2009");
-    writeAll(test.path("date.vld"), badDate);
+    writeBytes(test.path("date.vld"), badDate);
     TVarilog dated;
     EXPECT_EQ(dated.LoadRecording(test.path("date.vld")), TLoadResult::InvalidContent);
     test.messages.expect(QStringLiteral("Problem reading file - may not be valid."));
@@ -617,7 +605,7 @@ TEST(RecordingFile, RefusesMoreLinesThanAnyRecordingHolds)
         QByteArray archive;
         ASSERT_EQ(ZipContainer::pack(big, QStringLiteral("data.vld"), RecordingContainer::password(), archive),
                   ZipContainer::Status::Ok);
-        writeAll(test.path("big.vld"), archive);
+        writeBytes(test.path("big.vld"), archive);
         TVarilog loaded;
         EXPECT_EQ(loaded.LoadRecording(test.path("big.vld")), c.result);
     }
@@ -634,7 +622,7 @@ TEST(RecordingFile, InterruptionLinesWithoutACommaShowOneMessage)
     ASSERT_TRUE(r->SaveToFile(test.path("site.itd")));
     QByteArray text = innerText(test.path("site.itd"));
     text += "garbage\r\n03/02/2009 17:45:12,True\r\nmore garbage\r\n";
-    writeAll(test.path("bad.itd"), text);
+    writeBytes(test.path("bad.itd"), text);
     test.messages.expect(QStringLiteral("Error loading IL720 Data File"));
     TVarilog back;
     ASSERT_EQ(back.LoadRecording(test.path("bad.itd")), TLoadResult::Loaded);
@@ -645,7 +633,7 @@ TEST(RecordingFile, InterruptionLinesWithoutACommaShowOneMessage)
     TVarilog none;
     text = innerText(test.path("site.itd"));
     text.replace("StartDateTime=30/12/1899 00:00:00", "StartDateTime=");
-    writeAll(test.path("none.itd"), text);
+    writeBytes(test.path("none.itd"), text);
     ASSERT_EQ(none.LoadRecording(test.path("none.itd")), TLoadResult::Loaded);
     EXPECT_DOUBLE_EQ(none.StartDateTime, r->RefDateAndTime);
 }
@@ -653,7 +641,7 @@ TEST(RecordingFile, InterruptionLinesWithoutACommaShowOneMessage)
 TEST(RecordingFile, CorrectsOnLoadWithTheSettingsInForce)
 {
     TestContext test;
-    writeAll(test.context.ProgramDir + "CalibrationCorrection.dat",
+    writeBytes(test.context.ProgramDir + "CalibrationCorrection.dat",
              "Version 1.00.00\r\n[LoggerDataStart]\r\nLoggerType=0\r\nLoggerChannels=1\r\n"
              "[Channel1Start]\r\n3,100\r\n[Channel1End]\r\n[LoggerDataEnd]\r\n");
     auto r = recording(QStringLiteral("VA3AFF15012345E8FFFF"));  // full scale 0xE8 = 232

@@ -1,32 +1,16 @@
 #include "platform/ini/ProfileFile.h"
+#include "tests/support/TestFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-} // namespace
-
 TEST(ProfileFile, WriteChangesOnlyItsLineAndKeepsEverythingElse)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("qvane.ini");
-    writeAll(path, "; comment\r\n[General]\r\nCompany=Acme\r\nFoo=1\r\n\r\n[Lock]\r\nLockID=abc\r\n[Other]\nX=Y\n");
+    writeBytes(path, "; comment\r\n[General]\r\nCompany=Acme\r\nFoo=1\r\n\r\n[Lock]\r\nLockID=abc\r\n[Other]\nX=Y\n");
 
     ProfileFile ini(path);
     EXPECT_EQ(ini.readString("general", "COMPANY"), "Acme");
@@ -34,7 +18,7 @@ TEST(ProfileFile, WriteChangesOnlyItsLineAndKeepsEverythingElse)
     ASSERT_TRUE(ini.writeString("General", "NewKey", "v"));
     ASSERT_TRUE(ini.writeString("Fresh", "K", "1"));
 
-    EXPECT_EQ(readAll(path),
+    EXPECT_EQ(readBytes(path),
               "; comment\r\n[General]\r\nCompany=Beta\r\nFoo=1\r\nNewKey=v\r\n\r\n[Lock]\r\nLockID=abc\r\n"
               "[Other]\r\nX=Y\r\n\r\n[Fresh]\r\nK=1\r\n");
 }
@@ -43,7 +27,7 @@ TEST(ProfileFile, ReadsTypedValuesWithDefaults)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("a.ini");
-    writeAll(path, "[S]\r\nI=42\r\nBad=4x\r\nHex=$FF\r\nB=1\r\nE=\r\n");
+    writeBytes(path, "[S]\r\nI=42\r\nBad=4x\r\nHex=$FF\r\nB=1\r\nE=\r\n");
     ProfileFile ini(path);
     EXPECT_EQ(ini.readInteger("S", "I", 7), 42);
     EXPECT_EQ(ini.readInteger("S", "Bad", 7), 7);
@@ -69,7 +53,7 @@ TEST(ProfileFile, EightBitTextAndEraseAndMissingFile)
         ini.writeString("A", "Name", QString::fromUtf8("Łódź"));
         ini.deleteKey("B", "K");
     }
-    const QByteArray bytes = readAll(path);
+    const QByteArray bytes = readBytes(path);
     EXPECT_TRUE(bytes.contains("Name=\xA3\xF3" "d\x9F\r\n"));
     ProfileFile again(path, 1250);
     EXPECT_EQ(again.readString("A", "Name"), QString::fromUtf8("Łódź"));
@@ -89,7 +73,7 @@ TEST(ProfileFile, LineBreaksInAValueNeverAddLines)
     // A value from outside (a file name may hold a line break) must not add keys or sections.
     QTemporaryDir dir;
     const QString path = dir.filePath("qvane.ini");
-    writeAll(path, "[Database]\r\nDBLocation=/data/qvane.db\r\n[Recent]\r\n");
+    writeBytes(path, "[Database]\r\nDBLocation=/data/qvane.db\r\n[Recent]\r\n");
     ProfileFile ini(path);
     ASSERT_TRUE(ini.writeString("Recent", "File1", "/tmp/a\n[Database]\r\nDBLocation=/evil.db\r"));
     ASSERT_TRUE(ini.writeString("Database", "DBLocation", "/data/new\r\n.db"));
@@ -99,5 +83,5 @@ TEST(ProfileFile, LineBreaksInAValueNeverAddLines)
     EXPECT_EQ(back.keys("Recent"), QStringList({"File1"}));
     EXPECT_EQ(back.readString("Recent", "File1"), "/tmp/a [Database]  DBLocation=/evil.db ");
     EXPECT_EQ(back.readString("Database", "DBLocation"), "/data/new  .db");
-    EXPECT_EQ(readAll(path).count('\n'), 4);
+    EXPECT_EQ(readBytes(path).count('\n'), 4);
 }
