@@ -1,12 +1,12 @@
 // The process entry: names the application, lets one instance run per user, works out the
 // per-user folders, prepares a user's first start, creates the long-lived windows and runs the
 // event loop until the main window closes.
-#include "app/AppContext.h"
-#include "app/FileDialogService.h"
-#include "app/Main.h"
+#include "app/MainWindow.h"
 #include "app/StartUp.h"
 #include "app/StartupWindows.h"
-#include "app/TaskMessageDialog.h"
+#include "common/AppContext.h"
+#include "common/ui/FileDialogService.h"
+#include "common/ui/TaskMessageDialog.h"
 #include "platform/shell/SingleInstance.h"
 
 #include <QApplication>

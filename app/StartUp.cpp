@@ -1,8 +1,8 @@
 #include "app/StartUp.h"
 
-#include "app/AppContext.h"
-#include "app/Utility.h"
-#include "app/uMessageDialog.h"
+#include "common/AppContext.h"
+#include "common/Messages.h"
+#include "common/Utility.h"
 #include "platform/ini/ProfileFile.h"
 #include "platform/shell/SingleInstance.h"
 

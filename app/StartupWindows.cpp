@@ -1,22 +1,15 @@
 #include "app/StartupWindows.h"
 
-#include "app/AppContext.h"
-#include "app/EnterCompanyName.h"
-#include "app/Main.h"
-#include "app/Status.h"
-#include "database/DBUsername.h"
-#include "reports/Pmessage.h"
-#include "reports/Printdlg.h"
-#include "reports/ReportStartup.h"
-#include "reports/uPaperSize.h"
-#include "viewer/Comment.h"
-
-TStatusForm* StatusForm = nullptr;
-TfmDBUsername* fmDBUsername = nullptr;
-TDialogPrintouts* DialogPrintouts = nullptr;
-TfmPrintingMessage* fmPrintingMessage = nullptr;
-TfrmPaperSize* frmPaperSize = nullptr;
-TfrmEnterCompanyName* frmEnterCompanyName = nullptr;
+#include "app/EnterCompanyNameDialog.h"
+#include "app/MainWindow.h"
+#include "common/AppContext.h"
+#include "common/ui/ProgressWindow.h"
+#include "database/ui/DatabaseUserNameDialog.h"
+#include "reports/ui/PaperSizeDialog.h"
+#include "reports/ui/PrintingMessage.h"
+#include "reports/ui/PrintSelectionDialog.h"
+#include "reports/ui/ReportStartup.h"
+#include "viewer/ui/CommentDialog.h"
 
 // The long-lived windows, each created once, in this order, after the main window (1, made by the
 // program block). Creating one shows nothing. A window joins this list, at its place, when it

@@ -1,6 +1,6 @@
 // Decoding a full memory: all seven receive buffers full of 18-digit records, as a two-unit
 // logger's six channel blocks plus a whole-memory block. Target: under 20 ms in all.
-#include "app/AppContext.h"
+#include "common/AppContext.h"
 #include "logger/MemoryRecords.h"
 #include "logger/Varilogger.h"
 

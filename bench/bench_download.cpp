@@ -1,7 +1,7 @@
 // A download of a full memory block at 57600 baud from the simulated logger of tools/vlsim, over
 // a real pseudo-terminal in real time. Target: no more than 2 % longer than the wire time of the
 // block's characters (10 bits each). One iteration takes about 45 s.
-#include "app/AppContext.h"
+#include "common/AppContext.h"
 #include "logger/Varilogger.h"
 #include "platform/serial/ComPort.h"
 #include "tools/vlsim/PtyServer.h"

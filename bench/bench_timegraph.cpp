@@ -1,8 +1,8 @@
 // Painting the time graph: six slots with their min, avg and max traces over a full recording.
-#include "app/SystemSettings.h"
+#include "common/SystemSettings.h"
 #include "logger/Varilogger.h"
-#include "viewer/analysis/ChannelStatistics.h"
-#include "viewer/analysis/TimeGraphPainter.h"
+#include "viewer/ChannelStatistics.h"
+#include "viewer/TimeGraphPainter.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,10 +1,10 @@
 #include "database/DatabaseState.h"
 
-#include "app/AppContext.h"
-#include "app/SystemSettings.h"
-#include "app/uMessageDialog.h"
-#include "app/uTranslate.h"
-#include "app/WaitCursor.h"
+#include "common/AppContext.h"
+#include "common/Messages.h"
+#include "common/SystemSettings.h"
+#include "common/Translation.h"
+#include "common/WaitCursor.h"
 #include "logger/Varilogger.h"
 #include "platform/ini/ProfileFile.h"
 

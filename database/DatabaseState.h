@@ -1,7 +1,7 @@
 #pragma once
 
+#include "database/DatabaseRecord.h"
 #include "database/FileLock.h"
-#include "database/uDBStructure.h"
 
 #include <QList>
 #include <QObject>

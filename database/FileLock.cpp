@@ -1,8 +1,8 @@
 #include "database/FileLock.h"
 
-#include "app/AppContext.h"
-#include "app/uMessageDialog.h"
-#include "app/uTranslate.h"
+#include "common/AppContext.h"
+#include "common/Messages.h"
+#include "common/Translation.h"
 #include "platform/codepage/CodePage.h"
 #include "platform/ini/ProfileFile.h"
 

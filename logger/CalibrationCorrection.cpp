@@ -1,10 +1,10 @@
 #include "logger/CalibrationCorrection.h"
 
-#include "app/AppContext.h"
-#include "app/NumberFormat.h"
-#include "app/TaggedLine.h"
-#include "app/uMessageDialog.h"
-#include "app/uTranslate.h"
+#include "common/AppContext.h"
+#include "common/Messages.h"
+#include "common/NumberFormat.h"
+#include "common/TaggedLine.h"
+#include "common/Translation.h"
 #include "platform/codepage/CodePage.h"
 
 #include <QFile>

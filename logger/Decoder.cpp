@@ -3,8 +3,8 @@
 
 #include "logger/Varilogger.h"
 
-#include "app/uMessageDialog.h"
-#include "app/uTranslate.h"
+#include "common/Messages.h"
+#include "common/Translation.h"
 #include "logger/DecoderArms.h"
 #include "logger/MemoryRecords.h"
 #include "logger/Scaling.h"

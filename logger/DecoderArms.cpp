@@ -1,6 +1,6 @@
 #include "logger/DecoderArms.h"
 
-#include "app/Utility.h"
+#include "common/Utility.h"
 
 #include <algorithm>
 #include <initializer_list>

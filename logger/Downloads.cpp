@@ -5,10 +5,10 @@
 
 #include "logger/Varilogger.h"
 
-#include "app/AppContext.h"
-#include "app/SystemSettings.h"
-#include "app/Utility.h"
-#include "app/uTranslate.h"
+#include "common/AppContext.h"
+#include "common/SystemSettings.h"
+#include "common/Translation.h"
+#include "common/Utility.h"
 #include "logger/MemoryDownloads.h"
 #include "platform/Rounding.h"
 #include "platform/serial/ComPort.h"

@@ -1,7 +1,7 @@
 #include "logger/LoggerSettings.h"
 
-#include "app/AppContext.h"
-#include "app/SystemSettings.h"
+#include "common/AppContext.h"
+#include "common/SystemSettings.h"
 #include "platform/ini/ProfileFile.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "logger/RecordingContainer.h"
 
-#include "app/uMessageDialog.h"
-#include "app/uTranslate.h"
+#include "common/Messages.h"
+#include "common/Translation.h"
 #include "logger/RecordingPassword.h"
 #include "platform/codepage/CodePage.h"
 #include "platform/zip/ZipContainer.h"

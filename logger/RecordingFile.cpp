@@ -2,9 +2,9 @@
 // event report. The container (ZIP, password, ".bak", atomic replace) is RecordingContainer's.
 #include "logger/RecordingFile.h"
 
-#include "app/NumberFormat.h"
-#include "app/uMessageDialog.h"
-#include "app/uTranslate.h"
+#include "common/Messages.h"
+#include "common/NumberFormat.h"
+#include "common/Translation.h"
 #include "logger/RecordingContainer.h"
 #include "logger/Scaling.h"
 #include "logger/Varilogger.h"

@@ -1,7 +1,7 @@
 #include "logger/Scaling.h"
 
-#include "app/AppContext.h"
-#include "app/SystemSettings.h"
+#include "common/AppContext.h"
+#include "common/SystemSettings.h"
 #include "logger/CalibrationCorrection.h"
 
 #include <cmath>

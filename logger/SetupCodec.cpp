@@ -1,13 +1,13 @@
 // The setup block and the unit-ID codec of TVarilog, and the key readers of the recording file.
 #include "logger/Varilogger.h"
 
-#include "app/AppContext.h"
-#include "app/NumberFormat.h"
-#include "app/uMessageDialog.h"
-#include "app/uTranslate.h"
+#include "common/AppContext.h"
+#include "common/Messages.h"
+#include "common/NumberFormat.h"
+#include "common/Translation.h"
 #include "logger/LoggerSettings.h"
-#include "platform/Rounding.h"
 #include "platform/codepage/CodePage.h"
+#include "platform/Rounding.h"
 
 #include <QRegularExpression>
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "logger/ValidateUnitID.h"
 
-#include "app/AppContext.h"
-#include "app/LoggerModels.h"
-#include "app/uMessageDialog.h"
-#include "app/uTranslate.h"
+#include "common/AppContext.h"
+#include "common/LoggerModels.h"
+#include "common/Messages.h"
+#include "common/Translation.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #include "logger/Varilogger.h"
 
-#include "app/AppContext.h"
-#include "app/uTranslate.h"
+#include "common/AppContext.h"
+#include "common/Translation.h"
 #include "logger/LoggerSettings.h"
 #include "logger/Scaling.h"
 #include "platform/Rounding.h"

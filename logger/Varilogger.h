@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Utility.h"
+#include "common/Utility.h"
 #include "logger/CalibrationCorrection.h"
 #include "logger/ShortString.h"
 

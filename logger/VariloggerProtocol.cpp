@@ -2,9 +2,9 @@
 // paced sender.
 #include "logger/Varilogger.h"
 
-#include "app/AppContext.h"
-#include "app/uMessageDialog.h"
-#include "app/uTranslate.h"
+#include "common/AppContext.h"
+#include "common/Messages.h"
+#include "common/Translation.h"
 #include "logger/LoggerSettings.h"
 #include "logger/ValidateUnitID.h"
 #include "platform/Rounding.h"

@@ -1,9 +1,9 @@
 #include "reports/ReportSettings.h"
 
-#include "app/AppContext.h"
-#include "app/SystemSettings.h"
-#include "app/uMessageDialog.h"
-#include "app/uTranslate.h"
+#include "common/AppContext.h"
+#include "common/Messages.h"
+#include "common/SystemSettings.h"
+#include "common/Translation.h"
 
 #include <QFileInfo>
 #include <QImage>

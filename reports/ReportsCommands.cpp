@@ -1,7 +1,7 @@
 #include "reports/ReportsCommands.h"
 
-#include "app/uMessageDialog.h"
-#include "app/uTranslate.h"
+#include "common/Messages.h"
+#include "common/Translation.h"
 
 #include <QAction>
 

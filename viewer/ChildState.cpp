@@ -1,9 +1,9 @@
 #include "viewer/ChildState.h"
 
-#include "app/AppContext.h"
-#include "app/LoggerModels.h"
-#include "app/SystemSettings.h"
-#include "app/uTranslate.h"
+#include "common/AppContext.h"
+#include "common/LoggerModels.h"
+#include "common/SystemSettings.h"
+#include "common/Translation.h"
 #include "logger/Varilogger.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Utility.h"
-#include "viewer/analysis/TimeGraphView.h"
+#include "common/Utility.h"
+#include "viewer/TimeGraphView.h"
 
 #include <QString>
 #include <array>

@@ -1,6 +1,6 @@
 #include "viewer/CommentText.h"
 
-#include "app/uTranslate.h"
+#include "common/Translation.h"
 #include "logger/Varilogger.h"
 
 #include <QRegularExpression>

@@ -1,9 +1,9 @@
 #include "viewer/RecordingInformation.h"
 
-#include "app/Utility.h"
-#include "app/uTranslate.h"
+#include "common/Translation.h"
+#include "common/Utility.h"
 #include "logger/Varilogger.h"
-#include "viewer/analysis/ValueTexts.h"
+#include "viewer/ValueTexts.h"
 
 #include <QStringList>
 #include <array>

@@ -1,10 +1,7 @@
 #include "platform/serial/ComPort.h"
 
-#include "app/AppContext.h"
-#include "platform/ini/ProfileFile.h"
 #include "platform/serial/QtSerialBackend.h"
 
-#include <QFileInfo>
 #include <QMetaObject>
 #include <QSerialPortInfo>
 #include <QTimer>
@@ -42,16 +39,16 @@ int trailingNumber(const QString& name)
     return start < name.size() ? name.mid(start).toInt() : -1;
 }
 
+TComPort::DeviceSettingReader& deviceSettingReader()
+{
+    static TComPort::DeviceSettingReader reader;
+    return reader;
+}
+
 QString configuredDevice(int number)
 {
-    const QString userDir = AppContext::current().UserDir;
-    if (userDir.isEmpty())
-        return {};
-    const QString ini = userDir + QStringLiteral("qvane.ini");
-    if (!QFileInfo::exists(ini))
-        return {};
-    const ProfileFile file(ini, 1252, false);
-    return file.readString(QStringLiteral("Ports"), QStringLiteral("COM%1").arg(number)).trimmed();
+    const auto& reader = deviceSettingReader();
+    return reader ? reader(number).trimmed() : QString();
 }
 
 } // namespace
@@ -281,6 +278,11 @@ QStringList TComPort::systemDevices()
     for (const QSerialPortInfo& info : ports)
         paths << info.systemLocation();
     return paths;
+}
+
+void TComPort::setDeviceSettingReader(DeviceSettingReader reader)
+{
+    deviceSettingReader() = std::move(reader);
 }
 
 QString TComPort::devicePath(int number)

@@ -84,8 +84,11 @@ public:
     [[nodiscard]] Lease takeOver(TriggerAvail handler);
     bool isTakenOver() const { return !m_leases.empty(); }
 
-    // The port map. A binding wins over the [Ports] key COMn of qvane.ini in UserDir, which wins
-    // over the system's serial devices in their stable order (COM1 the first of them).
+    // The port map. A binding wins over the device that the program's settings give the number
+    // (the reader below), which wins over the system's serial devices in their stable order (COM1
+    // the first of them).
+    using DeviceSettingReader = std::function<QString(int number)>;
+    static void setDeviceSettingReader(DeviceSettingReader reader);
     static void bindDevice(int number, const QString& devicePath);
     static void bindBackend(int number, BackendFactory factory);
     static void unbind(int number);

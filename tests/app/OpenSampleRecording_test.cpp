@@ -1,11 +1,11 @@
 // The sample recordings a new user is seeded with open from File > Open and save again.
-#include "app/Main.h"
-#include "database/uDBStructure.h"
+#include "app/MainWindow.h"
+#include "database/DatabaseRecord.h"
 #include "logger/Varilogger.h"
 #include "tools/samplegen/SampleRecordings.h"
-#include "viewer/Child.h"
-#include "viewer/RecordingChild.h"
-#include "viewer/uILChild.h"
+#include "viewer/ui/InterruptionLoggerWindow.h"
+#include "viewer/ui/RecordingChild.h"
+#include "viewer/ui/RecordingWindow.h"
 
 #include "tests/support/TestContext.h"
 

@@ -1,6 +1,6 @@
 #include "logger/Varilogger.h"
 
-#include "app/SystemSettings.h"
+#include "common/SystemSettings.h"
 #include "logger/MemoryRecords.h"
 #include "tests/support/SimulatedLine.h"
 #include "tests/support/TestContext.h"

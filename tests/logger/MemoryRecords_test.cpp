@@ -1,6 +1,6 @@
 #include "logger/MemoryRecords.h"
 
-#include "app/Utility.h"
+#include "common/Utility.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "logger/RecordingFile.h"
 
-#include "app/SystemSettings.h"
+#include "common/SystemSettings.h"
 #include "logger/RecordingContainer.h"
 #include "logger/Varilogger.h"
 #include "platform/zip/ZipContainer.h"

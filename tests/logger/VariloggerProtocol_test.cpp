@@ -1,6 +1,6 @@
 #include "logger/Varilogger.h"
 
-#include "app/AppContext.h"
+#include "common/AppContext.h"
 #include "logger/LoggerSettings.h"
 #include "platform/ini/ProfileFile.h"
 #include "platform/serial/ComPort.h"

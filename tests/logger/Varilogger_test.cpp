@@ -1,6 +1,6 @@
 #include "logger/Varilogger.h"
 
-#include "app/SystemSettings.h"
+#include "common/SystemSettings.h"
 #include "tests/support/TestContext.h"
 
 #include <gtest/gtest.h>

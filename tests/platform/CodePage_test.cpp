@@ -1,5 +1,5 @@
-#include "platform/Rounding.h"
 #include "platform/codepage/CodePage.h"
+#include "platform/Rounding.h"
 
 #include <gtest/gtest.h>
 

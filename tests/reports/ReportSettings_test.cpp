@@ -1,6 +1,6 @@
-#include "app/SystemSettings.h"
-#include "reports/ReportSettings.h"
+#include "common/SystemSettings.h"
 #include "reports/ReportsCommands.h"
+#include "reports/ReportSettings.h"
 #include "tests/support/SampleReport.h"
 #include "tests/support/TestContext.h"
 

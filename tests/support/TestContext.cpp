@@ -1,6 +1,6 @@
 #include "tests/support/TestContext.h"
 
-#include "app/Dictionary.h"
+#include "common/Dictionary.h"
 
 #include <QDir>
 

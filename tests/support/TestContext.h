@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AppContext.h"
-#include "app/SystemSettings.h"
+#include "common/AppContext.h"
+#include "common/SystemSettings.h"
 #include "database/DatabaseState.h"
 #include "tests/support/ScriptedFileDialogs.h"
 #include "tests/support/ScriptedMessages.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Services.h"
+#include "common/Services.h"
 
 #include <cstdint>
 #include <functional>

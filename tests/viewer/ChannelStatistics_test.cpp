@@ -1,6 +1,6 @@
-#include "viewer/analysis/ChannelStatistics.h"
+#include "viewer/ChannelStatistics.h"
 
-#include "app/SystemSettings.h"
+#include "common/SystemSettings.h"
 #include "tests/support/TestContext.h"
 #include "tests/viewer/RecordingFixture.h"
 

@@ -1,9 +1,9 @@
 #include "viewer/ChildState.h"
 
-#include "app/SystemSettings.h"
+#include "common/SystemSettings.h"
 #include "tests/support/TestContext.h"
 #include "tests/viewer/ViewerFixtures.h"
-#include "viewer/analysis/Trimming.h"
+#include "viewer/Trimming.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "viewer/analysis/DataAnalysis.h"
+#include "viewer/DataAnalysis.h"
 
 #include "tests/support/TestContext.h"
 #include "tests/viewer/RecordingFixture.h"
-#include "viewer/analysis/ChannelStatistics.h"
-#include "viewer/analysis/ValueTexts.h"
+#include "viewer/ChannelStatistics.h"
+#include "viewer/ValueTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "viewer/analysis/TimeGraphPainter.h"
+#include "viewer/TimeGraphPainter.h"
 
-#include "app/SystemSettings.h"
+#include "common/SystemSettings.h"
 #include "tests/support/TestContext.h"
 #include "tests/viewer/RecordingFixture.h"
 #include "tests/viewer/RecordingPaintDevice.h"
-#include "viewer/analysis/ChannelStatistics.h"
+#include "viewer/ChannelStatistics.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "viewer/analysis/TimeGraphView.h"
+#include "viewer/TimeGraphView.h"
 
 #include "tests/support/TestContext.h"
 #include "tests/viewer/RecordingFixture.h"

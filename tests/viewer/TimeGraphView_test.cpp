@@ -1,9 +1,9 @@
-#include "viewer/analysis/TimeGraphView.h"
+#include "viewer/TimeGraphView.h"
 
-#include "app/SystemSettings.h"
+#include "common/SystemSettings.h"
 #include "tests/support/TestContext.h"
 #include "tests/viewer/RecordingFixture.h"
-#include "viewer/analysis/ChannelStatistics.h"
+#include "viewer/ChannelStatistics.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 //   tryat MICROSECONDS -> TLockResult, tried once the system clock reaches that time, so that two
 //   helpers told the same time try at the same moment
 // Messages that the lock functions show are written as "MSG <text>" lines before the answer.
-#include "app/AppContext.h"
+#include "common/AppContext.h"
 #include "database/FileLock.h"
 
 #include <QCoreApplication>

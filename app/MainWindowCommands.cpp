@@ -1,0 +1,532 @@
+// The main window's menus, toolbar and task pane, and the handlers of their commands.
+#include "app/MainWindow.h"
+
+#include "common/AppContext.h"
+#include "common/Dictionary.h"
+#include "common/Messages.h"
+#include "common/ProductInfo.h"
+#include "common/Translation.h"
+#include "common/ui/TranslateWidgets.h"
+#include "platform/serial/ComPort.h"
+#include "platform/shell/Links.h"
+#include "reports/ReportsCommands.h"
+#include "viewer/ui/GraphComparisonWindow.h"
+#include "viewer/ui/RecordingChild.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolBox>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const kLanguageNames[Dictionary::LanguageCount] = {
+    "", "French", "English", "German", "Italian", "Spanish", "Portuguese", "Swedish", "Czech", "Finnish",
+    "Polish", "Serbo-Croatian", "Hungarian"};
+
+QString notAvailableText()
+{
+    return Translate(QStringLiteral("This command is not available in this version."));
+}
+
+// A file or window name as a menu item shows its "&" instead of taking it for a shortcut letter.
+QString menuItemText(const QString& name)
+{
+    return QString(name).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+QLabel* detailLabel(const char* name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    return label;
+}
+
+QPushButton* paneButton(const char* name, const QString& caption, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setMinimumHeight(36);
+    return button;
+}
+
+} // namespace
+
+// ---- Building the window -----------------------------------------------------------------------
+
+// The controls carry their source (English) texts; the window's translator puts them into the
+// chosen language (TranslateComponentTree in FormCreate).
+void TfrmQVMain::createActions()
+{
+    const auto make = [this](QAction*& action, const char* name, const QString& caption, void (TfrmQVMain::*handler)()) {
+        action = new QAction(caption, this);
+        action->setObjectName(QLatin1String(name));
+        action->setProperty("available", true);
+        if (handler)
+            connect(action, &QAction::triggered, this, handler);
+    };
+    make(Open1, "Open1", QStringLiteral("&Open..."), &TfrmQVMain::Open1Click);
+    make(Save1, "Save1", QStringLiteral("&Save"), &TfrmQVMain::Save1Click);
+    make(SaveAs1, "SaveAs1", QStringLiteral("Save &As..."), &TfrmQVMain::SaveAs1Click);
+    make(ExportAs, "ExportAs", QStringLiteral("&Export As..."), &TfrmQVMain::ExportAsClick);
+    ReportsCommands = new TReportsCommands(this);
+    Reports1 = ReportsCommands->tbiMenuReports;
+    Reports1->setProperty("available", true);
+    make(Exit1, "Exit1", QStringLiteral("E&xit"), &TfrmQVMain::Exit1Click);
+    make(New1, "New1", QStringLiteral("&Setup Logger..."), &TfrmQVMain::New1Click);
+    make(LoadfromVarilog1, "LoadfromVarilog1", QStringLiteral("&Read Logger..."),
+         &TfrmQVMain::LoadfromVarilog1Click);
+    make(ReadLogger9600, "ReadLogger9600", QStringLiteral("Read Logger at 9600bps..."),
+         &TfrmQVMain::tbiReadFromLogger9600Click);
+    make(VarilogDatabase1, "VarilogDatabase1", QStringLiteral("&Open Database..."),
+         &TfrmQVMain::VarilogDatabase1Click);
+    make(EmailDataFile1, "EmailDataFile1", QStringLiteral("Email Data File"), nullptr);
+    make(Docket1, "Docket1", QStringLiteral("Docket Setup..."), &TfrmQVMain::Docket1Click);
+    make(mnuArchiveDB, "mnuArchiveDB", QStringLiteral("Archive Database..."), &TfrmQVMain::mnuArchiveDBClick);
+    make(DatabaseLocation1, "DatabaseLocation1", QStringLiteral("Change Database..."),
+         &TfrmQVMain::DatabaseLocation1Click);
+    make(Calibration1, "Calibration1", QStringLiteral("Calibrate Logger..."), &TfrmQVMain::Calibration1Click);
+    make(tbiMenuCalibrationManager, "tbiMenuCalibrationManager", QStringLiteral("Calibration Manager..."),
+         &TfrmQVMain::tbiMenuCalibrationManagerClick);
+    make(tbiMenuCompareGraphs, "tbiMenuCompareGraphs", QStringLiteral("Compare Graphs..."),
+         &TfrmQVMain::tbiMenuCompareGraphsClick);
+    make(DataRecovery1, "DataRecovery1", QStringLiteral("Data Recovery..."), nullptr);
+    make(RS232Terminal1, "RS232Terminal1", QStringLiteral("RS232 Terminal..."), nullptr);
+    make(COMPortDetection1, "COMPortDetection1", QStringLiteral("Automatic COM Port Detection Wizard..."),
+         nullptr);
+    make(mnuSelectLanguage, "mnuSelectLanguage", QStringLiteral("Select Language"),
+         &TfrmQVMain::mnuSelectLanguageClick);
+    make(SystemSetup1, "SystemSetup1", QStringLiteral("Options..."), &TfrmQVMain::SystemSetup1Click);
+    make(Cascade1, "Cascade1", QStringLiteral("&Cascade"), &TfrmQVMain::Cascade1Click);
+    make(Tile1, "Tile1", QStringLiteral("&Tile"), &TfrmQVMain::Tile1Click);
+    make(ArrangeIcons1, "ArrangeIcons1", QStringLiteral("&Arrange Icons"), &TfrmQVMain::ArrangeIcons1Click);
+    make(Contents1, "Contents1", QStringLiteral("&Contents"), &TfrmQVMain::Contents1Click);
+    make(WebUpdate1, "WebUpdate1", QStringLiteral("Web Update"), nullptr);
+    make(tbiVisitVarilog, "tbiVisitVarilog",
+         Translate(QStringLiteral("Visit")) + QLatin1Char(' ') + QLatin1String(ProductInfo::MakerWeb),
+         &TfrmQVMain::tbiVisitVarilogClick);
+    make(tbiFeatureRequest, "tbiFeatureRequest", QStringLiteral("Ideas"), &TfrmQVMain::tbiFeatureRequestClick);
+    make(SupportInformation1, "SupportInformation1", QStringLiteral("Support Information"), nullptr);
+    make(TipOfTheDay1, "TipOfTheDay1", QStringLiteral("Tip of the Day"), nullptr);
+    make(About1, "About1", QStringLiteral("&About..."), &TfrmQVMain::About1Click);
+    SaveAs1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    ExportAs->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+
+    make(tbiOpen, "tbiOpen", QStringLiteral("Open"), &TfrmQVMain::tbiOpenClick);
+    make(tbiSave, "tbiSave", QStringLiteral("Save"), &TfrmQVMain::tbiSaveClick);
+    make(tbiToolbarExport, "tbiToolbarExport", QStringLiteral("Export"), &TfrmQVMain::tbiToolbarExportClick);
+    make(tbiSetupVarilog, "tbiSetupVarilog", QStringLiteral("Setup Logger"), &TfrmQVMain::tbiSetupVarilogClick);
+    make(tbiReadData, "tbiReadData", QStringLiteral("Read Logger"), &TfrmQVMain::tbiReadDataClick);
+    make(tbiDatabase, "tbiDatabase", QStringLiteral("Database"), &TfrmQVMain::tbiDatabaseClick);
+    make(tbiEmail, "tbiEmail", QStringLiteral("Email"), nullptr);
+    make(tbiCheckBattery, "tbiCheckBattery", QStringLiteral("Check Battery"), &TfrmQVMain::tbiCheckBatteryClick);
+    make(tbiCompareMultiGraph, "tbiCompareMultiGraph", QStringLiteral("Compare Graphs"),
+         &TfrmQVMain::tbiCompareMultiGraphClick);
+    make(tbiUpdate, "tbiUpdate", QStringLiteral("Update"), nullptr);
+    make(tbiIdeas, "tbiIdeas", QStringLiteral("Ideas"), &TfrmQVMain::tbiFeatureRequestClick);
+
+    // Commands whose windows this version does not have yet: shown, but switched off.
+    markNotAvailable({EmailDataFile1, tbiEmail, New1, tbiSetupVarilog, tbiCheckBattery, VarilogDatabase1, tbiDatabase, Docket1, mnuArchiveDB,
+                      DatabaseLocation1, Calibration1, tbiMenuCalibrationManager, tbiMenuCompareGraphs,
+                      tbiCompareMultiGraph, DataRecovery1, RS232Terminal1, COMPortDetection1, SystemSetup1,
+                      WebUpdate1, tbiUpdate, SupportInformation1, TipOfTheDay1, About1});
+}
+
+void TfrmQVMain::markNotAvailable(const QList<QAction*>& actions)
+{
+    for (QAction* action : actions) {
+        action->setProperty("available", false);
+        action->setEnabled(false);
+        action->setToolTip(notAvailableText());
+    }
+}
+
+void TfrmQVMain::createMenus()
+{
+    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuFile->addActions({Open1, Save1, SaveAs1, ExportAs});
+    mnuFile->addSeparator();
+    mnuFile->addAction(Reports1);
+    mnuFile->addSeparator();
+    mnuRecentFiles = mnuFile->addMenu(QStringLiteral("Recent Files"));
+    mnuRecentFiles->setObjectName(QStringLiteral("mruVLDataFiles"));
+    mnuFile->addSeparator();
+    mnuFile->addAction(Exit1);
+
+    QMenu* actions = menuBar()->addMenu(QStringLiteral("&Actions"));
+    actions->addActions({New1, LoadfromVarilog1, ReadLogger9600});
+    actions->addSeparator();
+    actions->addActions({VarilogDatabase1, EmailDataFile1});
+
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    tools->addActions({Docket1, mnuArchiveDB, DatabaseLocation1});
+    tools->addSeparator();
+    tools->addActions({Calibration1, tbiMenuCalibrationManager, tbiMenuCompareGraphs});
+    tools->addSeparator();
+    tools->addActions({DataRecovery1, RS232Terminal1, COMPortDetection1});
+    tools->addSeparator();
+    tools->addActions({mnuSelectLanguage, SystemSetup1});
+
+    mnuWindow = menuBar()->addMenu(QStringLiteral("&Window"));
+    mnuWindow->setObjectName(QStringLiteral("mnuWindow"));
+    connect(mnuWindow, &QMenu::aboutToShow, this, [this] {
+        mnuWindow->clear();
+        mnuWindow->addActions({Cascade1, Tile1, ArrangeIcons1});
+        const QList<QMdiSubWindow*> windows = MdiArea->subWindowList();
+        if (!windows.isEmpty())
+            mnuWindow->addSeparator();
+        for (QMdiSubWindow* window : windows) {
+            QAction* item = mnuWindow->addAction(menuItemText(window->windowTitle()));
+            item->setCheckable(true);
+            item->setChecked(window == MdiArea->activeSubWindow());
+            connect(item, &QAction::triggered, window, [this, window] { MdiArea->setActiveSubWindow(window); });
+        }
+    });
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->addActions({Contents1, WebUpdate1, tbiVisitVarilog, tbiFeatureRequest, SupportInformation1, TipOfTheDay1});
+    help->addSeparator();
+    help->addAction(About1);
+    refreshRecentFilesMenu();
+}
+
+void TfrmQVMain::createToolBar()
+{
+    tbMain = addToolBar(QStringLiteral("Toolbar"));
+    tbMain->setObjectName(QStringLiteral("tbMain"));
+    tbMain->addActions({tbiOpen, tbiSave, tbiToolbarExport});
+    tbiMenuReports = new QToolButton(tbMain);
+    tbiMenuReports->setObjectName(QStringLiteral("tbiMenuReportsButton"));
+    tbiMenuReports->setDefaultAction(ReportsCommands->tbsReports);
+    tbiMenuReports->setPopupMode(QToolButton::InstantPopup);
+    auto* previews = new QMenu(tbiMenuReports);
+    for (QAction* item : ReportsCommands->previewItems())
+        previews->addAction(item);
+    tbiMenuReports->setMenu(previews);
+    tbMain->addWidget(tbiMenuReports);
+    tbMain->addSeparator();
+    tbMain->addActions({tbiSetupVarilog, tbiReadData, tbiDatabase, tbiEmail, tbiCheckBattery, tbiCompareMultiGraph});
+    tbMain->addSeparator();
+    tbMain->addActions({tbiUpdate, tbiIdeas});
+}
+
+void TfrmQVMain::createTaskPane()
+{
+    QVNavBar = new QDockWidget(Translate(QStringLiteral("Tasks")), this);
+    QVNavBar->setObjectName(QStringLiteral("QVNavBar"));
+    QVNavBar->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    QVNavPanels = new QToolBox(QVNavBar);
+    QVNavPanels->setObjectName(QStringLiteral("QVNavPanels"));
+
+    auto* tasks = new QWidget(QVNavPanels);
+    auto* tasksLayout = new QVBoxLayout(tasks);
+    jvbtnOpen = paneButton("jvbtnOpen", QStringLiteral("Open"), tasks);
+    jvbtnSave = paneButton("jvbtnSave", QStringLiteral("Save"), tasks);
+    jvbtnEmail = paneButton("jvbtnEmail", QStringLiteral("Email"), tasks);
+    jvbtnDatabase = paneButton("jvbtnDatabase", QStringLiteral("Database"), tasks);
+    jvbtnCompare = paneButton("jvbtnCompare", QStringLiteral("Compare Graphs"), tasks);
+    jvbtnCalibrationManager = paneButton("jvbtnCalibrationManager", QStringLiteral("Calibration Manager"), tasks);
+    for (QPushButton* b : {jvbtnOpen, jvbtnSave, jvbtnEmail, jvbtnDatabase, jvbtnCompare, jvbtnCalibrationManager})
+        tasksLayout->addWidget(b);
+    // The user and the active recording stay in sight beside the commands.
+    auto* user = new QGroupBox(QStringLiteral("User Details"), tasks);
+    auto* userLayout = new QVBoxLayout(user);
+    lblUserName = detailLabel("lblUserName", user);
+    lblUserCompany = detailLabel("lblUserCompany", user);
+    userLayout->addWidget(lblUserName);
+    userLayout->addWidget(lblUserCompany);
+    tasksLayout->addWidget(user);
+    auto* file = new QGroupBox(QStringLiteral("File Details"), tasks);
+    auto* fileLayout = new QVBoxLayout(file);
+    lblFileInformation = detailLabel("lblFileInformation", file);
+    lblFileSerialNo = detailLabel("lblFileSerialNo", file);
+    lblFileName = detailLabel("lblFileName", file);
+    lblFileRefNo = detailLabel("lblFileRefNo", file);
+    lblFileAvgPeriod = detailLabel("lblFileAvgPeriod", file);
+    lblFileStartDate = detailLabel("lblFileStartDate", file);
+    lblFileStopDate = detailLabel("lblFileStopDate", file);
+    for (QLabel* l : {lblFileInformation, lblFileSerialNo, lblFileName, lblFileRefNo, lblFileAvgPeriod,
+                      lblFileStartDate, lblFileStopDate})
+        fileLayout->addWidget(l);
+    tasksLayout->addWidget(file);
+    tasksLayout->addStretch();
+    connect(jvbtnOpen, &QPushButton::clicked, this, &TfrmQVMain::tbiOpenClick);
+    connect(jvbtnSave, &QPushButton::clicked, this, &TfrmQVMain::tbiSaveClick);
+    connect(jvbtnDatabase, &QPushButton::clicked, this, &TfrmQVMain::tbiDatabaseClick);
+    connect(jvbtnCompare, &QPushButton::clicked, this, &TfrmQVMain::tbiCompareMultiGraphClick);
+    connect(jvbtnCalibrationManager, &QPushButton::clicked, this, &TfrmQVMain::jvbtnCalibrationManagerClick);
+    for (QPushButton* b : {jvbtnEmail, jvbtnDatabase, jvbtnCompare, jvbtnCalibrationManager}) {
+        b->setEnabled(false);
+        b->setToolTip(notAvailableText());
+    }
+    QVNavPanels->addItem(tasks, Translate(QStringLiteral("Tasks")));
+
+    auto* system = new QWidget(QVNavPanels);
+    auto* systemLayout = new QVBoxLayout(system);
+    systemLayout->addWidget(new QLabel(QStringLiteral("Calibration Correction:"), system));
+    lblCalibrationCorrectionVersion = detailLabel("lblCalibrationCorrectionVersion", system);
+    lblCalibrationCorrectionDate = detailLabel("lblCalibrationCorrectionDate", system);
+    lblComPort = detailLabel("lblComPort", system);
+    sbtnAutomaticCOMPortDetection = paneButton("sbtnAutomaticCOMPortDetection",
+                                               QStringLiteral("Detect COM Port"), system);
+    sbtnAutomaticCOMPortDetection->setEnabled(false);
+    sbtnAutomaticCOMPortDetection->setToolTip(notAvailableText());
+    for (QWidget* w : std::initializer_list<QWidget*>{lblCalibrationCorrectionVersion, lblCalibrationCorrectionDate,
+                                                      lblComPort, sbtnAutomaticCOMPortDetection})
+        systemLayout->addWidget(w);
+    systemLayout->addStretch();
+    QVNavPanels->addItem(system, Translate(QStringLiteral("System")));
+
+    // The pane's caption follows the panel shown.
+    connect(QVNavPanels, &QToolBox::currentChanged, this,
+            [this](int index) { QVNavBar->setWindowTitle(QVNavPanels->itemText(index)); });
+    QVNavBar->setWidget(QVNavPanels);
+    addDockWidget(Qt::LeftDockWidgetArea, QVNavBar);
+}
+
+void TfrmQVMain::refreshRecentFilesMenu()
+{
+    if (!mnuRecentFiles)
+        return;
+    mnuRecentFiles->clear();
+    RecentFileActions.clear();
+    for (int i = 0; i < RecentFiles.size(); ++i) {
+        const QString path = RecentFiles.at(i);
+        QAction* item = mnuRecentFiles->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(menuItemText(QFileInfo(path).completeBaseName())));
+        item->setToolTip(path);
+        item->setData(path);
+        connect(item, &QAction::triggered, this, [this, path] { mruVLDataFilesClick(path); });
+        RecentFileActions.append(item);
+    }
+    mnuRecentFiles->setEnabled(!RecentFiles.isEmpty());
+}
+
+// ---- File commands ----------------------------------------------------------------------------
+
+void TfrmQVMain::Open1Click()
+{
+    AppContext& context = AppContext::current();
+    if (!context.fileDialogs)
+        return;
+    const QString filter = Translate(QStringLiteral("Quorvane Files")) + QStringLiteral(" (*.vld *.itd);;")
+                           + Translate(QStringLiteral("Varilog Files")) + QStringLiteral(" (*.vld);;")
+                           + Translate(QStringLiteral("Interruption Logger Files")) + QStringLiteral(" (*.itd)");
+    const QString path = context.fileDialogs->getOpenFileName(this, Translate(QStringLiteral("Open")),
+                                                              context.DefaultDirectory, filter);
+    if (!path.isEmpty())
+        OpenDataFile(path);
+}
+
+void TfrmQVMain::Save1Click()
+{
+    if (TRecordingChild* child = ActiveRecordingChild())
+        child->SaveData(false);
+}
+
+void TfrmQVMain::SaveAs1Click()
+{
+    if (TRecordingChild* child = ActiveRecordingChild())
+        child->SaveData(true);
+}
+
+void TfrmQVMain::ExportAsClick()
+{
+    if (TRecordingChild* child = ActiveRecordingChild())
+        child->ExportData();
+    // The database window and the calibration manager add their exports here; with the graph
+    // comparison active nothing happens.
+}
+
+void TfrmQVMain::tbiToolbarExportClick()
+{
+    ExportAs->trigger();
+}
+
+void TfrmQVMain::mruVLDataFilesClick(const QString& path)
+{
+    if (QFileInfo(path).isFile()) {
+        OpenDataFile(path);
+        return;
+    }
+    ShowMessageDlg(Translate(QStringLiteral("File ") + path + QStringLiteral(" cannot be found.")));
+    Open1Click();
+}
+
+void TfrmQVMain::Exit1Click()
+{
+    close();
+}
+
+// ---- Commands of windows this version does not have yet ---------------------------------------
+// Their menu items and buttons are switched off; should one be reached anyway it says so.
+
+void TfrmQVMain::New1Click() { ShowMessageDlg(notAvailableText()); }
+void TfrmQVMain::tbiCheckBatteryClick() { ShowMessageDlg(notAvailableText()); }
+void TfrmQVMain::Docket1Click() { ShowMessageDlg(notAvailableText()); }
+void TfrmQVMain::mnuArchiveDBClick() { ShowMessageDlg(notAvailableText()); }
+void TfrmQVMain::DatabaseLocation1Click() { ShowMessageDlg(notAvailableText()); }
+void TfrmQVMain::Calibration1Click() { ShowMessageDlg(notAvailableText()); }
+void TfrmQVMain::SystemSetup1Click() { ShowMessageDlg(notAvailableText()); }
+void TfrmQVMain::About1Click() { ShowMessageDlg(notAvailableText()); }
+
+void TfrmQVMain::VarilogDatabase1Click()
+{
+    ShowMessageDlg(notAvailableText());
+}
+
+void TfrmQVMain::tbiDatabaseClick()
+{
+    tmrDatabaseAlarm->stop();
+    SetDatabaseButtonNormal();
+    VarilogDatabase1Click();
+}
+
+void TfrmQVMain::jvbtnCalibrationManagerClick()
+{
+    tmrCalibrationAlarm->stop();
+    SetCalibrationButtonNormal();
+    ShowMessageDlg(notAvailableText());
+}
+
+void TfrmQVMain::tbiMenuCalibrationManagerClick()
+{
+    jvbtnCalibrationManager->click();
+}
+
+void TfrmQVMain::tbiCompareMultiGraphClick()
+{
+    try {
+        if (CompareGraphsForm) {
+            for (QMdiSubWindow* window : MdiArea->subWindowList()) {
+                if (window->widget() == CompareGraphsForm)
+                    MdiArea->setActiveSubWindow(window);
+            }
+            return;
+        }
+        auto* form = new TfrmMultiGraph(this);
+        CompareGraphsForm = form;
+        QMdiSubWindow* window = MdiArea->addSubWindow(form);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        form->show();
+        MdiArea->setActiveSubWindow(window);
+    } catch (...) {
+    }
+}
+
+void TfrmQVMain::tbiMenuCompareGraphsClick()
+{
+    tbiCompareMultiGraphClick();
+}
+
+// ---- Language ---------------------------------------------------------------------------------
+
+void TfrmQVMain::SelectLanguage(bool startUp, QWidget* owner)
+{
+    QDialog dialog(owner);
+    dialog.setObjectName(QStringLiteral("dlgSelectLanguage"));
+    dialog.setWindowTitle(Translate(QStringLiteral("Select Language")));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* list = new QListWidget(&dialog);
+    list->setObjectName(QStringLiteral("lstLanguages"));
+    for (int i = 1; i < Dictionary::LanguageCount; ++i) {
+        auto* item = new QListWidgetItem(QLatin1String(kLanguageNames[i]), list);
+        item->setData(Qt::UserRole, i);
+        if (i == Settings.LanguageCode || (Settings.LanguageCode == 0 && i == Dictionary::English))
+            list->setCurrentItem(item);
+    }
+    layout->addWidget(list);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (ShowModal(dialog) != QDialog::Accepted || !list->currentItem())
+        return;
+    const int code = list->currentItem()->data(Qt::UserRole).toInt();
+    Settings.LanguageCode = code;
+    if (!SetDictionaryLanguage(code)) {
+        Settings.LanguageCode = Dictionary::English;
+        SetDictionaryLanguage(Dictionary::English);
+        PublishSettings(Settings, AppContext::current());
+        ShowMessageDlg(Translate(QStringLiteral("The Quorvane language will be reset to English.")));
+        return;
+    }
+    PublishSettings(Settings, AppContext::current());
+    TranslateComponentTree(this);
+    setVisitCaption();
+    if (!startUp)
+        ShowMessageDlg(Translate(QStringLiteral("Please restart Quorvane for your Language changes to fully take effect.")));
+}
+
+void TfrmQVMain::mnuSelectLanguageClick()
+{
+    SelectLanguage(false, this);
+    if (IsCompareGraphsActive())
+        static_cast<TfrmMultiGraph*>(CompareGraphsForm.data())->RebuildTree();
+}
+
+// ---- Window and help --------------------------------------------------------------------------
+
+void TfrmQVMain::Cascade1Click()
+{
+    MdiArea->cascadeSubWindows();
+}
+
+void TfrmQVMain::Tile1Click()
+{
+    MdiArea->tileSubWindows();
+}
+
+void TfrmQVMain::ArrangeIcons1Click()
+{
+    // Minimised document windows in a row along the bottom of the work area.
+    int x = 0;
+    for (QMdiSubWindow* window : MdiArea->subWindowList()) {
+        if (!window->isMinimized())
+            continue;
+        window->move(x, MdiArea->viewport()->height() - window->height());
+        x += window->width();
+    }
+}
+
+void TfrmQVMain::Contents1Click()
+{
+    ShowHelp(this);
+}
+
+void TfrmQVMain::openLink(const QString& link, const QString& failureText)
+{
+    if (!Links::isOpenable(link) || !OpenWithDesktop(Links::toUrl(link)))
+        MessageDlgEx(failureText, MsgIcon::Warning, MsgButtons::OK);
+}
+
+void TfrmQVMain::tbiVisitVarilogClick()
+{
+    openLink(Settings.ShowDistributorInfo ? Settings.DistributorWeb : QString::fromLatin1(ProductInfo::MakerWeb),
+             QStringLiteral("Unable to start web browser. Please ensure it is correctly setup."));
+}
+
+void TfrmQVMain::tbiFeatureRequestClick()
+{
+    const QString address = Settings.ShowDistributorInfo ? Settings.DistributorEmail
+                                                         : QString::fromLatin1(ProductInfo::MakerIdeasEmail);
+    openLink(QStringLiteral("mailto:") + address,
+             Translate(QStringLiteral("Unable to start email client. Please ensure it is correctly setup.")));
+}

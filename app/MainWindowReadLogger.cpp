@@ -1,0 +1,111 @@
+// The logger commands of the main window: Read Logger at both speeds, the control lines of the
+// port, the connection-error advice and the port's default handler.
+#include "app/MainWindow.h"
+
+#include "common/AppContext.h"
+#include "common/Messages.h"
+#include "common/Translation.h"
+#include "logger/Varilogger.h"
+#include "operations/ReadLoggerFlow.h"
+#include "operations/ui/ConnectionErrorDialog.h"
+#include "platform/serial/ComPort.h"
+#include "viewer/ui/InterruptionLoggerWindow.h"
+#include "viewer/ui/RecordingWindow.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+namespace {
+
+class MainReadLoggerHost final : public ReadLoggerHost {
+public:
+    explicit MainReadLoggerHost(TfrmQVMain& main) : m_main(main) {}
+    TComPort& comPort() override { return *m_main.ApdComPort1; }
+    QList<TVarilog*>& openRecordings() override { return m_main.OpenRecordings; }
+    bool openRecordingWindow(TVarilog* recording, bool interruption) override
+    {
+        return m_main.OpenDownloadedRecording(recording, interruption);
+    }
+    void showCommsError() override { m_main.ShowCommsError(); }
+    bool mainWindowEnabled() const override { return m_main.isEnabled(); }
+    void setMainWindowEnabled(bool enabled) override { m_main.setEnabled(enabled); }
+
+private:
+    TfrmQVMain& m_main;
+};
+
+// Marks a logger command as running for as long as it lives (hand-overs wait, closing is refused).
+class LoggerOperation {
+public:
+    explicit LoggerOperation(TfrmQVMain& main) : m_main(main) { m_main.BeginLoggerOperation(); }
+    ~LoggerOperation() { m_main.EndLoggerOperation(); }
+    LoggerOperation(const LoggerOperation&) = delete;
+    LoggerOperation& operator=(const LoggerOperation&) = delete;
+
+private:
+    TfrmQVMain& m_main;
+};
+
+} // namespace
+
+bool TfrmQVMain::Mode9600() const
+{
+    return AppContext::current().Mode9600;
+}
+
+bool TfrmQVMain::OpenDownloadedRecording(TVarilog* recording, bool interruption)
+{
+    return OpenRecordingWindow(recording, interruption);
+}
+
+void TfrmQVMain::sbtnToolReadDataClick()
+{
+    const LoggerOperation running(*this);
+    MainReadLoggerHost host(*this);
+    ReadLoggerFlow(host).ReadLogger();
+}
+
+void TfrmQVMain::LoadfromVarilog1Click()
+{
+    const LoggerOperation running(*this);
+    MainReadLoggerHost host(*this);
+    ReadLoggerFlow(host).ReadLoggerCommand(false);
+}
+
+void TfrmQVMain::tbiReadDataClick()
+{
+    const LoggerOperation running(*this);
+    MainReadLoggerHost host(*this);
+    ReadLoggerFlow(host).ReadLoggerCommand(true);
+}
+
+void TfrmQVMain::tbiReadFromLogger9600Click()
+{
+    const LoggerOperation running(*this);
+    MainReadLoggerHost host(*this);
+    ReadLoggerFlow flow(host);
+    flow.ReadLoggerAt9600();
+    FirmwareText = flow.FirmwareText;
+    FirmwareReplyOK = flow.FirmwareReplyOK;
+}
+
+void TfrmQVMain::SetPortControlLines(bool firstUnit)
+{
+    ReadLogger::SetPortControlLines(*ApdComPort1, firstUnit);
+}
+
+void TfrmQVMain::ShowCommsError()
+{
+    TfrmCommsError dialog(this);
+    // The wizard button offers only what the Tools menu offers: no button that does nothing.
+    dialog.btnRunWizard->setEnabled(COMPortDetection1->isEnabled());
+    dialog.btnRunWizard->setToolTip(COMPortDetection1->toolTip());
+    if (ShowModal(dialog) == TfrmCommsError::RunWizardResult)
+        RunCOMPortDetection();
+}
+
+void TfrmQVMain::ApdComPort1TriggerAvail(int count)
+{
+    ReadLogger::DiscardInput(*ApdComPort1, count);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+class TVarilog;
+
+// What the windows of the program ask of the main window, which implements it. A window reaches the
+// main window only through this (and AppContext), so no window depends on the shell.
+class TMainWindowHub {
+public:
+    virtual ~TMainWindowHub() = default;
+
+    // Puts a path at the head of the recent-files list (and writes the list at once).
+    virtual void AddRecentFile(const QString& path) = 0;
+    virtual void ShowFileInformation(bool show, TVarilog* recording) = 0;
+    virtual void EnableFileCommands(bool enabled) = 0;
+    virtual void EnableOpenCommands(bool enabled) = 0;
+    virtual void DisableReports() = 0;
+    // Graph kind: 0 voltage, 1 current, 2 both.
+    virtual void ConfigureReportsForLoggerChild(int graphKind) = 0;
+    virtual void ConfigureReportsForILChild() = 0;
+    // A recording window is going: its recording leaves the list of open recordings.
+    virtual void RecordingClosed(TVarilog* recording) = 0;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "common/Services.h"
+#include "common/StageGauge.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <vector>
+
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+
+// The one progress window of all logger operations: a bold text line and a gauge 0..100 driven by
+// stages. While it shows, the windows that could start a second logger operation are disabled.
+class TStatusForm final : public QWidget, public IProgressService {
+    Q_OBJECT
+public:
+    explicit TStatusForm(QWidget* parent = nullptr);
+
+    void ShowStatus(const QString& text);
+    void StepProgress(int from, int to);
+    void SetStage(int stageCount, int stage);
+    void SetStageTotal(int total);
+    void UpdateStageProgress(int done);
+    void CloseStatus();
+
+    int Stage() const { return m_gauge.stage(); }
+    int StageCount() const { return m_gauge.stageCount(); }
+    int StageTotal() const { return m_gauge.stageTotal(); }
+    int GaugePosition() const { return m_gauge.position(); }
+
+    // A window to disable while the progress shows. With `enableOnClose` it is enabled again when
+    // the progress closes; without (the main window) the operation that showed it enables it.
+    void addBlockedWindow(QWidget* window, bool enableOnClose = true);
+
+    QLabel* LabelInfo = nullptr;
+    QProgressBar* GaugeProgress = nullptr;
+    QGroupBox* GroupBox = nullptr;
+
+    // IProgressService
+    void showStatus(const QString& text) override { ShowStatus(text); }
+    void stepProgress(int from, int to) override { StepProgress(from, to); }
+    void setStage(int stageCount, int stage) override { SetStage(stageCount, stage); }
+    void setStageTotal(int total) override { SetStageTotal(total); }
+    void updateStageProgress(int done) override { UpdateStageProgress(done); }
+    void closeStatus() override { CloseStatus(); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void showGauge();
+
+    struct Blocked {
+        QPointer<QWidget> window;
+        bool enableOnClose;
+    };
+    StageGauge m_gauge;
+    std::vector<Blocked> m_blocked;
+};
+
+// The one progress window, made with the other long-lived windows at start-up (none before).
+extern TStatusForm* StatusForm;

@@ -1,0 +1,67 @@
+#include "database/ui/DatabaseUserNameDialog.h"
+
+#include "common/Messages.h"
+#include "common/Translation.h"
+#include "database/DatabaseState.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TfmDBUsername* fmDBUsername = nullptr;
+
+TfmDBUsername::TfmDBUsername(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("fmDBUsername"));
+    setWindowTitle(Translate(QStringLiteral("Database Username")));
+    auto* layout = new QVBoxLayout(this);
+    auto* prompt = new QLabel(Translate(QStringLiteral("Please enter your full name:")), this);
+    layout->addWidget(prompt);
+    edtUsername = new QLineEdit(this);
+    edtUsername->setObjectName(QStringLiteral("edtUsername"));
+    prompt->setBuddy(edtUsername);
+    layout->addWidget(edtUsername);
+    auto* notes = new QGroupBox(Translate(QStringLiteral("Notes")), this);
+    auto* notesLayout = new QVBoxLayout(notes);
+    auto* notesText = new QLabel(
+        Translate(QStringLiteral("The name above is used to identify who is currently using the database.")), notes);
+    notesText->setWordWrap(true);
+    notesLayout->addWidget(notesText);
+    layout->addWidget(notes);
+    btnOK = new QPushButton(Translate(QStringLiteral("OK")), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setDefault(true);
+    layout->addWidget(btnOK, 0, Qt::AlignRight);
+    connect(btnOK, &QPushButton::clicked, this, &TfmDBUsername::btnOKClick);
+}
+
+void TfmDBUsername::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    edtUsername->clear();
+    edtUsername->setFocus();
+}
+
+void TfmDBUsername::btnOKClick()
+{
+    const QString name = edtUsername->text();
+    if (name.isEmpty()) {
+        ShowMessageDlg(Translate(QStringLiteral("You must enter a Name to continue.")), this);
+        return;
+    }
+    DatabaseState::StoreUsername(name);
+    accept();
+}
+
+bool TfmDBUsername::mayClose() const
+{
+    return !DatabaseState::Username().isEmpty();
+}
+
+void TfmDBUsername::reject()
+{
+    if (mayClose())
+        QDialog::reject();
+}

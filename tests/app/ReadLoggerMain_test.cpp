@@ -1,0 +1,252 @@
+#include "app/MainWindow.h"
+#include "common/ui/ProgressWindow.h"
+#include "logger/Varilogger.h"
+#include "operations/ui/ConnectionErrorDialog.h"
+#include "platform/serial/ComPort.h"
+#include "viewer/ui/InterruptionLoggerWindow.h"
+#include "viewer/ui/RecordingWindow.h"
+
+#include "tests/support/SimulatedLine.h"
+#include "tests/support/TestContext.h"
+
+#include <QAction>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kCom = 3;
+
+// Read Logger from the main window's own commands, against the simulated logger on its port.
+class ReadLoggerMainTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(t.database.SaveEmptyDatabase());
+        QFile f(t.context.UserDir + "qvane.ini");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[Language]\r\nLanguageCode=2\r\n[Paper]\r\nSize=0\r\n[Lock]\r\nUsername=Pat Jones\r\n"
+                "Company=Acme\r\n[Comms]\r\nPort=3\r\n[General]\r\nShowTips=0\r\nRTSChangeDelay=500\r\n"
+                "[Database]\r\nDBLocation=" +
+                t.context.DBLocation.toUtf8() + "\r\n");
+        f.close();
+        TfrmQVMain::ModalRunner = [this](QDialog& d) { return answerDialog(d); };
+    }
+    void TearDown() override
+    {
+        window.reset();
+        TfrmQVMain::ModalRunner = {};
+    }
+
+    TfrmQVMain& start(int loggerType)
+    {
+        line.reset();  // a line unbinds its port number when it goes
+        line = std::make_unique<SimulatedLine>(t.clock, loggerType, kCom);
+        window = std::make_unique<TfrmQVMain>();
+        window->show();
+        return *window;
+    }
+    SimLogger& sim() { return line->logger(); }
+
+    int answerDialog(QDialog& d)
+    {
+        asked.append(QString::fromLatin1(d.metaObject()->className()));
+        if (auto* comms = qobject_cast<TfrmCommsError*>(&d)) {
+            EXPECT_TRUE(comms->isEnabled()) << "the advice can be answered";
+            EXPECT_EQ(comms->btnRunWizard->isEnabled(), window->COMPortDetection1->isEnabled());
+            comms->btnContinue->click();
+        }
+        return d.result();
+    }
+
+    QList<TRecordingChild*> children() const
+    {
+        QList<TRecordingChild*> list;
+        for (QMdiSubWindow* w : window->MdiArea->subWindowList())
+            if (auto* child = qobject_cast<TRecordingChild*>(w->widget()))
+                list << child;
+        return list;
+    }
+
+    // A way out that opened nothing leaves the window as it found it.
+    void expectNothingOpened()
+    {
+        EXPECT_TRUE(children().isEmpty());
+        EXPECT_TRUE(window->OpenRecordings.isEmpty());
+        expectIdle();
+    }
+    void expectIdle()
+    {
+        EXPECT_TRUE(window->isEnabled());
+        EXPECT_FALSE(window->ApdComPort1->isTakenOver());
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_FALSE(window->Mode9600());
+        EXPECT_TRUE(t.messages.allAnswered());
+    }
+
+    TestContext t;
+    std::unique_ptr<SimulatedLine> line;
+    std::unique_ptr<TfrmQVMain> window;
+    QStringList asked;
+};
+
+TEST_F(ReadLoggerMainTest, EachKindOfLoggerOpensInANewUnsavedWindow)
+{
+    struct Case {
+        int type;
+        bool interruption;
+        int channels;  // channels with readings
+    };
+    const Case cases[] = {
+        {1, false, 1},   // single-unit voltage logger
+        {11, false, 3},  // current logger
+        {20, false, 6},  // two-unit six-channel logger
+        {7, true, 0},    // interruption logger
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(c.type));
+        window.reset();
+        t.database.DatabaseList.clear();
+        TfrmQVMain& w = start(c.type);
+        const int recordsBefore = static_cast<int>(w.DatabaseList().size());
+        w.LoadfromVarilog1->trigger();
+        const QList<TRecordingChild*> open = children();
+        ASSERT_EQ(open.size(), 1);
+        TRecordingChild* child = open[0];
+        EXPECT_EQ(qobject_cast<TfrmILChild*>(child) != nullptr, c.interruption);
+        EXPECT_EQ(qobject_cast<TFormChild*>(child) != nullptr, !c.interruption);
+        ASSERT_EQ(w.OpenRecordings, QList<TVarilog*>{child->Recording});
+        EXPECT_TRUE(child->Recording->Modified);
+        EXPECT_TRUE(child->Recording->FileName.isEmpty());
+        for (int ch = 1; ch <= 6; ++ch)
+            EXPECT_EQ(child->Recording->Channel(ch).Count() > 0, ch <= c.channels) << ch;
+        if (c.interruption) {
+            EXPECT_EQ(child->Recording->InterruptLog.Count(), 4);
+        }
+        if (c.type == 20) {
+            EXPECT_EQ(child->Recording->UnitID2.text(), QString::fromLatin1(sim().unit(1).unitId));
+        }
+        ASSERT_EQ(static_cast<int>(w.DatabaseList().size()), recordsBefore + 1);
+        EXPECT_EQ(w.DatabaseList().front().Status, "In");
+        EXPECT_EQ(w.DatabaseList().front().UnitID, child->Recording->UnitID.text());
+        expectIdle();
+        EXPECT_TRUE(w.ApdComPort1->Rts());
+        EXPECT_FALSE(w.ApdComPort1->Dtr());
+
+        // Unsaved: closing asks whether to keep what was read.
+        t.messages.expect("This data was read from a Logger, but was not saved.", MsgResult::No);
+        EXPECT_TRUE(child->CloseQuery());
+        EXPECT_TRUE(t.messages.allAnswered());
+    }
+}
+
+TEST_F(ReadLoggerMainTest, EmptyMemoryAndALoggerThatStopsAnsweringOpenNothing)
+{
+    TfrmQVMain& w = start(6);
+    sim().unit(0).noData = true;
+    t.messages.expect("This Logger was setup for Simulated Site, however contains no recorded data.");
+    w.tbiReadData->trigger();
+    expectNothingOpened();
+
+    sim().unit(0).noData = false;
+    sim().faults.onlyCommand = '4';
+    sim().faults.dropAfter = 600;
+    t.messages.expect("A Timeout error has occurred while Reading Data from the Logger.");
+    w.LoadfromVarilog1->trigger();
+    expectNothingOpened();
+    EXPECT_EQ(t.messages.last().icon, MsgIcon::Error);
+}
+
+TEST_F(ReadLoggerMainTest, NoAnswerShowsTheConnectionAdvice)
+{
+    TfrmQVMain& w = start(1);
+    sim().faults.silent = true;
+    w.LoadfromVarilog1->trigger();
+    EXPECT_EQ(asked, QStringList{"TfrmCommsError"});
+    expectNothingOpened();
+}
+
+TEST_F(ReadLoggerMainTest, ReadAt9600RunsTheReadWithThe9600BaudCommands)
+{
+    TfrmQVMain& w = start(1);
+    sim().firmware = "582-R_r";
+    w.ReadLogger9600->trigger();
+    EXPECT_EQ(w.FirmwareText, "582-R_r");
+    EXPECT_TRUE(w.FirmwareReplyOK);
+    ASSERT_EQ(children().size(), 1);
+    EXPECT_TRUE(sim().commands.contains("9"));
+    EXPECT_FALSE(sim().commands.contains("4"));
+    expectIdle();
+
+    sim().firmware = "VARILOG FW V4.12";
+    t.messages.expect("Firmware Version could not be read.");
+    w.ReadLogger9600->trigger();
+    EXPECT_FALSE(w.FirmwareReplyOK);
+    EXPECT_EQ(children().size(), 1);
+    expectIdle();
+}
+
+TEST_F(ReadLoggerMainTest, TheRealProgressWindowLeavesTheMainWindowEnabledOnEveryWayOut)
+{
+    TfrmQVMain& w = start(1);
+    // As at start-up: the progress window disables the main window while it shows and leaves
+    // enabling it to the command that showed it.
+    TStatusForm status;
+    status.addBlockedWindow(&w, false);
+    t.context.progress = &status;
+    sim().firmware = "VARILOG FW V4.12";
+    t.messages.expect("Firmware Version could not be read.");
+    w.ReadLogger9600->trigger();
+    EXPECT_TRUE(w.isEnabled());
+    sim().firmware = "582-R_p";
+    t.messages.expect("This Logger does not have the required firmware version");
+    w.ReadLogger9600->trigger();
+    EXPECT_TRUE(w.isEnabled());
+    sim().firmware = "582-R_r";
+    w.ReadLogger9600->trigger();
+    EXPECT_EQ(children().size(), 1);
+    expectIdle();
+    w.LoadfromVarilog1->trigger();
+    EXPECT_EQ(children().size(), 2);
+    expectIdle();
+    EXPECT_FALSE(status.isVisible());
+    t.context.progress = &t.progress;
+}
+
+TEST_F(ReadLoggerMainTest, TheMainWindowStaysOpenWhileALoggerIsRead)
+{
+    TfrmQVMain& w = start(1);
+    // The window manager's close button still works on a disabled window: press it mid-download.
+    bool tried = false;
+    bool closed = true;
+    auto deliver = sim().sink;
+    sim().sink = [&, deliver](const QByteArray& bytes, int baud, int lineError) {
+        deliver(bytes, baud, lineError);
+        if (!tried && baud != 9600) {
+            tried = true;
+            t.clock.schedule(1, [&] { closed = w.close(); });
+        }
+    };
+    w.LoadfromVarilog1->trigger();
+    EXPECT_TRUE(tried);
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(children().size(), 1);
+    expectIdle();
+}
+
+TEST_F(ReadLoggerMainTest, UnsolicitedInputIsDiscarded)
+{
+    TfrmQVMain& w = start(1);
+    ASSERT_EQ(w.ApdComPort1->open(), TComPort::OpenResult::Ok);
+    sim().sendUnsolicited(QByteArray(5000, 'x'));
+    for (int i = 0; i < 2000; ++i)
+        t.clock.processEvents();
+    EXPECT_EQ(w.ApdComPort1->charsAvailable(), 0);
+}
+
+} // namespace

@@ -1,0 +1,198 @@
+#include "common/Messages.h"
+#include "common/ui/TaskMessageDialog.h"
+
+#include "tests/support/TestContext.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TaskMessageDialog, TitleInstructionAndPlainContent)
+{
+    TestContext t;
+    TaskMessageDialog d("<b>not bold</b>\nsecond line", MsgIcon::Warning, MsgButtons::OK, nullptr);
+    EXPECT_EQ(d.windowTitle(), "Quorvane 2009");
+    EXPECT_EQ(d.instructionLabel()->text(), "Quorvane 2009");
+    EXPECT_EQ(d.contentLabel()->text(), "<b>not bold</b>\nsecond line");
+    EXPECT_EQ(d.contentLabel()->textFormat(), Qt::PlainText);
+    EXPECT_NE(d.findChild<QLabel*>("icon"), nullptr);
+    TaskMessageDialog plain("x", MsgIcon::None, MsgButtons::OK, nullptr);
+    EXPECT_EQ(plain.findChild<QLabel*>("icon"), nullptr);
+}
+
+TEST(TaskMessageDialog, ButtonsGiveTheirResultCodes)
+{
+    TestContext t;
+    const struct {
+        int buttons;
+        int pressed;
+        int result;
+    } cases[] = {
+        {MsgButtons::OK, MsgButtons::OK, MsgResult::OK},
+        {MsgButtons::YesNo, MsgButtons::Yes, MsgResult::Yes},
+        {MsgButtons::YesNo, MsgButtons::No, MsgResult::No},
+        {MsgButtons::YesNoCancel, MsgButtons::Cancel, MsgResult::Cancel},
+        {MsgButtons::YesNoCancel, MsgButtons::No, MsgResult::No},
+    };
+    for (const auto& c : cases) {
+        TaskMessageDialog d("question", MsgIcon::Question, c.buttons, nullptr);
+        for (int b : {MsgButtons::OK, MsgButtons::Yes, MsgButtons::No, MsgButtons::Cancel})
+            EXPECT_EQ(d.button(b) != nullptr, (c.buttons & b) != 0) << c.buttons << " " << b;
+        d.show();
+        d.button(c.pressed)->click();
+        EXPECT_EQ(d.resultCode(), c.result);
+        EXPECT_EQ(d.result(), c.result);
+        EXPECT_FALSE(d.isVisible());
+    }
+    TaskMessageDialog closed("closed", MsgIcon::Question, MsgButtons::YesNo, nullptr);
+    closed.show();
+    closed.reject();  // closing the window without a button
+    EXPECT_EQ(closed.resultCode(), MsgResult::Cancel);
+}
+
+TEST(TaskMessageDialog, ServiceWaitsForTheAnswer)
+{
+    TestContext t;
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<TaskMessageDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->button(MsgButtons::Yes)->click();
+    });
+    TaskMessageService service;
+    EXPECT_EQ(service.show("Save changes?", MsgIcon::Question, MsgButtons::YesNoCancel, nullptr),
+              MsgResult::Yes);
+}
+
+TEST(TaskMessageDialog, FooterLinksToMakerOrDistributor)
+{
+    TestContext t;
+    const std::vector<QUrl>& opened = t.openedUrls;
+
+    TaskMessageDialog maker("x", MsgIcon::None, MsgButtons::OK, nullptr);
+    EXPECT_TRUE(maker.footerLabel()->text().contains("https://www.varilog.example"));
+
+    t.context.ShowDistributorInfo = true;
+    t.context.DistributorCompany = "Smith & <Sons>";
+    t.context.DistributorWeb = "https://smith.example/";
+    TaskMessageDialog distributor("x", MsgIcon::None, MsgButtons::OK, nullptr);
+    const QString footer = distributor.footerLabel()->text();
+    EXPECT_TRUE(footer.contains("Smith &amp; &lt;Sons&gt;")) << footer.toStdString();
+    EXPECT_TRUE(footer.contains("href=\"https://smith.example/\""));
+    emit distributor.footerLabel()->linkActivated("https://smith.example/");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], QUrl("https://smith.example/"));
+}
+
+TEST(MessageDialog, HyperlinkOpensOnlyWebAndPlainMailLinks)
+{
+    TestContext t;
+    std::vector<QUrl>& opened = t.openedUrls;
+    const struct {
+        const char* link;
+        bool opens;
+    } cases[] = {
+        {"https://www.varilog.example", true},
+        {"http://smith.example/page?x=1", true},
+        {"www.smith.example", true},
+        {"mailto:sales@smith.example", true},
+        {"mailto:sales@smith.example?attach=/etc/passwd", false},
+        {"mailto:a@b.example,c@d.example", false},
+        {"mailto:", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"/usr/bin/xterm", false},
+        {"smb://host/share", false},
+        {"https://", false},
+        {"https://host.example/ spaced", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        opened.clear();
+        if (!c.opens)
+            t.messages.expect("Unable to start web browser", MsgResult::OK);
+        TaskDialogHyperlinkClick(QLatin1String(c.link));
+        EXPECT_EQ(opened.size(), c.opens ? 1u : 0u) << c.link;
+        if (!c.opens) {
+            EXPECT_EQ(t.messages.last().icon, MsgIcon::Warning);
+            EXPECT_EQ(t.messages.last().buttons, MsgButtons::OK);
+        }
+    }
+    t.openUrlSucceeds = false;
+    t.messages.expect("Unable to start web browser. Please ensure it is correctly setup.");
+    TaskDialogHyperlinkClick("https://www.varilog.example");
+}
+
+TEST(MessageDialog, ShowHelpOpensTheHelpFileOrSaysWhy)
+{
+    TestContext t;
+    const std::vector<QUrl>& opened = t.openedUrls;
+
+    t.messages.expect("Cannot find Quorvane Help File - Quorvane.chm");
+    ShowHelp();
+    EXPECT_EQ(t.messages.last().icon, MsgIcon::None);
+    EXPECT_TRUE(opened.empty());
+
+    QFile help(t.context.ProgramDir + "Quorvane.chm");
+    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+    help.close();
+    ShowHelp();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(t.context.ProgramDir + "Quorvane.chm"));
+
+    t.openUrlSucceeds = false;
+    t.messages.expect("Error opening help file.  Please ensure that you have the HTML Help library "
+                      "installed.");
+    ShowHelp();
+}
+
+struct FailingForm {
+    explicit FailingForm(QWidget*) { throw std::runtime_error("no"); }
+    int exec() { return 1; }
+};
+
+struct FailingShow {
+    explicit FailingShow(QWidget*) {}
+    int exec() { throw std::runtime_error("no"); }
+};
+
+struct GoodForm {
+    GoodForm(QWidget* owner, int value) : owner(owner), value(value) {}
+    int exec() { return value; }
+    QWidget* owner;
+    int value;
+};
+
+TEST(MessageDialog, GuardedFormCreation)
+{
+    TestContext t;
+    FailingForm* failing = reinterpret_cast<FailingForm*>(1);
+    t.messages.expect("An error occurred while creating the Form.");
+    EXPECT_FALSE(CreateFormSafe(failing, nullptr));
+    EXPECT_EQ(failing, nullptr);
+
+    t.messages.expect("An error occurred while creating the Form.");
+    EXPECT_EQ(ShowModalSafe(failing), 0);
+    EXPECT_EQ(failing, nullptr);
+
+    FailingShow* shown = nullptr;
+    t.messages.expect("An error occurred while displaying the Form.");
+    EXPECT_EQ(ShowModalSafe(shown), 0);
+    ASSERT_NE(shown, nullptr);
+    delete shown;
+
+    GoodForm* good = nullptr;
+    EXPECT_EQ(ShowModalSafe(good, 6), 6);
+    delete good;
+    QWidget owner;
+    EXPECT_TRUE(CreateFormSafe(good, &owner, 3));
+    ASSERT_NE(good, nullptr);
+    EXPECT_EQ(good->owner, &owner);
+    delete good;
+}
+
+} // namespace

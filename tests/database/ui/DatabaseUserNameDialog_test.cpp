@@ -1,0 +1,70 @@
+#include "database/ui/DatabaseUserNameDialog.h"
+
+#include "database/DatabaseState.h"
+#include "platform/ini/ProfileFile.h"
+#include "tests/support/TestContext.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QKeyEvent>
+
+#include <gtest/gtest.h>
+
+TEST(DBUsername, CannotBeLeftWithoutANameAndStoresItAtOnce)
+{
+    TestContext t;
+    TfmDBUsername dlg;
+    EXPECT_EQ(dlg.windowTitle(), "Database Username");
+    dlg.edtUsername->setText("left over");
+    dlg.show();
+    EXPECT_TRUE(dlg.edtUsername->text().isEmpty());  // emptied on every showing
+
+    t.messages.expect("You must enter a Name to continue.");
+    dlg.btnOK->click();
+    EXPECT_EQ(t.messages.last().buttons, MsgButtons::OK);
+    EXPECT_TRUE(dlg.isVisible());
+
+    // Escape and the close box are refused while there is no name.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&dlg, &escape);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_FALSE(dlg.close());
+    EXPECT_TRUE(dlg.isVisible());
+
+    dlg.edtUsername->insert("Pat Jones");
+    dlg.btnOK->click();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(t.settings.Username, "Pat Jones");
+    EXPECT_EQ(ProfileFile(t.context.UserDir + "qvane.ini").readString("Lock", "Username"), "Pat Jones");
+
+    // With a name stored, the dialog may be closed.
+    dlg.show();
+    EXPECT_TRUE(dlg.close());
+}
+
+TEST(DBUsername, AnOpenModalDialogHoldsBackTheLockRetry)
+{
+    TestContext t;
+    DatabaseHost host;
+    EXPECT_FALSE(host.modalDialogOpen());
+    TfmDBUsername dlg;
+    dlg.setModal(true);
+    dlg.show();
+    EXPECT_TRUE(host.modalDialogOpen());
+
+    // While it is open a read-only database does not retry its lock.
+    QFile lock(LockFileName(t.context.DBLocation));
+    t.database.DatabaseReadOnly = true;
+    t.database.LockTimerTimer();
+    EXPECT_FALSE(lock.exists());
+    EXPECT_TRUE(t.database.DatabaseReadOnly);
+    dlg.hide();
+    EXPECT_FALSE(host.modalDialogOpen());
+    t.messages.expect("no longer in use");
+    t.messages.expect("does not exist");
+    t.database.LockTimerTimer();
+    EXPECT_TRUE(lock.exists());
+}

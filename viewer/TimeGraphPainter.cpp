@@ -1,0 +1,694 @@
+#include "viewer/TimeGraphPainter.h"
+
+#include "common/SystemSettings.h"
+#include "common/Translation.h"
+#include "logger/Varilogger.h"
+#include "platform/Rounding.h"
+#include "viewer/ValueTexts.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+TTimeGraphStyle TimeGraphStyleFrom(const TSystemSettings& s)
+{
+    TTimeGraphStyle st;
+    for (std::size_t k = 0; k < 6; ++k) {
+        st.AvgColour[k] = ColorFromTColor(s.VoltageOK[k]);
+        st.MinColour[k] = ColorFromTColor(s.MinVoltage[k]);
+        st.MaxColour[k] = ColorFromTColor(s.MaxVoltage[k]);
+    }
+    st.OverTolerance = ColorFromTColor(s.OverTolerance);
+    st.UnderTolerance = ColorFromTColor(s.UnderTolerance);
+    st.Tolerance = ColorFromTColor(s.Tolerance);
+    st.Locked = ColorFromTColor(s.Locked);
+    st.Nominal = ColorFromTColor(s.Nominal);
+    st.NominalBand = ColorFromTColor(s.NominalBand);
+    st.Markers = ColorFromTColor(s.Vertical_Lines);
+    st.GraphLineWidth = s.GraphLineWidth;
+    st.ScaleLineWidth = s.ScaleLineWidth;
+    st.ToleranceLineWidth = s.ToleranceLineWidth;
+    st.NominalLineWidth = s.NominalLineWidth;
+    st.PlusNominal = s.PlusNominal;
+    st.MinusNominal = s.MinusNominal;
+    st.BandOnScreen = s.ShowYellowEN50160RegionOnDisplay;
+    st.BandInPrint = s.ShowYellowEN50160RegionOnPrint;
+    st.AnomalyComment = s.CommentOutOfToleranceValuesString;
+    return st;
+}
+
+QColor TimeGraphBackground()
+{
+    return QColor(227, 239, 255);
+}
+
+namespace {
+
+int leftMarginFor(const QFontMetrics& fm, int fullScale)
+{
+    if (fullScale >= 10000)
+        return fm.horizontalAdvance(QStringLiteral("XXXXXX"));
+    if (fullScale < 1000)
+        return fm.horizontalAdvance(QStringLiteral("XXXX"));
+    return fm.horizontalAdvance(QStringLiteral("XXXXX"));
+}
+
+}  // namespace
+
+TGraphMargins ScreenGraphMargins(const QFontMetrics& fm, int fullScale)
+{
+    TGraphMargins m;
+    m.Right = 2 * fm.horizontalAdvance(QStringLiteral("XX/XX/XXXI"));
+    m.Left = leftMarginFor(fm, fullScale);
+    m.Bottom = 2 * fm.height();
+    m.Top = fm.height();
+    return m;
+}
+
+TGraphMargins ReportGraphMargins(const QFontMetrics& fm, int fullScale)
+{
+    TGraphMargins m;
+    m.Left = leftMarginFor(fm, fullScale);
+    m.Top = fm.height();
+    m.Bottom = 2 * fm.height();
+    m.Right = fm.horizontalAdvance(QStringLiteral("XXXVXX XXXXXX"));
+    return m;
+}
+
+namespace {
+
+enum class Align { Left, Right, Centre };
+
+// A value's height above the plot's bottom in pixels. A reading far beyond the range (a huge or an
+// infinite value from a damaged file) still runs off the plot's edge, but its pixel stays well
+// inside the integer coordinates.
+int pixelOffset(double offset)
+{
+    constexpr double far = 1 << 20;
+    if (std::isnan(offset))
+        return 0;
+    return RoundHalfEven(std::clamp(offset, -far, far));
+}
+
+class RunWriter;
+
+// One paint: the geometry of the plot and the helpers every step uses.
+class Painter {
+public:
+    Painter(QPainter& p, int width, int height, const TGraphMargins& m, bool printing, const TTimeGraphView& v,
+            const TVarilog& r, const TTimeGraphStyle& s)
+        : p(p), W(width), H(height), printing(printing), v(v), rec(r), style(s),
+          cs(r.ChannelSettings), x0(m.Left), top(m.Top), right(width - m.Right), bottom(height - m.Bottom),
+          plotW(right - x0)
+    {
+    }
+
+    int run();
+
+private:
+    int y(double value) const { return bottom - pixelOffset((value - v.GraphLow) * Sy); }
+    int yClamped(double value) const { return value < v.GraphLow ? bottom : y(value); }
+    int x(int index) const { return x0 + RoundHalfEven((index - v.FirstVisible) * Sx); }
+    void text(int tx, int ty, const QString& s, Align align = Align::Left) const;
+    void line(int ax, int ay, int bx, int by) const { p.drawLine(ax, ay, bx, by); }
+    // A rectangle of the pixels from (l, t) up to, not including, (r, b), outlined in the pen.
+    void rect(int l, int t, int r, int b) const;
+    void setPen(const QColor& colour, int width, Qt::PenStyle penStyle = Qt::SolidLine) const;
+    void setFontPoints(double points) const;
+    double labelPoints() const { return printing ? 6.0 : 8.0; }
+    QString timeLabel(int index, bool date) const;
+
+    void band();
+    void valueGrid();
+    int divisions() const;
+    void timeGrid(int d);
+    void overview();
+    void traces();
+    void trace(int slot, const std::vector<float>& list, const QColor& colour);
+    void comments();
+    void timeLabels(int d);
+    void toleranceLines();
+    void nominalLine();
+    void markers();
+    void marker(int index, const QString& number, int readoutTop);
+
+    QPainter& p;
+    const int W, H;
+    const bool printing;
+    const TTimeGraphView& v;
+    const TVarilog& rec;
+    const TTimeGraphStyle& style;
+    const TChannelSettings& cs;
+    const int x0, top, right, bottom, plotW;
+    int N = 0;
+    int TH = 0, TH2 = 0;
+    double Sx = 0, Sy = 0;
+    int lowerEdge = 0;  // y of the EN50160 band's lower edge; places the markers' read-out
+    int gridStep = 10;
+    const RunWriter* m_runWriter = nullptr;
+
+public:
+    bool callerClips = false;
+};
+
+void Painter::text(int tx, int ty, const QString& s, Align align) const
+{
+    const QFontMetrics fm = p.fontMetrics();
+    if (align == Align::Right)
+        tx -= fm.horizontalAdvance(s);
+    else if (align == Align::Centre)
+        tx -= fm.horizontalAdvance(s) / 2;
+    p.drawText(tx, ty + fm.ascent(), s);
+}
+
+void Painter::rect(int l, int t, int r, int b) const
+{
+    if (r <= l || b <= t)
+        return;
+    p.drawRect(l, t, r - l - 1, b - t - 1);
+}
+
+void Painter::setPen(const QColor& colour, int width, Qt::PenStyle penStyle) const
+{
+    QPen pen(colour, std::max(width, 1), penStyle, Qt::FlatCap, Qt::MiterJoin);
+    pen.setCosmetic(true);
+    p.setPen(pen);
+}
+
+void Painter::setFontPoints(double points) const
+{
+    QFont f = p.font();
+    f.setPointSizeF(points);
+    p.setFont(f);
+}
+
+QString Painter::timeLabel(int index, bool date) const
+{
+    const double t = ReadingTime(rec.GetFirstSampleTime(), rec.GetIntervalSeconds(), index);
+    return date ? ShortDateText(t) : LongTimeText(t);
+}
+
+int Painter::run()
+{
+    const QColor background = TimeGraphBackground();
+    p.setBrush(background);
+    setPen(background, 1);
+    setFontPoints(8);
+    TH = p.fontMetrics().height();
+    TH2 = TH / 2;
+    if (!printing)
+        p.fillRect(0, 0, W, H, background);
+    N = GraphReadingCount(rec);
+    if (N == 0)
+        return 0;
+
+    p.setBrush(Qt::white);
+    setPen(Qt::black, 1);
+    rect(x0 - 2, top, right + 2, bottom);
+    if (v.LastVisible <= v.FirstVisible || v.GraphHigh == v.GraphLow || plotW <= 0)
+        return 0;
+    Sy = static_cast<double>(bottom - top) / (v.GraphHigh - v.GraphLow);
+    Sx = static_cast<double>(plotW) / (v.LastVisible - v.FirstVisible);
+    p.setBackgroundMode(Qt::TransparentMode);
+
+    band();
+    valueGrid();
+    const int d = divisions();
+    timeGrid(d);
+    overview();
+
+    // Nothing after this reaches the overview strip or the area above the plot.
+    const QRegion all(0, 0, W, H);
+    p.setClipRegion(all.subtracted(QRegion(0, 0, right, top)), Qt::IntersectClip);
+    traces();
+    if (!printing)
+        p.fillRect(x0, bottom, W - x0, H - bottom, TimeGraphBackground());
+    timeLabels(d);
+    if (v.ShowTolerance)
+        toleranceLines();
+    nominalLine();
+    markers();
+    p.setClipping(false);
+    return gridStep;
+}
+
+void Painter::band()
+{
+    const double V = v.Nominal;
+    const int K = pixelOffset((V * style.PlusNominal / 100.0 + V - v.GraphLow) * Sy);
+    const int Q = pixelOffset((V - V * style.MinusNominal / 100.0 - v.GraphLow) * Sy);
+    lowerEdge = bottom - Q;
+    if (!(printing ? style.BandInPrint : style.BandOnScreen))
+        return;
+    const int upperEdge = bottom - K < top ? top + 1 : bottom - K;
+    p.setBrush(style.NominalBand);
+    setPen(style.NominalBand, 1);
+    if (bottom - Q > 0 && Q > 0)
+        rect(x0 - 1, upperEdge, right + 1, bottom - Q);
+    else if (bottom - Q > 0)
+        rect(x0 + 1, upperEdge, right - 1, bottom);
+
+    setFontPoints(labelPoints());
+    p.setPen(Qt::black);
+    if (bottom - K > 0 && K > 0 && top < bottom - K)
+        text(right + 2, bottom - K - TH2, QStringLiteral("+") + QString::number(style.PlusNominal) + QStringLiteral("%"));
+    if (bottom - Q > 0 && Q > 0 && top < bottom - Q)
+        text(right + 2, bottom - Q - TH2, QStringLiteral("-") + QString::number(style.MinusNominal) + QStringLiteral("%"));
+    setFontPoints(8);
+}
+
+void Painter::valueGrid()
+{
+    gridStep = 10;
+    if (Sy > 0) {
+        gridStep = 5;
+        while (gridStep * Sy <= TH)
+            gridStep += 5;
+    }
+    const QColor silver(192, 192, 192);
+    setPen(silver, style.ScaleLineWidth, printing ? Qt::DashLine : Qt::SolidLine);
+    auto label = [this](int value) {
+        p.save();
+        p.setPen(Qt::black);
+        text(x0 - 3, y(value) - TH2, QString::number(value), Align::Right);
+        p.restore();
+    };
+    label(std::max(v.GraphLow, 0));
+    int value = v.GraphLow + gridStep;
+    do {
+        const int ly = y(value);
+        if (ly + 1 < bottom && ly - 1 > top) {
+            line(x0, ly, right, ly);
+            if (value >= 0)
+                label(value);
+        }
+        value += gridStep;
+    } while (value < v.GraphHigh);
+    if (y(value) + 1 >= top && value >= 0)
+        label(value);
+}
+
+int Painter::divisions() const
+{
+    const int labelWidth = p.fontMetrics().horizontalAdvance(QStringLiteral("XX/XX/XXXXxx   "));
+    int d = 1;
+    for (int k = 29; k >= 2; --k) {
+        if (k * labelWidth < plotW) {
+            d = k;
+            break;
+        }
+    }
+    return std::min(d, N);
+}
+
+void Painter::timeGrid(int d)
+{
+    const QColor silver(192, 192, 192);
+    setPen(silver, style.ScaleLineWidth, printing ? Qt::DashLine : Qt::SolidLine);
+    const int step = RoundHalfEven(static_cast<double>(v.LastVisible - v.FirstVisible) / d);
+    for (int k = 1; k <= d; ++k) {
+        const int r = step * k + v.FirstVisible;
+        if (RoundHalfEven((r - v.FirstVisible) * Sx) < plotW)
+            line(x(r), top, x(r), bottom);
+    }
+    setPen(silver, style.ScaleLineWidth);
+}
+
+void Painter::overview()
+{
+    const int L = x0 - 2;
+    const int R = right + 2;
+    const int stripBottom = top - 3;
+    setPen(Qt::black, 1);
+    p.setBrush(Qt::white);
+    const double perReading = static_cast<double>(R - L) / N;
+    rect(L + RoundHalfEven(perReading * v.FirstVisible), 0, L + RoundHalfEven(perReading * (v.LastVisible + 1)),
+         stripBottom);
+    line(L, stripBottom / 2, R, stripBottom / 2);
+    line(L, 0, L, stripBottom);
+    line(R, 0, R, stripBottom);
+    const int share = RoundHalfEven(static_cast<double>(v.LastVisible + 1 - v.FirstVisible) / N * 100);
+    text(R + 2, -2, QString::number(share) + QStringLiteral("%"));
+    if (N < 2)
+        return;
+    auto tick = [&](int row) {
+        const int tx = L + RoundHalfEven(static_cast<double>(row - 1) / (N - 1) * (R - L));
+        line(tx, 0, tx, stripBottom);
+    };
+    if (v.ShowMarker1)
+        tick(v.Marker1Row);
+    if (v.ShowMarker2)
+        tick(v.Marker2Row);
+}
+
+// Writes the vertical runs of the traces straight into a 32-bit image painted without transform
+// or outside clipping: the runs are most of a dense trace's pixels, and the raster engine's
+// per-pixel line path is several times slower than a store.
+class RunWriter {
+public:
+    RunWriter(QPainter& p, const QRect& clip, bool callerClips)
+    {
+        if (callerClips || p.device()->devType() != QInternal::Image || !p.worldTransform().isIdentity())
+            return;
+        QImage* image = static_cast<QImage*>(p.device());
+        const QImage::Format f = image->format();
+        if ((f != QImage::Format_RGB32 && f != QImage::Format_ARGB32_Premultiplied && f != QImage::Format_ARGB32)
+            || image->devicePixelRatio() != 1.0 || !image->isDetached())
+            return;
+        m_base = image->bits();
+        m_stride = image->bytesPerLine();
+        m_clip = clip.intersected(image->rect());
+    }
+    bool usable(const QColor& colour, int width) const { return m_base && width == 1 && colour.alpha() == 255; }
+    void fill(const std::vector<QRect>& runs, const QColor& colour) const
+    {
+        const QRgb pixel = colour.rgba();
+        for (const QRect& r : runs) {
+            if (r.x() < m_clip.left() || r.x() > m_clip.right())
+                continue;
+            const int y0 = std::max(r.top(), m_clip.top());
+            const int y1 = std::min(r.bottom(), m_clip.bottom());
+            uchar* row = m_base + static_cast<qsizetype>(y0) * m_stride + static_cast<qsizetype>(r.x()) * 4;
+            for (int y = y0; y <= y1; ++y, row += m_stride)
+                *reinterpret_cast<QRgb*>(row) = pixel;
+        }
+    }
+
+private:
+    uchar* m_base = nullptr;
+    qsizetype m_stride = 0;
+    QRect m_clip;
+};
+
+// Segment buffers kept between paints, so that a paint allocates nothing per segment.
+struct SegmentBuffers {
+    std::vector<QLine> plain, over, under;
+    std::vector<QRect> plainRuns, overRuns, underRuns;
+    void clear()
+    {
+        plain.clear();
+        over.clear();
+        under.clear();
+        plainRuns.clear();
+        overRuns.clear();
+        underRuns.clear();
+    }
+    std::vector<QRect>& runsOf(const std::vector<QLine>* lines)
+    {
+        return lines == &over ? overRuns : lines == &under ? underRuns : plainRuns;
+    }
+};
+
+SegmentBuffers& segmentBuffers()
+{
+    static thread_local SegmentBuffers buffers;
+    return buffers;
+}
+
+void Painter::trace(int slot, const std::vector<float>& list, const QColor& colour)
+{
+    const int last = std::min(v.LastVisible, static_cast<int>(list.size()) - 1);
+    if (v.FirstVisible > last)
+        return;
+    const auto k = static_cast<std::size_t>(slot - 1);
+    const bool toleranceColours =
+        v.ShowTolerance && (cs.SlotKind[k] == 0 || (cs.SlotKind[k] == 1 && cs.GetSelectedKind() == 1));
+    const float upper = static_cast<float>(v.UpperTolerance);
+    const float lower = static_cast<float>(v.LowerTolerance);
+
+    SegmentBuffers& b = segmentBuffers();
+    b.clear();
+    const std::size_t room = static_cast<std::size_t>(last - v.FirstVisible + 1);
+    b.plain.reserve(room);
+    b.plainRuns.reserve(room);
+    if (toleranceColours) {
+        b.over.reserve(room);
+        b.under.reserve(room);
+        b.overRuns.reserve(room);
+        b.underRuns.reserve(room);
+    }
+    // Readings that share a pixel column draw, one after the other, a vertical run in that column;
+    // a run of one colour goes out as one filled bar of the pen's width covering the same pixels.
+    const int width = std::max(style.GraphLineWidth, 1);
+    std::vector<QLine>* runTarget = nullptr;
+    int runX = 0, runLow = 0, runHigh = 0;
+    auto flushRun = [&] {
+        if (runTarget)
+            b.runsOf(runTarget).emplace_back(runX - (width - 1) / 2, runLow, width, runHigh - runLow + 1);
+        runTarget = nullptr;
+    };
+    float prev = list[static_cast<std::size_t>(v.FirstVisible)];
+    QPoint from(x0, yClamped(prev));
+    for (int i = v.FirstVisible + 1; i <= last; ++i) {
+        const float value = list[static_cast<std::size_t>(i)];
+        const QPoint to(x(i), yClamped(value));
+        std::vector<QLine>* target = &b.plain;
+        if (toleranceColours) {
+            if (prev > upper || value > upper)
+                target = &b.over;
+            else if (prev < lower || value < lower)
+                target = &b.under;
+        }
+        if (to.x() == from.x()) {
+            if (runTarget != target || runX != to.x()) {
+                flushRun();
+                runTarget = target;
+                runX = to.x();
+                runLow = runHigh = from.y();
+            }
+            runLow = std::min(runLow, to.y());
+            runHigh = std::max(runHigh, to.y());
+        } else {
+            flushRun();
+            target->emplace_back(from, to);
+        }
+        from = to;
+        prev = value;
+    }
+    flushRun();
+    auto draw = [&](const std::vector<QLine>& lines, const std::vector<QRect>& runs, const QColor& c) {
+        if (!runs.empty() && m_runWriter && m_runWriter->usable(c, width)) {
+            m_runWriter->fill(runs, c);
+        } else if (!runs.empty()) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(c);
+            p.drawRects(runs.data(), static_cast<int>(runs.size()));
+        }
+        if (!lines.empty()) {
+            setPen(c, width);
+            p.drawLines(lines.data(), static_cast<int>(lines.size()));
+        }
+    };
+    draw(b.plain, b.plainRuns, colour);
+    draw(b.over, b.overRuns, style.OverTolerance);
+    draw(b.under, b.underRuns, style.UnderTolerance);
+}
+
+void Painter::traces()
+{
+    // The traces lie inside the plot horizontally, so the plain rectangle below the strip clips
+    // them as the excluded strip would, at the raster engine's fast path.
+    const RunWriter writer(p, QRect(0, top, W, H - top), callerClips);
+    m_runWriter = &writer;
+    p.save();
+    p.setClipRect(0, top, W, H - top, Qt::IntersectClip);
+    for (int slot = 1; slot <= 6; ++slot) {
+        const TChannel* c = cs.GetChannel(slot);
+        if (c && v.ShowAvg[static_cast<std::size_t>(slot - 1)])
+            trace(slot, c->Average, style.AvgColour[static_cast<std::size_t>(slot - 1)]);
+    }
+    p.restore();
+    if (v.ShowComments)
+        comments();
+    p.save();
+    p.setClipRect(0, top, W, H - top, Qt::IntersectClip);
+    for (int slot = 1; slot <= 6; ++slot) {
+        const TChannel* c = cs.GetChannel(slot);
+        if (c && v.ShowMin[static_cast<std::size_t>(slot - 1)])
+            trace(slot, c->Minimum, style.MinColour[static_cast<std::size_t>(slot - 1)]);
+    }
+    for (int slot = 1; slot <= 6; ++slot) {
+        const TChannel* c = cs.GetChannel(slot);
+        if (c && v.ShowMax[static_cast<std::size_t>(slot - 1)])
+            trace(slot, c->Maximum, style.MaxColour[static_cast<std::size_t>(slot - 1)]);
+    }
+    p.restore();
+    m_runWriter = nullptr;
+}
+
+void Painter::comments()
+{
+    const TChannel* c = cs.GetChannel1();
+    if (!c)
+        return;
+    const std::vector<float>& avg = c->Average;
+    const int last = std::min({v.LastVisible, static_cast<int>(avg.size()) - 1, TComments::Capacity - 1});
+    p.setPen(Qt::black);
+    for (int i = std::max(v.FirstVisible, 0); i <= last; ++i) {
+        const QString& comment = rec.Comments[i + 1];
+        if (comment.isEmpty() || comment == style.AnomalyComment)
+            continue;
+        const auto u = static_cast<std::size_t>(i);
+        const bool rising = i >= 2 && avg[u - 1] < avg[u];
+        text(x(i), rising ? y(avg[u]) : y(avg[u]) - TH, comment);
+    }
+}
+
+void Painter::timeLabels(int d)
+{
+    p.setPen(Qt::black);
+    text(x0, bottom, timeLabel(v.FirstVisible, true));
+    text(x0, bottom + TH, timeLabel(v.FirstVisible, false));
+    const int labelWidth = p.fontMetrics().horizontalAdvance(QStringLiteral("XX/XX/XXXXxx "));
+    const int step = RoundHalfEven(static_cast<double>(v.LastVisible - v.FirstVisible) / d);
+    const QColor grey(128, 128, 128);
+    for (int k = 1; k <= d; ++k) {
+        const int r = step * k + v.FirstVisible;
+        if (RoundHalfEven((r - v.FirstVisible) * Sx) + labelWidth >= plotW)
+            continue;
+        setPen(grey, style.ScaleLineWidth);
+        line(x(r), bottom, x(r), bottom + TH);
+        p.setPen(Qt::black);
+        text(x(r) + 2, bottom, timeLabel(r, true));
+        text(x(r) + 2, bottom + TH, timeLabel(r, false));
+    }
+    text(x(v.LastVisible), bottom, timeLabel(v.LastVisible, true));
+    text(x(v.LastVisible), bottom + TH, timeLabel(v.LastVisible, false));
+}
+
+void Painter::toleranceLines()
+{
+    const QString unit = Translate(cs.GetSelectedKind() == 1 ? QStringLiteral("A") : QStringLiteral("V"));
+    auto percent = [this](int limit) {
+        const double deviation = 100.0 * (limit - v.Nominal) / v.Nominal;
+        return (limit > v.Nominal ? QStringLiteral("+") : QString())
+               + FormatValue(RoundHalfEven(deviation * 2) / 2.0, v.ValueFormat) + QStringLiteral("% ");
+    };
+    const int unitX = right + 2 + p.fontMetrics().horizontalAdvance(QStringLiteral("XXXVXX "));
+
+    const int uy = y(v.UpperTolerance);
+    setPen(v.DraggingUpper ? style.Locked : style.Tolerance, style.ToleranceLineWidth);
+    if (top <= uy && uy <= bottom)
+        line(x0, uy, W, uy);
+    const int yl = uy - p.fontMetrics().height();
+    if (yl - 2 < bottom && yl + 2 > top) {
+        setFontPoints(labelPoints());
+        text(unitX, yl, QString::number(v.UpperTolerance) + unit + Translate(QStringLiteral("UT")));
+        if (v.Nominal > 0)
+            text(right + 2, uy - TH, percent(v.UpperTolerance), Align::Right);
+        setFontPoints(8);
+    }
+
+    const int ly = y(v.LowerTolerance);
+    setPen(v.DraggingLower ? style.Locked : style.Tolerance, style.ToleranceLineWidth);
+    if (top <= ly && ly <= bottom)
+        line(x0, ly, W, ly);
+    if (ly + TH < bottom && ly - TH > top) {
+        setFontPoints(labelPoints());
+        text(unitX, ly, QString::number(v.LowerTolerance) + unit + Translate(QStringLiteral("LT")));
+        if (v.Nominal > 0)
+            text(right - 2, ly, percent(v.LowerTolerance), Align::Right);
+        setFontPoints(8);
+    }
+}
+
+void Painter::nominalLine()
+{
+    setPen(style.Nominal, style.NominalLineWidth);
+    const int ny = y(v.Nominal);
+    if (!(top < ny && ny < bottom))
+        return;
+    line(x0, ny, W, ny);
+    const TChannel* c = cs.GetChannel1();
+    setFontPoints(labelPoints());
+    text(right + 4, ny - TH,
+         QString::number(v.Nominal) + (c ? c->CaptionLetter() : QString()) + Translate(QStringLiteral("nom")));
+    setFontPoints(8);
+}
+
+void Painter::markers()
+{
+    int highest = 0;
+    for (int slot = 1; slot <= 6; ++slot) {
+        if (cs.GetChannel(slot) && v.ShowAvg[static_cast<std::size_t>(slot - 1)])
+            highest = slot;
+    }
+    const int h = highest > 0 ? TH * (highest + 1) : TH * 7;
+    int readoutTop = bottom - h - 2;
+    if (top < lowerEdge && lowerEdge + h < bottom)
+        readoutTop = lowerEdge;
+    else if (lowerEdge <= top)
+        readoutTop = top;
+
+    p.setBrush(Qt::white);
+    const int i1 = v.Marker1Row - 1;
+    if (v.ShowMarker1 && v.FirstVisible <= i1 && i1 <= v.LastVisible)
+        marker(i1, QStringLiteral("1"), readoutTop);
+    const int i2 = v.Marker2Row - 1;
+    const double offset = (i2 - v.FirstVisible) * Sx;
+    if (v.ShowMarker2 && offset >= 0 && offset < plotW)
+        marker(i2, QStringLiteral("2"), readoutTop);
+}
+
+void Painter::marker(int index, const QString& number, int readoutTop)
+{
+    const int mx = x(index);
+    setPen(style.Markers, style.NominalLineWidth);
+    line(mx, top + TH, mx, bottom);
+    p.setPen(Qt::black);
+    text(mx - p.fontMetrics().horizontalAdvance(QStringLiteral("1")) / 2, top + 1, number);
+    for (int slot = 1; slot <= 6; ++slot) {
+        const TChannel* c = cs.GetChannel(slot);
+        if (!c || !v.ShowAvg[static_cast<std::size_t>(slot - 1)] || index >= static_cast<int>(c->Average.size()))
+            continue;
+        const QString readout = c->CaptionLetter() + c->NumberText() + Translate(QStringLiteral("avg")) + QLatin1Char(' ')
+                                + FormatValue(c->Average[static_cast<std::size_t>(index)], v.ValueFormat) + c->UnitLetter();
+        text(mx + 2, readoutTop + TH * slot, readout);
+    }
+}
+
+}  // namespace
+
+int DrawTimeGraph(QPainter& painter, int width, int height, const TGraphMargins& margins, bool printing,
+                  const TTimeGraphView& view, const TVarilog& recording, const TTimeGraphStyle& style)
+{
+    if (!view.PaintEnabled)
+        return 0;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    Painter graph(painter, width, height, margins, printing, view, recording, style);
+    graph.callerClips = painter.hasClipping();
+    const int step = graph.run();
+    painter.restore();
+    return step;
+}
+
+QString YAxisTitle(int selectedKind)
+{
+    QString title;
+    if (selectedKind == 1)
+        title = Translate(QStringLiteral("Amps"));
+    else if (selectedKind == 2)
+        title = Translate(QStringLiteral("Volts/Amps"));
+    else
+        title = Translate(QStringLiteral("Volts"));
+    return title.left(10);
+}
+
+void DrawYAxisTitle(QPainter& painter, int height, const QString& title)
+{
+    const QFontMetrics fm = painter.fontMetrics();
+    const int L = static_cast<int>(title.size());
+    const int cx = fm.horizontalAdvance(QStringLiteral("XX"));
+    const int lineHeight = fm.height();
+    for (int k = 1; k <= L; ++k) {
+        const QString ch = title.mid(k - 1, 1);
+        const int ty = (k - L / 2 - 1) * lineHeight + height / 2;
+        painter.drawText(cx - fm.horizontalAdvance(ch) / 2, ty + fm.ascent(), ch);
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "viewer/TimeGraphView.h"
+
+#include <QColor>
+#include <QString>
+#include <array>
+
+class QFontMetrics;
+class QPainter;
+class TVarilog;
+struct TSystemSettings;
+
+// Colours, pen widths and switches of the time graph, taken from the settings once per paint.
+struct TTimeGraphStyle {
+    std::array<QColor, 6> AvgColour, MinColour, MaxColour;
+    QColor OverTolerance, UnderTolerance, Tolerance, Locked, Nominal, NominalBand, Markers;
+    int GraphLineWidth = 1;
+    int ScaleLineWidth = 1;
+    int ToleranceLineWidth = 1;
+    int NominalLineWidth = 1;
+    int PlusNominal = 10;
+    int MinusNominal = 10;
+    bool BandOnScreen = true;
+    bool BandInPrint = true;
+    QString AnomalyComment;  // comments of this text are not drawn
+};
+TTimeGraphStyle TimeGraphStyleFrom(const TSystemSettings& settings);
+
+// Fixed colours of the graph.
+QColor TimeGraphBackground();  // RGB 227, 239, 255
+
+// Margins of the screen graph and of the report's graph, measured with the canvas's font.
+TGraphMargins ScreenGraphMargins(const QFontMetrics& metrics, int fullScale);
+TGraphMargins ReportGraphMargins(const QFontMetrics& metrics, int fullScale);
+
+// Paints the whole time graph of `recording` as `view` describes it into a canvas of width ×
+// height pixels with the given margins. Printing (the report's bitmap) draws no background, dashed
+// grid lines, smaller labels and follows the print switch of the EN50160 band. Returns the value
+// step of the grid lines (0 when nothing was drawn).
+int DrawTimeGraph(QPainter& painter, int width, int height, const TGraphMargins& margins, bool printing,
+                  const TTimeGraphView& view, const TVarilog& recording, const TTimeGraphStyle& style);
+
+// The vertical axis title: "Amps" for currents only, "Volts/Amps" for both, else "Volts"
+// (translated), at most 10 characters.
+QString YAxisTitle(int selectedKind);
+// Writes the title one character per line, centred on the paint box's middle.
+void DrawYAxisTitle(QPainter& painter, int height, const QString& title);

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "viewer/ChildState.h"
+#include "viewer/ui/RecordingChild.h"
+#include "viewer/ui/RecordingViews.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTabWidget;
+class QToolBar;
+class TChannel;
+class TChildHost;
+class TMainWindowHub;
+class TVarilog;
+
+// The document window of one logger recording (any but the interruption logger's). It owns the
+// recording from its creation and frees it when it is destroyed. Its views (ChildViews.h) read the
+// window's state, which TChildState holds.
+class TFormChild : public TRecordingChild, public TChildState {
+    Q_OBJECT
+public:
+    // Takes the recording over. The window tells the main window of its activation, saving and
+    // closing.
+    TFormChild(TMainWindowHub* owner, TVarilog* recording);
+    // The same with another host of those calls (none: nobody is told).
+    TFormChild(TChildHost* host, TVarilog* recording);
+    ~TFormChild() override;
+
+    TChildHost* Host() const { return m_host; }
+    // 0 voltage, 1 current, 2 both: the kind of graphs that the Reports commands offer.
+    int GraphKind() const;
+
+    // Save (saveAs false) or Save As; true when the recording counts as saved.
+    bool SaveRecording(bool saveAs);
+    // Writes the recording to its file name; false when nothing was written.
+    bool WriteRecordingFile();
+    // Rebuilds every view of the recording.
+    void RecalculateAll(bool resetMarkers);
+    void TrimChannels();
+    void ResetVisibleRange();
+    void InitChannelChoices();
+    void SetVerticalLimits();
+    void SetZoomSteps();
+    void ApplyViewNominal();
+    // The phase (or line-to-line) view: keeps the vertical range of the view left, takes that of
+    // the view entered and its tolerance lines. The views update their items.
+    void ShowPhaseToNeutral();
+    void ShowLineToLine();
+    void FillInformation();
+    void CommentAnomalies();
+    bool IsOutOfTolerance(double value) const;
+
+    // The tab control: the tab shown, and the change to another tab, refused (with its message)
+    // when the recording has no data for it.
+    ChildTab CurrentTab() const;
+    bool pgcMainCanChange(ChildTab tab);
+    bool SelectTab(ChildTab tab);
+    QWidget* TabPage(ChildTab tab) const;
+
+    // The main window's calls.
+    void FormActivate() override;
+    void FormDeactivate() override;
+    bool SaveData(bool saveAs) override { return SaveRecording(saveAs); }
+    // True when the window may close (asking about unsaved data).
+    bool FormCloseQuery();
+    bool CloseQuery() override { return FormCloseQuery(); }
+
+    // Handlers of the window's commands.
+    void sbtnHideGraphZerosClick();
+    void BtnCommentClick();
+    void TBXItem1Click();
+    void tbiCopyInformationClick();
+    void RepaintViews();
+
+    // The views in the order their steps run.
+    const std::vector<std::unique_ptr<TChildView>>& Views() const { return m_views; }
+
+    // Commands that the views put on their toolbars.
+    std::array<QAction*, 4> HideZeroItems{};  // time graph, statistics, duration, data analysis
+    QAction* tbiScaleGraph = nullptr;         // the time graph's "Zoom to Fit"
+    QAction* tbiStatsScaleGraph = nullptr;    // the statistics graph's "Zoom to Fit"
+    QAction* tbiShowComments = nullptr;
+    QAction* tbiAddComment = nullptr;
+    QAction* TBXItem1 = nullptr;  // anomaly comments
+    QAction* tbiCopyInformation = nullptr;
+
+    QTabWidget* pgcMain = nullptr;
+    QLabel* lblHideFirst = nullptr;
+    // The Information tab.
+    QTabWidget* pgcInformation = nullptr;
+    QLabel* lblVLFilename = nullptr;
+    QLabel* lblSerialNo = nullptr;
+    QLabel* lblVLType = nullptr;
+    QLabel* lblVLMemorySize = nullptr;
+    QLabel* LabelUnitIdString = nullptr;
+    QLabel* LabelUnitIdString2 = nullptr;
+    QLabel* lblVLNoOfChannels = nullptr;
+    QLabel* lblVLFrequency = nullptr;
+    QLabel* lblCurrentRangeLabel = nullptr;
+    QLabel* lblCurrentRange = nullptr;
+    QLabel* lblCalValues1Label = nullptr;
+    QLabel* lblCalValues1 = nullptr;
+    QLabel* lblCalValues2Label = nullptr;
+    QLabel* lblCalValues2 = nullptr;
+    QLineEdit* txtCustomerName = nullptr;
+    std::array<QLineEdit*, 5> txtCustomerAddress{};
+    QLineEdit* txtCustomerPhoneNo = nullptr;
+    QLineEdit* txtCustomerRefNo = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QLabel* LabelMemoryMode = nullptr;
+    QLabel* LabelRecordMethod = nullptr;
+    QLabel* lblLoggerSetupDate = nullptr;
+    QLabel* lblAveragingStartDate = nullptr;
+    QLabel* lblAveragingStopDate = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void configureReports() override;
+    QString fileFilter() const override;
+
+private:
+    void construct();
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void FormDestroy();
+    void createActions();
+    void createTabs();
+    QWidget* createInformationTab();
+    QWidget* createLoggerInformationPage();
+    QWidget* createSetupInformationPage();
+    void chooseNominalLimits();
+    void placeMarkers();
+    void calculateStatistics();
+    void tabChanged(int index);
+    void locationChanged();
+    void memoChanged();
+    void setHideZeroChecks(bool checked);
+    void showCaption();
+    void forEachView(void (TChildView::*step)());
+
+    std::unique_ptr<TChildHost> m_mainHost;  // the main window's calls, when it is the owner
+    TChildHost* m_host = nullptr;
+    std::vector<std::unique_ptr<TChildView>> m_views;
+    int m_shownTab = 0;
+};
