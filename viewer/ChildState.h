@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Utility.h"
+#include "viewer/PowerSeries.h"
 #include "viewer/TimeGraphView.h"
 
 #include <QString>
@@ -38,6 +39,12 @@ struct TChildState : TTimeGraphView {
 
     int PowerVoltage = 0;
     int PowerFactorPercent = 0;  // the power factor times 100
+
+    // The series of the Power and Energy tabs as their last refresh built them; the data list reads
+    // them.
+    TPowerSeriesList PowerSeries;
+    TPowerSeriesList EnergySeries;
+    std::optional<TPowerSeries> EnergyTotalSeries;
 };
 
 // The settings model in force, or the defaults while there is none (a window made without a main
