@@ -143,7 +143,7 @@ void TfrmQVMain::createActions()
     make(tbiIdeas, "tbiIdeas", QStringLiteral("Ideas"), &TfrmQVMain::tbiFeatureRequestClick);
 
     // Commands whose windows this version does not have yet: shown, but switched off.
-    markNotAvailable({EmailDataFile1, tbiEmail, New1, tbiSetupVarilog, tbiCheckBattery, VarilogDatabase1, tbiDatabase, Docket1, mnuArchiveDB,
+    markNotAvailable({EmailDataFile1, tbiEmail, New1, tbiSetupVarilog, tbiCheckBattery, VarilogDatabase1, tbiDatabase, mnuArchiveDB,
                       DatabaseLocation1, Calibration1, tbiMenuCalibrationManager, tbiMenuCompareGraphs,
                       tbiCompareMultiGraph, DataRecovery1, RS232Terminal1, COMPortDetection1, SystemSetup1,
                       WebUpdate1, tbiUpdate, SupportInformation1, TipOfTheDay1, About1});
@@ -380,7 +380,6 @@ void TfrmQVMain::Exit1Click()
 
 void TfrmQVMain::New1Click() { ShowMessageDlg(notAvailableText()); }
 void TfrmQVMain::tbiCheckBatteryClick() { ShowMessageDlg(notAvailableText()); }
-void TfrmQVMain::Docket1Click() { ShowMessageDlg(notAvailableText()); }
 void TfrmQVMain::mnuArchiveDBClick() { ShowMessageDlg(notAvailableText()); }
 void TfrmQVMain::DatabaseLocation1Click() { ShowMessageDlg(notAvailableText()); }
 void TfrmQVMain::Calibration1Click() { ShowMessageDlg(notAvailableText()); }

@@ -5,6 +5,8 @@
 #include "common/AppContext.h"
 #include "common/ui/ProgressWindow.h"
 #include "database/ui/DatabaseUserNameDialog.h"
+#include "database/ui/DocketSetupDialog.h"
+#include "database/ui/PrintDispatchDialog.h"
 #include "reports/ui/PaperSizeDialog.h"
 #include "reports/ui/PrintingMessage.h"
 #include "reports/ui/PrintSelectionDialog.h"
@@ -43,7 +45,13 @@ void CreateStartupWindows(TfrmQVMain* main)
     StatusForm = new TStatusForm();
     StatusForm->addBlockedWindow(main, false);
     AppContext::current().progress = StatusForm;
+    FormPrintSetup = new TFormPrintSetup(main);
+    FormPrintSetup->OptionsCommand = [main](QWidget*) {
+        main->SystemSetup1Click();
+        main->SystemSetupDone();
+    };
     DialogPrintouts = new TDialogPrintouts(main);
+    fmPrintDispatch = new TfmPrintDispatch(main);
     fmPrintingMessage = new TfmPrintingMessage(main);
     fmDBUsername = new TfmDBUsername(main);
     InstallReportOutput();  // the export filters of the dispatch-docket form (18)
@@ -61,10 +69,14 @@ void DestroyStartupWindows()
     fmDBUsername = nullptr;
     delete fmPrintingMessage;
     fmPrintingMessage = nullptr;
+    delete fmPrintDispatch;
+    fmPrintDispatch = nullptr;
     delete DialogPrintouts;
     DialogPrintouts = nullptr;
     if (AppContext::current().progress == StatusForm)
         AppContext::current().progress = nullptr;
+    delete FormPrintSetup;
+    FormPrintSetup = nullptr;
     delete StatusForm;
     StatusForm = nullptr;
     delete DlgComment;

@@ -10,7 +10,7 @@ PACKAGES=(
   libqcustomplot-dev
   libzip-dev zlib1g-dev libcurl4-openssl-dev libssl-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  python3 python3-aiosmtpd unzip
+  python3 python3-aiosmtpd unzip poppler-utils
   fonts-dejavu-core
 )
 

@@ -17,42 +17,6 @@ QString FormatValue(double value, const QString& format)
     return text;
 }
 
-namespace {
-
-QDateTime toDateTime(double dateTime)
-{
-    constexpr qint64 msPerDay = 86400000;
-    const qint64 ms = static_cast<qint64>(std::nearbyint(dateTime * msPerDay));
-    qint64 days = ms / msPerDay;
-    qint64 msOfDay = ms % msPerDay;
-    if (msOfDay < 0) {
-        msOfDay += msPerDay;
-        --days;
-    }
-    return QDateTime(QDate(1899, 12, 30).addDays(days),
-                     QTime::fromMSecsSinceStartOfDay(static_cast<int>(msOfDay)));
-}
-
-}  // namespace
-
-QString ShortDateText(double dateTime)
-{
-    return QLocale().toString(toDateTime(dateTime).date(), QLocale::ShortFormat);
-}
-
-QString LongTimeText(double dateTime)
-{
-    const QLocale locale;
-    QString format = locale.timeFormat(QLocale::LongFormat);
-    format.remove(QLatin1Char('t'));
-    return locale.toString(toDateTime(dateTime).time(), format.trimmed());
-}
-
-QString DateTimeText(double dateTime)
-{
-    return ShortDateText(dateTime) + QLatin1Char(' ') + LongTimeText(dateTime);
-}
-
 double ReadingTime(double firstSampleTime, int intervalSeconds, int index)
 {
     return firstSampleTime + static_cast<double>(intervalSeconds) * index / 86400.0;

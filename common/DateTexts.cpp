@@ -1,0 +1,45 @@
+#include "common/DateTexts.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace {
+constexpr qint64 MsPerDay = 86400000;
+const QDate DayZero(1899, 12, 30);
+}
+
+QDateTime DateTimeFromDays(double dateTime)
+{
+    const qint64 ms = static_cast<qint64>(std::nearbyint(dateTime * MsPerDay));
+    qint64 days = ms / MsPerDay;
+    qint64 msOfDay = ms % MsPerDay;
+    if (msOfDay < 0) {
+        msOfDay += MsPerDay;
+        --days;
+    }
+    return QDateTime(DayZero.addDays(days), QTime::fromMSecsSinceStartOfDay(static_cast<int>(msOfDay)));
+}
+
+double DaysFromDateTime(const QDateTime& dateTime)
+{
+    return static_cast<double>(DayZero.daysTo(dateTime.date()))
+           + static_cast<double>(dateTime.time().msecsSinceStartOfDay()) / MsPerDay;
+}
+
+QString ShortDateText(double dateTime)
+{
+    return QLocale().toString(DateTimeFromDays(dateTime).date(), QLocale::ShortFormat);
+}
+
+QString LongTimeText(double dateTime)
+{
+    const QLocale locale;
+    QString format = locale.timeFormat(QLocale::LongFormat);
+    format.remove(QLatin1Char('t'));
+    return locale.toString(DateTimeFromDays(dateTime).time(), format.trimmed());
+}
+
+QString DateTimeText(double dateTime)
+{
+    return ShortDateText(dateTime) + QLatin1Char(' ') + LongTimeText(dateTime);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/report/ReportExport.h"
+
+#include <QProcess>
+#include <QString>
+
+// The text of a report as a real PDF file says it: the document is written with the PDF writer
+// and read back with pdftotext (poppler-utils), keeping the layout. Empty when either step fails.
+inline QString pdfText(const report::Document& doc, const QString& path)
+{
+    if (!report::writePdf(doc, path))
+        return {};
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
