@@ -86,6 +86,8 @@ TfrmQVMain::TfrmQVMain(QWidget* parent)
     tmrDatabaseAlarm->setInterval(1000);
     tmrCalibrationAlarm = new QTimer(this);
     tmrCalibrationAlarm->setInterval(1000);
+    connect(tmrDatabaseAlarm, &QTimer::timeout, this, &TfrmQVMain::tmrDatabaseAlarmTimer);
+    connect(tmrCalibrationAlarm, &QTimer::timeout, this, &TfrmQVMain::tmrCalibrationAlarmTimer);
     m_pendingTimer = new QTimer(this);
     m_pendingTimer->setInterval(250);
     connect(m_pendingTimer, &QTimer::timeout, this, &TfrmQVMain::processPendingOpens);
@@ -93,6 +95,7 @@ TfrmQVMain::TfrmQVMain(QWidget* parent)
     createMenus();
     createToolBar();
     createTaskPane();
+    createAlarmsAndCalibrationCommands();
     FormCreate();
 }
 
@@ -638,11 +641,6 @@ void TfrmQVMain::ConfigureReportsForCompareGraphs() { ReportsCommands->Configure
 void TfrmQVMain::ConfigureReportsForCalibrationManager() { ReportsCommands->ConfigureReportsForCalibrationManager(); }
 void TfrmQVMain::ApplyPaperSize() { ::ApplyPaperSize(); }
 
-// The alarms of the equipment database and of the calibration register join here.
-void TfrmQVMain::SetDatabaseAlarm() { tmrDatabaseAlarm->stop(); }
-void TfrmQVMain::SetCalibrationAlarm() { tmrCalibrationAlarm->stop(); }
-void TfrmQVMain::SetDatabaseButtonNormal() {}
-void TfrmQVMain::SetCalibrationButtonNormal() {}
 
 // The port detection wizard, the e-mail account items and the weekly update check join here.
 void TfrmQVMain::RunCOMPortDetection() {}

@@ -14,6 +14,7 @@
 class QAction;
 class QDialog;
 class QDockWidget;
+class QIcon;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -109,17 +110,27 @@ public:
     void RecordingClosed(TVarilog* recording) override { OpenRecordings.removeOne(recording); }
     void ConfigureReportsForDatabase();
     void ConfigureReportsForCompareGraphs();
-    void ConfigureReportsForCalibrationManager();
+    void ConfigureReportsForCalibrationManager() override;
+    void EnableExportCommands(bool enabled) override;
     void ApplyPaperSize();
 
     // Equipment database and alarms.
     void LoadDatabase() { Database.LoadDatabase(); }
     void SaveDatabase() { Database.SaveDatabase(); }
     void CheckDatabaseLock(bool ask) { Database.CheckDatabaseLock(ask); }
-    void SetDatabaseAlarm();
-    void SetCalibrationAlarm();
-    void SetDatabaseButtonNormal();
-    void SetCalibrationButtonNormal();
+    void SetDatabaseAlarm() override;
+    void SetCalibrationAlarm() override;
+    void SetDatabaseButtonNormal() override;
+    void SetDatabaseButtonAlarm();
+    void SetCalibrationButtonNormal() override;
+    void SetCalibrationButtonAlarm();
+    void tmrDatabaseAlarmTimer();
+    void tmrCalibrationAlarmTimer();
+    bool DatabaseAlarmPhase = false;
+    bool CalibrationAlarmPhase = false;
+    // The pictures of the two alarm buttons: 0 database normal, 1 database alarm, 2 calibration
+    // manager normal, 3 calibration manager alarm.
+    QList<QIcon> imgAlarmStates;
 
     // Serial port: the default handler reads and discards what nobody asked for.
     void ApdComPort1TriggerAvail(int count);
@@ -284,6 +295,8 @@ private:
     void createMenus();
     void createToolBar();
     void createTaskPane();
+    void createAlarmsAndCalibrationCommands();
+    void ExportCalibrationRegister();
     void markNotAvailable(const QList<QAction*>& actions);
     void refreshRecentFilesMenu();
     void setComPortLabel();

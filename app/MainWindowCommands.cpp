@@ -144,7 +144,7 @@ void TfrmQVMain::createActions()
 
     // Commands whose windows this version does not have yet: shown, but switched off.
     markNotAvailable({EmailDataFile1, tbiEmail, New1, tbiSetupVarilog, tbiCheckBattery, VarilogDatabase1, tbiDatabase, mnuArchiveDB,
-                      DatabaseLocation1, Calibration1, tbiMenuCalibrationManager, tbiMenuCompareGraphs,
+                      DatabaseLocation1, Calibration1, tbiMenuCompareGraphs,
                       tbiCompareMultiGraph, DataRecovery1, RS232Terminal1, COMPortDetection1, SystemSetup1,
                       WebUpdate1, tbiUpdate, SupportInformation1, TipOfTheDay1, About1});
 }
@@ -273,7 +273,7 @@ void TfrmQVMain::createTaskPane()
     connect(jvbtnDatabase, &QPushButton::clicked, this, &TfrmQVMain::tbiDatabaseClick);
     connect(jvbtnCompare, &QPushButton::clicked, this, &TfrmQVMain::tbiCompareMultiGraphClick);
     connect(jvbtnCalibrationManager, &QPushButton::clicked, this, &TfrmQVMain::jvbtnCalibrationManagerClick);
-    for (QPushButton* b : {jvbtnEmail, jvbtnDatabase, jvbtnCompare, jvbtnCalibrationManager}) {
+    for (QPushButton* b : {jvbtnEmail, jvbtnDatabase, jvbtnCompare}) {
         b->setEnabled(false);
         b->setToolTip(notAvailableText());
     }
@@ -351,6 +351,8 @@ void TfrmQVMain::ExportAsClick()
 {
     if (TRecordingChild* child = ActiveRecordingChild())
         child->ExportData();
+    if (IsCalibrationManagerActive())
+        ExportCalibrationRegister();
     // The database window and the calibration manager add their exports here; with the graph
     // comparison active nothing happens.
 }
@@ -391,19 +393,7 @@ void TfrmQVMain::VarilogDatabase1Click()
     ShowMessageDlg(notAvailableText());
 }
 
-void TfrmQVMain::tbiDatabaseClick()
-{
-    tmrDatabaseAlarm->stop();
-    SetDatabaseButtonNormal();
-    VarilogDatabase1Click();
-}
 
-void TfrmQVMain::jvbtnCalibrationManagerClick()
-{
-    tmrCalibrationAlarm->stop();
-    SetCalibrationButtonNormal();
-    ShowMessageDlg(notAvailableText());
-}
 
 void TfrmQVMain::tbiMenuCalibrationManagerClick()
 {

@@ -19,6 +19,14 @@ public:
     // Graph kind: 0 voltage, 1 current, 2 both.
     virtual void ConfigureReportsForLoggerChild(int graphKind) = 0;
     virtual void ConfigureReportsForILChild() = 0;
+    virtual void ConfigureReportsForCalibrationManager() = 0;
+    // File > Export As and the toolbar's Export item.
+    virtual void EnableExportCommands(bool enabled) = 0;
+    // The alarms of the task pane's database and calibration-manager buttons.
+    virtual void SetDatabaseAlarm() = 0;
+    virtual void SetCalibrationAlarm() = 0;
+    virtual void SetDatabaseButtonNormal() = 0;
+    virtual void SetCalibrationButtonNormal() = 0;
     // A recording window is going: its recording leaves the list of open recordings.
     virtual void RecordingClosed(TVarilog* recording) = 0;
 };

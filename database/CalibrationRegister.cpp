@@ -1,0 +1,314 @@
+#include "database/CalibrationRegister.h"
+
+#include "common/AppContext.h"
+#include "common/Messages.h"
+#include "common/NumberFormat.h"
+#include "common/Translation.h"
+#include "common/Utility.h"
+#include "platform/codepage/CodePage.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cmath>
+
+namespace {
+
+constexpr int kBlockLines2 = 16;
+constexpr int kBlockLines1 = 8;
+
+QString loadErrorText()
+{
+    return Translate(QStringLiteral("An error occurred while loading the Calibration Manager data.  Please contact "
+                                    "your local distributor or Pellmor Ltd. for more information."));
+}
+
+QString saveErrorText()
+{
+    return Translate(QStringLiteral("An error occurred while saving the Calibration Manager data.  Please contact "
+                                    "your local distributor or Pellmor Ltd. for more information."));
+}
+
+double now()
+{
+    return AppContext::current().clock ? AppContext::current().clock->now() : AppContext::systemClock().now();
+}
+
+bool toInt(const QString& text, int& value)
+{
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok, 10);
+    if (ok)
+        value = v;
+    return ok;
+}
+
+// A whole day number, or else a decimal number in the user's format.
+bool toDate(const QString& text, double& value)
+{
+    int whole = 0;
+    if (toInt(text, whole)) {
+        value = whole;
+        return true;
+    }
+    return TryStrToFloat(text.trimmed(), value);
+}
+
+QString dayNumber(double date)
+{
+    return QString::number(static_cast<qint64>(std::trunc(date)));
+}
+
+// The lines of a file; a line ends at CR, LF or CR LF, and a break at the very end starts no
+// further line.
+QStringList splitLines(const QString& text)
+{
+    QStringList lines;
+    QString current;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        if (ch == QLatin1Char('\r') || ch == QLatin1Char('\n')) {
+            lines << current;
+            current.clear();
+            if (ch == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+        } else {
+            current += ch;
+        }
+    }
+    if (!current.isEmpty())
+        lines << current;
+    return lines;
+}
+
+// One item from its block of lines; false when a number does not convert.
+bool readItem(const QStringList& lines, qsizetype at, bool version2, TCalibrationItem& item)
+{
+    item.SerialNo = lines[at];
+    int alarm = 0;
+    if (!toInt(lines[at + 1], item.LoggerType) || !toInt(lines[at + 2], item.PlugType)
+        || !toDate(lines[at + 3], item.LastCalibrationDate) || !toDate(lines[at + 4], item.NextCalibrationDate)
+        || !toInt(lines[at + 5], item.Frequency) || !toInt(lines[at + 6], alarm))
+        return false;
+    item.CalibrationAlarm = alarm != 0;
+    item.Notes = lines[at + 7];
+    if (version2) {
+        item.NominalValue1 = lines[at + 8];
+        item.NominalValue2 = lines[at + 9];
+        for (int c = 1; c <= 6; ++c)
+            item.CalValue(c) = lines[at + 9 + c];
+    }
+    return true;
+}
+
+std::unique_ptr<TCalibrationItem> demonstrationItem(const char* serial, int type, int plug, double last, double next)
+{
+    auto item = std::make_unique<TCalibrationItem>();
+    item->SerialNo = QString::fromLatin1(serial);
+    item->LoggerType = type;
+    item->PlugType = plug;
+    item->Frequency = 0;
+    item->CalibrationAlarm = true;
+    item->LastCalibrationDate = last;
+    item->NextCalibrationDate = next;
+    TCalibrationRegister::UpdateDerivedFields(*item);
+    return item;
+}
+
+}  // namespace
+
+QString& TCalibrationItem::CalValue(int channel)
+{
+    switch (channel) {
+    case 1: return CalValue1;
+    case 2: return CalValue2;
+    case 3: return CalValue3;
+    case 4: return CalValue4;
+    case 5: return CalValue5;
+    default: return CalValue6;
+    }
+}
+
+QString TCalibrationRegister::FileName()
+{
+    return AppContext::current().DocsDir + QStringLiteral("calibration.dat");
+}
+
+QString TCalibrationRegister::SetAsideFileName()
+{
+    return FileName() + QStringLiteral(".bad");
+}
+
+bool TCalibrationRegister::LoadItems(TCalibrationItemList& list)
+{
+    ClearItems(list);
+    const QString path = FileName();
+    if (!QFileInfo::exists(path)) {
+        // The first logger is one of the sample database's, overdue with its alarm on, so that a
+        // new user sees what the alarm looks like.
+        const double today = now();
+        list.push_back(demonstrationItem("40187", 33, 4, std::trunc(today - 370), std::trunc(today - 6)));
+        list.push_back(demonstrationItem("51862", 18, 2, std::trunc(today - 90), std::trunc(today + 270)));
+        return true;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowMessageDlg(loadErrorText());
+        return false;
+    }
+    const QStringList lines = splitLines(CodePage::toUnicode(file.readAll()));
+    const bool version2 = !lines.isEmpty() && lines.first() == QLatin1String(Heading2);
+    const bool version1 = !lines.isEmpty() && lines.first() == QLatin1String(Heading1);
+    if (!version1 && !version2) {
+        ShowMessageDlg(loadErrorText());
+        return false;
+    }
+    const int block = version2 ? kBlockLines2 : kBlockLines1;
+    for (qsizetype at = 1; at + block <= lines.size(); at += block) {
+        auto item = std::make_unique<TCalibrationItem>();
+        if (!readItem(lines, at, version2, *item)) {
+            ShowMessageDlg(loadErrorText());
+            return false;
+        }
+        UpdateDerivedFields(*item);
+        list.push_back(std::move(item));
+    }
+    return true;
+}
+
+void TCalibrationRegister::ClearItems(TCalibrationItemList& list)
+{
+    for (const auto& item : list)
+        if (!item)
+            ShowMessageDlg(Translate(QStringLiteral("Nil Pointer Error")));
+    list.clear();
+}
+
+void TCalibrationRegister::UpdateDerivedFields(TCalibrationItem& item)
+{
+    item.Overdue = now() > item.NextCalibrationDate;
+    const TModelInfo info = GetModelInfo(item.LoggerType, item.PlugType, QString());
+    item.ModelName = info.ModelName;
+    item.ModelSuffix = info.ModelSuffix;
+    item.MemorySize = info.MemorySize;
+    item.ModelText = item.ModelName + item.ModelSuffix;
+    item.FrequencyText = ::FrequencyText(item.Frequency);
+}
+
+QString TCalibrationRegister::StripLineBreaks(const QString& text)
+{
+    QString result = text;
+    result.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    result.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return result;
+}
+
+QStringList TCalibrationRegister::RegisterLines(const TCalibrationItemList& list)
+{
+    QStringList lines{QString::fromLatin1(Heading2)};
+    for (const auto& item : list) {
+        if (!item)
+            continue;
+        lines << StripLineBreaks(item->SerialNo) << QString::number(item->LoggerType)
+              << QString::number(item->PlugType) << dayNumber(item->LastCalibrationDate)
+              << dayNumber(item->NextCalibrationDate) << QString::number(item->Frequency)
+              << QString::fromLatin1(item->CalibrationAlarm ? "1" : "0") << StripLineBreaks(item->Notes)
+              << StripLineBreaks(item->NominalValue1) << StripLineBreaks(item->NominalValue2);
+        for (int c = 1; c <= 6; ++c)
+            lines << StripLineBreaks(item->CalValue(c));
+    }
+    return lines;
+}
+
+void TCalibrationRegister::Load()
+{
+    m_loadFailed = !LoadItems(ItemList);
+}
+
+bool TCalibrationRegister::SaveItems()
+{
+    const QString path = FileName();
+    if (m_loadFailed && QFileInfo::exists(path)) {
+        // What could not be read is kept beside the register instead of being overwritten.
+        const QString aside = SetAsideFileName();
+        QFile::remove(aside);
+        if (!QFile::rename(path, aside) && !QFile::copy(path, aside)) {
+            ShowMessageDlg(saveErrorText());
+            return false;
+        }
+        ShowMessageDlg(Translate(QStringLiteral("The calibration register could not be read completely.  The file "
+                                                "has been kept as calibration.dat.bad.")));
+    }
+    m_loadFailed = false;
+    QByteArray bytes;
+    for (const QString& line : RegisterLines(ItemList))
+        bytes += CodePage::fromUnicode(line) + "\r\n";
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        ShowMessageDlg(saveErrorText());
+        return false;
+    }
+    return true;
+}
+
+bool TCalibrationRegister::AddOrUpdateItem(const QString& SerialNo, const QString& ModelName, int LoggerType,
+                                           int PlugType, int Frequency, const QString& Notes,
+                                           bool CalibrationAlarm, double LastCalibrationDate,
+                                           double NextCalibrationDate, const QString& NominalValue1,
+                                           const QString& NominalValue2, const QString& CalValue1,
+                                           const QString& CalValue2, const QString& CalValue3,
+                                           const QString& CalValue4, const QString& CalValue5,
+                                           const QString& CalValue6)
+{
+    TCalibrationItem* item = nullptr;
+    for (const auto& existing : ItemList)
+        if (existing && existing->SerialNo == SerialNo) {
+            item = existing.get();
+            break;
+        }
+    std::unique_ptr<TCalibrationItem> added;
+    if (!item) {
+        added = std::make_unique<TCalibrationItem>();
+        item = added.get();
+    }
+    item->SerialNo = SerialNo;
+    item->ModelName = ModelName;
+    item->LoggerType = LoggerType;
+    item->PlugType = PlugType;
+    item->Frequency = Frequency;
+    item->Notes = Notes;
+    item->CalibrationAlarm = CalibrationAlarm;
+    item->LastCalibrationDate = LastCalibrationDate;
+    item->NextCalibrationDate = NextCalibrationDate;
+    item->NominalValue1 = NominalValue1;
+    item->NominalValue2 = NominalValue2;
+    const QString* values[6] = {&CalValue1, &CalValue2, &CalValue3, &CalValue4, &CalValue5, &CalValue6};
+    for (int c = 1; c <= 6; ++c)
+        item->CalValue(c) = *values[c - 1];
+    UpdateDerivedFields(*item);
+    if (added)
+        ItemList.push_back(std::move(added));
+    return SaveItems();
+}
+
+int TCalibrationRegister::indexOf(const TCalibrationItem* item) const
+{
+    for (size_t i = 0; i < ItemList.size(); ++i)
+        if (ItemList[i].get() == item)
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool CalibrationAlarm::Due()
+{
+    TCalibrationItemList scratch;
+    TCalibrationRegister::LoadItems(scratch);
+    bool due = false;
+    for (const auto& item : scratch)
+        if (item && item->Overdue && item->CalibrationAlarm) {
+            due = true;
+            break;
+        }
+    TCalibrationRegister::ClearItems(scratch);
+    return due;
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+// One entry of the calibration register: a logger with its last and next calibration dates.
+// The derived fields follow from the others through TCalibrationRegister::UpdateDerivedFields.
+class TCalibrationItem {
+public:
+    QString SerialNo;  // the key; matched exactly, letter case included
+    QString ModelText;  // derived: ModelName + ModelSuffix
+    int LoggerType = 5;
+    int PlugType = 0;   // 1 ANZ, 2 EU, 3 NA, 4 UKI, 5 IP65
+    int Frequency = 0;  // 0 50 Hz, 1 60 Hz, 2 50/60 Hz
+    bool CalibrationAlarm = true;
+    bool Overdue = false;  // derived: now is later than NextCalibrationDate
+    QString ModelName;     // derived
+    QString ModelSuffix;   // derived
+    QString MemorySize;    // derived
+    QString FrequencyText;  // derived
+    QString Notes;  // never holds a line break once stored
+    double LastCalibrationDate = 0;
+    double NextCalibrationDate = 0;
+    QString NominalValue1;
+    QString NominalValue2;
+    QString CalValue1, CalValue2, CalValue3, CalValue4, CalValue5, CalValue6;
+
+    QString& CalValue(int channel);  // 1..6
+};
+
+using TCalibrationItemList = std::vector<std::unique_ptr<TCalibrationItem>>;
+
+// The calibration register "calibration.dat" in the documents folder: its items in file order, and
+// reading and writing the file. The calibration manager window shows one; the calibration wizard
+// and the calibration alarm use one without any window.
+class TCalibrationRegister {
+public:
+    static constexpr const char* Heading2 = "Quorvane Calibration Data v2.0";
+    static constexpr const char* Heading1 = "Quorvane Calibration Data v1.0";
+
+    TCalibrationItemList ItemList;
+
+    // The register file, and where a file that could not be read completely is kept.
+    static QString FileName();
+    static QString SetAsideFileName();
+
+    // Empties `list`, then fills it from the file, or with the two demonstration items when there
+    // is no file. A file that cannot be read completely keeps the items before the fault and says
+    // so; the answer is then false. Never throws.
+    static bool LoadItems(TCalibrationItemList& list);
+    // Frees every item of `list` and empties it.
+    static void ClearItems(TCalibrationItemList& list);
+    static void UpdateDerivedFields(TCalibrationItem& item);
+    static QString StripLineBreaks(const QString& text);
+    // The register's lines as SaveItems writes them (heading first).
+    static QStringList RegisterLines(const TCalibrationItemList& list);
+
+    // Loads ItemList; remembers whether the file was read completely.
+    void Load();
+    // Writes ItemList to the file (whole, in the current version). A file that the last Load could
+    // not read completely is first set aside, so the entries that were not read stay on disk.
+    // False (and the message shown) when the file cannot be written.
+    bool SaveItems();
+    // Updates the first item with exactly this serial number, or appends a new one, then saves.
+    // False when the register could not be written.
+    bool AddOrUpdateItem(const QString& SerialNo, const QString& ModelName, int LoggerType, int PlugType,
+                         int Frequency, const QString& Notes, bool CalibrationAlarm,
+                         double LastCalibrationDate, double NextCalibrationDate,
+                         const QString& NominalValue1, const QString& NominalValue2,
+                         const QString& CalValue1, const QString& CalValue2, const QString& CalValue3,
+                         const QString& CalValue4, const QString& CalValue5, const QString& CalValue6);
+
+    // The index of `item` in ItemList, or -1.
+    int indexOf(const TCalibrationItem* item) const;
+    bool loadFailed() const { return m_loadFailed; }
+
+private:
+    bool m_loadFailed = false;
+};
+
+namespace CalibrationAlarm {
+// Some entry of the register is past its next calibration date and has its alarm on (the register
+// is read afresh, without any window).
+bool Due();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QPlainTextEdit;
+class TCalibrationItem;
+
+// The dialog in which one calibration-register entry is added or updated.
+class TfrmCalibrationItem : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int ModelCount = 34;
+
+    explicit TfrmCalibrationItem(QWidget* parent = nullptr);
+    ~TfrmCalibrationItem() override;
+
+    // Add mode makes a new item (the caller takes it over on OK, see takeItem); update mode edits
+    // `Item`, which the caller sets first, in place on OK. Gives the dialog's result.
+    int Execute(bool addMode);
+    void ClearFields();
+    bool ValidateFields();
+    // Model-list position <-> logger type code; -1 where there is no entry.
+    static int ModelIndexOfType(int loggerType);
+    static int TypeOfModelIndex(int index);
+
+    // "Save Information" and "Exit".
+    void tbiSaveClick();
+    void tbiExitClick();
+
+    TCalibrationItem* Item = nullptr;
+    bool AddMode = false;
+    // The item made in add mode, for the caller to keep after OK.
+    std::unique_ptr<TCalibrationItem> takeItem();
+
+    // How the dialog runs modally (default: exec()); tests fill it in and answer here.
+    static std::function<int(TfrmCalibrationItem&)> ModalRunner;
+
+    QLineEdit* txtSerialNo;
+    QComboBox* cboModelType;
+    QComboBox* cboPlugType;
+    QComboBox* cboFrequency;
+    QDateEdit* dtpLastCalibrationDate;
+    QDateEdit* dtpNextCalibrationDate;
+    QCheckBox* chkCalibrationAlarm;
+    QPlainTextEdit* memNotes;
+    QLineEdit* txtNominalValue1;
+    QLineEdit* txtNominalValue2;
+    QLineEdit* txtCalValue[6];
+    QAction* tbiSave;
+    QAction* tbiExit;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void loadFields();
+    std::unique_ptr<TCalibrationItem> m_added;
+};

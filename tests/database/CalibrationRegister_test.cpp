@@ -1,0 +1,234 @@
+#include "database/CalibrationRegister.h"
+
+#include "database/DatabaseAlarm.h"
+#include "tests/support/TestContext.h"
+#include "tests/support/TestFiles.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kLoadError = QStringLiteral("An error occurred while loading the Calibration Manager data.");
+const QString kSetAside = QStringLiteral("The calibration register could not be read completely.");
+
+QByteArray block(const QByteArray& serial, const QByteArray& last = "45000", const QByteArray& next = "46500",
+                 const QByteArray& type = "33")
+{
+    return serial + "\r\n" + type + "\r\n4\r\n" + last + "\r\n" + next + "\r\n0\r\n1\r\nnotes " + serial
+           + "\r\nE6\r\n-\r\n2A7\r\n2B1\r\n29C\r\n0FF\r\n0FF\r\n0FF\r\n";
+}
+
+const QByteArray kHeading2 = "Quorvane Calibration Data v2.0\r\n";
+
+class CalibrationRegisterTest : public ::testing::Test {
+protected:
+    QString file() const { return TCalibrationRegister::FileName(); }
+    QList<QByteArray> savedLines()
+    {
+        QList<QByteArray> lines = readBytes(file()).split('\n');
+        EXPECT_TRUE(lines.last().isEmpty()) << "every line ends with CR LF";
+        lines.removeLast();
+        for (QByteArray& line : lines) {
+            EXPECT_TRUE(line.endsWith('\r'));
+            line.chop(1);
+        }
+        return lines;
+    }
+
+    TestContext ctx;
+};
+
+TEST_F(CalibrationRegisterTest, WithoutAFileTheTwoDemonstrationItemsAreWrittenAtTheFirstSave)
+{
+    TCalibrationRegister reg;
+    reg.Load();
+    ASSERT_EQ(reg.ItemList.size(), 2u);
+    const TCalibrationItem& first = *reg.ItemList[0];
+    EXPECT_EQ(first.SerialNo, "40187");
+    EXPECT_EQ(first.LoggerType, 33);
+    EXPECT_EQ(first.ModelText, "V3-192N");
+    EXPECT_TRUE(first.Overdue);
+    EXPECT_TRUE(first.CalibrationAlarm);
+    EXPECT_EQ(reg.ItemList[1]->SerialNo, "51862");
+    EXPECT_FALSE(reg.ItemList[1]->Overdue);
+    EXPECT_FALSE(QFileInfo::exists(file())) << "the demonstration items are only in memory";
+    EXPECT_TRUE(CalibrationAlarm::Due());
+
+    ASSERT_TRUE(reg.SaveItems());
+    const QList<QByteArray> lines = savedLines();
+    ASSERT_EQ(lines.size(), 33);
+    EXPECT_EQ(lines[0], "Quorvane Calibration Data v2.0");
+    EXPECT_EQ(lines[1], "40187");
+    EXPECT_EQ(lines[4], QByteArray::number(static_cast<int>(ctx.clock.now() - 370)));
+    EXPECT_EQ(lines[17], "51862");
+}
+
+TEST_F(CalibrationRegisterTest, VersionOneFileIsReadAndWrittenBackInVersionTwoForm)
+{
+    writeBytes(file(), "Quorvane Calibration Data v1.0\r\n12345\r\n9\r\n4\r\n45000\r\n46000\r\n1\r\n0\r\nold one\r\n");
+    TCalibrationRegister reg;
+    reg.Load();
+    ASSERT_EQ(reg.ItemList.size(), 1u);
+    EXPECT_EQ(reg.ItemList[0]->FrequencyText, "60Hz");
+    EXPECT_FALSE(reg.ItemList[0]->CalibrationAlarm);
+    EXPECT_TRUE(reg.ItemList[0]->NominalValue1.isEmpty());
+    ASSERT_TRUE(reg.SaveItems());
+    const QList<QByteArray> lines = savedLines();
+    ASSERT_EQ(lines.size(), 17);
+    EXPECT_EQ(lines[8], "old one");
+    EXPECT_EQ(lines[16], "");
+}
+
+TEST_F(CalibrationRegisterTest, SurplusLinesAreIgnoredAndFractionsWrittenAsWholeDays)
+{
+    writeBytes(file(), kHeading2 + block("00001", "45000.75", "46500.5") + block("00002") + "surplus\r\n7\r\n");
+    TCalibrationRegister reg;
+    reg.Load();
+    ASSERT_EQ(reg.ItemList.size(), 2u);
+    EXPECT_DOUBLE_EQ(reg.ItemList[0]->LastCalibrationDate, 45000.75);
+    EXPECT_DOUBLE_EQ(reg.ItemList[0]->NextCalibrationDate, 46500.5);
+    EXPECT_FALSE(reg.loadFailed());
+    ASSERT_TRUE(reg.SaveItems());
+    const QList<QByteArray> lines = savedLines();
+    ASSERT_EQ(lines.size(), 33);
+    EXPECT_EQ(lines[4], "45000");
+    EXPECT_EQ(lines[5], "46500");
+    EXPECT_FALSE(QFileInfo::exists(TCalibrationRegister::SetAsideFileName()));
+}
+
+TEST_F(CalibrationRegisterTest, DamagedItemKeepsTheItemsBeforeItAndTheFileIsSetAsideAtTheNextSave)
+{
+    const QByteArray damaged = kHeading2 + block("00001") + block("00002", "not a date") + block("00003");
+    writeBytes(file(), damaged);
+    writeBytes(TCalibrationRegister::SetAsideFileName(), "an older set-aside file");
+    ctx.messages.expect(kLoadError);
+    TCalibrationRegister reg;
+    reg.Load();
+    ASSERT_EQ(reg.ItemList.size(), 1u);
+    EXPECT_EQ(reg.ItemList[0]->SerialNo, "00001");
+    EXPECT_TRUE(reg.loadFailed());
+
+    ctx.messages.expect(kSetAside);
+    ASSERT_TRUE(reg.SaveItems());
+    EXPECT_EQ(readBytes(TCalibrationRegister::SetAsideFileName()), damaged);
+    EXPECT_EQ(savedLines().size(), 17);
+    // Once set aside, later saves replace the register as usual.
+    ASSERT_TRUE(reg.SaveItems());
+    EXPECT_TRUE(ctx.messages.allAnswered());
+}
+
+TEST_F(CalibrationRegisterTest, UnreadableRegistersGiveTheLoadErrorAndNoItems)
+{
+    const QByteArray cases[] = {
+        "",                                               // empty file
+        "Quorvane Calibration Data v3.0\r\n",             // unknown heading
+        "quorvane calibration data v2.0\r\n" + block("1"),  // the heading is case-sensitive
+        kHeading2 + block("00001", "45000", "46500", "3x"),  // type code not a number
+    };
+    for (const QByteArray& bytes : cases) {
+        writeBytes(file(), bytes);
+        ctx.messages.expect(kLoadError);
+        TCalibrationItemList list;
+        EXPECT_FALSE(TCalibrationRegister::LoadItems(list)) << bytes.constData();
+        EXPECT_TRUE(list.empty());
+        EXPECT_TRUE(ctx.messages.allAnswered());
+    }
+}
+
+TEST_F(CalibrationRegisterTest, LineBreaksInTextFieldsBecomeOneBlankEach)
+{
+    EXPECT_EQ(TCalibrationRegister::StripLineBreaks("a\r\nb"), "a  b");
+    EXPECT_EQ(TCalibrationRegister::StripLineBreaks("a\rb\nc"), "a b c");
+    TCalibrationRegister reg;
+    ASSERT_TRUE(reg.AddOrUpdateItem("0A1B2", "ignored", 9, 4, 0, "line one\r\nline two", true, 46000, 46365, "E6",
+                                    "-", "2A7", "2B1", "29C\n", "", "", ""));
+    const QList<QByteArray> lines = savedLines();
+    ASSERT_EQ(lines.size(), 17);
+    EXPECT_EQ(lines[8], "line one  line two");
+    EXPECT_EQ(lines[13], "29C ");
+}
+
+TEST_F(CalibrationRegisterTest, AddOrUpdateMatchesTheSerialNumberExactly)
+{
+    TCalibrationRegister reg;
+    reg.AddOrUpdateItem("0A1B2", "x", 9, 4, 0, "first", true, 46000, 46365, "E6", "-", "", "", "", "", "", "");
+    reg.AddOrUpdateItem("0a1b2", "x", 9, 4, 0, "lower case", true, 46000, 46365, "E6", "-", "", "", "", "", "", "");
+    reg.AddOrUpdateItem("0A1B2", "x", 33, 2, 1, "again", false, 46001, 46366, "E6", "-", "", "", "", "", "", "");
+    ASSERT_EQ(reg.ItemList.size(), 2u);
+    const TCalibrationItem& updated = *reg.ItemList[0];
+    EXPECT_EQ(updated.Notes, "again");
+    EXPECT_EQ(updated.ModelName, "V3-192N") << "the model follows the type code, not the text passed";
+    EXPECT_EQ(updated.FrequencyText, "60Hz");
+    EXPECT_EQ(reg.ItemList[1]->Notes, "lower case");
+
+    TCalibrationItemList reread;
+    TCalibrationRegister::LoadItems(reread);
+    ASSERT_EQ(reread.size(), 2u);
+    EXPECT_EQ(reread[0]->SerialNo, "0A1B2");
+    EXPECT_EQ(reread[1]->SerialNo, "0a1b2");
+}
+
+TEST_F(CalibrationRegisterTest, OverdueFromTheFirstMomentOfTheNextCalibrationDay)
+{
+    ctx.clock.setNow(46000.0001);  // just after midnight
+    TCalibrationItem item;
+    item.NextCalibrationDate = 46000;
+    TCalibrationRegister::UpdateDerivedFields(item);
+    EXPECT_TRUE(item.Overdue) << "due today";
+    item.NextCalibrationDate = 46001;
+    TCalibrationRegister::UpdateDerivedFields(item);
+    EXPECT_FALSE(item.Overdue) << "due tomorrow";
+}
+
+TEST_F(CalibrationRegisterTest, CalibrationAlarmNeedsAnOverdueItemWithItsAlarmOn)
+{
+    ctx.clock.setNow(46000.5);
+    struct Case {
+        QByteArray next;
+        QByteArray alarm;
+        bool due;
+    } cases[] = {{"45999", "0", false}, {"45999", "1", true}, {"45999", "-3", true}, {"46001", "1", false}};
+    for (const Case& c : cases) {
+        QByteArray b = block("00001", "45000", c.next);
+        b.replace("\r\n0\r\n1\r\n", "\r\n0\r\n" + c.alarm + "\r\n");
+        writeBytes(file(), kHeading2 + b);
+        EXPECT_EQ(CalibrationAlarm::Due(), c.due) << c.next.constData() << " " << c.alarm.constData();
+    }
+}
+
+TEST(DatabaseAlarmTest, OnlyALoggersLatestRecordCounts)
+{
+    auto rec = [](const char* unitID, const char* status, double due) {
+        TDBRec r;
+        r.UnitID = QString::fromLatin1(unitID);
+        r.Status = QString::fromLatin1(status);
+        r.DueDate = due;
+        return r;
+    };
+    const double now = 46000.5;
+    const char* v3 = "XT9BB645Z40187E6A2A0";
+    const char* v3lower = "XT9BB645Z4018aE6A2A0";
+    const char* v3upper = "XT9BB645Z4018AE6A2A0";
+    const char* si = "VI5AFF45040C15E6B9FF";
+    struct Case {
+        const char* what;
+        QList<TDBRec> list;
+        bool due;
+    } cases[] = {
+        {"out and past due", {rec(v3, "Out", now - 1)}, true},
+        {"out, not yet due", {rec(v3, "Out", now + 1)}, false},
+        {"out with no due date", {rec(v3, "Out", 0)}, true},
+        {"latest is in, an older out long past", {rec(v3, "In", now), rec(v3, "Out", now - 100)}, false},
+        {"serials compared without case", {rec(v3lower, "In", now), rec(v3upper, "Out", now - 100)}, false},
+        {"interruption logger out and past due", {rec(si, "Out", now - 10)}, false},
+        {"status other than exactly Out", {rec(v3, "out", now - 10)}, false},
+        {"a second logger overdue", {rec(v3, "In", now), rec(si, "Out", 0), rec("XCS1FF4516B2D40AA4FF", "Out", 1)}, true},
+        {"empty database", {}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DatabaseAlarm::Due(c.list, now), c.due) << c.what;
+}
+
+}  // namespace
