@@ -27,6 +27,15 @@ QString shortest(T value)
     return text;
 }
 
+// The first character of a locale format that is not a letter: its separator.
+QChar separatorOf(const QString& format, QChar fallback)
+{
+    for (QChar ch : format)
+        if (!ch.isLetter() && ch != QLatin1Char('\'') && !ch.isSpace())
+            return ch;
+    return fallback;
+}
+
 bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 // The rightmost non-digit becomes the separator; right to left, digits, signs and the first
@@ -110,4 +119,14 @@ float StrToFloatTolerant(const QString& text)
     ShowMessageDlg(Translate(QStringLiteral("An error occurred while trying to convert the Number"))
                    + QStringLiteral(" \"") + cleaned + QLatin1Char('"'));
     return 0;
+}
+
+QChar SystemDateSeparator()
+{
+    return separatorOf(QLocale().dateFormat(QLocale::ShortFormat), QLatin1Char('/'));
+}
+
+QChar SystemTimeSeparator()
+{
+    return separatorOf(QLocale().timeFormat(QLocale::LongFormat), QLatin1Char(':'));
 }

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <QChar>
 #include <QString>
 
 // Numbers in the user's number format (QLocale()), the way settings and recording files hold them.
+
+// The date and time separators of the user's short date and long time formats, "/" and ":"
+// when the formats have none.
+QChar SystemDateSeparator();
+QChar SystemTimeSeparator();
 
 // The decimal separator of the number format, "." when the locale gives none.
 QString SystemDecimalSeparator();

@@ -1,6 +1,7 @@
 #include "logger/Varilogger.h"
 
 #include "common/AppContext.h"
+#include "common/NumberFormat.h"
 #include "common/Translation.h"
 #include "logger/LoggerSettings.h"
 #include "logger/Scaling.h"
@@ -25,25 +26,6 @@ const QDate& epoch()
 bool isOneOf(int value, std::initializer_list<int> list)
 {
     return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-// The first character of a locale format that is not a letter: its separator.
-QChar separatorOf(const QString& format, QChar fallback)
-{
-    for (QChar ch : format)
-        if (!ch.isLetter() && ch != QLatin1Char('\'') && !ch.isSpace())
-            return ch;
-    return fallback;
-}
-
-QChar systemDateSeparator()
-{
-    return separatorOf(QLocale().dateFormat(QLocale::ShortFormat), QLatin1Char('/'));
-}
-
-QChar systemTimeSeparator()
-{
-    return separatorOf(QLocale().timeFormat(QLocale::LongFormat), QLatin1Char(':'));
 }
 
 double currentTime()
@@ -225,8 +207,8 @@ QString TVarilog::FormatDateTimeText(double dateTime)
     }
     const QDate date = epoch().addDays(days);
     const int seconds = static_cast<int>(msOfDay / 1000);
-    const QChar ds = systemDateSeparator();
-    const QChar ts = systemTimeSeparator();
+    const QChar ds = SystemDateSeparator();
+    const QChar ts = SystemTimeSeparator();
     auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
     return two(date.day()) + ds + two(date.month()) + ds
          + QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0')) + QLatin1Char(' ')

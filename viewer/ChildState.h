@@ -26,6 +26,14 @@ struct TChildState : TTimeGraphView {
     std::array<bool, 3> StatsChannel{};
     bool StatsCrossHair = true;
     bool StatsCrossHairFrozen = false;
+    // The last mouse position over the statistics graph, in its pixels (-1: none yet).
+    int StatsCursorX = -1;
+    int StatsCursorY = -1;
+    // Margins of the last screen paint of the statistics graph; the time graph keeps its own.
+    TGraphMargins StatsMargins;
+    // "Voltage Statistics" chosen: the statistics show slots 4-6 of a recording whose line-to-line
+    // channels come from channels 4-6, else slots 1-3.
+    bool StatsVoltageChosen = false;
 
     bool HideZeroDurations = true;
     bool HideTrailingZeros = false;  // "Hide zeroes at graph-end"

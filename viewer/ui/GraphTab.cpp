@@ -9,6 +9,7 @@
 #include "viewer/ui/ChannelSelectionDialog.h"
 #include "viewer/ui/GoToDateTimeDialog.h"
 #include "viewer/ui/RecordingWindow.h"
+#include "viewer/ui/VisibilityWatcher.h"
 
 #include <QActionGroup>
 #include <QComboBox>
@@ -53,21 +54,6 @@ QCursor zoomCursor(bool in)
         p.drawLine(11, 7, 11, 15);
     return QCursor(pixmap, 11, 11);
 }
-
-// Tells when a tool window is hidden by its own close button.
-class HideWatcher final : public QObject {
-public:
-    HideWatcher(QObject* parent, std::function<void()> onHide) : QObject(parent), m_onHide(std::move(onHide)) {}
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Hide || event->type() == QEvent::Show)
-            m_onHide();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_onHide;
-};
 
 constexpr const char* KindTexts[] = {"min", "avg", "max"};
 constexpr const char* KindNames[] = {"Min", "Avg", "Max"};
@@ -317,7 +303,7 @@ void TGraphTab::createGraphInfo()
     lblMarkerDateTime = label("lblMarkerDateTime");
     layout->addLayout(grid);
     QObject::connect(cboMarkerDisplay, &QComboBox::currentIndexChanged, Page, [this] { UpdateMarkerReadout(); });
-    m_graphInfoWatcher = new HideWatcher(twGraphInfo1, [this] {
+    m_graphInfoWatcher = new TVisibilityWatcher(twGraphInfo1, [this] {
         const bool visible = twGraphInfo1->isVisible();
         tbiDisplayGraphInfo->setChecked(visible);
         tbiShowGraphInformation->setChecked(visible);
@@ -444,6 +430,18 @@ void TGraphTab::ScrollBarGraphXChange()
 {
     ScrollToPosition(Child, ScrollBarGraphX->value(), ReadingCount());
     PaintBoxGraphPaint();
+}
+
+void TGraphTab::FollowVisibleRange()
+{
+    const TScrollBarSetup bar = ScrollBarFor(Child, ReadingCount());
+    {
+        const QSignalBlocker block(ScrollBarGraphX);
+        ScrollBarGraphX->setRange(0, bar.Maximum);
+    }
+    setScrollBar(bar.Position);
+    PaintBoxGraphPaint();
+    UpdateMarkerReadout();
 }
 
 void TGraphTab::setScrollBar(int position)

@@ -80,6 +80,9 @@ public:
     const QImage& RenderGraph();
     void PaintBoxGraphPaint();
     void ScrollBarGraphXChange();
+    // After another view moved the visible range: the scroll bar follows it, the graph and the
+    // marker read-out are redrawn.
+    void FollowVisibleRange();
 
     // Mouse handlers (pixel positions on the paint box).
     void PaintBoxGraphMouseDown(Qt::MouseButton button, int x, int y);

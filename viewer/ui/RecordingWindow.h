@@ -81,6 +81,15 @@ public:
 
     // The views in the order their steps run.
     const std::vector<std::unique_ptr<TChildView>>& Views() const { return m_views; }
+    // The window's view of that type, or nullptr.
+    template <typename View>
+    View* FindView() const
+    {
+        for (const auto& view : m_views)
+            if (auto* found = dynamic_cast<View*>(view.get()))
+                return found;
+        return nullptr;
+    }
 
     // Commands that the views put on their toolbars.
     std::array<QAction*, 4> HideZeroItems{};  // time graph, statistics, duration, data analysis
