@@ -46,6 +46,13 @@ public:
 
     // --- Members that the whole program reads ------------------------------------------------
 
+private:
+    // Declared before the references below, which the constructor binds to them: members are made
+    // in this order, so these exist when the references are set up.
+    std::unique_ptr<TSystemSettings> m_ownSettings;
+    std::unique_ptr<DatabaseState> m_ownDatabase;
+
+public:
     TSystemSettings& Settings;
     // The recording of each open recording window; not owning them (each window frees its own).
     QList<TVarilog*> OpenRecordings;
@@ -311,8 +318,6 @@ private:
     QWidget* activeDocument() const;
     void openLink(const QString& link, const QString& failureText);
 
-    std::unique_ptr<TSystemSettings> m_ownSettings;
-    std::unique_ptr<DatabaseState> m_ownDatabase;
     QTimer* m_pendingTimer = nullptr;
     QPointer<TRecordingChild> m_lastActiveChild;
     QStringList m_pendingOpens;

@@ -96,7 +96,7 @@ int main(int argc, char* argv[])
     context.messages = &plainMessages;
     context.fileDialogs = &fileDialogs;
     AppContext::setCurrent(&context);
-    context.ProgramDir = QDir(QApplication::applicationDirPath()).absolutePath() + QLatin1Char('/');
+    context.ProgramDir = ProgramFilesDir(QApplication::applicationDirPath());
     context.UserDir = GetUserAppDataDir(context.ProgramDir);
     context.DocsDir = GetUserDocumentsDir(context.ProgramDir);
     if (context.UserDir.isEmpty())
@@ -108,18 +108,33 @@ int main(int argc, char* argv[])
         PrepareFirstStart(context, copyProgress(progress));
     }
 
+    // The instance listens before its main window exists, so that a file opened while the main
+    // window is still being made (its language question, say) comes here instead of starting a
+    // second program; such files wait until the main window can take them.
+    SingleInstanceServer server;
+    QStringList handedOver;
+    TfrmQVMain* mainWindow = nullptr;
+    server.onHandOver = [&](const QString& path) {
+        if (mainWindow)
+            mainWindow->WMCopyData(path);
+        else
+            handedOver << path;
+    };
+    server.listen(serverName);
+
     // From the main window on, every message is a task dialog.
     context.messages = &messages;
     TfrmQVMain main;
     CreateStartupWindows(&main);
-    SingleInstanceServer server;
-    server.onHandOver = [&main](const QString& path) { main.WMCopyData(path); };
-    server.listen(serverName);
+    mainWindow = &main;
     // Without a window manager a maximised window keeps its size, so it gets the screen first.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         main.setGeometry(screen->availableGeometry());
     main.showMaximized();
+    for (const QString& path : std::as_const(handedOver))
+        main.WMCopyData(path);
     const int result = QApplication::exec();
+    mainWindow = nullptr;
     DestroyStartupWindows();
     AppContext::setCurrent(nullptr);
     return result;

@@ -45,6 +45,18 @@ QString existingFile(const QString& path)
 
 } // namespace
 
+QString ProgramFilesDir(const QString& executableDir)
+{
+    const QDir beside(executableDir);
+    const QString initFolder = QStringLiteral("Initialisation Files");
+    if (beside.exists(initFolder))
+        return withSeparator(beside.absolutePath());
+    const QDir installed(beside.absoluteFilePath(QStringLiteral("../share/quorvane")));
+    if (installed.exists(initFolder))
+        return withSeparator(QDir::cleanPath(installed.absolutePath()));
+    return withSeparator(beside.absolutePath());
+}
+
 QString UserSubFolder(const QString& base, const QString& programDir)
 {
     if (base.isEmpty())

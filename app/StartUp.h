@@ -11,6 +11,14 @@ class AppContext;
 // single-instance decision. Every function here works on the folders it is given, so that tests
 // run it on temporary folders.
 
+// --- Program folder ---------------------------------------------------------------------------
+
+// The folder of the program's own files ("Initialisation Files", the calibration-correction file,
+// the help folder), ending with a separator: `executableDir` itself when they lie beside the
+// program (a build folder), else the installed data folder ../share/quorvane/ of the program's
+// own path when that holds them. The executable's folder when neither does.
+QString ProgramFilesDir(const QString& executableDir);
+
 // --- Per-user folders -------------------------------------------------------------------------
 
 // `base` + "Quorvane" + separator when that folder exists or can be made, else empty text; the

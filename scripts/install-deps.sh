@@ -11,6 +11,7 @@ PACKAGES=(
   libzip-dev zlib1g-dev libcurl4-openssl-dev libssl-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-aiosmtpd unzip poppler-utils
+  desktop-file-utils libxml2-utils shared-mime-info
   fonts-dejavu-core
 )
 
