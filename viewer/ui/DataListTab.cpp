@@ -8,6 +8,7 @@
 #include "viewer/ui/RecordingWindow.h"
 
 #include <QAction>
+#include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -107,7 +108,10 @@ void TDataListTab::SetDataListColumnWidths()
         checks.Channel[k] = tbiDataListChannel[k]->isChecked();
     checks.PhaseToPhase = tbiDataListPhaseToPhase->isChecked();
     const TDataListWidths widths = DataListColumnWidths(*Child.Recording, Child, checks);
-    const QFontMetrics fm = DrawGridData->fontMetrics();
+    // Out-of-tolerance rows are bold, the widest a cell gets.
+    QFont bold = DrawGridData->font();
+    bold.setBold(true);
+    const QFontMetrics fm(bold);
     const QFontMetrics headerFm = DrawGridData->horizontalHeader()->fontMetrics();
     for (int c = 0; c < DataListColumns::Count; ++c) {
         const int w = widths[static_cast<std::size_t>(c)];
