@@ -95,9 +95,14 @@ void TComPort::setComNumber(int number)
 
 void TComPort::setBaud(int baud)
 {
+    const bool changes = baud != m_baud;
     m_baud = baud;
-    if (m_backend)
-        m_backend->setBaud(baud);
+    if (!m_backend)
+        return;
+    // A character still on its way would leave at the new speed and reach the logger garbled.
+    if (changes)
+        m_backend->drainOutput();
+    m_backend->setBaud(baud);
 }
 
 TComPort::OpenResult TComPort::open()

@@ -4,10 +4,13 @@
 
 #include <linux/serial.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
 constexpr int kOutputRoom = 8192;
+// Long enough for a full output buffer at 9600 baud (8192 characters take 8.5 s).
+constexpr int kDrainTimeoutMs = 10000;
 }
 
 QtSerialBackend::QtSerialBackend(QString devicePath) : m_path(std::move(devicePath))
@@ -107,6 +110,17 @@ bool QtSerialBackend::write(const QByteArray& bytes)
     const bool ok = m_port.write(bytes) == bytes.size();
     m_port.flush();  // hand the characters to the driver now, not at the next event-loop turn
     return ok;
+}
+
+void QtSerialBackend::drainOutput()
+{
+    if (!m_port.isOpen())
+        return;
+    // First what QSerialPort still holds, then what the driver and the UART still hold.
+    while (m_port.bytesToWrite() > 0 && m_port.waitForBytesWritten(kDrainTimeoutMs)) {
+    }
+    ::tcdrain(static_cast<int>(m_port.handle()));
+    m_port.clearError();
 }
 
 qint64 QtSerialBackend::bytesAvailable() const

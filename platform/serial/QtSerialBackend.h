@@ -21,6 +21,7 @@ public:
     void flushInput() override;
     void flushOutput() override;
     bool write(const QByteArray& bytes) override;
+    void drainOutput() override;
     qint64 bytesAvailable() const override;
     QByteArray read(qint64 maxBytes) override;
     int outputFree() const override;

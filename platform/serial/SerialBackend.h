@@ -27,6 +27,9 @@ public:
     virtual void flushInput() = 0;
     virtual void flushOutput() = 0;
     virtual bool write(const QByteArray& bytes) = 0;
+    // Returns once every character written so far has left the line, so that a speed change
+    // that follows cannot catch the last of them.
+    virtual void drainOutput() {}
     virtual qint64 bytesAvailable() const = 0;
     virtual QByteArray read(qint64 maxBytes) = 0;
     virtual int outputFree() const = 0;

@@ -17,6 +17,26 @@ const QByteArray kEots("\x04\x04", 2);
 
 using Download = std::int32_t (TVarilog::*)();
 
+// The first speed change on the line that catches written characters still on their way
+// (no drain between the write and the change), or an empty text when there is none.
+QString speedChangeBeforeDrain(const QStringList& events)
+{
+    bool pending = false;
+    QString speed = QStringLiteral("baud 9600");
+    for (const QString& event : events) {
+        if (event.startsWith(QLatin1String("write ")))
+            pending = true;
+        else if (event == QLatin1String("drain"))
+            pending = false;
+        else if (event.startsWith(QLatin1String("baud "))) {
+            if (event != speed && pending)
+                return event;
+            speed = event;
+        }
+    }
+    return {};
+}
+
 // A recording connected to an in-process simulated logger on the virtual clock.
 class Rig {
 public:
@@ -163,6 +183,7 @@ TEST(Downloads, SpeedsAndCommandLetters)
         ASSERT_EQ((rig.log.*c.download)(), 1);
         EXPECT_EQ(rig.commands(), c.commands);
         EXPECT_TRUE(rig.line.baudHistory.contains(c.baud));
+        EXPECT_EQ(speedChangeBeforeDrain(rig.line.lineEvents), QString()) << rig.line.lineEvents.join(" | ").toStdString();
         EXPECT_EQ(rig.port.Baud(), 9600);
         const QString speedText = c.baud == 57600 ? "56kbps" : c.baud == 19200 ? "19.2kbps" : "9.6kbps";
         EXPECT_TRUE(rig.statusTexts().first().endsWith(" Kb received - " + speedText))

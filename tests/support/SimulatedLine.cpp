@@ -53,8 +53,10 @@ public:
     bool setBaud(int baud) override
     {
         m_baud = baud;
-        if (m_line)
+        if (m_line) {
             m_line->baudHistory << baud;
+            m_line->lineEvents << QStringLiteral("baud %1").arg(baud);
+        }
         return true;
     }
     bool setRts(bool on) override
@@ -75,10 +77,16 @@ public:
     }
     void flushInput() override { m_input.clear(); }
     void flushOutput() override {}
+    void drainOutput() override
+    {
+        if (m_line)
+            m_line->lineEvents << QStringLiteral("drain");
+    }
     bool write(const QByteArray& bytes) override
     {
         if (!m_line)
             return false;
+        m_line->lineEvents << QStringLiteral("write ") + QString::fromLatin1(bytes);
         // The logger listens at 9600 baud only.
         m_line->logger().hostWrite(m_baud == 9600 ? bytes : QByteArray(bytes.size(), '\xFF'));
         return true;

@@ -46,6 +46,8 @@ public:
     int hostBaud() const;
     // Every speed the port was set to, in order.
     QList<int> baudHistory;
+    // What the port did to the line, in order: "write <bytes>", "drain", "baud <speed>".
+    QStringList lineEvents;
 
     // Raises line-error bits on the open port now.
     void injectLineError(int bits);
