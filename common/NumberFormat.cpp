@@ -83,6 +83,12 @@ bool TryStrToFloat(const QString& text, double& value)
 QString FloatToStr(double value) { return shortest(value); }
 QString SingleToStr(float value) { return shortest(value); }
 
+QString QuotedStart(const QString& text, qsizetype length)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.size() <= length ? trimmed : trimmed.first(length) + QStringLiteral("...");
+}
+
 bool TryStrToFloatTolerant(const QString& text, float& value, QString* cleaned)
 {
     if (text.isEmpty()) {
@@ -91,21 +97,23 @@ bool TryStrToFloatTolerant(const QString& text, float& value, QString* cleaned)
     }
     // A number beyond a 32-bit float is no number here, not an infinity.
     const auto fits = [](double v) { return std::fabs(v) <= std::numeric_limits<float>::max(); };
+    // The message quotes what the user can find in the file, not what the cleaning made of it
+    // ("nan" cleans to nothing at all).
+    const auto fail = [&] {
+        if (cleaned)
+            *cleaned = QuotedStart(text);
+        return false;
+    };
     double v = 0;
     if (TryStrToFloat(text, v)) {
-        if (!fits(v)) {
-            if (cleaned)
-                *cleaned = text.trimmed();
-            return false;
-        }
+        if (!fits(v))
+            return fail();
         value = static_cast<float>(v);
         return true;
     }
     const QString s = cleanNumber(text, SystemDecimalSeparator());
-    if (cleaned)
-        *cleaned = s;
     if (!TryStrToFloat(s, v) || !fits(v))
-        return false;
+        return fail();
     value = static_cast<float>(v);
     return true;
 }

@@ -10,6 +10,10 @@
 QChar SystemDateSeparator();
 QChar SystemTimeSeparator();
 
+// The start of a text for a message that quotes it: trimmed, and cut after `length` characters
+// with "..." added.
+QString QuotedStart(const QString& text, qsizetype length = 32);
+
 // The decimal separator of the number format, "." when the locale gives none.
 QString SystemDecimalSeparator();
 
@@ -23,6 +27,7 @@ QString SingleToStr(float value);
 // A number written with either decimal separator. Empty text gives 0. When the text does not
 // convert in the user's format, its rightmost non-digit is taken as the decimal separator and every
 // other character but digits and signs is dropped. TryStrToFloatTolerant answers false when even
-// that fails; StrToFloatTolerant then says so and gives 0.
-bool TryStrToFloatTolerant(const QString& text, float& value, QString* cleaned = nullptr);
+// that fails (and `quoted` then receives QuotedStart of the text); StrToFloatTolerant then says so,
+// quoting it, and gives 0.
+bool TryStrToFloatTolerant(const QString& text, float& value, QString* quoted = nullptr);
 float StrToFloatTolerant(const QString& text);

@@ -296,6 +296,74 @@ struct Writer {
     }
 };
 
+// A file edited by hand (or by another program) can hold any number. Each key that a control
+// edits is held to what that control can show, so that a line width of 100000 or a band edge of
+// 99999 % cannot turn a graph into a block; the "never set" values that start a first-run dialog
+// stay as they are.
+template <typename T>
+void holdWithin(T& value, T low, T high)
+{
+    value = std::clamp(value, low, high);
+}
+
+void holdToControlRanges(TSystemSettings& s)
+{
+    for (std::int32_t* nominal : {&s.Nominal1Voltage, &s.Nominal2Voltage, &s.PtPNominal1Voltage,
+                                  &s.PtPNominal2Voltage, &s.DCNominal1Voltage})
+        holdWithin(*nominal, 1, 600);
+    for (std::int32_t* volts :
+         {&s.Nominal1DefaultUpperTolerance, &s.Nominal1DefaultLowerTolerance, &s.Nominal2DefaultUpperTolerance,
+          &s.Nominal2DefaultLowerTolerance, &s.PtPNominal1DefaultUpperTolerance, &s.PtPNominal1DefaultLowerTolerance,
+          &s.PtPNominal2DefaultUpperTolerance, &s.PtPNominal2DefaultLowerTolerance, &s.DCNominal1DefaultUpperTolerance,
+          &s.DCNominal1DefaultLowerTolerance, &s.DefaultUpperVoltage, &s.DefaultLowerVoltage,
+          &s.PtPDefaultUpperVoltage, &s.PtPDefaultLowerVoltage, &s.ExcludeMinVoltageValue})
+        holdWithin(*volts, 0, 600);
+    holdWithin(s.Nominal1Current, 1, 3000);
+    holdWithin(s.Nominal2Current, 1, 3000);
+    for (std::int32_t* amps :
+         {&s.Nominal1CurrentDefaultUpperTolerance, &s.Nominal1CurrentDefaultLowerTolerance,
+          &s.Nominal2CurrentDefaultUpperTolerance, &s.Nominal2CurrentDefaultLowerTolerance, &s.DefaultUpperCurrent,
+          &s.DefaultLowerCurrent, &s.ExcludeMinimumCurrentValue, &s.ExcludeMinDCVoltageValue})
+        holdWithin(*amps, 0, 3000);
+    holdWithin(s.DefaultDCUpperVoltage, 0, 100);
+    holdWithin(s.DefaultDCLowerVoltage, 0, 100);
+    holdWithin(s.DisregardTellanCurrentValuesPercentageThreshold, 0.1, 1.0);
+    holdWithin(s.TruncateNumberPointsRemoved, 0, 10);
+    holdWithin(s.IgnoreGraphValuesAtStartCount, 0, 10);
+    holdWithin(s.VLFloatValueFormat, 0, 1);
+    holdWithin(s.PowerVoltageDefault, 1, 1000);
+    s.PowerFactorDefault = std::max(s.PowerFactorDefault, 0);
+    s.DefaultkWHCost = std::max(s.DefaultkWHCost, 0.0);
+    holdWithin(s.VoltageOptimisationVoltageLevelDefault, 1, 1000);
+    holdWithin(s.VoltageOptimisationIgnoreVoltageDefault, 1, 1000);
+    holdWithin(s.VoltageOptimisationPercentageDefault, 1.0f, 100.0f);
+    holdWithin(s.RTSChangeDelay, 1, 10000);
+    // No control edits the line widths; wider than 10 pixels a trace hides everything near it.
+    for (std::int32_t* width : {&s.GraphLineWidth, &s.ScaleLineWidth, &s.NominalLineWidth, &s.ToleranceLineWidth,
+                                &s.CurrentDataLineWidth, &s.AverageLineWidth})
+        holdWithin(*width, 1, 10);
+    if (s.Port != -1)  // -1: never chosen, which starts the port wizard
+        holdWithin(s.Port, 1, 99);
+
+    // Keys that a list or a set of buttons sets read as their default when no item gives them.
+    const TSystemSettings defaults;
+    if (s.CorvexSpeed != 0 && s.CorvexSpeed != 1)
+        s.CorvexSpeed = defaults.CorvexSpeed;
+    if (s.PaperSize != 0 && s.PaperSize != 1)  // A4, Letter; the default -1 starts the paper dialog
+        s.PaperSize = defaults.PaperSize;
+    static constexpr std::pair<std::int32_t, std::int32_t> kBands[] = {{10, 10}, {6, 10}, {6, 6}, {10, 6}};
+    if (std::find(std::begin(kBands), std::end(kBands), std::pair{s.MinusNominal, s.PlusNominal})
+        == std::end(kBands)) {
+        s.MinusNominal = defaults.MinusNominal;
+        s.PlusNominal = defaults.PlusNominal;
+    }
+    if (s.DefaultLoggingResolution != 2 && s.DefaultLoggingResolution != 3)  // averaging period, EN50160
+        s.DefaultLoggingResolution = defaults.DefaultLoggingResolution;
+    if (s.DefaultLoggingUnits != 2 && s.DefaultLoggingUnits != 3)  // seconds, minutes
+        s.DefaultLoggingUnits = defaults.DefaultLoggingUnits;
+    holdWithin(s.DefaultLoggingValue, 1, s.DefaultLoggingUnits == 2 ? 60 : 15);
+}
+
 // The classic desktop colours (00BBGGRR) of the system colour indices, for roles that the palette
 // does not have.
 constexpr TColor kClassicSystemColours[31] = {
@@ -391,6 +459,7 @@ void LoadSettings(TSystemSettings& settings, const ProfileFile& file, AppContext
 {
     Reader r{file, context};
     visitSettings(settings, r);
+    holdToControlRanges(settings);
     UpdateValueFormats(settings);
     PublishSettings(settings, context);
 }

@@ -75,7 +75,7 @@ TEST_F(SystemSettingsTest, EveryKindOfValueSurvivesASaveAndALoad)
     s.MaxVoltage[5] = static_cast<TColor>(0x8000000F);
     s.AutoScaleGraph = false;
     s.DisplayChannel[5][TSystemSettings::DisplayMin] = true;
-    s.Nominal1Voltage = -7;
+    s.EmailAccounts[1].SMTPPort = -7;  // a negative whole number no control holds in a range
     s.DisregardTellanCurrentValuesPercentageThreshold = 0.125;
     s.VoltageOptimisationPercentageDefault = 7.3f;
     s.DefaultkWHCost = 0.21f;
@@ -102,7 +102,7 @@ TEST_F(SystemSettingsTest, EveryKindOfValueSurvivesASaveAndALoad)
     EXPECT_EQ(s.MaxVoltage[5], static_cast<TColor>(0x8000000F));
     EXPECT_FALSE(s.AutoScaleGraph);
     EXPECT_TRUE(s.DisplayChannel[5][TSystemSettings::DisplayMin]);
-    EXPECT_EQ(s.Nominal1Voltage, -7);
+    EXPECT_EQ(s.EmailAccounts[1].SMTPPort, -7);
     EXPECT_DOUBLE_EQ(s.DisregardTellanCurrentValuesPercentageThreshold, 0.125);
     EXPECT_FLOAT_EQ(s.VoltageOptimisationPercentageDefault, 7.3f);
     EXPECT_DOUBLE_EQ(s.DefaultkWHCost, static_cast<double>(0.21f));
@@ -177,6 +177,55 @@ TEST_F(SystemSettingsTest, MalformedValuesFallBackToTheirDefaults)
     EXPECT_DOUBLE_EQ(s.LastWeeklyCheck, 45100.0);
 }
 
+TEST_F(SystemSettingsTest, ValuesOutsideTheirControlsReadAsTheControlsAllow)
+{
+    writeBytes(iniPath(), "[General]\r\nGraphLineWidth=100000\r\nAverageLineWidth=0\r\nNominal1Voltage=0\r\n"
+                          "Nominal1DefaultUpperTolerance=9999\r\nDefaultDCUpperVoltage=250\r\n"
+                          "Nominal2Current=-4\r\nRTSChangeDelay=99999999\r\nVLFloatValueFormat=3\r\n"
+                          "IgnoreGraphValuesAtStartCount=-1\r\nMinusNominal=99999\r\nPlusNominal=10\r\n"
+                          "DisregardTellanCurrentValuesPercentageThreshold=7\r\nPowerFactorDefault=-5\r\n"
+                          "[Comms]\r\nPort=250\r\nCorvexSpeed=5\r\n[Paper]\r\nSize=77\r\n"
+                          "[VLSetup]\r\nDefaultLoggingResolution=9\r\nDefaultLoggingUnits=2\r\n"
+                          "DefaultLoggingValue=600\r\n");
+    load();
+    const std::pair<const char*, std::int32_t> held[] = {
+        {"GraphLineWidth", s.GraphLineWidth},
+        {"AverageLineWidth", s.AverageLineWidth},
+        {"Nominal1Voltage", s.Nominal1Voltage},
+        {"Nominal1DefaultUpperTolerance", s.Nominal1DefaultUpperTolerance},
+        {"DefaultDCUpperVoltage", s.DefaultDCUpperVoltage},
+        {"Nominal2Current", s.Nominal2Current},
+        {"RTSChangeDelay", s.RTSChangeDelay},
+        {"VLFloatValueFormat", s.VLFloatValueFormat},
+        {"IgnoreGraphValuesAtStartCount", s.IgnoreGraphValuesAtStartCount},
+        {"MinusNominal", s.MinusNominal},
+        {"PowerFactorDefault", s.PowerFactorDefault},
+        {"Port", s.Port},
+        {"CorvexSpeed", s.CorvexSpeed},
+        {"Size", s.PaperSize},
+        {"DefaultLoggingResolution", s.DefaultLoggingResolution},
+        {"DefaultLoggingValue", s.DefaultLoggingValue},
+    };
+    const std::int32_t expected[] = {10, 1, 1, 600, 100, 1, 10000, 1, 0, 10, 0, 99, 1, -1, 2, 60};
+    for (std::size_t i = 0; i < std::size(held); ++i)
+        EXPECT_EQ(held[i].second, expected[i]) << held[i].first;
+    EXPECT_DOUBLE_EQ(s.DisregardTellanCurrentValuesPercentageThreshold, 1.0);
+
+    // Values that a control gives, and the "never set" values of the first start, stay.
+    writeBytes(iniPath(), "[General]\r\nMinusNominal=6\r\nPlusNominal=10\r\nGraphLineWidth=10\r\n"
+                          "[Comms]\r\nPort=-1\r\n[Language]\r\nLanguageCode=0\r\n[Paper]\r\nSize=1\r\n");
+    load();
+    EXPECT_EQ(s.MinusNominal, 6);
+    EXPECT_EQ(s.PlusNominal, 10);
+    EXPECT_EQ(s.GraphLineWidth, 10);
+    EXPECT_EQ(s.Port, -1);
+    EXPECT_EQ(s.LanguageCode, 0);
+    EXPECT_EQ(s.PaperSize, 1);
+    writeBytes(iniPath(), "[Paper]\r\nSize=-1\r\n");
+    load();
+    EXPECT_EQ(s.PaperSize, -1);
+}
+
 TEST_F(SystemSettingsTest, RealsFollowTheNumberFormatAndTheCostTakesEitherSeparator)
 {
     writeBytes(iniPath(), "[General]\r\nDefaultkWHCost=0,25\r\n");
@@ -184,14 +233,14 @@ TEST_F(SystemSettingsTest, RealsFollowTheNumberFormatAndTheCostTakesEitherSepara
     EXPECT_DOUBLE_EQ(s.DefaultkWHCost, static_cast<double>(0.25f));
     {
         LocaleScope german(QLocale::German, QLocale::Germany);
-        s.DisregardTellanCurrentValuesPercentageThreshold = 1.5;
+        s.DisregardTellanCurrentValuesPercentageThreshold = 0.5;
         ASSERT_TRUE(SaveSettingsFile(t.context, &recent));
         const QByteArray bytes = readBytes(iniPath());
-        EXPECT_TRUE(bytes.contains("DisregardTellanCurrentValuesPercentageThreshold=1,5\r\n"));
+        EXPECT_TRUE(bytes.contains("DisregardTellanCurrentValuesPercentageThreshold=0,5\r\n"));
         EXPECT_TRUE(bytes.contains("DefaultkWHCost=0,25\r\n"));
         s = TSystemSettings();
         load();
-        EXPECT_DOUBLE_EQ(s.DisregardTellanCurrentValuesPercentageThreshold, 1.5);
+        EXPECT_DOUBLE_EQ(s.DisregardTellanCurrentValuesPercentageThreshold, 0.5);
     }
 }
 
@@ -283,6 +332,27 @@ TEST(StrToFloatTolerant, ReadsEitherDecimalSeparator)
             t.messages.expect("An error occurred while trying to convert the Number \"");
         EXPECT_FLOAT_EQ(StrToFloatTolerant(c.text), c.value) << c.text;
         EXPECT_TRUE(t.messages.allAnswered()) << c.text;
+    }
+}
+
+TEST(StrToFloatTolerant, TheMessageQuotesTheTextAsTheFileHoldsIt)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"nan", "nan"},
+        {" inf ", "inf"},
+        {"abc", "abc"},
+        {"-1E39", "-1E39"},
+        {"x", "x"},
+        {"1234567890123456789012345678901234567890", "12345678901234567890123456789012..."},
+    };
+    for (const auto& [text, quoted] : cases) {
+        TestContext t;
+        LocaleScope scope(QLocale::English, QLocale::UnitedKingdom);
+        t.messages.expect("An error occurred while trying to convert the Number");
+        EXPECT_FLOAT_EQ(StrToFloatTolerant(text), 0.0f) << text;
+        ASSERT_TRUE(t.messages.allAnswered()) << text;
+        EXPECT_EQ(t.messages.last().text,
+                  QString("An error occurred while trying to convert the Number \"%1\"").arg(quoted));
     }
 }
 
