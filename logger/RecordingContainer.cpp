@@ -56,6 +56,12 @@ void showOpenError(const QString& error)
 
 } // namespace
 
+void showTooLarge()
+{
+    MessageDlgEx(Translate(QStringLiteral("This file is too large to be a recording and was not opened.")),
+                 MsgIcon::Error, MsgButtons::OK);
+}
+
 QString backupPath(const QString& path)
 {
     const QFileInfo info(path);
@@ -84,24 +90,36 @@ bool SaveDataFileBytes(const QString& path, const QByteArray& text)
     return false;
 }
 
-bool LoadDataFileBytes(const QString& path, QByteArray& text)
+bool LoadDataFileBytes(const QString& path, QByteArray& text, LoadFailure* why)
 {
     text.clear();
+    const auto fail = [why](LoadFailure failure) {
+        if (why)
+            *why = failure;
+        return false;
+    };
+    if (why)
+        *why = LoadFailure::None;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         showOpenError(file.errorString());
-        return false;
+        return fail(LoadFailure::Unreadable);
     }
     if (file.size() > MaxFileSize) {
-        showOpenError(Translate(QStringLiteral("The file is too large.")));
-        return false;
+        showTooLarge();
+        return fail(LoadFailure::TooLarge);
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         showOpenError(file.errorString());
-        return false;
+        return fail(LoadFailure::Unreadable);
     }
-    if (ZipContainer::unpack(bytes, kEntryName, password(), text, MaxFileSize) != ZipContainer::Status::Ok)
+    const ZipContainer::Status status = ZipContainer::unpack(bytes, kEntryName, password(), text, MaxFileSize);
+    if (status == ZipContainer::Status::TooLarge) {
+        showTooLarge();
+        return fail(LoadFailure::TooLarge);
+    }
+    if (status != ZipContainer::Status::Ok)
         text = bytes;
     return true;
 }

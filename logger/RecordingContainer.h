@@ -23,9 +23,16 @@ QByteArray password();
 // Writes `text` (the whole file text) as the container, or as plain text when the container
 // cannot be made. False, after the detailed message, when neither could be written.
 bool SaveDataFileBytes(const QString& path, const QByteArray& text);
+// Why a load gave nothing.
+enum class LoadFailure { None, Unreadable, TooLarge };
+
+// The message for a file refused for its size (MaxFileSize bytes, MaxLines lines).
+void showTooLarge();
+
 // Reads the entry of the container, or the whole file when it is no readable container. False,
-// after the detailed message, when the file cannot be read at all.
-bool LoadDataFileBytes(const QString& path, QByteArray& text);
+// after the detailed message, when the file cannot be read at all or is larger than a recording
+// can be (`why` then tells which).
+bool LoadDataFileBytes(const QString& path, QByteArray& text, LoadFailure* why = nullptr);
 
 // Line-list forms: each line 8-bit in the code page, every line ended by CR LF.
 bool SaveDataFileStrings(const QString& path, const QStringList& lines, int codePage = 1252);

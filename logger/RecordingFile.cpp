@@ -435,7 +435,7 @@ float TextReader::number(QByteArrayView text)
     // start goes into the message.
     constexpr qsizetype longestNumber = 255;
     if (trimmed.size() > longestNumber)
-        cleaned = QString::fromLatin1(trimmed.first(32)) + QStringLiteral("...");
+        cleaned = QuotedStart(QString::fromLatin1(trimmed.first(64)));
     else if (TryStrToFloatTolerant(QString::fromLatin1(text), value, &cleaned))
         return value;
     if (!m_hadBadNumber)
@@ -789,10 +789,43 @@ TLoadResult TextReader::read()
 
 } // namespace
 
+namespace {
+
+// The channels that hold readings but have no line in the file layout of the recording's type and
+// memory mode (a channel-2 reading of a one-channel layout, say); a save would drop them silently.
+QList<int> channelsTheLayoutDrops(const TVarilog& r, TLoggerType type)
+{
+    const QList<int> kept = DataChannels(type, r.MemoryMode);
+    QList<int> dropped;
+    if (kept.isEmpty())  // a type without a layout of its own: nothing to compare with
+        return dropped;
+    for (int c = 1; c <= 6; ++c) {
+        if (!kept.contains(c) && r.ChannelBackup(c).Count() > 0)
+            dropped.append(c);
+    }
+    return dropped;
+}
+
+} // namespace
+
 bool TVarilog::SaveToFile(const QString& fileName)
 {
     BackupChannels(true);
     const TLoggerType type = GetLoggerType();
+    if (type != kInterruption) {
+        const QList<int> dropped = channelsTheLayoutDrops(*this, type);
+        if (!dropped.isEmpty()) {
+            QStringList numbers;
+            for (int c : dropped)
+                numbers << QString::number(c);
+            const QString question =
+                Translate(QStringLiteral("This recording holds readings in channel(s) %s that its file format cannot "
+                                         "keep.  Save without them?"))
+                    .replace(QLatin1String("%s"), numbers.join(QLatin1String(", ")));
+            if (MessageDlgEx(question, MsgIcon::Warning, MsgButtons::YesNo) != MsgResult::Yes)
+                return false;
+        }
+    }
     if (type == kInterruption && QFileInfo(fileName).suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0) {
         if (writePlain(fileName, buildEventReport(*this)))
             return true;
@@ -810,14 +843,19 @@ bool TVarilog::SaveToFile(const QString& fileName)
 TLoadResult TVarilog::LoadRecording(const QString& fileName)
 {
     QByteArray text;
-    if (!RecordingContainer::LoadDataFileBytes(fileName, text)) {
+    RecordingContainer::LoadFailure failure = RecordingContainer::LoadFailure::None;
+    if (!RecordingContainer::LoadDataFileBytes(fileName, text, &failure)) {
+        if (failure == RecordingContainer::LoadFailure::TooLarge)
+            return TLoadResult::TooLarge;
         MessageDlgEx(Translate(QStringLiteral(
                          "A problem occurred while attempting to load your file.  This may be due to file corruption.")),
                      MsgIcon::Error, MsgButtons::OK);
         return TLoadResult::ReadFailed;
     }
-    if (lineCount(text) > MaxLines)
-        return TLoadResult::InvalidContent;
+    if (lineCount(text) > MaxLines) {
+        RecordingContainer::showTooLarge();
+        return TLoadResult::TooLarge;
+    }
     const QList<QByteArrayView> lines = RecordingContainer::splitLines(text);
     return TextReader(*this, lines).read();
 }

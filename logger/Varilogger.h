@@ -32,6 +32,7 @@ enum class TLoadResult {
     Loaded,
     ReadFailed,      // the file could not be read (message shown)
     NewerVersion,    // a newer format than this program reads (message shown)
+    TooLarge,        // larger than any recording can be (message shown)
     NoUnitID,        // the text names no logger; no message
     InvalidContent,  // a date-time, version or comment number that does not convert; the opening
                      // window reports it

@@ -106,9 +106,11 @@ TEST(RecordingContainer, RefusesAHugeFileBeforeReadingIt)
     ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
     ASSERT_TRUE(huge.resize(RecordingContainer::MaxFileSize + 1));  // sparse: costs no disk
     huge.close();
-    test.messages.expect(QStringLiteral("An error occurred while opening the File."));
+    test.messages.expect(QStringLiteral("This file is too large to be a recording and was not opened."));
     QByteArray text;
-    EXPECT_FALSE(RecordingContainer::LoadDataFileBytes(test.path("huge.vld"), text));
+    RecordingContainer::LoadFailure why = RecordingContainer::LoadFailure::None;
+    EXPECT_FALSE(RecordingContainer::LoadDataFileBytes(test.path("huge.vld"), text, &why));
+    EXPECT_EQ(why, RecordingContainer::LoadFailure::TooLarge);
     EXPECT_TRUE(text.isEmpty());
     EXPECT_TRUE(test.messages.allAnswered());
 }

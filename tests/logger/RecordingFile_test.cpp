@@ -595,8 +595,8 @@ TEST(RecordingFile, RefusesMoreLinesThanAnyRecordingHolds)
         TLoadResult result;
     } const cases[] = {
         {"at the limit", room, "\r\n", TLoadResult::Loaded},
-        {"one CR LF line more", room + 1, "\r\n", TLoadResult::InvalidContent},
-        {"one CR line more", room + 1, "\r", TLoadResult::InvalidContent},
+        {"one CR LF line more", room + 1, "\r\n", TLoadResult::TooLarge},
+        {"one CR line more", room + 1, "\r", TLoadResult::TooLarge},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -606,13 +606,53 @@ TEST(RecordingFile, RefusesMoreLinesThanAnyRecordingHolds)
         ASSERT_EQ(ZipContainer::pack(big, QStringLiteral("data.vld"), RecordingContainer::password(), archive),
                   ZipContainer::Status::Ok);
         writeBytes(test.path("big.vld"), archive);
+        if (c.result == TLoadResult::TooLarge)
+            test.messages.expect(QStringLiteral("This file is too large to be a recording and was not opened."));
         TVarilog loaded;
         EXPECT_EQ(loaded.LoadRecording(test.path("big.vld")), c.result);
+        EXPECT_TRUE(test.messages.allAnswered());
     }
-    test.messages.expect(QStringLiteral("Problem reading file - may not be valid."));
+    test.messages.expect(QStringLiteral("This file is too large to be a recording and was not opened."));
     TVarilog shown;
     EXPECT_FALSE(shown.LoadFromFile(test.path("big.vld")));
     EXPECT_TRUE(test.messages.allAnswered());
+    EXPECT_EQ(test.messages.shown().size(), 3u) << "one message each, nothing about the file's maker";
+}
+
+TEST(RecordingFile, AFileOrEntryLargerThanAnyRecordingIsRefusedForItsSize)
+{
+    TestContext test;
+    auto r = recording(kSingle);
+    fill(*r, {1}, 3);
+    ASSERT_TRUE(r->SaveToFile(test.path("site.vld")));
+
+    // An archive whose entry says it unpacks to more than the limit: both headers carry the size.
+    QByteArray archive = readBytes(test.path("site.vld"));
+    const quint32 huge = static_cast<quint32>(RecordingContainer::MaxFileSize + 1);
+    const auto patchSize = [&](const QByteArray& signature, int offset) {
+        const qsizetype at = archive.indexOf(signature);
+        ASSERT_GE(at, 0);
+        for (int i = 0; i < 4; ++i)
+            archive[at + offset + i] = static_cast<char>((huge >> (8 * i)) & 0xFF);
+    };
+    patchSize(QByteArray("PK\x03\x04", 4), 22);
+    patchSize(QByteArray("PK\x01\x02", 4), 24);
+    writeBytes(test.path("entry.vld"), archive);
+
+    // A file larger than the limit, without writing its bytes.
+    QFile sparse(test.path("file.vld"));
+    ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(sparse.resize(RecordingContainer::MaxFileSize + 1));
+    sparse.close();
+
+    for (const char* name : {"entry.vld", "file.vld"}) {
+        SCOPED_TRACE(name);
+        test.messages.expect(QStringLiteral("This file is too large to be a recording and was not opened."));
+        TVarilog loaded;
+        EXPECT_EQ(loaded.LoadRecording(test.path(name)), TLoadResult::TooLarge);
+        EXPECT_TRUE(test.messages.allAnswered());
+    }
+    EXPECT_EQ(test.messages.shown().size(), 2u);
 }
 
 TEST(RecordingFile, InterruptionLinesWithoutACommaShowOneMessage)
@@ -661,4 +701,41 @@ TEST(RecordingFile, CorrectsOnLoadWithTheSettingsInForce)
     ASSERT_EQ(rounded.LoadRecording(test.path("site.vld")), TLoadResult::Loaded);
     EXPECT_FLOAT_EQ(rounded.Channel(1).Minimum[0], 100.0f);
     EXPECT_FLOAT_EQ(rounded.Channel(1).Maximum[0], 1000.0f);
+}
+
+TEST(RecordingFile, ASaveThatWouldDropReadingsAsksFirst)
+{
+    const QString dropQuestion = QStringLiteral(
+        "This recording holds readings in channel(s) %1 that its file format cannot keep.  Save without them?");
+    struct Case {
+        const char* what;
+        QString unitID;
+        int memoryMode;
+        QList<int> filled;
+        QString dropped;  // empty: no question
+    } const cases[] = {
+        {"voltage and current, one-channel mode", "XM2AFF150123456400FF", 1, {1, 2}, "2"},
+        {"voltage and current, two-channel mode", "XM2AFF150123456400FF", 3, {1, 2}, ""},
+        {"one voltage, per-channel mode", kSingle, 5, {1, 2, 3}, "2, 3"},
+        {"one voltage, one channel", kSingle, 1, {1}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int answer : {MsgResult::No, MsgResult::Yes}) {
+            TestContext test;
+            auto r = recording(c.unitID, c.memoryMode);
+            fill(*r, c.filled, 3);
+            const QString path = test.path("site.vld");
+            if (!c.dropped.isEmpty())
+                test.messages.expect(dropQuestion.arg(c.dropped), answer);
+            const bool saved = r->SaveToFile(path);
+            EXPECT_TRUE(test.messages.allAnswered());
+            const bool expectSaved = c.dropped.isEmpty() || answer == MsgResult::Yes;
+            EXPECT_EQ(saved, expectSaved);
+            EXPECT_EQ(QFile::exists(path), expectSaved) << "No saves nothing";
+            if (c.dropped.isEmpty())
+                break;  // no question, nothing to answer twice
+            EXPECT_EQ(test.messages.last().buttons, MsgButtons::YesNo);
+        }
+    }
 }
