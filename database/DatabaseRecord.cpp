@@ -9,6 +9,7 @@
 #include <QSaveFile>
 
 #include <array>
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -156,6 +157,12 @@ TDBRec decodeRecord(const char* data)
 ReadResult readFile(const QString& fileName, QList<TDBRec>& records, bool processEvents)
 {
     ReadResult result;
+    // Qt refuses a folder with an English text of its own; the system's text reads like that of
+    // any other file that cannot be read.
+    if (QFileInfo(fileName).isDir()) {
+        result.error = QString::fromLocal8Bit(std::strerror(EISDIR));
+        return result;
+    }
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly)) {
         result.error = f.errorString();

@@ -107,7 +107,7 @@ void DatabaseState::LoadDatabase()
         } else {
             MessageDlgEx(Translate(QStringLiteral(
                              "The file currently setup as your database does not exist.  Please use "
-                             "\"Change Database\" under the \"Options\" menu to correct this.")),
+                             "\"Change Database\" under the \"Tools\" menu to correct this.")),
                          MsgIcon::Error, MsgButtons::OK);
         }
         return;

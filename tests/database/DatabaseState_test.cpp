@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -171,10 +173,22 @@ TEST_F(DatabaseStateTest, AnEmptyFileIsAReadError)
     EXPECT_EQ(readBytes(dbPath()), QByteArray());
 }
 
+TEST_F(DatabaseStateTest, AFolderIsReadAsAnUnreadableFile)
+{
+    ASSERT_TRUE(QDir().mkpath(t.context.DocsDir + "folder.db"));
+    t.context.DBLocation = t.context.DocsDir + "folder.db";
+    t.messages.expect("Error reading Database.  Please ensure that the database location is correct.");
+    db.LoadDatabase();
+    EXPECT_EQ(t.messages.last().text.section("\n\n", 0, 0), QString::fromLocal8Bit(std::strerror(EISDIR)));
+    EXPECT_TRUE(db.DatabaseLoadFailed);
+    EXPECT_TRUE(db.DatabaseList.isEmpty());
+}
+
 TEST_F(DatabaseStateTest, AMissingFileIsReportedAndTheLockLeftAlone)
 {
     db.DatabaseList.push_back(record("XT9A005A900001", "Out", 1));
-    t.messages.expect("The file currently setup as your database does not exist.  Please use \"Change Database\"");
+    t.messages.expect("The file currently setup as your database does not exist.  Please use \"Change Database\" "
+                         "under the \"Tools\" menu to correct this.");
     db.LoadDatabase();
     EXPECT_EQ(t.messages.last().icon, MsgIcon::Error);
     EXPECT_EQ(db.DatabaseList.size(), 1);
