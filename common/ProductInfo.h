@@ -5,7 +5,7 @@ namespace ProductInfo {
 
 inline constexpr char Name[] = "Quorvane";
 inline constexpr char Year[] = "2009";
-inline constexpr char MakerCompany[] = "Varilog Instruments";
+inline constexpr char MakerCompany[] = "Pellmor Ltd";
 inline constexpr char MakerWeb[] = "https://www.varilog.example";
 inline constexpr char MakerIdeasEmail[] = "ideas@varilog.example";
 inline constexpr char HelpFile[] = "Quorvane.chm";

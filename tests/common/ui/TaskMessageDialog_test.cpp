@@ -75,6 +75,8 @@ TEST(TaskMessageDialog, FooterLinksToMakerOrDistributor)
 
     TaskMessageDialog maker("x", MsgIcon::None, MsgButtons::OK, nullptr);
     EXPECT_TRUE(maker.footerLabel()->text().contains("https://www.varilog.example"));
+    // The maker is named as every other text of the program names it; Varilog names the loggers.
+    EXPECT_TRUE(maker.footerLabel()->text().contains("Pellmor Ltd")) << maker.footerLabel()->text().toStdString();
 
     t.context.ShowDistributorInfo = true;
     t.context.DistributorCompany = "Smith & <Sons>";
