@@ -603,7 +603,15 @@ void Painter::nominalLine()
     if (!(top < ny && ny < bottom))
         return;
     line(x0, ny, W, ny);
-    const TChannel* c = cs.GetChannel1();
+    // The nominal is a voltage wherever the recording has one, so its letter is that of the first
+    // voltage slot (on a voltage-and-current logger slot 1 can be a current).
+    const TChannel* c = nullptr;
+    for (int slot = 1; slot <= 6 && !c; ++slot) {
+        if (cs.SlotKind[static_cast<std::size_t>(slot - 1)] == 0)
+            c = cs.GetChannel(slot);
+    }
+    if (!c)
+        c = cs.GetChannel1();
     setFontPoints(labelPoints());
     text(right + 4, ny - TH,
          QString::number(v.Nominal) + (c ? c->CaptionLetter() : QString()) + Translate(QStringLiteral("nom")));

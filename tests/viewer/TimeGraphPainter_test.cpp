@@ -124,6 +124,27 @@ TEST_F(TimeGraphPainterTest, HugeReadingsRunOffTheTopWithoutLeavingTheCoordinate
     EXPECT_LT(highest, margins.Top);  // the huge readings still go above the plot
 }
 
+TEST_F(TimeGraphPainterTest, TheNominalLabelTakesTheLetterOfTheFirstVoltageSlot)
+{
+    struct Case {
+        int slotCount;
+        std::vector<int> currents;
+        const char* label;
+    } const cases[] = {
+        {6, {1, 2, 3}, "230Lnom"},  // a six-channel voltage-and-current logger: currents first
+        {3, {}, "230Lnom"},
+        {3, {1, 2, 3}, "230Anom"},  // no voltage at all: slot 1's letter
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        rec = fixture::MakeRecording(c.slotCount, c.currents);
+        for (int k = 1; k <= c.slotCount; ++k)
+            fixture::SetReadings(rec->Channel(k), {230, 235, 245, 238, 231, 150, 230, 215, 230, 230});
+        RecordingPaintEngine& e = record();
+        EXPECT_TRUE(e.findText(c.label));
+    }
+}
+
 TEST_F(TimeGraphPainterTest, LabelsOfLinesBandAndMarkers)
 {
     RecordingPaintEngine& e = record();
