@@ -599,8 +599,9 @@ void TfrmQVMain::ShowFileInformation(bool show, TVarilog* recording)
     }
     lblFileStartDate->setText(Translate(QStringLiteral("Start:")) + QLatin1Char(' ') + DateTimeText(recording->GetFirstSampleTime()));
     lblFileStopDate->setText(Translate(QStringLiteral("Stop:")) + QLatin1Char(' ') + DateTimeText(recording->GetLastSampleTime()));
+    // The tool tip shows what the elided label cannot, but not a whole megabyte of it.
     for (QLabel* label : details)
-        label->setToolTip(label->text());
+        label->setToolTip(QuotedStart(label->text(), 256));
     lblFileInformation->setToolTip(QFileInfo(recording->FileName).fileName());
 }
 

@@ -1,11 +1,13 @@
 // The main window's menus, toolbar and task pane, and the handlers of their commands.
 #include "app/MainWindow.h"
+#include "app/WindowArrangement.h"
 
 #include "common/AppContext.h"
 #include "common/Dictionary.h"
 #include "common/Messages.h"
 #include "common/ProductInfo.h"
 #include "common/Translation.h"
+#include "common/ui/ElidingLabel.h"
 #include "common/ui/TranslateWidgets.h"
 #include "platform/serial/ComPort.h"
 #include "platform/shell/Links.h"
@@ -52,10 +54,8 @@ QString menuItemText(const QString& name)
 
 QLabel* detailLabel(const char* name, QWidget* parent)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new ElidingLabel(parent);
     label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
     return label;
 }
 
@@ -475,12 +475,12 @@ void TfrmQVMain::mnuSelectLanguageClick()
 
 void TfrmQVMain::Cascade1Click()
 {
-    MdiArea->cascadeSubWindows();
+    WindowArrangement::cascade(*MdiArea);
 }
 
 void TfrmQVMain::Tile1Click()
 {
-    MdiArea->tileSubWindows();
+    WindowArrangement::tile(*MdiArea);
 }
 
 void TfrmQVMain::ArrangeIcons1Click()

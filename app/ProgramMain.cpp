@@ -5,6 +5,7 @@
 #include "app/StartUp.h"
 #include "app/StartupWindows.h"
 #include "common/AppContext.h"
+#include "common/ui/DialogTitleFit.h"
 #include "common/ui/FileDialogService.h"
 #include "common/ui/TaskMessageDialog.h"
 #include "platform/shell/SingleInstance.h"
@@ -14,6 +15,8 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QScreen>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -77,12 +80,32 @@ void reportMissingFolder(const QString& what)
                   .arg(what));
 }
 
+// Without a display and without a platform chosen, Qt would end the process with its own abort
+// and a list of plugins; a user needs to hear what is missing and how to get it.
+bool hasGraphicalSession()
+{
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(name);
+        if (value && *value)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    if (!hasGraphicalSession()) {
+        std::fputs("Quorvane is a desktop program and needs a graphical session: neither DISPLAY nor "
+                   "WAYLAND_DISPLAY is set.\nOn a machine without a display, run it on a virtual one: "
+                   "xvfb-run -a quorvane\n",
+                   stderr);
+        return 1;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    DialogTitleFit::install(app);
     const QStringList arguments = QApplication::arguments().mid(1);
 
     const QString serverName = SingleInstance::serverName();

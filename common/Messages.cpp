@@ -67,6 +67,63 @@ QString MessageTitle()
            QLatin1String(ProductInfo::Year);
 }
 
+namespace {
+
+bool isSeparator(QChar ch)
+{
+    return ch == QLatin1Char('/') || ch == QLatin1Char('\\');
+}
+
+// A word that starts like an absolute or relative path, after any opening quote or bracket.
+bool looksLikePath(QStringView word)
+{
+    while (!word.isEmpty() && QStringLiteral("\"'([").contains(word.front()))
+        word = word.mid(1);
+    if (word.isEmpty())
+        return false;
+    if (isSeparator(word.front()))
+        return true;
+    for (QLatin1String start : {QLatin1String("~/"), QLatin1String("./"), QLatin1String("../")})
+        if (word.startsWith(start))
+            return true;
+    return word.size() > 2 && word.at(0).isLetter() && word.at(1) == QLatin1Char(':') && isSeparator(word.at(2));
+}
+
+} // namespace
+
+QString KeepPathsWhole(const QString& text)
+{
+    constexpr QChar kWordJoiner(0x2060);
+    constexpr QChar kBreakHere(0x200B);
+    QString out;
+    out.reserve(text.size() + text.size() / 4);
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && !text.at(end).isSpace())
+            ++end;
+        const QStringView word = QStringView(text).mid(start, end - start);
+        if (looksLikePath(word)) {
+            for (qsizetype i = 0; i < word.size(); ++i) {
+                const QChar ch = word.at(i);
+                out += ch;
+                if (i + 1 == word.size())
+                    break;
+                if (isSeparator(ch))
+                    out += kBreakHere;
+                else if (!ch.isLetterOrNumber() && !ch.isHighSurrogate())
+                    out += kWordJoiner;  // "-", ")", "?" and the like let a line break after them
+            }
+        } else {
+            out += word;
+        }
+        while (end < text.size() && text.at(end).isSpace())
+            out += text.at(end++);
+        start = end;
+    }
+    return out;
+}
+
 MessageFooter CurrentMessageFooter()
 {
     const AppContext& context = AppContext::current();

@@ -16,6 +16,11 @@ void ShowHelp(QWidget* owner = nullptr);
 
 // The title of a message: the translated product name and its year.
 QString MessageTitle();
+
+// A message text as a wrapping label shows it: a path (a word that starts as one: "/", "~/",
+// "./", "C:\\") may break after a separator and nowhere else, so that "site-one.vld" never ends
+// up on two lines while a long path still fits the dialog. Only invisible characters are added.
+QString KeepPathsWhole(const QString& text);
 // The footer of every message: the maker, or in distributor mode the distributor, and its site.
 struct MessageFooter {
     QString caption;

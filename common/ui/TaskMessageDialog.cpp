@@ -59,7 +59,7 @@ TaskMessageDialog::TaskMessageDialog(const QString& text, int icon, int buttons,
     m_instruction->setFont(bold);
 
     // Messages often carry text from outside (file names, logger replies): never rich text.
-    m_content = new QLabel(text);
+    m_content = new QLabel(KeepPathsWhole(text));
     m_content->setTextFormat(Qt::PlainText);
     m_content->setWordWrap(true);
     m_content->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -17,7 +17,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QFile>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -369,6 +371,24 @@ TEST_F(MainWindowTest, TaskPaneShowsTheRecordingsDetails)
     EXPECT_EQ(w.lblFileInformation->text(), "No data opened.");
     EXPECT_TRUE(w.lblFileSerialNo->text().isEmpty());
     EXPECT_TRUE(w.lblFileInformation->toolTip().isEmpty());
+}
+
+TEST_F(MainWindowTest, AHugeTextFromAFileLeavesTheTaskPaneInShape)
+{
+    TfrmQVMain& w = start();
+    const int paneWidth = w.QVNavBar->sizeHint().width();
+    TVarilog r;
+    r.UnitID = kVoltage;
+    r.FileName = "/data/site.vld";
+    const QString huge = QString(1 << 20, QChar('W')) + "\r\nsecond line";
+    r.SetName(huge);
+    w.ShowFileInformation(true, &r);
+    EXPECT_EQ(w.lblFileName->text(), r.GetName());  // held whole, shown elided
+    EXPECT_EQ(w.QVNavBar->sizeHint().width(), paneWidth);
+    EXPECT_LE(w.lblFileName->sizeHint().height(), 2 * w.lblFileName->fontMetrics().height());
+    EXPECT_LE(w.lblFileName->toolTip().size(), 260);
+    QImage image(w.lblFileName->size(), QImage::Format_ARGB32);
+    w.lblFileName->render(&image);  // paints without measuring the whole text
 }
 
 TEST_F(MainWindowTest, ALanguageChangeLeavesTheTextsOfOpenRecordingsAlone)

@@ -1,5 +1,6 @@
 // The sample recordings a new user is seeded with open from File > Open and save again.
 #include "app/MainWindow.h"
+#include "app/WindowArrangement.h"
 #include "database/DatabaseRecord.h"
 #include "logger/Varilogger.h"
 #include "tools/samplegen/SampleRecordings.h"
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <gtest/gtest.h>
@@ -88,4 +90,59 @@ TEST_F(OpenSampleTest, EverySampleOpensFromFileOpenAndSavesAgain)
     window.MdiArea->closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.OpenRecordings.isEmpty());
+}
+
+TEST_F(OpenSampleTest, TileAndCascadeFitTheWindowAreaAndNeverGrowTheMainWindow)
+{
+    TfrmQVMain window;
+    window.resize(1000, 700);
+    window.show();
+    for (const QString& path : samples) {
+        t.fileDialogs.answer(path);
+        window.Open1Click();
+    }
+    ASSERT_EQ(window.MdiArea->subWindowList().size(), samples.size());
+    const QSize size = window.size();
+    for (QAction* command : {window.Tile1, window.Cascade1, window.Tile1}) {
+        SCOPED_TRACE(command->objectName().toStdString());
+        command->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.size(), size);
+        const QRect area = window.MdiArea->viewport()->rect();
+        for (QMdiSubWindow* sub : window.MdiArea->subWindowList()) {
+            EXPECT_FALSE(sub->isMaximized());
+            EXPECT_TRUE(area.contains(sub->geometry())) << sub->geometry().x() << "," << sub->geometry().y() << " "
+                                                        << sub->width() << "x" << sub->height();
+        }
+    }
+    // Tiled windows do not overlap.
+    const QList<QMdiSubWindow*> subs = window.MdiArea->subWindowList();
+    for (qsizetype i = 0; i < subs.size(); ++i)
+        for (qsizetype j = i + 1; j < subs.size(); ++j)
+            EXPECT_FALSE(subs[i]->geometry().intersects(subs[j]->geometry()));
+    window.MdiArea->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(WindowArrangement, CellsAndCascadesStayInsideTheArea)
+{
+    const QRect area(0, 0, 1000, 600);
+    for (int count : {1, 2, 3, 4, 5, 7, 9, 12}) {
+        SCOPED_TRACE(count);
+        const QList<QRect> tiles = WindowArrangement::tileRects(area, count);
+        ASSERT_EQ(tiles.size(), count);
+        int covered = 0;
+        for (const QRect& r : tiles) {
+            EXPECT_TRUE(area.contains(r));
+            covered += r.width() * r.height();
+        }
+        EXPECT_EQ(covered, area.width() * area.height());  // no gap, no overlap
+        const QList<QRect> cascade = WindowArrangement::cascadeRects(area, count, 26);
+        ASSERT_EQ(cascade.size(), count);
+        for (const QRect& r : cascade) {
+            EXPECT_TRUE(area.contains(r));
+            EXPECT_GE(r.width(), area.width() * 2 / 3);
+        }
+    }
+    EXPECT_TRUE(WindowArrangement::tileRects(QRect(), 3).isEmpty());
 }

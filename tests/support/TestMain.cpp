@@ -1,5 +1,7 @@
 // The main of every test suite: a QApplication on the offscreen platform with a pinned locale and
 // time zone, so that number and date texts and window behaviour are the same on every machine.
+#include "common/ui/DialogTitleFit.h"
+
 #include <QApplication>
 #include <QLocale>
 
@@ -16,6 +18,7 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QuorvaneTests"));
+    DialogTitleFit::install(app);  // as the program does
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
