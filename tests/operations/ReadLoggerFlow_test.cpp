@@ -557,3 +557,47 @@ TEST_F(ReadLoggerTest, ReadAt9600WithTheRightFirmwareDownloadsAt9600)
 }
 
 } // namespace
+
+TEST_F(ReadLoggerTest, EverySimulatedLoggerReadsLikeAMainsSite)
+{
+    // A hand trial against the simulated logger should look like a real site: about 230 V on a
+    // voltage channel (120 V on a logger calibrated for such a supply, 48 V on the DC logger) and
+    // tens of amperes on a current channel.
+    const int types[] = {0, 1, 2, 4, 6, 8, 9, 10, 11, 12, 14, 15, 17, 18, 20, 21, 22, 24, 25, 26, 27, 28,
+                         30, 31, 32, 33, 34, 35, 36, 37, 39, 40, 41};
+    for (int type : types) {
+        SCOPED_TRACE("type " + std::to_string(type));
+        host.port.close();
+        line.reset();  // its port number is free before the next logger takes it
+        useLogger(type);
+        ctx.messages.answerAllWith(MsgResult::Yes);
+        ASSERT_EQ(read(), ReadLoggerOutcome::Opened);
+        const TVarilog& r = *host.windows.back().recording;
+        int checked = 0;
+        for (int c = 1; c <= 6; ++c) {
+            const TChannel& ch = r.Channel(c);
+            if (ch.Average.empty())
+                continue;
+            double sum = 0;
+            for (float v : ch.Average)
+                sum += v;
+            const double mean = sum / static_cast<double>(ch.Average.size());
+            SCOPED_TRACE("channel " + std::to_string(c) + " " + ch.CaptionLetter().toStdString() + " "
+                         + std::to_string(mean));
+            if (ch.UnitLetter() == "A") {
+                EXPECT_GE(mean, 10.0);
+                EXPECT_LE(mean, 100.0);
+            } else if (ch.CaptionLetter() == "E/G") {
+                EXPECT_LE(mean, 20.0);
+            } else if (type == 30) {
+                EXPECT_NEAR(mean, 49.0, 5.0);
+            } else {
+                EXPECT_TRUE(std::abs(mean - 230.0) <= 12.0 || std::abs(mean - 120.0) <= 6.0);
+            }
+            ++checked;
+        }
+        EXPECT_GT(checked, 0);
+        host.recordings.clear();
+        host.windows.clear();
+    }
+}

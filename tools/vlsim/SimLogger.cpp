@@ -1,6 +1,7 @@
 #include "tools/vlsim/SimLogger.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -90,13 +91,6 @@ int channelCount(int type)
     }
 }
 
-// Readings stored as 16-bit squares by the older whole-memory models, as 24-bit squares by the
-// others.
-bool sixteenBit(int type, int mode)
-{
-    return !isPerChannelType(type) && type != 18 && mode != 5;
-}
-
 QByteArray hex(std::uint32_t value, int digits)
 {
     return QByteArray::number(value, 16).toUpper().rightJustified(digits, '0', true);
@@ -127,6 +121,68 @@ int defaultMemoryMode(int type)
     if (type == 9 || type == 30 || type == 33 || type == 37 || isPerChannelType(type))
         return 5;
     return 1;
+}
+
+// What a channel of unit `unitIndex` measures: a current, a voltage, or the small earth-to-neutral
+// voltage (E/G) of the voltage-and-current models.
+enum class Measures { Voltage, EarthVoltage, Current };
+
+Measures measures(int type, int unitIndex, int channel)
+{
+    switch (type) {
+    case 10: case 11: case 14: case 15: case 24: case 34: case 35: case 36:
+        return Measures::Current;
+    case 20: case 21: case 22: case 39: case 40: case 41:  // currents, then the voltage unit
+        return unitIndex == 0 ? Measures::Current : Measures::Voltage;
+    case 25: case 26: case 27: case 28: case 29:
+        return Measures::Current;
+    case 12: case 32:
+        return channel == 0 ? Measures::Voltage : channel == 1 ? Measures::EarthVoltage : Measures::Current;
+    case 17: case 31:
+        return channel == 0 ? Measures::Voltage : Measures::Current;
+    default:
+        return Measures::Voltage;
+    }
+}
+
+// The logger's own calibration: the full scale (positions 15-16) and the channel's calibration
+// value (17-18, 5-6 or 19-20, each with its two high bits in position 9).
+int hexAt(const QByteArray& id, int at)
+{
+    bool ok = false;
+    const int value = id.mid(at, 2).toInt(&ok, 16);
+    return ok ? value : 0;
+}
+
+int calibrationValue(const QByteArray& id, int channel)
+{
+    static constexpr int at[3] = {16, 4, 18};
+    const int high = id.size() > 8 ? ((id.at(8) - 48) & 0x3F) >> (2 * channel) & 3 : 0;
+    return high * 256 + hexAt(id, at[channel]);
+}
+
+// The root level that a reading of about `target` (volts or amperes) has in this logger's memory:
+// the program scales a root by full scale / calibration value, and a current full scale counts in
+// tens of amperes on a one-unit current logger and on the first unit of a two-unit one.
+std::uint32_t mainsLevel(const QByteArray& id, int type, int unitIndex, int channel)
+{
+    const Measures kind = measures(type, unitIndex, channel);
+    static constexpr double volts[3] = {230.0, 232.0, 228.0};
+    static constexpr double amps[3] = {40.0, 46.0, 52.0};
+    const double fullScaleValue = std::max(1, hexAt(id, 14));
+    // The DC logger watches a 48 V supply, and a logger calibrated well below 230 V (120 V) a
+    // supply of that kind: the voltages they are calibrated at.
+    const double target = kind == Measures::Current        ? amps[channel]
+                          : kind == Measures::EarthVoltage ? 2.0
+                          : type == 30                     ? 48.0 + channel
+                          : fullScaleValue < 200           ? volts[channel] - 110.0
+                                                           : volts[channel];
+    const bool tens = kind == Measures::Current && type != 12 && type != 17 && type != 31 && type != 32
+                      && !(unitIndex == 1 && (type == 25 || type == 26 || type == 27 || type == 28 || type == 29));
+    const double fullScale = fullScaleValue * (tens ? 10.0 : 1.0);
+    const int divisor = calibrationValue(id, channel);
+    // Readings vary by a few steps around the level (and dip 3 below it): keep them above zero.
+    return static_cast<std::uint32_t>(std::max(4.0, std::nearbyint(target * (divisor > 0 ? divisor : 1) / fullScale)));
 }
 
 } // namespace
@@ -172,10 +228,8 @@ void SimLogger::initUnit(int index, const QByteArray& id)
     u.unitId = id;
     u.type = typeOf(id);
     u.setupTail = setupTailFor(u.type);
-    const int mode = u.memoryMode();
-    const std::uint32_t level = sixteenBit(u.type, mode) ? 180 : 1800;
     for (int ch = 0; ch < channelCount(u.type); ++ch)
-        u.channels[ch] = makeReadings(100, level + 10 * ch);
+        u.channels[ch] = makeReadings(100, mainsLevel(u.unitId, u.type, index, ch));
     if (u.type == 7) {
         // 1 December 2025 09:00 is 818326800 s after 2000-01-01; a few outages after it.
         const std::uint32_t base = 818326800;
@@ -245,9 +299,8 @@ void SimLogger::fillMemory()
     for (int index = 0; index < m_unitCount; ++index) {
         SimUnit& u = m_units[index];
         const int count = readingsPerChannel(u.type);
-        const std::uint32_t level = sixteenBit(u.type, u.memoryMode()) ? 180 : 1800;
         for (int ch = 0; ch < channelCount(u.type); ++ch)
-            u.channels[ch] = makeReadings(count, level + 10 * ch);
+            u.channels[ch] = makeReadings(count, mainsLevel(u.unitId, u.type, index, ch));
         if (u.type == 7) {
             u.events.clear();
             const std::uint32_t base = 818326800;
