@@ -3,8 +3,12 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
 PREFIX ?= /usr/local
+SANITIZE_DIR ?= build-sanitize
+FUZZ_DIR ?= build-fuzz
+# Seconds each fuzz target runs for (`make fuzz FUZZ_SECONDS=600` for a longer hunt).
+FUZZ_SECONDS ?= 60
 
-.PHONY: deps configure build run test bench install package clean
+.PHONY: deps configure build run test test-sanitize fuzz bench install package clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -16,10 +20,31 @@ build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
+	  echo "Quorvane is a desktop program and needs a graphical session: neither DISPLAY nor WAYLAND_DISPLAY is set."; \
+	  echo "On a machine without a display, run it on a virtual one: xvfb-run -a make run"; \
+	  exit 1; \
+	fi
 	$(BUILD_DIR)/bin/quorvane $(ARGS)
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, in its own build folder.
+test-sanitize: deps
+	@cmake --preset sanitize >/dev/null
+	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions.txt:print_suppressions=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS) --timeout 1200
+
+# Every fuzz target (libFuzzer, clang) for FUZZ_SECONDS each, all at once, from the seed corpus.
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
+	@./scripts/fuzz.sh run $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
@@ -37,4 +62,4 @@ package: build
 	cd $(BUILD_DIR) && cpack
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

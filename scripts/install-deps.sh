@@ -12,6 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-aiosmtpd unzip poppler-utils
   desktop-file-utils libxml2-utils shared-mime-info
+  clang libclang-rt-14-dev
   fonts-dejavu-core
 )
 
