@@ -34,11 +34,6 @@ class TVarilog;
 // that acts on a document asks the active document window to do it.
 class TfrmQVMain : public QMainWindow, public DatabaseHost, public TMainWindowHub {
     Q_OBJECT
-    // The settings and the database that the window makes when the program's context has none.
-    // They come before Settings and Database, which are bound to them while the window is made.
-    std::unique_ptr<TSystemSettings> m_ownSettings;
-    std::unique_ptr<DatabaseState> m_ownDatabase;
-
 public:
     static constexpr int MaxOpenRecordings = 32;
 
