@@ -36,6 +36,7 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -96,6 +97,7 @@ TfrmQVMain::TfrmQVMain(QWidget* parent)
     createToolBar();
     createTaskPane();
     createAlarmsAndCalibrationCommands();
+    createEmailCommands();
     FormCreate();
 }
 
@@ -607,8 +609,10 @@ void TfrmQVMain::ShowFileInformation(bool show, TVarilog* recording)
 
 void TfrmQVMain::EnableFileCommands(bool enabled)
 {
-    for (QAction* action : {Save1, SaveAs1, ExportAs, tbiSave, tbiToolbarExport, tbiEmail, EmailDataFile1})
+    for (QAction* action : {Save1, SaveAs1, ExportAs, tbiSave, tbiToolbarExport, tbiEmail, EmailDataFile1,
+                            tbsMenuEmail->menuAction()})
         action->setEnabled(enabled && action->property("available").toBool());
+    tbsEmail->setEnabled(tbiEmail->isEnabled());
     // Which reports a window offers is set by ConfigureReportsFor... after this.
     Reports1->setEnabled(enabled);
     ReportsCommands->tbsReports->setEnabled(enabled);
@@ -645,7 +649,6 @@ void TfrmQVMain::ApplyPaperSize() { ::ApplyPaperSize(); }
 
 // The port detection wizard, the e-mail account items and the weekly update check join here.
 void TfrmQVMain::RunCOMPortDetection() {}
-void TfrmQVMain::UpdateEmailAccountMenus() {}
 void TfrmQVMain::CheckWeeklyWebUpdate() {}
 
 void TfrmQVMain::SystemSetupDone()

@@ -161,6 +161,7 @@ public:
     // Steps of other parts that the main window runs; each does nothing until its part exists.
     void RunCOMPortDetection();
     void UpdateEmailAccountMenus();
+    bool IsEmailAccountConfigured(int account) const;
     void CheckWeeklyWebUpdate();
     // What follows the Options dialog, whatever its result (also after the docket dialog's Options).
     void SystemSetupDone();
@@ -206,6 +207,18 @@ public:
     void tbiVisitVarilogClick();
     void tbiFeatureRequestClick();
     void About1Click();
+    // E-mail of the active recording: through the default account, or through account 1, 2 or 3.
+    void tbsEmailClick();
+    void tbiEmailAccount1Click() { emailActiveRecording(1); }
+    void tbiEmailAccount2Click() { emailActiveRecording(2); }
+    void tbiEmailAccount3Click() { emailActiveRecording(3); }
+    // Saves the active recording; false (after the warning) when it still has no file name, or
+    // when the save failed.
+    bool SaveBeforeEmail();
+    void tmrDisplayEmailTimer();
+    void tmrDisplaySystemSetupTimer();
+    // Opens the Options dialog on its Email tab (the e-mail and error-report questions' Yes).
+    void ShowOptionsOnEmailTab();
 
     // --- Controls that other parts use or tests read ------------------------------------------
 
@@ -261,6 +274,18 @@ public:
     QAction* tbiCompareMultiGraph = nullptr;
     QAction* tbiUpdate = nullptr;
     QAction* tbiIdeas = nullptr;
+    // The e-mail commands: the toolbar's drop-down button and the Actions menu's submenu, each
+    // with the items of the three accounts.
+    QToolButton* tbsEmail = nullptr;
+    QMenu* tbsMenuEmail = nullptr;
+    QAction* tbiMenuEmailDefault = nullptr;
+    QAction* tbiEmailAccount1 = nullptr;
+    QAction* tbiEmailAccount2 = nullptr;
+    QAction* tbiEmailAccount3 = nullptr;
+    QAction* tbiMenuEmailAccount1 = nullptr;
+    QAction* tbiMenuEmailAccount2 = nullptr;
+    QAction* tbiMenuEmailAccount3 = nullptr;
+    QMenu* mnuActions = nullptr;
 
     QDockWidget* QVNavBar = nullptr;
     QToolBox* QVNavPanels = nullptr;
@@ -285,6 +310,8 @@ public:
     QPushButton* jvbtnCalibrationManager = nullptr;
 
     QTimer* tmrShowTips = nullptr;
+    QTimer* tmrDisplayEmail = nullptr;
+    QTimer* tmrDisplaySystemSetup = nullptr;
     QTimer* tmrDatabaseAlarm = nullptr;
     QTimer* tmrCalibrationAlarm = nullptr;
 
@@ -304,6 +331,8 @@ private:
     void createTaskPane();
     void createAlarmsAndCalibrationCommands();
     void ExportCalibrationRegister();
+    void createEmailCommands();
+    void emailActiveRecording(int account);
     void markNotAvailable(const QList<QAction*>& actions);
     void refreshRecentFilesMenu();
     void setComPortLabel();

@@ -97,7 +97,7 @@ void TfrmQVMain::createActions()
          &TfrmQVMain::tbiReadFromLogger9600Click);
     make(VarilogDatabase1, "VarilogDatabase1", QStringLiteral("&Open Database..."),
          &TfrmQVMain::VarilogDatabase1Click);
-    make(EmailDataFile1, "EmailDataFile1", QStringLiteral("Email Data File"), nullptr);
+    make(EmailDataFile1, "EmailDataFile1", QStringLiteral("Email Data File"), &TfrmQVMain::tbsEmailClick);
     make(Docket1, "Docket1", QStringLiteral("Docket Setup..."), &TfrmQVMain::Docket1Click);
     make(mnuArchiveDB, "mnuArchiveDB", QStringLiteral("Archive Database..."), &TfrmQVMain::mnuArchiveDBClick);
     make(DatabaseLocation1, "DatabaseLocation1", QStringLiteral("Change Database..."),
@@ -135,7 +135,7 @@ void TfrmQVMain::createActions()
     make(tbiSetupVarilog, "tbiSetupVarilog", QStringLiteral("Setup Logger"), &TfrmQVMain::tbiSetupVarilogClick);
     make(tbiReadData, "tbiReadData", QStringLiteral("Read Logger"), &TfrmQVMain::tbiReadDataClick);
     make(tbiDatabase, "tbiDatabase", QStringLiteral("Database"), &TfrmQVMain::tbiDatabaseClick);
-    make(tbiEmail, "tbiEmail", QStringLiteral("Email"), nullptr);
+    make(tbiEmail, "tbiEmail", QStringLiteral("Email"), &TfrmQVMain::tbsEmailClick);
     make(tbiCheckBattery, "tbiCheckBattery", QStringLiteral("Check Battery"), &TfrmQVMain::tbiCheckBatteryClick);
     make(tbiCompareMultiGraph, "tbiCompareMultiGraph", QStringLiteral("Compare Graphs"),
          &TfrmQVMain::tbiCompareMultiGraphClick);
@@ -143,7 +143,7 @@ void TfrmQVMain::createActions()
     make(tbiIdeas, "tbiIdeas", QStringLiteral("Ideas"), &TfrmQVMain::tbiFeatureRequestClick);
 
     // Commands whose windows this version does not have yet: shown, but switched off.
-    markNotAvailable({EmailDataFile1, tbiEmail, New1, tbiSetupVarilog, tbiCheckBattery, VarilogDatabase1, tbiDatabase, mnuArchiveDB,
+    markNotAvailable({New1, tbiSetupVarilog, tbiCheckBattery, VarilogDatabase1, tbiDatabase, mnuArchiveDB,
                       DatabaseLocation1, Calibration1, tbiMenuCompareGraphs,
                       tbiCompareMultiGraph, DataRecovery1, RS232Terminal1, COMPortDetection1, SystemSetup1,
                       WebUpdate1, tbiUpdate, SupportInformation1, TipOfTheDay1, About1});
@@ -171,7 +171,7 @@ void TfrmQVMain::createMenus()
     mnuFile->addSeparator();
     mnuFile->addAction(Exit1);
 
-    QMenu* actions = menuBar()->addMenu(QStringLiteral("&Actions"));
+    QMenu* actions = mnuActions = menuBar()->addMenu(QStringLiteral("&Actions"));
     actions->addActions({New1, LoadfromVarilog1, ReadLogger9600});
     actions->addSeparator();
     actions->addActions({VarilogDatabase1, EmailDataFile1});
@@ -273,7 +273,8 @@ void TfrmQVMain::createTaskPane()
     connect(jvbtnDatabase, &QPushButton::clicked, this, &TfrmQVMain::tbiDatabaseClick);
     connect(jvbtnCompare, &QPushButton::clicked, this, &TfrmQVMain::tbiCompareMultiGraphClick);
     connect(jvbtnCalibrationManager, &QPushButton::clicked, this, &TfrmQVMain::jvbtnCalibrationManagerClick);
-    for (QPushButton* b : {jvbtnEmail, jvbtnDatabase, jvbtnCompare}) {
+    connect(jvbtnEmail, &QPushButton::clicked, this, &TfrmQVMain::tbsEmailClick);
+    for (QPushButton* b : {jvbtnDatabase, jvbtnCompare}) {
         b->setEnabled(false);
         b->setToolTip(notAvailableText());
     }

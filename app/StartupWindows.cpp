@@ -1,5 +1,6 @@
 #include "app/StartupWindows.h"
 
+#include "app/EmailFileDialog.h"
 #include "app/EnterCompanyNameDialog.h"
 #include "app/MainWindow.h"
 #include "common/AppContext.h"
@@ -41,6 +42,7 @@
 //                                                   45 TfrmVLEnergy            frmVLEnergy
 void CreateStartupWindows(TfrmQVMain* main)
 {
+    frmEmailFile = new TfrmEmailFile(main);
     DlgComment = new TDlgComment(main);
     StatusForm = new TStatusForm();
     StatusForm->addBlockedWindow(main, false);
@@ -81,4 +83,6 @@ void DestroyStartupWindows()
     StatusForm = nullptr;
     delete DlgComment;
     DlgComment = nullptr;
+    delete frmEmailFile;
+    frmEmailFile = nullptr;
 }
