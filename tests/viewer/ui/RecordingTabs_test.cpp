@@ -1,8 +1,12 @@
+#include "common/SystemSettings.h"
 #include "logger/Varilogger.h"
 #include "tests/support/TestContext.h"
 #include "tests/viewer/ViewerFixtures.h"
 #include "tools/samplegen/SampleRecordings.h"
 #include "viewer/DataListModel.h"
+#include "viewer/PowerQuality.h"
+#include "viewer/PowerSeries.h"
+#include "viewer/ValueTexts.h"
 #include "viewer/ui/ChildHost.h"
 #include "viewer/ui/CommentDialog.h"
 #include "viewer/ui/DataListTab.h"
@@ -136,6 +140,35 @@ TEST_F(RecordingTabsTest, ADoubleClickCommentsTheRowsReading)
     EXPECT_EQ(w.Recording->Comments[5], QStringLiteral("breaker tripped"));
     EXPECT_EQ(list.Model->CellText(DataListColumns::Comments, 5), QStringLiteral("breaker tripped"));
     EXPECT_TRUE(w.Recording->Modified);
+}
+
+TEST_F(RecordingTabsTest, PowerAndEnergyColumnsShowTheWindowsSeries)
+{
+    TFormChild& w = open("Sample Three Phase Current.vld");
+    TDataListTab& list = *w.FindView<TDataListTab>();
+    const TVarilog& rec = *w.Recording;
+    const TPowerLists power = CalculatePower(rec, w.PowerVoltage);
+    const std::array<QColor, 6> colours = PowerSeriesColours(test.settings);
+    w.PowerSeries = BuildPowerSeries(rec, power, w.PowerFactorPercent, colours);
+    TEnergySeriesSet energy = BuildEnergySeries(rec, CalculateEnergy(power, rec.GetIntervalSeconds()), power.Case,
+                                                w.PowerFactorPercent, colours);
+    w.EnergySeries = energy.Series;
+    w.EnergyTotalSeries = energy.Total;
+    ASSERT_TRUE(w.PowerSeries[2] && w.EnergyTotalSeries);
+    list.SetDataListColumnWidths();
+    list.Repaint();
+    for (int c : {24, 25, 26, 30, 31, 32, 36})
+        EXPECT_FALSE(list.DrawGridData->isColumnHidden(c)) << c;
+    for (int c : {27, 33})
+        EXPECT_TRUE(list.DrawGridData->isColumnHidden(c)) << c;
+    EXPECT_EQ(list.Model->CellText(25, 3), FormatValue(w.PowerSeries[1]->Values[2], QStringLiteral("0.00")));
+    // Reading 6 of ten-minute readings opens the recording's second hour.
+    ASSERT_GE(w.EnergyTotalSeries->Count(), 2);
+    EXPECT_EQ(list.Model->CellText(36, 7), FormatValue(w.EnergyTotalSeries->Values[1], QStringLiteral("0.00")));
+    ASSERT_TRUE(w.SelectTab(ChildTab::DataList));
+    list.DrawGridData->horizontalScrollBar()->setValue(list.DrawGridData->horizontalScrollBar()->maximum());
+    QApplication::processEvents();
+    save(w.TabPage(ChildTab::DataList), "datalist-three-phase-current.png");
 }
 
 TEST_F(RecordingTabsTest, DurationGridAndItsHideItem)
