@@ -1,4 +1,5 @@
 #include "common/SystemSettings.h"
+#include "common/ui/ProgressWindow.h"
 #include "logger/Varilogger.h"
 #include "tests/support/TestContext.h"
 #include "tests/viewer/ViewerFixtures.h"
@@ -240,6 +241,37 @@ TEST_F(RecordingTabsTest, StatisticsTabPaintsZoomsAndScrolls)
     // Channel items switch their bars.
     stats.tbiStatsChannel[1]->trigger();
     EXPECT_FALSE(w.StatsChannel[1]);
+}
+
+TEST_F(RecordingTabsTest, StatisticsCrossHairFreezesOnAClickAndWaitsForTheProgressWindow)
+{
+    TFormChild& w = open("Sample Single Phase Voltage.vld");
+    ASSERT_TRUE(w.SelectTab(ChildTab::DataStatistics));
+    TStatisticsTab& stats = *w.FindView<TStatisticsTab>();
+    QApplication::processEvents();
+    QWidget* box = stats.PaintBoxStats;
+    const QPoint middle(box->width() / 2, box->height() / 2);
+    QTest::mouseMove(box, middle);
+    QTest::mouseClick(box, Qt::LeftButton, {}, middle);
+    EXPECT_TRUE(w.StatsCrossHairFrozen);
+    QTest::mouseMove(box, middle + QPoint(40, 10));
+    EXPECT_EQ(w.StatsCursorX, middle.x());  // held where it was clicked
+    // A position outside the plot (the window was resized, say) lets it go again.
+    w.StatsCursorX = 2;
+    w.StatsCursorY = 2;
+    stats.RenderStatistics();
+    EXPECT_FALSE(w.StatsCrossHairFrozen);
+
+    const QImage before = stats.RenderStatistics();
+    TStatusForm progress;
+    StatusForm = &progress;
+    progress.show();
+    w.StatsChannel[0] = false;
+    EXPECT_EQ(stats.RenderStatistics(), before);  // the previous picture stays
+    EXPECT_TRUE(w.StatsRepaintPending);
+    progress.hide();
+    StatusForm = nullptr;
+    EXPECT_NE(stats.RenderStatistics(), before);
 }
 
 TEST_F(RecordingTabsTest, SixChannelRecordingChoosesBetweenCurrentAndVoltageStatistics)
