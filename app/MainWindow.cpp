@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/EnterCompanyNameDialog.h"
+#include "app/OptionsDialog.h"
 #include "app/StartupWindows.h"
 #include "common/AppContext.h"
 #include "common/Dictionary.h"
@@ -32,6 +33,7 @@
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
@@ -285,6 +287,8 @@ void TfrmQVMain::applyWebUpdateVisibility()
     if (Settings.DisableWebUpdate) {
         for (QAction* action : {tbiIdeas, tbiUpdate, WebUpdate1, tbiVisitVarilog, tbiFeatureRequest})
             action->setVisible(false);
+        if (DlgSystemSetup)
+            DlgSystemSetup->grpWebUpdate->setVisible(false);
     }
     if (Settings.ShowDistributorInfo)
         tbiUpdate->setVisible(false);
@@ -349,13 +353,22 @@ bool TfrmQVMain::saveSettings(QString& error)
 
 // The database wizard window is not built yet. Until it is, a start without a database takes the
 // wizard's "Create new database" path with its default file, so that Read Logger has a database
-// to record the logger in instead of failing to save on every read.
+// to record into; Change Database asks where the new database goes (cancelling keeps the one in
+// use).
 void TfrmQVMain::runDatabaseWizard()
 {
-    const QString path = AppContext::current().DocsDir + QStringLiteral("qvane.db");
+    AppContext& ctx = AppContext::current();
+    QString path = ctx.DocsDir + QStringLiteral("qvane.db");
+    if (!ctx.DBLocation.isEmpty()) {
+        if (!ctx.fileDialogs)
+            return;
+        path = ctx.fileDialogs->getSaveFileName(this, Translate(QStringLiteral("Create a new Quorvane Database")),
+                                                path, Translate(QStringLiteral("Quorvane Database (*.db)")), false);
+        if (path.isEmpty())
+            return;
+    }
     if (Database.CreateNewDatabase(path))
-        MessageDlgEx(Translate(QStringLiteral("New database setup OK!")) + QStringLiteral("\n\n")
-                         + AppContext::current().DBLocation,
+        MessageDlgEx(Translate(QStringLiteral("New database setup OK!")) + QStringLiteral("\n\n") + ctx.DBLocation,
                      MsgIcon::Information, MsgButtons::OK, this);
 }
 

@@ -199,7 +199,8 @@ public:
     void tbiMenuCompareGraphsClick();
     void tbiCompareMultiGraphClick();
     void mnuSelectLanguageClick();
-    void SystemSetup1Click();
+    void SystemSetup1Click() override;
+    void DisplaySystemSetupOnEmailTab() override;
     void Cascade1Click();
     void Tile1Click();
     void ArrangeIcons1Click();

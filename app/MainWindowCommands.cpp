@@ -1,6 +1,7 @@
 // The main window's menus, toolbar and task pane, and the handlers of their commands.
 #include "app/MainWindow.h"
 #include "app/WindowArrangement.h"
+#include "app/OptionsDialog.h"
 
 #include "common/AppContext.h"
 #include "common/Dictionary.h"
@@ -144,8 +145,8 @@ void TfrmQVMain::createActions()
 
     // Commands whose windows this version does not have yet: shown, but switched off.
     markNotAvailable({New1, tbiSetupVarilog, tbiCheckBattery, VarilogDatabase1, tbiDatabase, mnuArchiveDB,
-                      DatabaseLocation1, Calibration1, tbiMenuCompareGraphs,
-                      tbiCompareMultiGraph, DataRecovery1, RS232Terminal1, COMPortDetection1, SystemSetup1,
+                      Calibration1, tbiMenuCompareGraphs,
+                      tbiCompareMultiGraph, DataRecovery1, RS232Terminal1, COMPortDetection1,
                       WebUpdate1, tbiUpdate, SupportInformation1, TipOfTheDay1, About1});
 }
 
@@ -384,10 +385,29 @@ void TfrmQVMain::Exit1Click()
 void TfrmQVMain::New1Click() { ShowMessageDlg(notAvailableText()); }
 void TfrmQVMain::tbiCheckBatteryClick() { ShowMessageDlg(notAvailableText()); }
 void TfrmQVMain::mnuArchiveDBClick() { ShowMessageDlg(notAvailableText()); }
-void TfrmQVMain::DatabaseLocation1Click() { ShowMessageDlg(notAvailableText()); }
 void TfrmQVMain::Calibration1Click() { ShowMessageDlg(notAvailableText()); }
-void TfrmQVMain::SystemSetup1Click() { ShowMessageDlg(notAvailableText()); }
 void TfrmQVMain::About1Click() { ShowMessageDlg(notAvailableText()); }
+
+// The Options command: the dialog saves its own edits; what follows runs whatever its result.
+void TfrmQVMain::SystemSetup1Click()
+{
+    if (!DlgSystemSetup)
+        return;
+    ShowModal(*DlgSystemSetup);
+    SystemSetupDone();
+}
+
+// The e-mail and error-report questions open the Options dialog on its Email tab once the menu
+// that asked has closed.
+void TfrmQVMain::DisplaySystemSetupOnEmailTab()
+{
+    tmrDisplaySystemSetup->start();
+}
+
+void TfrmQVMain::DatabaseLocation1Click()
+{
+    Database.ChangeDatabase();
+}
 
 void TfrmQVMain::VarilogDatabase1Click()
 {

@@ -1,6 +1,7 @@
 // The main window's e-mail commands: the account items of the toolbar and the Actions menu, and
 // the command that saves the active recording and opens the e-mail window for it.
 #include "app/MainWindow.h"
+#include "app/OptionsDialog.h"
 
 #include "app/EmailFileDialog.h"
 #include "app/MailSending.h"
@@ -169,8 +170,9 @@ void TfrmQVMain::tmrDisplaySystemSetupTimer()
     ShowOptionsOnEmailTab();
 }
 
-// The Options dialog joins here with its Email tab.
 void TfrmQVMain::ShowOptionsOnEmailTab()
 {
+    if (DlgSystemSetup)
+        DlgSystemSetup->selectEmailTab();
     SystemSetup1Click();
 }

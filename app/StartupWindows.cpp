@@ -3,6 +3,7 @@
 #include "app/EmailFileDialog.h"
 #include "app/EnterCompanyNameDialog.h"
 #include "app/MainWindow.h"
+#include "app/OptionsDialog.h"
 #include "common/AppContext.h"
 #include "common/ui/ProgressWindow.h"
 #include "database/ui/DatabaseUserNameDialog.h"
@@ -43,15 +44,14 @@
 void CreateStartupWindows(TfrmQVMain* main)
 {
     frmEmailFile = new TfrmEmailFile(main);
+    DlgSystemSetup = new TDlgSystemSetup(main);
     DlgComment = new TDlgComment(main);
     StatusForm = new TStatusForm();
     StatusForm->addBlockedWindow(main, false);
     AppContext::current().progress = StatusForm;
     FormPrintSetup = new TFormPrintSetup(main);
-    FormPrintSetup->OptionsCommand = [main](QWidget*) {
-        main->SystemSetup1Click();
-        main->SystemSetupDone();
-    };
+    // The Options command runs what follows the dialog itself.
+    FormPrintSetup->OptionsCommand = [main](QWidget*) { main->SystemSetup1Click(); };
     DialogPrintouts = new TDialogPrintouts(main);
     fmPrintDispatch = new TfmPrintDispatch(main);
     fmPrintingMessage = new TfmPrintingMessage(main);
@@ -83,6 +83,8 @@ void DestroyStartupWindows()
     StatusForm = nullptr;
     delete DlgComment;
     DlgComment = nullptr;
+    delete DlgSystemSetup;
+    DlgSystemSetup = nullptr;
     delete frmEmailFile;
     frmEmailFile = nullptr;
 }

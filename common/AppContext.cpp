@@ -1,12 +1,11 @@
 #include "common/AppContext.h"
 
-#include "platform/ini/ProfileFile.h"
+#include "common/SystemSettings.h"
 #include "platform/serial/ComPort.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QThread>
 
 namespace {
@@ -44,14 +43,7 @@ private:
 // UserDir, read afresh at each open so that a binding made while the program runs takes effect.
 QString portDeviceSetting(int number)
 {
-    const QString userDir = AppContext::current().UserDir;
-    if (userDir.isEmpty())
-        return {};
-    const QString ini = userDir + QStringLiteral("qvane.ini");
-    if (!QFileInfo::exists(ini))
-        return {};
-    const ProfileFile file(ini, 1252, false);
-    return file.readString(QStringLiteral("Ports"), QStringLiteral("COM%1").arg(number));
+    return ReadPortBinding(AppContext::current(), number);
 }
 
 } // namespace

@@ -27,6 +27,12 @@ public:
     virtual void SetCalibrationAlarm() = 0;
     virtual void SetDatabaseButtonNormal() = 0;
     virtual void SetCalibrationButtonNormal() = 0;
+    // The Options command: shows the Options dialog, then brings the main window up to date with
+    // what it saved (e-mail menus, document windows, paper size, port, number formats).
+    virtual void SystemSetup1Click() = 0;
+    // Opens the Options dialog on its Email tab shortly, once the menu or message that asked for
+    // it has closed.
+    virtual void DisplaySystemSetupOnEmailTab() = 0;
     // A recording window is going: its recording leaves the list of open recordings.
     virtual void RecordingClosed(TVarilog* recording) = 0;
 };

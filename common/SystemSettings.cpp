@@ -6,6 +6,7 @@
 #include "platform/ini/ProfileFile.h"
 
 #include <QColor>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPalette>
 #include <algorithm>
@@ -539,4 +540,28 @@ QStringList AddRecentFile(QStringList files, const QString& path)
     while (files.size() > MaxRecentFiles)
         files.removeLast();
     return files;
+}
+
+QString ReadPortBinding(const AppContext& context, int number)
+{
+    const QString name = SettingsFileName(context);
+    if (name.isEmpty() || !QFileInfo::exists(name))
+        return {};
+    const ProfileFile file(name, 1252, false);
+    return file.readString(QStringLiteral("Ports"), QStringLiteral("COM%1").arg(number)).trimmed();
+}
+
+bool WritePortBinding(const AppContext& context, int number, const QString& devicePath)
+{
+    const QString name = SettingsFileName(context);
+    if (name.isEmpty())
+        return false;
+    ProfileFile file(name, 1252, false);
+    const QString key = QStringLiteral("COM%1").arg(number);
+    const QString section = QStringLiteral("Ports");
+    if (devicePath.isEmpty())
+        file.deleteKey(section, key);
+    else
+        file.writeString(section, key, devicePath);
+    return file.save();
 }

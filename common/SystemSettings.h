@@ -169,3 +169,8 @@ QStringList ReadRecentFiles(const ProfileFile& file);
 bool WriteRecentFiles(ProfileFile& file, const QStringList& files);
 // The list with `path` at its head (moved there when it is listed already), at most four long.
 QStringList AddRecentFile(QStringList files, const QString& path);
+
+// [Ports] COMn of qvane.ini: the device that port number n stands for, when the user bound one
+// (empty: the number follows the system's serial devices). Writing an empty path removes the key.
+QString ReadPortBinding(const AppContext& context, int number);
+bool WritePortBinding(const AppContext& context, int number, const QString& devicePath);

@@ -144,7 +144,7 @@ void DatabaseState::loadFile(const QString& path)
         ShowMessageDlg(withCause(result.error, text) + QLatin1String("\n\n") + readOnlyUntilReloaded());
     }
     try {
-        CheckDatabaseLock(true);
+        CheckDatabaseLock(!m_quietLoads);
     } catch (const std::exception&) {
     }
 }
@@ -216,6 +216,24 @@ bool DatabaseState::CreateNewDatabase(QString fileName)
     if (!m_host->saveSettings(error))
         showSaveError(error);
     return true;
+}
+
+void DatabaseState::ChangeDatabase()
+{
+    const QString oldLock = lockFile();
+    if (!oldLock.isEmpty() && OwnsLock(oldLock))
+        SaveDatabase();
+    releaseDatabaseLock(false);
+    m_quietLoads = true;
+    m_host->runDatabaseWizard();
+    // Whatever the wizard did, the list is the file now named, and its lock is checked once more.
+    DatabaseList.clear();
+    DatabaseLoadFailed = false;
+    if (!AppContext::current().DBLocation.isEmpty())
+        LoadDatabase();
+    else
+        CheckDatabaseLock(false);
+    m_quietLoads = false;
 }
 
 bool DatabaseState::SaveEmptyDatabase()

@@ -80,6 +80,12 @@ public:
     // the settings. An existing file is replaced only when the user agrees. False when nothing was
     // created; DBLocation is then as it was.
     bool CreateNewDatabase(QString fileName);
+    // Change Database (the Tools command and the Options dialog's Change alike): saves the database
+    // only when this instance holds its lock, gives the lock back, lets the user choose or create
+    // another database (the wizard), then loads the database now named with its lock checked
+    // without asking: a database another user holds opens read only, and no question can end the
+    // program from here.
+    void ChangeDatabase();
     // Inserts a record made from the logger at index 0 and saves; 0, or -1 when nothing was added.
     int AddLoggerToDatabase(const TDBLoggerData& logger);
     int AddLoggerToDatabase(const TVarilog& logger);
@@ -104,6 +110,8 @@ public:
 
 private:
     void loadFile(const QString& path);
+    // Set while Change Database runs: loads check the lock without asking.
+    bool m_quietLoads = false;
     bool offerExisting(const QString& fileName, const QString& question);
     void showSaveError(const QString& cause);
 

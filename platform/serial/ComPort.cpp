@@ -1,9 +1,9 @@
 #include "platform/serial/ComPort.h"
 
 #include "platform/serial/QtSerialBackend.h"
+#include "platform/serial/SerialDevices.h"
 
 #include <QMetaObject>
-#include <QSerialPortInfo>
 #include <QTimer>
 #include <algorithm>
 #include <map>
@@ -19,24 +19,6 @@ std::map<int, Binding>& bindings()
 {
     static std::map<int, Binding> map;
     return map;
-}
-
-// Orders ttyS before ttyUSB before ttyACM before anything else, each by its number, so that the
-// same hardware gets the same port numbers on every start.
-int deviceRank(const QString& name)
-{
-    if (name.startsWith(QLatin1String("ttyS"))) return 0;
-    if (name.startsWith(QLatin1String("ttyUSB"))) return 1;
-    if (name.startsWith(QLatin1String("ttyACM"))) return 2;
-    return 3;
-}
-
-int trailingNumber(const QString& name)
-{
-    int start = name.size();
-    while (start > 0 && name.at(start - 1).isDigit())
-        --start;
-    return start < name.size() ? name.mid(start).toInt() : -1;
 }
 
 TComPort::DeviceSettingReader& deviceSettingReader()
@@ -273,21 +255,20 @@ void TComPort::unbind(int number)
 
 QStringList TComPort::systemDevices()
 {
-    QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
-    std::sort(ports.begin(), ports.end(), [](const QSerialPortInfo& a, const QSerialPortInfo& b) {
-        const auto ka = std::make_tuple(deviceRank(a.portName()), trailingNumber(a.portName()), a.portName());
-        const auto kb = std::make_tuple(deviceRank(b.portName()), trailingNumber(b.portName()), b.portName());
-        return ka < kb;
-    });
     QStringList paths;
-    for (const QSerialPortInfo& info : ports)
-        paths << info.systemLocation();
+    for (const TSerialDeviceInfo& info : ListSerialDevices())
+        paths << info.path;
     return paths;
 }
 
 void TComPort::setDeviceSettingReader(DeviceSettingReader reader)
 {
     deviceSettingReader() = std::move(reader);
+}
+
+TComPort::DeviceSettingReader TComPort::currentDeviceSettingReader()
+{
+    return deviceSettingReader();
 }
 
 QString TComPort::devicePath(int number)

@@ -89,6 +89,7 @@ public:
     // the first of them).
     using DeviceSettingReader = std::function<QString(int number)>;
     static void setDeviceSettingReader(DeviceSettingReader reader);
+    static DeviceSettingReader currentDeviceSettingReader();
     static void bindDevice(int number, const QString& devicePath);
     static void bindBackend(int number, BackendFactory factory);
     static void unbind(int number);

@@ -1,4 +1,5 @@
 #include "platform/serial/ComPort.h"
+#include "tests/support/PseudoTerminal.h"
 #include "tests/support/SimulatedLine.h"
 #include "tests/support/TestContext.h"
 
@@ -6,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -19,26 +18,7 @@ void pump(VirtualClock& clock, std::uint32_t ms)
         clock.processEvents();
 }
 
-// A pseudo-terminal whose master end the test reads and writes itself.
-struct Pty {
-    Pty()
-    {
-        master = ::posix_openpt(O_RDWR | O_NOCTTY);
-        ::grantpt(master);
-        ::unlockpt(master);
-        ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
-        slave = QString::fromLocal8Bit(::ptsname(master));
-    }
-    ~Pty() { ::close(master); }
-    QByteArray readMaster()
-    {
-        char buffer[256];
-        const ssize_t n = ::read(master, buffer, sizeof buffer);
-        return n > 0 ? QByteArray(buffer, static_cast<int>(n)) : QByteArray();
-    }
-    int master = -1;
-    QString slave;
-};
+using Pty = PseudoTerminal;
 
 } // namespace
 
