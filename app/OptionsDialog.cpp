@@ -8,6 +8,7 @@
 #include "platform/serial/ComPort.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFont>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -56,13 +57,18 @@ TDlgSystemSetup::TDlgSystemSetup(TfrmQVMain* main) : QDialog(main), m_main(main)
     buildLoggerCommunications();
     buildGeneralSettings();
     buildCompanyLogo();
-    buildPlaceholderPages();
+    buildGraphSettings();
+    buildDefaultDataDisplay();
+    buildPowerEnergy();
+    buildGraphColours();
     buildLoggerSetup();
+    buildMeasurementPages();
     buildDatabase();
     buildTroubleshooting();
     buildVoltageOptimisation();
     buildGeneralTree();
     buildEmailTree();
+    buildEmailPages();
     TranslateComponentTree(this);
     resize(900, 620);
 }
@@ -197,18 +203,6 @@ void TDlgSystemSetup::buildEmailTree()
     connect(treeEmail, &QTreeWidget::currentItemChanged, this, &TDlgSystemSetup::treeEmailItemSelectedChange);
 }
 
-// The pages whose controls other parts of the dialog fill in; until then they show their place.
-void TDlgSystemSetup::buildPlaceholderPages()
-{
-    tabGeneral_GraphSettings = addPage(pgcGeneral, QStringLiteral("Graph Settings"), "tabGeneral_GraphSettings");
-    tabGeneral_DefaultDataDisplay =
-        addPage(pgcGeneral, QStringLiteral("Default Data Display"), "tabGeneral_DefaultDataDisplay");
-    tabGeneral_PowerEnergySettings =
-        addPage(pgcGeneral, QStringLiteral("Power / Energy Settings"), "tabGeneral_PowerEnergySettings");
-    tabGeneral_GraphColourSettings =
-        addPage(pgcGeneral, QStringLiteral("Graph Colour Settings"), "tabGeneral_GraphColourSettings");
-}
-
 // ---- Navigation -------------------------------------------------------------------------------
 
 void TDlgSystemSetup::treeGeneralItemSelectedChange()
@@ -273,6 +267,10 @@ void TDlgSystemSetup::FormShow()
     // 3. Every control of the general pages as stored, with no change rule firing.
     m_pendingBindings.clear();
     loadGeneralPages(s);
+    loadMeasurementPages(s);
+    loadGraphPages(s);
+    // 4. The working copy of the mail accounts.
+    loadEmailPages(s);
     // 5. What the show itself changed counts as no change.
     DataSettingsChanged = false;
     TaskPaneSettingChanged = false;
@@ -295,6 +293,8 @@ void TDlgSystemSetup::btnCloseClick()
     AppContext& ctx = AppContext::current();
     TSystemSettings edited = m_main->Settings;
     takeOverGeneralPages(edited);
+    takeOverMeasurementPages(edited);
+    takeOverGraphPages(edited);
 
     if (DataSettingsChanged)
         MessageDlgEx(T("Please note that currently open data files must be reloaded before \rchanges will take effect."),
@@ -311,6 +311,14 @@ void TDlgSystemSetup::btnCloseClick()
         setResult(0);
         return;
     }
+
+    // The account shown joins the working copy; a refused default port stops the save here.
+    if (!StoreAccount(cboEmailAccounts->currentIndex() + 1)) {
+        RefreshAccountList();
+        setResult(0);
+        return;
+    }
+    edited.EmailAccounts = Accounts.accounts();
 
     // Everything has passed: the edit becomes the settings.
     takeOverLogo(edited);

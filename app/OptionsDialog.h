@@ -1,17 +1,22 @@
 #pragma once
 
+#include "common/OptionsPageRules.h"
 #include "common/OptionsRules.h"
 #include "common/SystemSettings.h"
 #include "common/ui/ClampSpinBox.h"
 
 #include <QDialog>
 #include <QMap>
+#include <array>
+#include <functional>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
@@ -117,6 +122,89 @@ public:
     QLabel* lblLockWarningText = nullptr;
     QPushButton* resetLock = nullptr;
 
+    // --- Email accounts and SMTP server --------------------------------------------------------
+    QComboBox* cboEmailAccounts = nullptr;
+    QLineEdit* txtAccountName = nullptr;
+    QLineEdit* txtUserEmail = nullptr;
+    QLineEdit* txtManagerEmail = nullptr;
+    QLineEdit* txtEmailSubject = nullptr;
+    QPlainTextEdit* memEmailMessage = nullptr;
+    QCheckBox* chkUseEmailAccountAsDefault = nullptr;
+    QLabel* lblSelectedEmailAccount = nullptr;
+    QLineEdit* txtSMTPServer = nullptr;
+    QLineEdit* txtSMTPPort = nullptr;
+    TEmailAccountsCopy Accounts;
+    int CurrentAccount = 1;
+    bool LoadingAccount = false;
+    void ShowAccount(int account);
+    bool StoreAccount(int account);
+    void RefreshAccountList();
+    void cboEmailAccountsChange();
+    void chkUseEmailAccountAsDefaultClick();
+
+    // --- AC Voltage, AC Current and DC Voltage ---------------------------------------------------
+    // One nominal value with its two tolerances, their percentage labels and (but for DC) the box
+    // that says the set is the one in use.
+    struct TNominalSet {
+        QCheckBox* inUse = nullptr;
+        TClampSpinBox* nominal = nullptr;
+        TClampSpinBox* upper = nullptr;
+        TClampSpinBox* lower = nullptr;
+        QLabel* upperPercent = nullptr;
+        QLabel* lowerPercent = nullptr;
+        TNominalSet* partner = nullptr;  // the other set of the pair
+    };
+    enum { SetNominal1, SetNominal2, SetPtP1, SetPtP2, SetCurrent1, SetCurrent2, SetDC, NominalSetCount };
+    std::array<TNominalSet, NominalSetCount> NominalSets;
+    // The eight axis ranges, in the order SEUpperVoltage, SELowerVoltage, SEPtPUpperVoltage,
+    // SEPtPLowerVoltage, SEUpperCurrent, SELowerCurrent, seDCUpperVoltage, seDCLowerVoltage.
+    std::array<TClampSpinBox*, 8> AxisRanges{};
+    std::vector<QWidget*> AxisRangeLabels;
+    QCheckBox* chkExcludeMinVoltage = nullptr;
+    TClampSpinBox* seExcludeMinVoltage = nullptr;
+    QCheckBox* chkExcludeMinCurrent = nullptr;
+    TClampSpinBox* seExcludeMinCurrent = nullptr;
+    QCheckBox* chkExcludeMinDCVoltage = nullptr;
+    TClampSpinBox* seExcludeMinDCVoltage = nullptr;
+    QCheckBox* chkDisregardTellanCurrentValues = nullptr;
+    TClampDoubleSpinBox* seDisregardTellanCurrentValues = nullptr;
+
+    // --- Graph Settings ---------------------------------------------------------------------------
+    QCheckBox* chkTruncateLeadingZeroes = nullptr;
+    TClampSpinBox* seNumberPointsRemoved = nullptr;
+    QCheckBox* chkIgnoreGraphValuesAtStart = nullptr;
+    TClampSpinBox* seIgnoreGraphValuesAtStart = nullptr;
+    QCheckBox* chkAutoScaleGraph = nullptr;
+    QCheckBox* chkCommentOutOfToleranceValues = nullptr;
+    QLineEdit* txtCommentOutOfToleranceValues = nullptr;
+    QCheckBox* chkShowYellowEN50160RegionOnPrint = nullptr;
+    QCheckBox* chkDisplayEN50160Region = nullptr;
+    // optEN50160_10_10, optEN50160_6_10, optEN50160_6_6, optEN50160_10_6
+    std::array<QRadioButton*, EN50160BandCount> optEN50160{};
+
+    // --- Default Data Display -----------------------------------------------------------------
+    // chkDisplayVminA .. chkDisplayVmaxF: [channel 0..5][min, avg, max]
+    std::array<std::array<QCheckBox*, 3>, 6> chkDisplay{};
+    QCheckBox* chkGraphDisplayTolerance = nullptr;
+    QCheckBox* chkGraphDisplayFirstMarker = nullptr;
+    QCheckBox* chkGraphDisplaySecondMarker = nullptr;
+    QCheckBox* chkGraphDisplayComments = nullptr;
+
+    // --- Power / Energy Settings ----------------------------------------------------------------
+    TClampDoubleSpinBox* txtPowerFactor = nullptr;
+    TClampDoubleSpinBox* txtCostPerkWH = nullptr;
+    QLabel* lblCurrencySymbol = nullptr;
+    TClampSpinBox* sePowerVoltageDefault = nullptr;
+
+    // --- Graph Colour Settings ------------------------------------------------------------------
+    // The 24 lists in the order of the settings: OverTolerance, UnderTolerance, Tolerance, Average,
+    // Nominal, Vertical_Lines, then MinVoltage, VoltageOK, MaxVoltage of channels 1 to 6.
+    std::array<QComboBox*, 24> ColourLists{};
+    static TColor selectedColour(const QComboBox* list);
+    static void selectColour(QComboBox* list, TColor value);
+    // Asks for a colour when "Custom..." is chosen; tests put a scripted answer here.
+    static std::function<QColor(QWidget* owner, const QColor& initial)> ColourDialog;
+
     // --- State --------------------------------------------------------------------------------
     bool DataSettingsChanged = false;
     bool TaskPaneSettingChanged = false;
@@ -166,7 +254,26 @@ private:
     void buildLoggerSetup();
     void buildVoltageOptimisation();
     void buildDatabase();
-    void buildPlaceholderPages();
+    void buildEmailPages();
+    void buildMeasurementPages();
+    void buildNominalSet(int index, QWidget* group, const char* const names[6], const QString& nominalLabel,
+                         int maximum);
+    void buildGraphSettings();
+    void buildDefaultDataDisplay();
+    void buildPowerEnergy();
+    void buildGraphColours();
+    void loadEmailPages(const TSystemSettings& s);
+    void loadMeasurementPages(const TSystemSettings& s);
+    void loadGraphPages(const TSystemSettings& s);
+    void takeOverMeasurementPages(TSystemSettings& s) const;
+    void takeOverGraphPages(TSystemSettings& s) const;
+    void nominalChanged(int index);
+    void toleranceChanged(int index);
+    void inUseClicked(int index);
+    void showPercentLabels(int index);
+    void enableRanges();
+    void enableBands();
+    void colourListActivated(QComboBox* list, int index);
 
     void loadGeneralPages(const TSystemSettings& s);
     void showLockState();

@@ -3,6 +3,7 @@
 
 #include "app/MainWindow.h"
 #include "app/OptionsDialog.h"
+#include "app/OptionsPageKit.h"
 #include "common/AppContext.h"
 #include "common/Messages.h"
 #include "common/Translation.h"
@@ -30,38 +31,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace OptionsPageKit;
+
 namespace {
-
-QString T(const char* text)
-{
-    return Translate(QString::fromUtf8(text));
-}
-
-template <typename W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-QGroupBox* addGroup(QWidget* page, const char* caption)
-{
-    auto* group = new QGroupBox(T(caption), page);
-    page->layout()->addWidget(group);
-    return group;
-}
-
-QLabel* note(QWidget* parent, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    return label;
-}
-
-void finishPage(QWidget* page)
-{
-    static_cast<QVBoxLayout*>(page->layout())->addStretch(1);
-}
 
 const char* const kCurrencySymbols[] = {"$",   "£",   "€",   "AUD", "CAD", "CHF", "DKK", "EUR", "GBP",
                                         "ILS", "ISK", "JPY", "MXN", "NOK", "NZD", "SEK", "USD", "ZAR"};
@@ -325,6 +297,7 @@ void TDlgSystemSetup::loadGeneralPages(const TSystemSettings& s)
     txtDefaultDirectory->setText(ctx.DefaultDirectory);
     cboPaperSize->setCurrentIndex(s.PaperSize >= 0 && s.PaperSize < 2 ? s.PaperSize : -1);
     cboCurrencySymbol->setCurrentText(s.CurrencySymbol);
+    cboCurrencySymbolChange();
     seValueOutputFormat->load(s.VLFloatValueFormat);
     chkDisplayOutlookBar->setChecked(s.DisplayOutlookBar);
     chkEnableDatabaseAlarm->setChecked(s.EnableDatabaseAlarm);
@@ -466,8 +439,12 @@ void TDlgSystemSetup::sbtnDefaultDirectoryClick()
     txtDefaultDirectory->setText(folder);
 }
 
-// The currency label of the Power / Energy page follows the text; the pages that hold it join here.
-void TDlgSystemSetup::cboCurrencySymbolChange() {}
+// The currency label of the Power / Energy page follows every keystroke, loading included.
+void TDlgSystemSetup::cboCurrencySymbolChange()
+{
+    if (lblCurrencySymbol)
+        lblCurrencySymbol->setText(cboCurrencySymbol->currentText());
+}
 
 void TDlgSystemSetup::chkDisplayOutlookBarClick()
 {

@@ -1,0 +1,348 @@
+// The AC Voltage, AC Current and DC Voltage pages of the Options dialog: nominal values with their
+// tolerances, the default axis ranges of graphs, the minimum values that are ignored and the
+// threshold of small currents.
+
+#include "app/OptionsDialog.h"
+#include "app/OptionsPageKit.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStackedWidget>
+
+using namespace OptionsPageKit;
+
+namespace {
+
+using Field = std::int32_t TSystemSettings::*;
+using Flag = bool TSystemSettings::*;
+
+// The settings of each nominal set, in the order of TDlgSystemSetup's sets.
+struct NominalSetFields {
+    Flag inUse;
+    Field nominal, upper, lower;
+    int maximum;
+};
+const NominalSetFields kSets[] = {
+    {&TSystemSettings::Nominal1InUse, &TSystemSettings::Nominal1Voltage, &TSystemSettings::Nominal1DefaultUpperTolerance,
+     &TSystemSettings::Nominal1DefaultLowerTolerance, 600},
+    {&TSystemSettings::Nominal2InUse, &TSystemSettings::Nominal2Voltage, &TSystemSettings::Nominal2DefaultUpperTolerance,
+     &TSystemSettings::Nominal2DefaultLowerTolerance, 600},
+    {&TSystemSettings::PtPNominal1InUse, &TSystemSettings::PtPNominal1Voltage,
+     &TSystemSettings::PtPNominal1DefaultUpperTolerance, &TSystemSettings::PtPNominal1DefaultLowerTolerance, 600},
+    {&TSystemSettings::PtPNominal2InUse, &TSystemSettings::PtPNominal2Voltage,
+     &TSystemSettings::PtPNominal2DefaultUpperTolerance, &TSystemSettings::PtPNominal2DefaultLowerTolerance, 600},
+    {&TSystemSettings::CurrentNominal1InUse, &TSystemSettings::Nominal1Current,
+     &TSystemSettings::Nominal1CurrentDefaultUpperTolerance, &TSystemSettings::Nominal1CurrentDefaultLowerTolerance, 3000},
+    {&TSystemSettings::CurrentNominal2InUse, &TSystemSettings::Nominal2Current,
+     &TSystemSettings::Nominal2CurrentDefaultUpperTolerance, &TSystemSettings::Nominal2CurrentDefaultLowerTolerance, 3000},
+    {nullptr, &TSystemSettings::DCNominal1Voltage, &TSystemSettings::DCNominal1DefaultUpperTolerance,
+     &TSystemSettings::DCNominal1DefaultLowerTolerance, 600},
+};
+
+// The object names of each set: in-use box, nominal, upper, lower, upper label, lower label.
+const char* const kSetNames[][6] = {
+    {"chkSettings1", "SENominal1Voltage", "seNominal1DefaultUpperTolerance", "seNominal1DefaultLowerTolerance",
+     "lblNominal1UpperTolerancePercent", "lblNominal1LowerTolerancePercent"},
+    {"chkSettings2", "SENominal2Voltage", "seNominal2DefaultUpperTolerance", "seNominal2DefaultLowerTolerance",
+     "lblNominal2UpperTolerancePercent", "lblNominal2LowerTolerancePercent"},
+    {"chkPtPSettings1", "SEPtPNominal1Voltage", "sePtPNominal1DefaultUpperTolerance", "sePtPNominal1DefaultLowerTolerance",
+     "lblPtPNominal1UpperTolerancePercent", "lblPtPNominal1LowerTolerancePercent"},
+    {"chkPtPSettings2", "SEPtPNominal2Voltage", "sePtPNominal2DefaultUpperTolerance", "sePtPNominal2DefaultLowerTolerance",
+     "lblPtPNominal2UpperTolerancePercent", "lblPtPNominal2LowerTolerancePercent"},
+    {"chkCurrentSettings1", "SENominal1Current", "seNominal1CurrentDefaultUpperTolerance",
+     "seNominal1CurrentDefaultLowerTolerance", "lblNominal1CurrentUpperTolerancePercent",
+     "lblNominal1CurrentLowerTolerancePercent"},
+    {"chkCurrentSettings2", "SENominal2Current", "seNominal2CurrentDefaultUpperTolerance",
+     "seNominal2CurrentDefaultLowerTolerance", "lblNominal2CurrentUpperTolerancePercent",
+     "lblNominal2CurrentLowerTolerancePercent"},
+    {nullptr, "seDCNominal1Voltage", "seDCNominal1DefaultUpperTolerance", "seDCNominal1DefaultLowerTolerance",
+     "lblDCNominal1UpperTolerancePercent", "lblDCNominal1LowerTolerancePercent"},
+};
+
+struct AxisRange {
+    const char* name;
+    const char* label;
+    Field field;
+    int maximum;
+};
+const AxisRange kRanges[8] = {
+    {"SEUpperVoltage", "Y Axis Upper Voltage", &TSystemSettings::DefaultUpperVoltage, 600},
+    {"SELowerVoltage", "Y Axis Lower Voltage", &TSystemSettings::DefaultLowerVoltage, 600},
+    {"SEPtPUpperVoltage", "Y Axis Upper Voltage", &TSystemSettings::PtPDefaultUpperVoltage, 600},
+    {"SEPtPLowerVoltage", "Y Axis Lower Voltage", &TSystemSettings::PtPDefaultLowerVoltage, 600},
+    {"SEUpperCurrent", "Y Axis Upper Current", &TSystemSettings::DefaultUpperCurrent, 3000},
+    {"SELowerCurrent", "Y Axis Lower Current", &TSystemSettings::DefaultLowerCurrent, 3000},
+    {"seDCUpperVoltage", "Y Axis Upper Voltage", &TSystemSettings::DefaultDCUpperVoltage, 100},
+    {"seDCLowerVoltage", "Y Axis Lower Voltage", &TSystemSettings::DefaultDCLowerVoltage, 100},
+};
+
+QString rangeNote()
+{
+    return T("Note: Range options are disabled if 'Automatically scale graph to fit' option is set.");
+}
+
+} // namespace
+
+void TDlgSystemSetup::buildNominalSet(int index, QWidget* group, const char* const names[6],
+                                      const QString& nominalLabel, int maximum)
+{
+    TNominalSet& set = NominalSets[static_cast<std::size_t>(index)];
+    auto* grid = qobject_cast<QGridLayout*>(group->layout());
+    const int row = grid->rowCount();
+    if (names[0]) {
+        const bool second = index % 2 == 1;
+        const char* caption = index >= SetCurrent1 ? (second ? "Current Default 2" : "Current Default 1")
+                                                   : (second ? "Voltage Default 2" : "Voltage Default 1");
+        set.inUse = named(new QCheckBox(T(caption), group), names[0]);
+        grid->addWidget(set.inUse, row, 0, 1, 4);
+    }
+    set.nominal = named(new TClampSpinBox(group, 1, maximum), names[1]);
+    // The nominal rule runs on the value typed, not on each digit on the way to it (typing 250
+    // would pass 2 and pull the lower tolerance down to 1).
+    set.nominal->setKeyboardTracking(false);
+    set.upper = named(new TClampSpinBox(group, 0, maximum), names[2]);
+    set.lower = named(new TClampSpinBox(group, 0, maximum), names[3]);
+    set.upperPercent = named(new QLabel(group), names[4]);
+    set.lowerPercent = named(new QLabel(group), names[5]);
+    grid->addWidget(new QLabel(nominalLabel, group), row + 1, 0);
+    grid->addWidget(set.nominal, row + 1, 1);
+    grid->addWidget(new QLabel(T("Upper Tolerance"), group), row + 2, 0);
+    grid->addWidget(set.upper, row + 2, 1);
+    grid->addWidget(set.upperPercent, row + 2, 2, Qt::AlignRight);
+    grid->addWidget(new QLabel(QStringLiteral("%"), group), row + 2, 3);
+    grid->addWidget(new QLabel(T("Lower Tolerance"), group), row + 3, 0);
+    grid->addWidget(set.lower, row + 3, 1);
+    grid->addWidget(set.lowerPercent, row + 3, 2, Qt::AlignRight);
+    grid->addWidget(new QLabel(QStringLiteral("%"), group), row + 3, 3);
+    set.upperPercent->setMinimumWidth(40);
+
+    connect(set.nominal, &QSpinBox::valueChanged, this, [this, index] { nominalChanged(index); });
+    connect(set.upper, &QSpinBox::valueChanged, this, [this, index] { toleranceChanged(index); });
+    connect(set.lower, &QSpinBox::valueChanged, this, [this, index] { toleranceChanged(index); });
+    if (set.inUse)
+        connect(set.inUse, &QCheckBox::clicked, this, [this, index] { inUseClicked(index); });
+}
+
+void TDlgSystemSetup::buildMeasurementPages()
+{
+    const auto mark = [this] {
+        if (!m_loading)
+            MarkDataSettingsChanged();
+    };
+    const auto grid = [](QGroupBox* group) {
+        auto* layout = new QGridLayout(group);
+        layout->setColumnStretch(4, 1);
+        return group;
+    };
+    const auto addRanges = [&](QGroupBox* group, int first, int count, const QStringList& headings) {
+        auto* layout = new QGridLayout(group);
+        layout->setColumnStretch(2, 1);
+        int row = 0;
+        for (int i = first; i < first + count; ++i) {
+            if ((i - first) % 2 == 0 && !headings.isEmpty()) {
+                auto* heading = new QLabel(headings.at((i - first) / 2), group);
+                layout->addWidget(heading, row++, 0, 1, 2);
+                AxisRangeLabels.push_back(heading);
+            }
+            auto* label = new QLabel(T(kRanges[i].label), group);
+            auto* edit = named(new TClampSpinBox(group, 0, kRanges[i].maximum), kRanges[i].name);
+            edit->setSingleStep(5);
+            AxisRanges[static_cast<std::size_t>(i)] = edit;
+            AxisRangeLabels.push_back(label);
+            layout->addWidget(label, row, 0);
+            layout->addWidget(edit, row++, 1);
+            connect(edit, &QSpinBox::valueChanged, this, mark);
+        }
+        layout->addWidget(note(group, rangeNote()), row, 0, 1, 3);
+    };
+    const auto addExclusion = [&](QWidget* page, const char* groupCaption, QCheckBox*& box, const char* boxName,
+                                  const char* caption, TClampSpinBox*& edit, const char* editName, int maximum) {
+        QGroupBox* group = addGroup(page, groupCaption);
+        auto* row = new QHBoxLayout(group);
+        box = named(new QCheckBox(T(caption), group), boxName);
+        edit = named(new TClampSpinBox(group, 0, maximum), editName);
+        row->addWidget(box);
+        row->addWidget(edit);
+        row->addStretch(1);
+        TClampSpinBox* value = edit;
+        QCheckBox* check = box;
+        connect(box, &QCheckBox::clicked, this, [this, value, check] {
+            value->setEnabled(check->isChecked());
+            if (!m_loading)
+                MarkDataSettingsChanged();
+        });
+        connect(edit, &QSpinBox::valueChanged, this, mark);
+    };
+
+    QWidget* page = tabGeneral_ACVoltageSettings =
+        addPage(pgcGeneral, QStringLiteral("AC Voltage Settings"), "tabGeneral_ACVoltageSettings");
+    QGroupBox* single = grid(addGroup(page, "Single Phase / Phase to Neutral Voltage Settings"));
+    buildNominalSet(SetNominal1, single, kSetNames[SetNominal1], T("Nominal Voltage"), 600);
+    buildNominalSet(SetNominal2, single, kSetNames[SetNominal2], T("Nominal Voltage"), 600);
+    QGroupBox* ptp = grid(addGroup(page, "Phase to Phase Voltage Settings"));
+    buildNominalSet(SetPtP1, ptp, kSetNames[SetPtP1], T("Nominal Voltage"), 600);
+    buildNominalSet(SetPtP2, ptp, kSetNames[SetPtP2], T("Nominal Voltage"), 600);
+    addRanges(addGroup(page, "Voltage Range"), 0, 4, {T("Single Phase / Phase to Neutral"), T("Phase to Phase")});
+    addExclusion(page, "Minimum Voltage Value", chkExcludeMinVoltage, "chkExcludeMinVoltage", "Ignore V less than",
+                 seExcludeMinVoltage, "seExcludeMinVoltage", 600);
+    finishPage(page);
+
+    page = tabGeneral_ACCurrentSettings =
+        addPage(pgcGeneral, QStringLiteral("AC Current Settings"), "tabGeneral_ACCurrentSettings");
+    QGroupBox* current = grid(addGroup(page, "Current Settings"));
+    buildNominalSet(SetCurrent1, current, kSetNames[SetCurrent1], T("Nominal Current"), 3000);
+    buildNominalSet(SetCurrent2, current, kSetNames[SetCurrent2], T("Nominal Current"), 3000);
+    addRanges(addGroup(page, "Current Range"), 4, 2, {});
+    addExclusion(page, "Minimum Current Value", chkExcludeMinCurrent, "chkExcludeMinCurrent",
+                 "Ignore Current less than", seExcludeMinCurrent, "seExcludeMinCurrent", 3000);
+    QGroupBox* disregard = addGroup(page, "VC6 and VC6B");
+    auto* disregardLayout = new QGridLayout(disregard);
+    chkDisregardTellanCurrentValues = named(new QCheckBox(T("Disregard current values below "), disregard),
+                                            "chkDisregardTellanCurrentValues");
+    seDisregardTellanCurrentValues =
+        named(new TClampDoubleSpinBox(disregard, 0.1, 1.0, 1), "seDisregardTellanCurrentValues");
+    seDisregardTellanCurrentValues->setSingleStep(0.1);
+    disregardLayout->addWidget(chkDisregardTellanCurrentValues, 0, 0);
+    disregardLayout->addWidget(seDisregardTellanCurrentValues, 0, 1);
+    disregardLayout->addWidget(new QLabel(T("% of Measurement Scale"), disregard), 0, 2);
+    disregardLayout->setColumnStretch(3, 1);
+    disregardLayout->addWidget(note(disregard, T("Any values (before Calibration Correction) below the threshold "
+                                                 "percentage above will be set to 0A.")),
+                               1, 0, 1, 4);
+    finishPage(page);
+
+    page = tabGeneral_DCVoltageSettings =
+        addPage(pgcGeneral, QStringLiteral("DC Voltage Settings"), "tabGeneral_DCVoltageSettings");
+    QGroupBox* dc = grid(addGroup(page, "DC Voltage Settings"));
+    buildNominalSet(SetDC, dc, kSetNames[SetDC], T("Nominal Voltage"), 600);
+    addRanges(addGroup(page, "Voltage Range"), 6, 2, {});
+    addExclusion(page, "Minimum Voltage Value", chkExcludeMinDCVoltage, "chkExcludeMinDCVoltage",
+                 "Ignore Voltage less than", seExcludeMinDCVoltage, "seExcludeMinDCVoltage", 3000);
+    finishPage(page);
+
+    NominalSets[SetNominal1].partner = &NominalSets[SetNominal2];
+    NominalSets[SetNominal2].partner = &NominalSets[SetNominal1];
+    NominalSets[SetPtP1].partner = &NominalSets[SetPtP2];
+    NominalSets[SetPtP2].partner = &NominalSets[SetPtP1];
+    NominalSets[SetCurrent1].partner = &NominalSets[SetCurrent2];
+    NominalSets[SetCurrent2].partner = &NominalSets[SetCurrent1];
+}
+
+// ---- Rules ------------------------------------------------------------------------------------
+
+void TDlgSystemSetup::showPercentLabels(int index)
+{
+    const TNominalSet& set = NominalSets[static_cast<std::size_t>(index)];
+    set.upperPercent->setText(TolerancePercentText(set.nominal->value(), set.upper->value()));
+    set.lowerPercent->setText(TolerancePercentText(set.nominal->value(), set.lower->value()));
+}
+
+// A tolerance is not compared with its nominal value: typed on the wrong side, its label shows it.
+void TDlgSystemSetup::toleranceChanged(int index)
+{
+    showPercentLabels(index);
+    if (!m_loading)
+        MarkDataSettingsChanged();
+}
+
+void TDlgSystemSetup::nominalChanged(int index)
+{
+    if (m_loading) {
+        showPercentLabels(index);
+        return;
+    }
+    const TNominalSet& set = NominalSets[static_cast<std::size_t>(index)];
+    int upper = set.upper->value();
+    int lower = set.lower->value();
+    ApplyNominalChange(set.nominal->value(), set.upper->maximum(), upper, lower);
+    {
+        TLoadMode::Scope quiet(m_loading);
+        set.upper->setValue(upper);
+        set.lower->setValue(lower);
+    }
+    showPercentLabels(index);
+    MarkDataSettingsChanged();
+}
+
+// Exactly one box of a pair is checked after any click.
+void TDlgSystemSetup::inUseClicked(int index)
+{
+    const TNominalSet& set = NominalSets[static_cast<std::size_t>(index)];
+    if (set.partner && set.partner->inUse)
+        set.partner->inUse->setChecked(!set.inUse->isChecked());
+    if (!m_loading)
+        MarkDataSettingsChanged();
+}
+
+void TDlgSystemSetup::enableRanges()
+{
+    const bool enabled = !chkAutoScaleGraph->isChecked();
+    for (TClampSpinBox* edit : AxisRanges)
+        edit->setEnabled(enabled);
+    for (QWidget* label : AxisRangeLabels)
+        label->setEnabled(enabled);
+}
+
+// ---- Load and take over -----------------------------------------------------------------------
+
+void TDlgSystemSetup::loadMeasurementPages(const TSystemSettings& s)
+{
+    TLoadMode::Scope loading(m_loading);
+    for (int i = 0; i < NominalSetCount; ++i) {
+        const TNominalSet& set = NominalSets[static_cast<std::size_t>(i)];
+        const NominalSetFields& f = kSets[i];
+        // Tolerances first, so that the labels show the stored values' percentages.
+        set.upper->load(s.*f.upper);
+        set.lower->load(s.*f.lower);
+        set.nominal->load(s.*f.nominal);
+        showPercentLabels(i);
+    }
+    // The box of the set in use is checked; with both flagged the first wins, with neither both
+    // boxes keep their state.
+    for (int first : {int(SetNominal1), int(SetPtP1), int(SetCurrent1)}) {
+        const bool one = s.*kSets[first].inUse;
+        const bool two = s.*kSets[first + 1].inUse;
+        if (one || two) {
+            NominalSets[static_cast<std::size_t>(first)].inUse->setChecked(one);
+            NominalSets[static_cast<std::size_t>(first + 1)].inUse->setChecked(!one);
+        }
+    }
+    for (int i = 0; i < 8; ++i)
+        AxisRanges[static_cast<std::size_t>(i)]->load(s.*kRanges[i].field);
+    const auto exclusion = [](QCheckBox* box, TClampSpinBox* edit, bool on, int value) {
+        box->setChecked(on);
+        edit->load(value);
+        edit->setEnabled(on);
+    };
+    exclusion(chkExcludeMinVoltage, seExcludeMinVoltage, s.ExcludeMinVoltage, s.ExcludeMinVoltageValue);
+    exclusion(chkExcludeMinCurrent, seExcludeMinCurrent, s.ExcludeMinimumCurrent, s.ExcludeMinimumCurrentValue);
+    exclusion(chkExcludeMinDCVoltage, seExcludeMinDCVoltage, s.ExcludeMinDCVoltage, s.ExcludeMinDCVoltageValue);
+    chkDisregardTellanCurrentValues->setChecked(s.DisregardTellanCurrentValues);
+    seDisregardTellanCurrentValues->load(s.DisregardTellanCurrentValuesPercentageThreshold);
+}
+
+void TDlgSystemSetup::takeOverMeasurementPages(TSystemSettings& s) const
+{
+    for (int i = 0; i < NominalSetCount; ++i) {
+        const TNominalSet& set = NominalSets[static_cast<std::size_t>(i)];
+        const NominalSetFields& f = kSets[i];
+        if (f.inUse)
+            s.*f.inUse = set.inUse->isChecked();
+        s.*f.nominal = set.nominal->value();
+        s.*f.upper = set.upper->value();
+        s.*f.lower = set.lower->value();
+    }
+    for (int i = 0; i < 8; ++i)
+        s.*kRanges[i].field = AxisRanges[static_cast<std::size_t>(i)]->value();
+    s.ExcludeMinVoltage = chkExcludeMinVoltage->isChecked();
+    s.ExcludeMinVoltageValue = seExcludeMinVoltage->value();
+    s.ExcludeMinimumCurrent = chkExcludeMinCurrent->isChecked();
+    s.ExcludeMinimumCurrentValue = seExcludeMinCurrent->value();
+    s.ExcludeMinDCVoltage = chkExcludeMinDCVoltage->isChecked();
+    s.ExcludeMinDCVoltageValue = seExcludeMinDCVoltage->value();
+    s.DisregardTellanCurrentValues = chkDisregardTellanCurrentValues->isChecked();
+    s.DisregardTellanCurrentValuesPercentageThreshold = seDisregardTellanCurrentValues->value();
+}
