@@ -292,7 +292,9 @@ void TDlgSystemSetup::loadGeneralPages(const TSystemSettings& s)
     SEComPort->load(s.Port == -1 ? 1 : s.Port);
     refreshDeviceList();
     showPortDevice();
-    cboCorvexDownloadSpeed->setCurrentIndex(s.CorvexSpeed >= 0 && s.CorvexSpeed < 2 ? s.CorvexSpeed : -1);
+    // A speed the list does not hold reads as the fast one, the default, so a save never stores
+    // a speed no download knows.
+    cboCorvexDownloadSpeed->setCurrentIndex(s.CorvexSpeed == 0 ? 0 : 1);
 
     txtDefaultDirectory->setText(ctx.DefaultDirectory);
     cboPaperSize->setCurrentIndex(s.PaperSize >= 0 && s.PaperSize < 2 ? s.PaperSize : -1);

@@ -91,13 +91,14 @@ void TDlgSystemSetup::buildNominalSet(int index, QWidget* group, const char* con
 {
     TNominalSet& set = NominalSets[static_cast<std::size_t>(index)];
     auto* grid = qobject_cast<QGridLayout*>(group->layout());
-    const int row = grid->rowCount();
+    // The two sets of a pair stand side by side.
+    const int c = names[0] && index % 2 == 1 ? 5 : 0;
     if (names[0]) {
         const bool second = index % 2 == 1;
         const char* caption = index >= SetCurrent1 ? (second ? "Current Default 2" : "Current Default 1")
                                                    : (second ? "Voltage Default 2" : "Voltage Default 1");
         set.inUse = named(new QCheckBox(T(caption), group), names[0]);
-        grid->addWidget(set.inUse, row, 0, 1, 4);
+        grid->addWidget(set.inUse, 0, c, 1, 4);
     }
     set.nominal = named(new TClampSpinBox(group, 1, maximum), names[1]);
     // The nominal rule runs on the value typed, not on each digit on the way to it (typing 250
@@ -107,17 +108,20 @@ void TDlgSystemSetup::buildNominalSet(int index, QWidget* group, const char* con
     set.lower = named(new TClampSpinBox(group, 0, maximum), names[3]);
     set.upperPercent = named(new QLabel(group), names[4]);
     set.lowerPercent = named(new QLabel(group), names[5]);
-    grid->addWidget(new QLabel(nominalLabel, group), row + 1, 0);
-    grid->addWidget(set.nominal, row + 1, 1);
-    grid->addWidget(new QLabel(T("Upper Tolerance"), group), row + 2, 0);
-    grid->addWidget(set.upper, row + 2, 1);
-    grid->addWidget(set.upperPercent, row + 2, 2, Qt::AlignRight);
-    grid->addWidget(new QLabel(QStringLiteral("%"), group), row + 2, 3);
-    grid->addWidget(new QLabel(T("Lower Tolerance"), group), row + 3, 0);
-    grid->addWidget(set.lower, row + 3, 1);
-    grid->addWidget(set.lowerPercent, row + 3, 2, Qt::AlignRight);
-    grid->addWidget(new QLabel(QStringLiteral("%"), group), row + 3, 3);
-    set.upperPercent->setMinimumWidth(40);
+    grid->addWidget(new QLabel(nominalLabel, group), 1, c);
+    grid->addWidget(set.nominal, 1, c + 1);
+    grid->addWidget(new QLabel(T("Upper Tolerance"), group), 2, c);
+    grid->addWidget(set.upper, 2, c + 1);
+    grid->addWidget(set.upperPercent, 2, c + 2);
+    grid->addWidget(new QLabel(QStringLiteral("%"), group), 2, c + 3);
+    grid->addWidget(new QLabel(T("Lower Tolerance"), group), 3, c);
+    grid->addWidget(set.lower, 3, c + 1);
+    grid->addWidget(set.lowerPercent, 3, c + 2);
+    grid->addWidget(new QLabel(QStringLiteral("%"), group), 3, c + 3);
+    for (QLabel* label : {set.upperPercent, set.lowerPercent}) {
+        label->setMinimumWidth(44);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
 
     connect(set.nominal, &QSpinBox::valueChanged, this, [this, index] { nominalChanged(index); });
     connect(set.upper, &QSpinBox::valueChanged, this, [this, index] { toleranceChanged(index); });
@@ -134,17 +138,22 @@ void TDlgSystemSetup::buildMeasurementPages()
     };
     const auto grid = [](QGroupBox* group) {
         auto* layout = new QGridLayout(group);
-        layout->setColumnStretch(4, 1);
+        layout->setColumnMinimumWidth(4, 24);
+        layout->setColumnStretch(9, 1);
         return group;
     };
     const auto addRanges = [&](QGroupBox* group, int first, int count, const QStringList& headings) {
         auto* layout = new QGridLayout(group);
-        layout->setColumnStretch(2, 1);
-        int row = 0;
+        layout->setColumnMinimumWidth(2, 24);
+        layout->setColumnStretch(5, 1);
+        const int top = headings.isEmpty() ? 0 : 1;
         for (int i = first; i < first + count; ++i) {
+            // Single phase on the left, phase to phase on the right.
+            const int block = (i - first) / 2;
+            const int c = block * 3;
             if ((i - first) % 2 == 0 && !headings.isEmpty()) {
-                auto* heading = new QLabel(headings.at((i - first) / 2), group);
-                layout->addWidget(heading, row++, 0, 1, 2);
+                auto* heading = new QLabel(headings.at(block), group);
+                layout->addWidget(heading, 0, c, 1, 2);
                 AxisRangeLabels.push_back(heading);
             }
             auto* label = new QLabel(T(kRanges[i].label), group);
@@ -152,11 +161,12 @@ void TDlgSystemSetup::buildMeasurementPages()
             edit->setSingleStep(5);
             AxisRanges[static_cast<std::size_t>(i)] = edit;
             AxisRangeLabels.push_back(label);
-            layout->addWidget(label, row, 0);
-            layout->addWidget(edit, row++, 1);
+            layout->addWidget(label, top + (i - first) % 2, c);
+            layout->addWidget(edit, top + (i - first) % 2, c + 1);
             connect(edit, &QSpinBox::valueChanged, this, mark);
         }
-        layout->addWidget(note(group, rangeNote()), row, 0, 1, 3);
+        const int row = top + 2;
+        layout->addWidget(note(group, rangeNote()), row, 0, 1, 6);
     };
     const auto addExclusion = [&](QWidget* page, const char* groupCaption, QCheckBox*& box, const char* boxName,
                                   const char* caption, TClampSpinBox*& edit, const char* editName, int maximum) {

@@ -338,3 +338,21 @@ TEST_F(OptionsDialogTest, ChangeWithADatabaseHeldByAnotherUserAsksNothingAndOpen
     EXPECT_TRUE(OwnsLock(LockFileName(other)));
     EXPECT_FALSE(main.DatabaseReadOnly());
 }
+
+TEST_F(OptionsDialogTest, GarbageInTheSettingsFileShowsAsBoundsAndSavesSound)
+{
+    writeBytes(ini(), readBytes(ini()) + "[Comms]\r\nCorvexSpeed=7\r\n[General]\r\nVLFloatValueFormat=9\r\n"
+                                         "RTSChangeDelay=abc\r\n[VLSetup]\r\nDefaultLoggingResolution=2\r\n"
+                                         "DefaultLoggingValue=900\r\nDefaultLoggingUnits=3\r\n");
+    TfrmQVMain& main = start();
+    options([](TDlgSystemSetup& d) {
+        EXPECT_EQ(d.cboCorvexDownloadSpeed->currentIndex(), 1);
+        EXPECT_EQ(d.seValueOutputFormat->value(), 1);
+        EXPECT_EQ(d.seTellanRTSDelay->value(), 3000);
+        EXPECT_EQ(d.SEResolution->value(), 15);
+        d.btnClose->click();
+    });
+    EXPECT_EQ(main.Settings.CorvexSpeed, 1);
+    EXPECT_EQ(main.Settings.VLFloatValueFormat, 1);
+    EXPECT_EQ(ProfileFile(ini()).readString("VLSetup", "DefaultLoggingValue"), "15");
+}
