@@ -1,5 +1,5 @@
-// The main window's alarms (the flashing database and calibration-manager buttons) and its
-// calibration-manager commands.
+// The main window's alarms (the flashing database and calibration-manager buttons), the
+// calibration manager and the calibration wizard.
 #include "app/MainWindow.h"
 
 #include "common/AppContext.h"
@@ -9,6 +9,7 @@
 #include "database/CalibrationRegister.h"
 #include "database/DatabaseAlarm.h"
 #include "database/ui/CalibrationManagerWindow.h"
+#include "operations/ui/CalibrationWizard.h"
 #include "reports/ReportsCommands.h"
 
 #include <QAction>
@@ -204,4 +205,13 @@ void TfrmQVMain::ExportCalibrationRegister()
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".txt");
     form->ExportToText(path);
+}
+
+void TfrmQVMain::Calibration1Click()
+{
+    // The wizard talks to the logger over the main window's port; the main window waits meanwhile.
+    TfrmCalibrate wizard(this, *ApdComPort1, [this] { ShowCommsError(); });
+    BeginLoggerOperation();
+    ShowModal(wizard);
+    EndLoggerOperation();
 }

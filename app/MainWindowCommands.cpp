@@ -145,7 +145,7 @@ void TfrmQVMain::createActions()
 
     // Commands whose windows this version does not have yet: shown, but switched off.
     markNotAvailable({New1, tbiSetupVarilog, tbiCheckBattery, VarilogDatabase1, tbiDatabase, mnuArchiveDB,
-                      Calibration1, tbiMenuCompareGraphs,
+                      tbiMenuCompareGraphs,
                       tbiCompareMultiGraph, DataRecovery1, RS232Terminal1, COMPortDetection1,
                       WebUpdate1, tbiUpdate, SupportInformation1, TipOfTheDay1, About1});
 }
@@ -385,7 +385,6 @@ void TfrmQVMain::Exit1Click()
 void TfrmQVMain::New1Click() { ShowMessageDlg(notAvailableText()); }
 void TfrmQVMain::tbiCheckBatteryClick() { ShowMessageDlg(notAvailableText()); }
 void TfrmQVMain::mnuArchiveDBClick() { ShowMessageDlg(notAvailableText()); }
-void TfrmQVMain::Calibration1Click() { ShowMessageDlg(notAvailableText()); }
 void TfrmQVMain::About1Click() { ShowMessageDlg(notAvailableText()); }
 
 // The Options command: the dialog saves its own edits; what follows runs whatever its result.

@@ -4,6 +4,8 @@
 #include "database/CalibrationRegister.h"
 #include "database/DatabaseRecord.h"
 #include "database/ui/CalibrationManagerWindow.h"
+#include "operations/ui/CalibrationWizard.h"
+#include "platform/serial/ComPort.h"
 #include "tests/support/TestContext.h"
 #include "tests/support/TestFiles.h"
 
@@ -11,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -171,6 +174,30 @@ TEST_F(AlarmsTest, DatabaseAlarmFollowsItsSettingAndStopsWhenTheDatabaseIsOpened
         w.close();
         EXPECT_FALSE(w.tmrCalibrationAlarm->isActive()) << "closing the program stops both";
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AlarmsTest, CalibrateLoggerShowsTheWizardOnItsFirstPage)
+{
+    TfrmQVMain& w = start();
+    QString shown;
+    TfrmQVMain::ModalRunner = [&](QDialog& d) {
+        shown = QString::fromLatin1(d.metaObject()->className());
+        d.show();
+        if (auto* wizard = qobject_cast<TfrmCalibrate*>(&d)) {
+            EXPECT_EQ(wizard->pgcCalibration->currentWidget()->objectName(), "tabCalibrationWizard");
+            EXPECT_TRUE(w.LoggerOperationActive()) << "the main window holds back what would open a file";
+        }
+        d.reject();
+        return d.result();
+    };
+    ASSERT_TRUE(w.Calibration1->isEnabled());
+    w.Calibration1->trigger();
+    EXPECT_EQ(shown, "TfrmCalibrate");
+    EXPECT_FALSE(w.ApdComPort1->isTakenOver());
 }
 
 }  // namespace

@@ -77,6 +77,12 @@ public:
     void healLink() { m_linkDead = false; }
 
     bool isTwoUnit() const { return m_unitCount == 2; }
+    // The calibration samples of a unit's channel (0..2) then read `mean` as the root of each
+    // sample, as a reference supply of that level would give.
+    void setCalibrationMean(int unitIndex, int channel, std::uint32_t mean)
+    {
+        m_units[unitIndex].calibrationSample[static_cast<size_t>(channel)] = mean * mean;
+    }
     SimUnit& unit(int index) { return m_units[index]; }
     // 0 or 1; -1 when the control lines select no unit of a two-unit logger.
     int activeUnit() const;

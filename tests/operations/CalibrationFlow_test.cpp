@@ -1,0 +1,333 @@
+#include "operations/CalibrationFlow.h"
+
+#include "database/CalibrationRegister.h"
+#include "logger/Varilogger.h"
+#include "platform/serial/ComPort.h"
+#include "tests/support/SimulatedLine.h"
+#include "tests/support/TestContext.h"
+
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr int kCom = 5;
+
+class Host final : public CalibrationHost {
+public:
+    Host() { port.setComNumber(kCom); }
+    TComPort& comPort() override { return port; }
+    void showCommsError() override { ++commsErrors; }
+    TComPort port;
+    int commsErrors = 0;
+};
+
+const QString kCalibrationError = QStringLiteral("A calibration error has occurred!");
+const QString kSaveQuestion = QStringLiteral("Would you like to save the Calibration Information");
+const QString kStartButton = QStringLiteral("Please press the Start Logging button");
+
+// The wizard's steps against the in-process simulated logger on the virtual clock.
+class CalibrationFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override { ctx.settings.Port = kCom; }
+
+    void useLogger(const QByteArray& id, const QByteArray& id2 = {})
+    {
+        host.port.close();
+        line.reset();
+        line = std::make_unique<SimulatedLine>(ctx.clock, id, id2, kCom);
+    }
+    SimLogger& sim() { return line->logger(); }
+    void means(int unit, std::initializer_list<int> values)
+    {
+        int ch = 0;
+        for (int v : values)
+            sim().setCalibrationMean(unit, ch++, static_cast<std::uint32_t>(v));
+    }
+    int writes()
+    {
+        int n = 0;
+        for (const QByteArray& c : sim().commands)
+            n += c.startsWith("y6") ? 1 : 0;
+        return n;
+    }
+    // Through the first two pages with a clean supply of this frequency.
+    void connect(int frequencyIndex = 0)
+    {
+        flow.FormShow();
+        flow.CleanSupply = true;
+        flow.FrequencyIndex = frequencyIndex;
+        flow.btnCalibrationWizardNextClick();
+    }
+    void toCalibratePage()
+    {
+        connect();
+        ASSERT_EQ(flow.CurrentPage, TCalibrationFlow::Page::CalibrationVoltage);
+        flow.btnCalibrationVoltageNextClick();
+        ASSERT_EQ(flow.CurrentPage, TCalibrationFlow::Page::CalibrateLogger);
+    }
+    static QString encoded(const QString& id, const QString& f, const QString& c1, const QString& c2, const QString& c3)
+    {
+        QString out;
+        TVarilog::EncodeCalibrationID(id, f, c1, c2, c3, out);
+        return out;
+    }
+    void expectCleanEnd()
+    {
+        EXPECT_FALSE(host.port.isTakenOver());
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_TRUE(host.port.Rts());
+        EXPECT_FALSE(host.port.Dtr());
+        EXPECT_TRUE(ctx.messages.allAnswered());
+    }
+
+    TestContext ctx;
+    std::unique_ptr<SimulatedLine> line;
+    Host host;
+    TCalibrationFlow flow{host};
+};
+
+TEST_F(CalibrationFlowTest, FirstPageNeedsTheCleanSupplyBoxAndAFrequency)
+{
+    flow.FormShow();
+    for (auto [clean, frequency] : {std::pair{false, 0}, std::pair{true, -1}}) {
+        flow.CleanSupply = clean;
+        flow.FrequencyIndex = frequency;
+        ctx.messages.expect("clean standard power supply");
+        flow.btnCalibrationWizardNextClick();
+        EXPECT_EQ(ctx.messages.last().icon, MsgIcon::Error);
+        EXPECT_EQ(flow.CurrentPage, TCalibrationFlow::Page::CalibrationWizard);
+    }
+}
+
+TEST_F(CalibrationFlowTest, AWrongSupplyFrequencyGoesBackToTheFirstPage)
+{
+    useLogger("XT9AB145Z20517E6A79C");  // a 50 Hz logger
+    ctx.messages.expect("The supply's frequency is not correct for this unit.  Select the correct frequency and try again.");
+    connect(1);
+    EXPECT_EQ(flow.CurrentPage, TCalibrationFlow::Page::CalibrationWizard);
+    EXPECT_EQ(ctx.messages.last().icon, MsgIcon::Warning);
+    expectCleanEnd();
+}
+
+TEST_F(CalibrationFlowTest, VoltageAndCurrentLoggersNeedTheSameWholeValue)
+{
+    useLogger("XMEAD145J0615BE6C8F6");  // VEC-1K
+    connect();
+    ASSERT_EQ(flow.CurrentPage, TCalibrationFlow::Page::CalibrationVoltage);
+    EXPECT_EQ(flow.CurrentStep, 1);
+    EXPECT_TRUE(flow.VoltageEnabled && flow.CurrentEnabled);
+    EXPECT_EQ(flow.lblNoChannels, "3 Channels");
+    flow.VoltageNominal = 230;
+    flow.CurrentNominal = 235;
+    ctx.messages.expect("You must enter the same value for the Calibration Voltage and the Calibration Current");
+    flow.btnCalibrationVoltageNextClick();
+    EXPECT_EQ(flow.CurrentPage, TCalibrationFlow::Page::CalibrationVoltage);
+    flow.CurrentNominal = 230.9;
+    flow.btnCalibrationVoltageNextClick();
+    EXPECT_EQ(flow.CurrentPage, TCalibrationFlow::Page::CalibrateLogger);
+    EXPECT_EQ(flow.lblCalibrationCurrent, "231A");
+    EXPECT_TRUE(ctx.messages.allAnswered());
+}
+
+TEST_F(CalibrationFlowTest, ASampleMeanOfFiveOrLessFailsWithoutWriting)
+{
+    useLogger("XT9AB145Z20517E6A79C");
+    toCalibratePage();
+    means(0, {0x2B0, 5, 0x29F});
+    ctx.messages.expect(kCalibrationError);
+    flow.btnCalibrateLoggerClick();
+    EXPECT_EQ(writes(), 0);
+    for (int ch = 0; ch < 3; ++ch)
+        EXPECT_EQ(flow.lblChannelStatus[ch], "Failed") << ch;
+    EXPECT_EQ(flow.lblChannelCalHex[0], "2B0");
+    EXPECT_EQ(flow.lblChannelCalHex[1], "-") << "a value of 5 or less is not shown";
+    EXPECT_FALSE(flow.CalibrateLoggerNextEnabled);
+    EXPECT_EQ(QString(sim().unit(0).unitId), "XT9AB145Z20517E6A79C");
+    expectCleanEnd();
+}
+
+TEST_F(CalibrationFlowTest, ValuesTheirDigitsCannotHoldAreRefusedBeforeAnyWrite)
+{
+    // The squared samples whose mean root is one more than the digits hold.
+    struct Case {
+        QByteArray id;
+        std::uint32_t sample;
+    } cases[] = {
+        {"VA6AFF15021893F0C1FF", 0xFFFF},     // root 255.998: 256, above two hex digits on a V1-64
+        {"XT9AB145Z20517E6A79C", 1024 * 1024},  // above three hex digits
+    };
+    for (const Case& c : cases) {
+        useLogger(c.id);
+        sim().unit(0).calibrationSample = {c.sample, c.sample, c.sample};
+        toCalibratePage();
+        ctx.messages.expect(kCalibrationError);
+        flow.btnCalibrateLoggerClick();
+        EXPECT_EQ(writes(), 0) << c.id.constData();
+        EXPECT_EQ(flow.lblChannelStatus[0], "Failed");
+        EXPECT_EQ(sim().unit(0).unitId, c.id);
+        expectCleanEnd();
+    }
+}
+
+TEST_F(CalibrationFlowTest, ThreeChannelSuccessWritesReadsBackAndRecordsANextDateAYearOn)
+{
+    const QString old = "XT9AB145Z20517E6A79C";
+    useLogger(old.toLatin1());
+    means(0, {0x2B0, 0x2A5, 0x19F});
+    toCalibratePage();
+    EXPECT_EQ(flow.lblCalibrationVoltage, "230V");
+    EXPECT_EQ(flow.lblCalibrationCurrent, "N/A");
+    EXPECT_EQ(flow.lblVLType, "V3-192");
+    flow.btnCalibrateLoggerClick();
+    const QString expected = encoded(old, "E6", "2B0", "2A5", "19F");
+    EXPECT_EQ(QString(sim().unit(0).unitId), expected);
+    EXPECT_EQ(flow.lblNewUnitID, expected);
+    EXPECT_EQ(flow.lblUnitID, old) << "the old ID stays shown";
+    for (int ch = 0; ch < 3; ++ch)
+        EXPECT_EQ(flow.lblChannelStatus[ch], "Successful");
+    for (int ch = 3; ch < 6; ++ch)
+        EXPECT_EQ(flow.lblChannelStatus[ch], "Not Present");
+    EXPECT_EQ(flow.lblChannelCalDec[2], QString::number(0x19F));
+    EXPECT_TRUE(flow.CalibrateLoggerNextEnabled);
+    expectCleanEnd();
+
+    // Pressed again on the same page: the logger's ID has changed where a calibration writes, yet
+    // it is the same logger.
+    means(0, {0x2B1, 0x2A6, 0x1A0});
+    flow.btnCalibrateLoggerClick();
+    EXPECT_EQ(writes(), 2);
+    EXPECT_EQ(QString(sim().unit(0).unitId), encoded(old, "E6", "2B1", "2A6", "1A0"));
+    EXPECT_TRUE(flow.CalibrateLoggerNextEnabled);
+
+    ctx.messages.expect(kSaveQuestion, MsgResult::Yes);
+    flow.btnCalibrateLoggerNextClick();
+    EXPECT_EQ(flow.CurrentPage, TCalibrationFlow::Page::Finish);
+    TCalibrationItemList items;
+    TCalibrationRegister::LoadItems(items);
+    ASSERT_EQ(items.size(), 3u) << "the two demonstration items and the new one";
+    const TCalibrationItem& item = *items.back();
+    EXPECT_EQ(item.SerialNo, "20517");
+    EXPECT_EQ(item.LoggerType, 9);
+    EXPECT_EQ(item.PlugType, 4);
+    EXPECT_EQ(item.Frequency, 0);
+    EXPECT_EQ(item.Notes, "Calibrated using Quorvane");
+    EXPECT_TRUE(item.CalibrationAlarm);
+    EXPECT_EQ(item.NextCalibrationDate, std::trunc(ctx.clock.now() + 365));
+    EXPECT_EQ(item.NominalValue1, "E6");
+    EXPECT_EQ(item.NominalValue2, "-");
+    EXPECT_EQ(item.CalValue1, "2B1");
+    EXPECT_EQ(item.CalValue4, "-");
+    expectCleanEnd();
+}
+
+TEST_F(CalibrationFlowTest, AnsweringNoStillFinishes)
+{
+    useLogger("XT9AB145Z20517E6A79C");
+    toCalibratePage();
+    flow.btnCalibrateLoggerClick();
+    ctx.messages.expect(kSaveQuestion, MsgResult::No);
+    flow.btnCalibrateLoggerNextClick();
+    EXPECT_EQ(flow.CurrentPage, TCalibrationFlow::Page::Finish);
+    EXPECT_FALSE(QFile::exists(TCalibrationRegister::FileName()));
+}
+
+TEST_F(CalibrationFlowTest, TwoUnitLoggersWriteTheFullScaleEachUnitStores)
+{
+    struct Case {
+        QByteArray first, second;
+        int type;
+        QString firstScale, secondScale;
+        int startMessages;
+        int secondType;
+    } cases[] = {
+        // VC6-1K: currents on the first unit (100 A / 10), voltages on the second (230 V).
+        {"XSG1C41500318A0AD7CB", "XSGVB215Z0318AE6A9BF", 20, "0A", "E6", 0, 23},
+        // I6-1K: the second unit of currents stores 100 A as it stands.
+        {"XSH1D81500823F0AE1DE", "XSH1E31500823F64DAD5", 25, "0A", "64", 2, 25},
+    };
+    for (const Case& c : cases) {
+        ctx.messages.clear();
+        QFile::remove(TCalibrationRegister::FileName());
+        useLogger(c.first, c.second);
+        means(0, {0x0D7, 0x0C4, 0x0CB});
+        means(1, {0x2A9, 0x2B2, 0x2BF});
+        connect();
+        ASSERT_EQ(flow.CurrentPage, TCalibrationFlow::Page::CalibrationVoltage) << c.type;
+        EXPECT_EQ(flow.lblNoChannels, "6 Channels");
+        EXPECT_EQ(flow.lblUnitID2, QString::fromLatin1(c.second));
+        EXPECT_EQ(flow.CurrentNominal, 100);
+        flow.btnCalibrationVoltageNextClick();
+        for (int i = 0; i < c.startMessages; ++i)
+            ctx.messages.expect(kStartButton);
+        flow.btnCalibrateLoggerClick();
+        const QString first = encoded(c.first, c.firstScale, "0D7", "0C4", "0CB");
+        const QString second = encoded(c.second, c.secondScale, "2A9", "2B2", "2BF");
+        EXPECT_EQ(QString(sim().unit(0).unitId), first) << c.type;
+        EXPECT_EQ(QString(sim().unit(1).unitId), second) << c.type;
+        EXPECT_EQ(flow.lblNewUnitID, first);
+        EXPECT_EQ(flow.lblNewUnitID2, second);
+        for (int ch = 0; ch < 6; ++ch)
+            EXPECT_EQ(flow.lblChannelStatus[ch], "Successful") << c.type << " channel " << ch + 1;
+        EXPECT_EQ(flow.lblChannelCalHex[3], "2A9");
+        EXPECT_EQ(QString(flow.Recording()->UnitID), first) << "the logger is known by its first unit";
+        expectCleanEnd();
+
+        ctx.messages.expect(kSaveQuestion, MsgResult::Yes);
+        flow.btnCalibrateLoggerNextClick();
+        TCalibrationItemList items;
+        TCalibrationRegister::LoadItems(items);
+        const TCalibrationItem& item = *items.back();
+        EXPECT_EQ(item.LoggerType, c.type) << "not the second unit's " << c.secondType;
+        EXPECT_EQ(item.NominalValue1, c.firstScale);
+        EXPECT_EQ(item.NominalValue2, c.secondScale);
+        EXPECT_EQ(item.CalValue4, "2A9");
+
+        // Again on the same page: each unit is compared with its own earlier identity.
+        for (int i = 0; i < c.startMessages; ++i)
+            ctx.messages.expect(kStartButton);
+        flow.btnCalibrateLoggerClick();
+        EXPECT_TRUE(flow.CalibrateLoggerNextEnabled) << c.type;
+        EXPECT_TRUE(ctx.messages.allAnswered());
+    }
+}
+
+TEST_F(CalibrationFlowTest, ASecondUnitCurrentAboveItsTwoDigitsFailsBeforeItsWrite)
+{
+    useLogger("XSH1D81500823F0AE1DE", "XSH1E31500823F64DAD5");
+    connect();
+    flow.CurrentNominal = 300;  // 30 on the first unit, 300 on the second: more than FF
+    flow.btnCalibrationVoltageNextClick();
+    ctx.messages.expect(kStartButton).expect(kCalibrationError);
+    flow.btnCalibrateLoggerClick();
+    EXPECT_EQ(sim().unit(0).unitId.mid(14, 2), "1E");
+    EXPECT_EQ(sim().unit(1).unitId, "XSH1E31500823F64DAD5");
+    EXPECT_EQ(writes(), 1);
+    EXPECT_EQ(flow.lblChannelStatus[0], "Successful");
+    EXPECT_EQ(flow.lblChannelStatus[3], "Failed");
+    EXPECT_FALSE(flow.CalibrateLoggerNextEnabled);
+    expectCleanEnd();
+}
+
+TEST_F(CalibrationFlowTest, OneVoltageChannelWritesItsValueAfterTheFullScale)
+{
+    const QString old = "VA6AFF15021893F0C1FF";
+    useLogger(old.toLatin1());
+    means(0, {0xC4});
+    toCalibratePage();
+    EXPECT_EQ(flow.lblNoChannels, "1 Channel");
+    EXPECT_EQ(flow.lblCalibrationCurrent, "N/A");
+    flow.VoltageNominal = 240;
+    flow.btnCalibrateLoggerClick();
+    EXPECT_EQ(QString(sim().unit(0).unitId), old.left(14) + "F0C4FF");
+    EXPECT_EQ(flow.lblChannelCalHex[0], "F0C4");
+    EXPECT_EQ(flow.lblChannelCalDec[0], QString::number(0xC4));
+    for (int ch = 1; ch < 6; ++ch)
+        EXPECT_EQ(flow.lblChannelStatus[ch], "Not Present");
+    expectCleanEnd();
+}
+
+}  // namespace
