@@ -5,6 +5,7 @@
 #include "platform/serial/ComPort.h"
 #include "tests/support/SimulatedLine.h"
 #include "tests/support/TestContext.h"
+#include "tools/vlsim/PtyServer.h"
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>
@@ -328,6 +329,64 @@ TEST_F(CalibrationFlowTest, OneVoltageChannelWritesItsValueAfterTheFullScale)
     for (int ch = 1; ch < 6; ++ch)
         EXPECT_EQ(flow.lblChannelStatus[ch], "Not Present");
     expectCleanEnd();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CalibrationFlowTest, ASecondUnitThatDoesNotAnswerGoesBackToTheFirstPage)
+{
+    useLogger("XSG1C41500318A0AD7CB", "XSGVB215Z0318AE6A9BF");
+    sim().unit(1).unitId.clear();  // the second unit stays silent
+    ctx.messages.expect("Cannot connect to Logger.");
+    connect();
+    EXPECT_EQ(flow.CurrentPage, TCalibrationFlow::Page::CalibrationWizard);
+    EXPECT_EQ(QString(flow.Recording()->UnitID), "XSG1C41500318A0AD7CB");
+    EXPECT_EQ(flow.lblUnitID2, "-");
+    expectCleanEnd();
+}
+
+}  // namespace
+
+namespace {
+
+// The happy path over a real serial device: the simulated logger behind a pseudo-terminal.
+TEST(CalibrationOverPty, ThreeChannelLoggerIsCalibratedThroughARealDevice)
+{
+    constexpr int kPtyCom = 42;
+    TestContext ctx;
+    ctx.settings.Port = kPtyCom;
+    VirtualTimeSource time(ctx.clock);
+    SimLogger sim(time, QByteArray("XT9AB145Z20517E6A79C"));
+    sim.setCalibrationMean(0, 0, 0x2B0);
+    sim.setCalibrationMean(0, 1, 0x2A5);
+    sim.setCalibrationMean(0, 2, 0x29F);
+    PtyServer server(sim);
+    server.setWaitForDelivery(true);
+    ASSERT_TRUE(server.open()) << server.errorString().toStdString();
+    TComPort::bindDevice(kPtyCom, server.slavePath());
+    {
+        Host host;
+        host.port.setComNumber(kPtyCom);
+        TCalibrationFlow flow(host);
+        flow.FormShow();
+        flow.CleanSupply = true;
+        flow.FrequencyIndex = 0;
+        flow.btnCalibrationWizardNextClick();
+        ASSERT_EQ(flow.CurrentPage, TCalibrationFlow::Page::CalibrationVoltage);
+        flow.btnCalibrationVoltageNextClick();
+        flow.btnCalibrateLoggerClick();
+        EXPECT_TRUE(flow.CalibrateLoggerNextEnabled);
+        QString expected;
+        TVarilog::EncodeCalibrationID("XT9AB145Z20517E6A79C", "E6", "2B0", "2A5", "29F", expected);
+        EXPECT_EQ(flow.lblNewUnitID, expected);
+        EXPECT_EQ(QString::fromLatin1(sim.unit(0).unitId), expected);
+        EXPECT_FALSE(host.port.isTakenOver());
+        flow.FormClose();
+        host.port.close();
+    }
+    TComPort::unbind(kPtyCom);
 }
 
 }  // namespace

@@ -101,7 +101,11 @@ int main(int argc, char** argv)
     const QCommandLineOption linkOpt(QStringLiteral("link"), QStringLiteral("Make a symbolic link to the device at this path."), QStringLiteral("path"));
     const QCommandLineOption iniOpt(QStringLiteral("ini"), QStringLiteral("qvane.ini to bind the port in (with --com)."), QStringLiteral("file"));
     const QCommandLineOption comOpt(QStringLiteral("com"), QStringLiteral("Port number to bind (with --ini)."), QStringLiteral("n"));
+    const QCommandLineOption meanOpt(QStringLiteral("calibration-mean"),
+                                     QStringLiteral("Mean of the calibration samples per channel, as the reference supply gives (decimal, e.g. 688,677,671)."),
+                                     QStringLiteral("m1,m2,m3"));
     parser.addOptions({typeOpt, idOpt, id2Opt, unitOpt, batteryOpt, firmwareOpt, fastOpt, verboseOpt, linkOpt, iniOpt, comOpt});
+    parser.addOption(meanOpt);
     parser.process(app);
 
     RealTimeSource time;
@@ -114,6 +118,12 @@ int main(int argc, char** argv)
     sim->pacing = !parser.isSet(fastOpt);
     if (parser.isSet(firmwareOpt))
         sim->firmware = parser.value(firmwareOpt).toLatin1();
+    if (parser.isSet(meanOpt)) {
+        const QStringList means = parser.value(meanOpt).split(QLatin1Char(','));
+        for (int unit = 0; unit < (sim->isTwoUnit() ? 2 : 1); ++unit)
+            for (int ch = 0; ch < 3 && ch < means.size(); ++ch)
+                sim->setCalibrationMean(unit, ch, means[ch].trimmed().toUInt());
+    }
 
     QTextStream out(stdout);
     PtyServer server(*sim);
