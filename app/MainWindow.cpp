@@ -95,6 +95,7 @@ TfrmQVMain::TfrmQVMain(QWidget* parent)
     m_pendingTimer->setInterval(250);
     connect(m_pendingTimer, &QTimer::timeout, this, &TfrmQVMain::processPendingOpens);
     createActions();
+    connectDatabaseCommands();
     createMenus();
     createToolBar();
     createTaskPane();
@@ -581,6 +582,7 @@ void TfrmQVMain::subWindowActivated(QMdiSubWindow* window)
         EnableFileCommands(false);
         DisableReports();
     }
+    databaseWindowActivated(window);
 }
 
 // ---- Task pane and command states -------------------------------------------------------------

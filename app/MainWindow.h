@@ -115,7 +115,7 @@ public:
     void ConfigureReportsForLoggerChild(int graphKind) override;
     void ConfigureReportsForILChild() override;
     void RecordingClosed(TVarilog* recording) override { OpenRecordings.removeOne(recording); }
-    void ConfigureReportsForDatabase();
+    void ConfigureReportsForDatabase() override;
     void ConfigureReportsForCompareGraphs();
     void ConfigureReportsForCalibrationManager() override;
     void EnableExportCommands(bool enabled) override;
@@ -170,6 +170,16 @@ public:
     bool saveSettings(QString& error) override;
     void enableLoggerCommands(bool enabled) override;
     void runDatabaseWizard() override;
+    void refreshDatabaseWindow() override;
+    void closeDatabaseWindow() override;
+    void openDatabaseWindowOnHistory() override;
+    // The database window's commands of the File and Reports menus.
+    void connectDatabaseCommands();
+    void ExportDatabase();
+    void sbtnToolDatabaseClick();
+    // Tells the database window that it became, or stopped being, the active document.
+    void databaseWindowActivated(QMdiSubWindow* window);
+    bool m_databaseWasActive = false;
 
     // --- Commands ----------------------------------------------------------------------------
 

@@ -144,7 +144,7 @@ void TfrmQVMain::createActions()
     make(tbiIdeas, "tbiIdeas", QStringLiteral("Ideas"), &TfrmQVMain::tbiFeatureRequestClick);
 
     // Commands whose windows this version does not have yet: shown, but switched off.
-    markNotAvailable({New1, tbiSetupVarilog, tbiCheckBattery, VarilogDatabase1, tbiDatabase, mnuArchiveDB,
+    markNotAvailable({New1, tbiSetupVarilog, tbiCheckBattery, mnuArchiveDB,
                       tbiMenuCompareGraphs,
                       tbiCompareMultiGraph, DataRecovery1, RS232Terminal1, COMPortDetection1,
                       WebUpdate1, tbiUpdate, SupportInformation1, TipOfTheDay1, About1});
@@ -353,8 +353,10 @@ void TfrmQVMain::ExportAsClick()
 {
     if (TRecordingChild* child = ActiveRecordingChild())
         child->ExportData();
-    if (IsCalibrationManagerActive())
+    else if (IsCalibrationManagerActive())
         ExportCalibrationRegister();
+    else if (IsDatabaseActive())
+        ExportDatabase();
     // The database window and the calibration manager add their exports here; with the graph
     // comparison active nothing happens.
 }
@@ -406,11 +408,6 @@ void TfrmQVMain::DisplaySystemSetupOnEmailTab()
 void TfrmQVMain::DatabaseLocation1Click()
 {
     Database.ChangeDatabase();
-}
-
-void TfrmQVMain::VarilogDatabase1Click()
-{
-    ShowMessageDlg(notAvailableText());
 }
 
 

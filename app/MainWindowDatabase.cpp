@@ -1,10 +1,138 @@
 // The main window's commands of the equipment database and the dispatch docket.
 #include "app/MainWindow.h"
 
+#include "common/AppContext.h"
+#include "common/Messages.h"
+#include "common/Translation.h"
+#include "database/ui/DatabaseWindow.h"
 #include "database/ui/DocketSetupDialog.h"
+#include "reports/ReportsCommands.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabWidget>
+
+namespace {
+
+TFormDB* databaseWindow(const QPointer<QWidget>& form)
+{
+    return qobject_cast<TFormDB*>(form.data());
+}
+
+} // namespace
 
 void TfrmQVMain::Docket1Click()
 {
     if (FormPrintSetup)
         ShowModal(*FormPrintSetup);
+}
+
+void TfrmQVMain::connectDatabaseCommands()
+{
+    // The Reports commands act on the database window while it is the active document.
+    connect(ReportsCommands->tbsReports, &QAction::triggered, this, [this] {
+        if (TFormDB* form = IsDatabaseActive() ? databaseWindow(DatabaseForm) : nullptr)
+            form->BtnPrintListClick();
+    });
+    connect(ReportsCommands->tbiPreviewDBSummary, &QAction::triggered, this, [this] {
+        if (TFormDB* form = IsDatabaseActive() ? databaseWindow(DatabaseForm) : nullptr)
+            form->PrintSummary(true);
+    });
+    connect(ReportsCommands->tbiPreviewDBDocket, &QAction::triggered, this, [this] {
+        TFormDB* form = IsDatabaseActive() ? databaseWindow(DatabaseForm) : nullptr;
+        if (!form)
+            return;
+        const int index = form->selectedRecordIndex();
+        if (index < 0)
+            form->BtnPrintListClick();  // says that nothing is selected
+        else
+            form->PrintRecordDocket(index, true);
+    });
+}
+
+void TfrmQVMain::VarilogDatabase1Click()
+{
+    sbtnToolDatabaseClick();
+}
+
+void TfrmQVMain::sbtnToolDatabaseClick()
+{
+    try {
+        CheckDatabaseLock(false);
+        TFormDB* form = databaseWindow(DatabaseForm);
+        QMdiSubWindow* frame = nullptr;
+        if (form) {
+            frame = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+        } else {
+            form = new TFormDB(this);
+            DatabaseForm = form;
+            frame = MdiArea->addSubWindow(form);
+            frame->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        form->pgcDB->setCurrentIndex(0);
+        form->show();
+        if (frame) {
+            frame->showMaximized();
+            MdiArea->setActiveSubWindow(frame);
+        }
+    } catch (...) {
+    }
+}
+
+void TfrmQVMain::openDatabaseWindowOnHistory()
+{
+    sbtnToolDatabaseClick();
+}
+
+void TfrmQVMain::refreshDatabaseWindow()
+{
+    if (TFormDB* form = databaseWindow(DatabaseForm))
+        form->RefreshGrids();
+}
+
+void TfrmQVMain::closeDatabaseWindow()
+{
+    TFormDB* form = databaseWindow(DatabaseForm);
+    if (!form)
+        return;
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget())) {
+        frame->close();
+        // Freed at once: the caller builds a new window in its place.
+        delete frame;
+    } else {
+        form->close();
+        delete form;
+    }
+}
+
+void TfrmQVMain::databaseWindowActivated(QMdiSubWindow* window)
+{
+    // Losing the focus to a dialog or another program changes nothing.
+    if (!window && MdiArea->currentSubWindow())
+        return;
+    TFormDB* form = databaseWindow(DatabaseForm);
+    const bool active = form && window && window->widget() == form;
+    if (active)
+        form->FormActivate();
+    else if (m_databaseWasActive && form)
+        form->FormDeactivate();
+    m_databaseWasActive = active;
+}
+
+void TfrmQVMain::ExportDatabase()
+{
+    TFormDB* form = databaseWindow(DatabaseForm);
+    IFileDialogService* dialogs = AppContext::current().fileDialogs;
+    if (!form || !dialogs)
+        return;
+    QString path = dialogs->getSaveFileName(this, Translate(QStringLiteral("Export Database")),
+                                            AppContext::current().DefaultDirectory,
+                                            Translate(QStringLiteral("Text File")) + QStringLiteral(" (*.txt)"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".txt");
+    form->ExportToText(path);
 }

@@ -6,6 +6,8 @@
 #include "app/OptionsDialog.h"
 #include "common/AppContext.h"
 #include "common/ui/ProgressWindow.h"
+#include "database/ui/DatabaseDetailsDialog.h"
+#include "database/ui/DatabasePrintDialog.h"
 #include "database/ui/DatabaseUserNameDialog.h"
 #include "database/ui/DocketSetupDialog.h"
 #include "database/ui/PrintDispatchDialog.h"
@@ -52,8 +54,10 @@ void CreateStartupWindows(TfrmQVMain* main)
     FormPrintSetup = new TFormPrintSetup(main);
     // The Options command runs what follows the dialog itself.
     FormPrintSetup->OptionsCommand = [main](QWidget*) { main->SystemSetup1Click(); };
+    FormDBDetails = new TFormDBDetails(main);
     DialogPrintouts = new TDialogPrintouts(main);
     fmPrintDispatch = new TfmPrintDispatch(main);
+    fmDBPrint = new TfmDBPrint(main);
     fmPrintingMessage = new TfmPrintingMessage(main);
     fmDBUsername = new TfmDBUsername(main);
     InstallReportOutput();  // the export filters of the dispatch-docket form (18)
@@ -71,12 +75,16 @@ void DestroyStartupWindows()
     fmDBUsername = nullptr;
     delete fmPrintingMessage;
     fmPrintingMessage = nullptr;
+    delete fmDBPrint;
+    fmDBPrint = nullptr;
     delete fmPrintDispatch;
     fmPrintDispatch = nullptr;
     delete DialogPrintouts;
     DialogPrintouts = nullptr;
     if (AppContext::current().progress == StatusForm)
         AppContext::current().progress = nullptr;
+    delete FormDBDetails;
+    FormDBDetails = nullptr;
     delete FormPrintSetup;
     FormPrintSetup = nullptr;
     delete StatusForm;

@@ -35,4 +35,5 @@ public:
     virtual void DisplaySystemSetupOnEmailTab() = 0;
     // A recording window is going: its recording leaves the list of open recordings.
     virtual void RecordingClosed(TVarilog* recording) = 0;
+    virtual void ConfigureReportsForDatabase() = 0;
 };

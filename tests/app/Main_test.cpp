@@ -4,6 +4,7 @@
 #include "database/DatabaseRecord.h"
 #include "database/FileLock.h"
 #include "database/ui/DatabaseUserNameDialog.h"
+#include "database/ui/DatabaseWindow.h"
 #include "logger/Varilogger.h"
 #include "platform/ini/ProfileFile.h"
 #include "reports/ui/PaperSizeDialog.h"
@@ -29,6 +30,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -413,7 +416,7 @@ TEST_F(MainWindowTest, ALanguageChangeLeavesTheTextsOfOpenRecordingsAlone)
 TEST_F(MainWindowTest, CommandsWithoutTheirWindowsYetAreSwitchedOff)
 {
     TfrmQVMain& w = start();
-    for (QAction* a : {w.New1, w.VarilogDatabase1, w.About1})
+    for (QAction* a : {w.New1, w.About1})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     for (QAction* a : {w.Open1, w.Exit1, w.mnuSelectLanguage, w.SystemSetup1, w.DatabaseLocation1, w.Cascade1, w.Tile1,
                        w.Contents1, w.tbiVisitVarilog, w.Calibration1, w.tbiMenuCalibrationManager})
@@ -425,6 +428,46 @@ TEST_F(MainWindowTest, CommandsWithoutTheirWindowsYetAreSwitchedOff)
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
     w.enableLoggerCommands(false);
     EXPECT_FALSE(w.LoadfromVarilog1->isEnabled());
+}
+
+TEST_F(MainWindowTest, DatabaseWindowOpensOnceAndFollowsTheDatabase)
+{
+    TfrmQVMain& w = start();
+    w.OpenDataFile(recording("site.vld", kVoltage));
+    ASSERT_TRUE(w.VarilogDatabase1->isEnabled());
+    w.VarilogDatabase1->trigger();
+    auto* form = qobject_cast<TFormDB*>(w.DatabaseForm.data());
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(w.IsDatabaseActive());
+    EXPECT_EQ(form->pgcDB->currentIndex(), 0);
+    EXPECT_TRUE(w.ExportAs->isEnabled());
+    EXPECT_FALSE(w.Save1->isEnabled());
+    EXPECT_EQ(form->SGList->rowCount(), 0);
+
+    // A record added by the program shows at once; a second open activates the same window.
+    TDBLoggerData logger;
+    logger.UnitID = kVoltage;
+    logger.Name = "Acme";
+    logger.Status = "Out";
+    w.Database.AddLoggerToDatabase(logger);
+    EXPECT_EQ(form->SGList->rowCount(), 1);
+    form->pgcDB->setCurrentIndex(2);
+    w.MdiArea->setActiveSubWindow(w.MdiArea->subWindowList().first());
+    EXPECT_FALSE(w.IsDatabaseActive());
+    EXPECT_FALSE(w.ExportAs->isEnabled() && w.IsDatabaseActive());
+    w.VarilogDatabase1->trigger();
+    EXPECT_EQ(w.DatabaseForm.data(), form);
+    EXPECT_TRUE(w.IsDatabaseActive());
+    EXPECT_EQ(form->pgcDB->currentIndex(), 0);
+
+    // Export As writes the History list.
+    t.fileDialogs.answer(t.path("export"));
+    w.ExportAsClick();
+    EXPECT_TRUE(QFile::exists(t.path("export.txt")));
+
+    w.closeDatabaseWindow();
+    EXPECT_FALSE(w.DatabaseForm);
+    EXPECT_FALSE(w.IsDatabaseActive());
 }
 
 TEST_F(MainWindowTest, VisitAndIdeasOpenOnlyWebAndMailAddresses)

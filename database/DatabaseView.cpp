@@ -1,0 +1,231 @@
+#include "database/DatabaseView.h"
+
+#include "common/DateTexts.h"
+#include "common/LoggerModels.h"
+#include "common/Translation.h"
+#include "common/Utility.h"
+#include "platform/codepage/CodePage.h"
+
+#include <QSaveFile>
+
+namespace DBView {
+
+namespace {
+
+bool isInterruptionLogger(const TDBRec& rec)
+{
+    return TDBRec::GetLoggerType(rec) == LoggerModels::Interruption;
+}
+
+QString dateOrDash(double date)
+{
+    return date == 0 ? QStringLiteral("-") : ShortDateText(date);
+}
+
+QChar foldLetter(QChar c)
+{
+    return c >= QLatin1Char('A') && c <= QLatin1Char('Z') ? QChar(c.unicode() + 32) : c;
+}
+
+} // namespace
+
+QStringList Headings(int kind)
+{
+    const char* due = kind == InKind ? "In Date" : kind == OutKind ? "Due Date" : "Due/In Date";
+    QStringList headings;
+    for (const char* h : {"Serial No", "Model No", "Frequency", "Status", "Sent Date", due, "Reminder", "Ref No",
+                          "Name", "Phone", "Address", "Filename", "Notes", "Hidden DB Location"})
+        headings << Translate(QString::fromLatin1(h));
+    return headings;
+}
+
+QString ModelText(const TDBRec& rec)
+{
+    int plugType = 0;
+    const TLoggerType type = LoggerTypeFromSerialNo(rec.UnitID, plugType);
+    const TModelInfo info = GetModelInfo(type, plugType, rec.UnitID);
+    return info.ModelName + info.ModelSuffix;
+}
+
+QString FrequencyText(const TDBRec& rec)
+{
+    if (isInterruptionLogger(rec))
+        return QStringLiteral("50/60Hz");
+    if (rec.UnitID.size() < 8)
+        return QStringLiteral("-");
+    return rec.UnitID.at(7) + QStringLiteral("0Hz");
+}
+
+QString StatusText(const TDBRec& rec)
+{
+    return Translate(NormaliseStatus(rec.Status));
+}
+
+QString SentText(const TDBRec& rec)
+{
+    return ShortDateText(rec.SentDate);
+}
+
+QString DueText(const TDBRec& rec)
+{
+    if (isInterruptionLogger(rec) && rec.Status == QLatin1String("Out"))
+        return QStringLiteral("-");
+    return dateOrDash(rec.DueDate);
+}
+
+QString ReminderText(const TDBRec& rec)
+{
+    return dateOrDash(rec.ReminderDate);
+}
+
+QString AddressText(const TDBRec& rec)
+{
+    QString text = rec.CustomerAddress1;
+    for (const QString* line : {&rec.CustomerAddress2, &rec.CustomerAddress3, &rec.CustomerAddress4, &rec.CustomerAddress5})
+        if (!line->isEmpty())
+            text += QStringLiteral(", ") + *line;
+    return text;
+}
+
+QString FileNameText(const TDBRec& rec)
+{
+    QString notes, file;
+    SplitNotesAndFile(rec.NotesAndFile, notes, file);
+    return file;
+}
+
+QString NotesCellText(const TDBRec& rec)
+{
+    QString notes, file;
+    SplitNotesAndFile(rec.NotesAndFile, notes, file);
+    for (QChar& c : notes)
+        if (c.unicode() < 32 || c.unicode() == 166)
+            c = QLatin1Char(' ');
+    return notes;
+}
+
+QStringList RowCells(const TDBRec& rec, int index)
+{
+    return {TDBRec::GetSerialNo(rec), ModelText(rec),   FrequencyText(rec),  StatusText(rec),
+            SentText(rec),            DueText(rec),     ReminderText(rec),   rec.CustomerRefNo,
+            rec.CustomerName,         rec.CustomerPhone, AddressText(rec),   FileNameText(rec),
+            NotesCellText(rec),       QString::number(index)};
+}
+
+void BuildLatestPerLogger(const QList<TDBRec>& list, QStringList& serials, QStringList& indexes)
+{
+    for (int i = 0; i < list.size(); ++i) {
+        const QString serial = TDBRec::GetSerialNo(list[i]);
+        if (serials.contains(serial, Qt::CaseInsensitive))
+            continue;
+        serials << serial;
+        indexes << QString::number(i);
+    }
+}
+
+bool IsOverdue(const TDBRec& rec, int index, const QStringList& latestIndexes, double now)
+{
+    return rec.Status == QLatin1String("Out") && now > rec.DueDate && latestIndexes.contains(QString::number(index))
+           && !isInterruptionLogger(rec);
+}
+
+bool ContainsFolded(const QString& cell, const QString& text)
+{
+    if (text.isEmpty() || text.size() > cell.size())
+        return false;
+    for (qsizetype start = 0; start + text.size() <= cell.size(); ++start) {
+        qsizetype k = 0;
+        while (k < text.size() && foldLetter(cell[start + k]) == foldLetter(text[k]))
+            ++k;
+        if (k == text.size())
+            return true;
+    }
+    return false;
+}
+
+int FindInGrid(const QList<QStringList>& rows, const QString& text, int firstRow, int lastRow, int firstCol,
+               int lastCol)
+{
+    for (int row = std::max(firstRow, 0); row <= lastRow && row < rows.size(); ++row) {
+        const QStringList& cells = rows[row];
+        for (int col = firstCol; col <= lastCol && col < cells.size(); ++col)
+            if (ContainsFolded(cells[col], text))
+                return row;
+    }
+    return -1;
+}
+
+} // namespace DBView
+
+int TDBGridRows::recordIndex(int row) const
+{
+    if (row < 1 || row >= Rows.size())
+        return -1;
+    bool ok = false;
+    const int index = Rows[row].value(DBView::IndexColumn).toInt(&ok);
+    return ok ? index : -1;
+}
+
+void TDBWindowModel::RefreshGrids(const QList<TDBRec>& list, double now)
+{
+    using namespace DBView;
+    auto start = [](TDBGridRows& grid, int kind) {
+        grid.Rows = {Headings(kind)};
+        grid.Overdue = {false};
+    };
+    start(History, HistoryKind);
+    start(Logger, HistoryKind);
+    start(In, InKind);
+    start(Out, OutKind);
+    LatestSerials.clear();
+    LatestIndexes.clear();
+    BuildLatestPerLogger(list, LatestSerials, LatestIndexes);
+    auto add = [&](TDBGridRows& grid, int index) {
+        grid.Rows << RowCells(list[index], index);
+        grid.Overdue << IsOverdue(list[index], index, LatestIndexes, now);
+    };
+    for (int i = 0; i < list.size(); ++i)
+        add(History, i);
+    for (const QString& entry : LatestIndexes) {
+        const int index = entry.toInt();
+        add(Logger, index);
+        if (list[index].Status == QLatin1String("In"))
+            add(In, index);
+        if (list[index].Status == QLatin1String("Out"))
+            add(Out, index);
+    }
+}
+
+const TDBGridRows& TDBWindowModel::grid(int page) const
+{
+    switch (page) {
+    case LoggerPage: return Logger;
+    case InPage: return In;
+    case OutPage: return Out;
+    default: return History;
+    }
+}
+
+QString TDBWindowModel::RecordCountText(int page) const
+{
+    return Translate(QStringLiteral("Records : ")) + QString::number(grid(page).recordCount());
+}
+
+TDBWindowModel::ExportResult TDBWindowModel::ExportToText(const QString& fileName, QString* error) const
+{
+    if (History.recordCount() < 1)
+        return ExportResult::Empty;
+    QString text;
+    for (const QStringList& row : History.Rows) {
+        for (int col = 0; col < DBView::IndexColumn; ++col)
+            text += row.value(col) + QLatin1Char('\t');
+        text += QStringLiteral("\r\n");
+    }
+    const QByteArray bytes = CodePage::fromUnicode(text, CodePage::Western);
+    QSaveFile file(fileName);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return ExportResult::Written;
+    if (error)
+        *error = file.errorString();
+    return ExportResult::Failed;
+}

@@ -1,0 +1,259 @@
+#include "database/ui/DatabaseWindow.h"
+
+#include "database/DatabaseState.h"
+#include "database/FileLock.h"
+#include "database/ui/DatabaseDetailsDialog.h"
+#include "database/ui/DatabasePrintDialog.h"
+#include "platform/report/Report.h"
+#include "tests/support/TestContext.h"
+#include "tests/support/TestFiles.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double Now = 46000.5;
+const QString LoggerA = QStringLiteral("XT9A0005012345ABC");
+const QString LoggerB = QStringLiteral("XT9A0006099999ABC");
+
+TDBRec record(const QString& unitID, const char* status, double due, const QString& name)
+{
+    TDBRec rec;
+    rec.UnitID = unitID;
+    rec.Status = QString::fromLatin1(status);
+    rec.SentDate = 45990.25;
+    rec.DueDate = due;
+    rec.CustomerName = name;
+    return rec;
+}
+
+class DatabaseWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ctx.clock.setNow(Now);
+        report::setPrintHandler([this](report::ReportPrinter& printer) {
+            jobs.push_back(printer.document());
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        TFormDB::ModalRunner = nullptr;
+        report::setPrintHandler({});
+        ctx.database.releaseDatabaseLock(true);
+    }
+    // Writes the records as the database file and loads it, taking the lock.
+    void loadWithLock(const QList<TDBRec>& records)
+    {
+        QString error;
+        ASSERT_TRUE(DBFile::writeFile(ctx.context.DBLocation, records, error));
+        ctx.database.DatabaseList.clear();
+        ctx.database.LoadDatabase();
+        ASSERT_TRUE(OwnsLock(ctx.database.lockFile()));
+    }
+    QList<TDBRec> onDisk()
+    {
+        QList<TDBRec> records;
+        DBFile::readFile(ctx.context.DBLocation, records);
+        return records;
+    }
+
+    TestContext ctx;
+    std::vector<report::Document> jobs;
+};
+
+TEST_F(DatabaseWindowTest, GridsShowTheListsAndOverdueRowsInRed)
+{
+    loadWithLock({record(LoggerA, "Out", Now - 3, "Alpha"), record(LoggerB, "In", 0, "Beta"),
+                  record(LoggerA, "In", 0, "Alpha old")});
+    TFormDB form(nullptr);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Database - ") + ctx.context.DBLocation);
+    EXPECT_EQ(form.SGList->rowCount(), 3);
+    EXPECT_EQ(form.sgrdVL->rowCount(), 2);
+    EXPECT_EQ(form.sgrdVLIn->rowCount(), 1);
+    EXPECT_EQ(form.sgrdVLOut->rowCount(), 1);
+    EXPECT_TRUE(form.SGList->isColumnHidden(13));
+    EXPECT_EQ(form.SGList->horizontalHeaderItem(5)->text(), QStringLiteral("Due/In Date"));
+    EXPECT_EQ(form.sgrdVLIn->horizontalHeaderItem(5)->text(), QStringLiteral("In Date"));
+    EXPECT_EQ(form.sgrdVLOut->horizontalHeaderItem(5)->text(), QStringLiteral("Due Date"));
+    EXPECT_EQ(form.SGList->item(0, 3)->foreground().color(), QColor(Qt::red));
+    EXPECT_NE(form.SGList->item(1, 3)->foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(form.sgrdVLOut->item(0, 8)->foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(form.lblDBRecordCount->text(), QStringLiteral("Records : 3"));
+    form.pgcDB->setCurrentIndex(3);
+    EXPECT_EQ(form.lblDBRecordCount->text(), QStringLiteral("Records : 1"));
+}
+
+TEST_F(DatabaseWindowTest, ReadOnlyDatabaseChangesNothing)
+{
+    QString error;
+    const QList<TDBRec> records{record(LoggerA, "Out", Now + 5, "Alpha")};
+    ASSERT_TRUE(DBFile::writeFile(ctx.context.DBLocation, records, error));
+    const QByteArray before = readBytes(ctx.context.DBLocation);
+    // Another user holds the lock.
+    writeBytes(ctx.database.lockFile(), "[Lock]\r\nSignature=Quorvane Database Lock\r\nUsername=Sam\r\nLockID=12345\r\n");
+    ctx.messages.expect("The database is currently in use by Sam", MsgResult::Yes);
+    ctx.database.LoadDatabase();
+    ASSERT_TRUE(ctx.database.DatabaseReadOnly);
+    TFormDB form(nullptr);
+
+    TFormDB::ModalRunner = [](QDialog& dialog) {
+        auto& details = static_cast<TFormDBDetails&>(dialog);
+        details.txtCustomerName->setText("Changed");
+        details.txtCustomerName->setModified(true);
+        details.tbiSave->trigger();
+        return details.result();
+    };
+    ctx.messages.expect("Sorry, database is read only - you cannot alter a record");
+    form.ShowRecordDetails(0);
+    EXPECT_EQ(ctx.messages.last().icon, MsgIcon::Error);
+    EXPECT_EQ(ctx.database.DatabaseList[0].CustomerName, QStringLiteral("Alpha"));
+
+    form.SGList->setCurrentCell(0, 0);
+    ctx.messages.expect("Are you sure you want to delete the selected record?", MsgResult::Yes)
+        .expect("Sorry, database is read only - you cannot delete a record");
+    form.tbiDBErase->trigger();
+    EXPECT_EQ(ctx.database.DatabaseList.size(), 1);
+    EXPECT_EQ(readBytes(ctx.context.DBLocation), before);
+}
+
+TEST_F(DatabaseWindowTest, DetailsDialogShowsAndSavesTheRecord)
+{
+    TDBRec rec = record(LoggerA, "Out", Now - 1, QStringLiteral("Alpha Ltd"));
+    rec.CustomerAddress1 = QStringLiteral("1 Road");
+    rec.CustomerAddress5 = QStringLiteral("ZIP");
+    rec.CustomerPhone = QStringLiteral("0123");
+    rec.CustomerRefNo = QStringLiteral("REF");
+    rec.NotesAndFile = ComposeNotesAndFile(QStringLiteral("first\r\nsecond"), QStringLiteral("rec.vld"));
+    loadWithLock({rec});
+    TFormDB form(nullptr);
+
+    QString state, reminder, notes, file, clip;
+    TFormDB::ModalRunner = [&](QDialog& dialog) {
+        auto& d = static_cast<TFormDBDetails&>(dialog);
+        dialog.show();
+        state = d.LabelState->text();
+        reminder = d.LabelReminder->text();
+        notes = d.MemoNotes->toPlainText();
+        file = d.lblFileName->text();
+        d.tbiCopy->trigger();
+        clip = QGuiApplication::clipboard()->text();
+        // Nothing changed: Save ends as Exit does.
+        d.tbiSave->trigger();
+        EXPECT_EQ(d.result(), QDialog::Rejected);
+        dialog.show();
+        d.btnReminderSent->trigger();
+        d.MemoNotes->setPlainText(QStringLiteral("new notes"));
+        d.txtCustomerAddress[1]->setText(QString(60, QLatin1Char('x')));
+        d.tbiSave->trigger();
+        return d.result();
+    };
+    form.ShowRecordDetails(0);
+    EXPECT_EQ(state, QStringLiteral("Out, Overdue"));
+    EXPECT_EQ(reminder, QStringLiteral("Not Sent"));
+    EXPECT_EQ(notes, QStringLiteral("first\r\nsecond").leftJustified(199, QLatin1Char(' ')).replace("\r\n", "\n"));
+    EXPECT_EQ(file, QStringLiteral("rec.vld"));
+    EXPECT_EQ(clip, QStringLiteral("Alpha Ltd\r\n1 Road\r\n\r\n\r\n\r\nZIP\r\nREF"));
+
+    const TDBRec saved = onDisk().value(0);
+    EXPECT_DOUBLE_EQ(DBFile::fromStoredDate(saved.ReminderDate), Now);
+    QString savedNotes, savedFile;
+    SplitNotesAndFile(saved.NotesAndFile, savedNotes, savedFile);
+    EXPECT_EQ(savedNotes.trimmed(), QStringLiteral("new notes"));
+    EXPECT_EQ(savedFile, QStringLiteral("rec.vld"));
+    EXPECT_EQ(saved.CustomerAddress2.size(), 55);
+    EXPECT_EQ(form.SGList->item(0, 6)->text().isEmpty(), false);
+    EXPECT_NE(form.SGList->item(0, 6)->text(), QStringLiteral("-"));
+}
+
+TEST_F(DatabaseWindowTest, ErasingTheLastRecordLeavesThePlaceholder)
+{
+    loadWithLock({record(LoggerA, "In", 0, "Only")});
+    TFormDB form(nullptr);
+    form.SGList->setCurrentCell(0, 0);
+    ctx.messages.expect("Are you sure you want to delete the selected record?", MsgResult::No);
+    form.tbiDBErase->trigger();
+    EXPECT_EQ(ctx.database.DatabaseList.size(), 1);
+    ctx.messages.expect("Are you sure you want to delete the selected record?", MsgResult::Yes);
+    form.tbiDBErase->trigger();
+    EXPECT_TRUE(ctx.database.DatabaseList.isEmpty());
+    EXPECT_EQ(readBytes(ctx.context.DBLocation).size(), DBFile::RecordSize);
+    EXPECT_TRUE(onDisk().isEmpty());
+    EXPECT_EQ(form.lblDBRecordCount->text(), QStringLiteral("Records : 0"));
+    EXPECT_EQ(form.SGList->rowCount(), 0);
+}
+
+TEST_F(DatabaseWindowTest, FindSelectsThenReportsTheEndThenStartsAgain)
+{
+    QList<TDBRec> records;
+    for (int i = 0; i < 6; ++i) {
+        TDBRec rec = record(LoggerA, "In", 0, QStringLiteral("Customer %1").arg(i));
+        if (i == 3)
+            rec.NotesAndFile = ComposeNotesAndFile(QStringLiteral("PLEASE CALL AHEAD of visit"), QString());
+        records << rec;
+    }
+    loadWithLock(records);
+    TFormDB form(nullptr);
+    form.SGList->setCurrentCell(0, 0);
+    form.SpeedSearchClick();
+    form.FindText->setText("call ahead");
+    form.FindDialogFind();
+    EXPECT_EQ(form.SGList->currentRow(), 3);
+    ctx.messages.expect("Reached end of list, record not found.");
+    form.FindDialogFind();
+    EXPECT_EQ(ctx.messages.last().icon, MsgIcon::Information);
+    form.FindDialogFind();
+    EXPECT_EQ(form.SGList->currentRow(), 3);
+    form.FindText->clear();
+    ctx.messages.expect("Reached end of list");
+    form.FindDialogFind();
+    form.FindDialog->close();
+}
+
+TEST_F(DatabaseWindowTest, PrintCommandsAndCopies)
+{
+    loadWithLock({record(LoggerA, "In", 0, "Alpha")});
+    TFormDB form(nullptr);
+    TfmDBPrint printDialog;
+    fmDBPrint = &printDialog;
+    form.pgcDB->setCurrentIndex(3);  // Out: no records
+    ctx.messages.expect("You have not selected a Database entry in your current Database tab");
+    form.BtnPrintListClick();
+    EXPECT_TRUE(jobs.empty());
+
+    form.pgcDB->setCurrentIndex(0);
+    form.SGList->setCurrentCell(0, 0);
+    printDialog.rbSummary->setChecked(true);
+    TFormDB::ModalRunner = [&](QDialog&) {
+        EXPECT_EQ(printDialog.selected(), TfmDBPrint::Docket);
+        printDialog.seCopies->setValue(3);
+        printDialog.tbiPrint->trigger();
+        return printDialog.result();
+    };
+    form.BtnPrintListClick();
+    ASSERT_EQ(jobs.size(), 3u);
+    EXPECT_EQ(jobs[0].title, QStringLiteral("Quorvane Docket"));
+    EXPECT_TRUE(report::textRecord(jobs[2]).contains(QStringLiteral("Alpha")));
+
+    // Exit prints nothing.
+    TFormDB::ModalRunner = [&](QDialog&) {
+        printDialog.tbiExit->trigger();
+        return printDialog.result();
+    };
+    form.BtnPrintListClick();
+    EXPECT_EQ(jobs.size(), 3u);
+    fmDBPrint = nullptr;
+}
+
+} // namespace
