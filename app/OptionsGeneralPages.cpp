@@ -589,7 +589,8 @@ void TDlgSystemSetup::Button1Click()
 
 bool TDlgSystemSetup::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == bmpFile && (event->type() == QEvent::DragEnter || event->type() == QEvent::Drop)) {
+    if (watched == bmpFile
+        && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove || event->type() == QEvent::Drop)) {
         auto* drop = static_cast<QDropEvent*>(event);
         const QList<QUrl> urls = drop->mimeData() ? drop->mimeData()->urls() : QList<QUrl>();
         if (urls.isEmpty() || !urls.first().isLocalFile())

@@ -233,3 +233,28 @@ TEST_F(OptionsPagesTest, GraphPages)
     EXPECT_EQ(iniValue(ini(), "Colours", "Average"), "00004080");
     EXPECT_DOUBLE_EQ(main.Settings.DefaultkWHCost, 0.25);
 }
+
+TEST_F(OptionsPagesTest, CustomColourIsAskedForAndKept)
+{
+    TfrmQVMain& main = start();
+    TDlgSystemSetup::ColourDialog = [](QWidget*, const QColor&) { return QColor(0x12, 0x34, 0x56); };
+    options([&](TDlgSystemSetup& d) {
+        QComboBox* list = d.ColourLists[2];
+        const int custom = list->count() - 1;
+        list->setCurrentIndex(custom);
+        emit list->activated(custom);
+        EXPECT_EQ(list->currentText(), "Custom");
+        EXPECT_EQ(TDlgSystemSetup::selectedColour(list), TColorFromQColor(QColor(0x12, 0x34, 0x56)));
+        // A cancelled colour dialog goes back to the colour before.
+        QComboBox* other = d.ColourLists[0];
+        const QString before = other->currentText();
+        TDlgSystemSetup::ColourDialog = [](QWidget*, const QColor&) { return QColor(); };
+        other->setCurrentIndex(other->count() - 1);
+        emit other->activated(other->count() - 1);
+        EXPECT_EQ(other->currentText(), before);
+        d.btnClose->click();
+    });
+    TDlgSystemSetup::ColourDialog = {};
+    EXPECT_EQ(main.Settings.Tolerance, 0x00563412);
+    EXPECT_EQ(ProfileFile(ini()).readString("Colours", "Tolerance"), "00563412");
+}
