@@ -13,6 +13,7 @@
 #include "common/ui/TranslateWidgets.h"
 #include "common/Utility.h"
 #include "common/WaitCursor.h"
+#include "common/ui/CommandIcons.h"
 #include "database/ui/DatabaseUserNameDialog.h"
 #include "logger/CalibrationCorrection.h"
 #include "logger/Varilogger.h"
@@ -153,6 +154,15 @@ void TfrmQVMain::FormCreate()
     // The title is the main window's caption only: a display name would be appended by the
     // window system to the title of every window and message ("Quorvane 2009 — Quormax 2009").
     setWindowTitle(QStringLiteral("Quormax 2009"));
+    QApplication::setWindowIcon(ProgramIcon());
+    if (!LoadScreenCursors())
+        ShowMessageDlg(Translate(QStringLiteral("Error loading cursors")));
+    ApplyCommandIcons(this);
+    // Every window shown from now on gets the pictures of its commands.
+    if (!m_commandIcons) {
+        m_commandIcons = new CommandIconFilter(this);
+        qApp->installEventFilter(m_commandIcons);
+    }
     SystemDecimalSeparator = ::SystemDecimalSeparator();
     DatabaseForm = nullptr;
     ApdComPort1->setBaud(9600);

@@ -47,6 +47,7 @@ public:
     // --- Members that the whole program reads ------------------------------------------------
 
 private:
+    QObject* m_commandIcons = nullptr;
     // Declared before the references below, which the constructor binds to them: members are made
     // in this order, so these exist when the references are set up.
     std::unique_ptr<TSystemSettings> m_ownSettings;

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -145,4 +146,29 @@ TEST(WindowArrangement, CellsAndCascadesStayInsideTheArea)
         }
     }
     EXPECT_TRUE(WindowArrangement::tileRects(QRect(), 3).isEmpty());
+}
+
+TEST_F(OpenSampleTest, EveryToolbarCommandOfTheMainAndRecordingWindowsHasItsPicture)
+{
+    TfrmQVMain window;
+    window.show();
+    for (const QString& path : samples) {
+        t.fileDialogs.answer(path);
+        window.Open1Click();
+    }
+    ASSERT_EQ(window.OpenRecordings.size(), samples.size());
+    int checked = 0;
+    for (QToolBar* toolbar : window.findChildren<QToolBar*>()) {
+        EXPECT_EQ(toolbar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon) << toolbar->objectName().toStdString();
+        for (QAction* action : toolbar->actions()) {
+            if (action->isSeparator() || action->text().isEmpty())
+                continue;  // separators and embedded controls carry no picture
+            ++checked;
+            EXPECT_FALSE(action->icon().isNull())
+                << toolbar->objectName().toStdString() << ": " << action->objectName().toStdString() << " \""
+                << action->text().toStdString() << "\" has no picture (add it to common/ui/CommandIcons.cpp)";
+        }
+    }
+    EXPECT_GT(checked, 20);
+    EXPECT_FALSE(window.windowIcon().isNull());
 }

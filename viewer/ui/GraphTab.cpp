@@ -2,6 +2,7 @@
 
 #include "common/SystemSettings.h"
 #include "common/Translation.h"
+#include "common/ui/CommandIcons.h"
 #include "common/ui/ProgressWindow.h"
 #include "logger/Varilogger.h"
 #include "viewer/TimeGraphPainter.h"
@@ -38,21 +39,10 @@ bool progressShowing()
     return StatusForm && StatusForm->isVisible();
 }
 
-// A magnifier with a plus or a minus: the cursors of the two zoom modes.
+// The magnifier with a plus or a minus: the cursors of the two zoom modes.
 QCursor zoomCursor(bool in)
 {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 2));
-    p.setBrush(Qt::white);
-    p.drawEllipse(2, 2, 18, 18);
-    p.drawLine(18, 18, 28, 28);
-    p.drawLine(7, 11, 15, 11);
-    if (in)
-        p.drawLine(11, 7, 11, 15);
-    return QCursor(pixmap, 11, 11);
+    return ScreenCursor(in ? ScreenCursors::ZoomIn : ScreenCursors::ZoomOut);
 }
 
 constexpr const char* KindTexts[] = {"min", "avg", "max"};

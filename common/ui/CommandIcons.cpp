@@ -1,0 +1,320 @@
+#include "common/ui/CommandIcons.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QEvent>
+#include <QFile>
+#include <QHash>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWidget>
+#include <map>
+
+// The resources live in this static library; they must be registered before first use.
+static void initIconResources()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(command_icons);
+        Q_INIT_RESOURCE(program);
+        return true;
+    }();
+    (void)done;
+}
+
+namespace {
+
+// Commands by object name. One name serves a command wherever it appears (menu, toolbar, pane).
+const QHash<QString, QString>& iconsByObjectName()
+{
+    static const QHash<QString, QString> table = {
+        // Main window: menus, toolbar and task pane.
+        {"Open1", "document-open"}, {"tbiOpen", "document-open"}, {"jvbtnOpen", "document-open"},
+        {"Save1", "document-save"}, {"tbiSave", "document-save"}, {"jvbtnSave", "document-save"},
+        {"SaveAs1", "document-save-as"},
+        {"ExportAs", "document-export"}, {"tbiToolbarExport", "document-export"},
+        {"Reports1", "office-report"}, {"tbsReports", "office-report"}, {"tbiMenuReports", "office-report"},
+        {"Exit1", "application-exit"},
+        {"New1", "configure"}, {"tbiSetupVarilog", "configure"}, {"sbtnToolSetup", "configure"},
+        {"LoadfromVarilog1", "download"}, {"tbiReadData", "download"}, {"ReadLogger9600", "download"},
+        {"sbtnToolReadData", "download"},
+        {"VarilogDatabase1", "server-database"}, {"tbiDatabase", "server-database"},
+        {"jvbtnDatabase", "server-database"}, {"sbtnToolDatabase", "server-database"},
+        {"EmailDataFile1", "mail-send"}, {"tbiEmail", "mail-send"}, {"jvbtnEmail", "mail-send"},
+        {"tbiCheckBattery", "battery-full"}, {"sbtnToolCheckBattery", "battery-full"},
+        {"tbiCompareMultiGraph", "office-chart-line"}, {"tbiMenuCompareGraphs", "office-chart-line"},
+        {"jvbtnCompare", "office-chart-line"},
+        {"Docket1", "document-properties"}, {"mnuArchiveDB", "folder-database"},
+        {"DatabaseLocation1", "database-change-key"},
+        {"Calibration1", "measure"}, {"tbiMenuCalibrationManager", "view-calendar-list"},
+        {"jvbtnCalibrationManager", "view-calendar-list"},
+        {"DataRecovery1", "document-revert"}, {"RS232Terminal1", "utilities-terminal"},
+        {"COMPortDetection1", "network-connect"}, {"sbtnAutomaticCOMPortDetection", "network-connect"},
+        {"mnuSelectLanguage", "preferences-desktop-locale"}, {"SystemSetup1", "configure"},
+        {"Cascade1", "window-duplicate"}, {"Tile1", "view-grid"}, {"ArrangeIcons1", "view-sort"},
+        {"Contents1", "help-contents"}, {"WebUpdate1", "view-refresh"}, {"tbiUpdate", "view-refresh"},
+        {"tbiVisitVarilog", "globe"}, {"tbiFeatureRequest", "help-hint"}, {"tbiIdeas", "help-hint"},
+        {"SupportInformation1", "tools-report-bug"}, {"TipOfTheDay1", "games-hint"},
+        {"About1", "help-about"},
+        // Recording window: time graph and statistics.
+        {"tbiZoomIn", "zoom-in"}, {"tbiZoomOut", "zoom-out"}, {"tbiZoomToFit", "zoom-select-fit"},
+        {"tbiCrossCursor", "crosshairs"}, {"tbiStatsCrossCursor", "crosshairs"},
+        {"tbiGraphMarker1", "flag-blue"}, {"tbiGraphMarker2", "flag-red"},
+        {"tbiGraphGoToDateTime", "view-calendar-day"},
+        {"tbiGraphPhaseToNeutral", "labplot-xy-curve"}, {"tbiStatsPhaseToNeutral", "labplot-xy-curve"},
+        {"tbiGraphPhaseToPhase", "labplot-xy-curve-segments"},
+        {"tbiStatsPhaseToPhase", "labplot-xy-curve-segments"},
+        {"tbiShowAverage", "office-chart-line-percentage"}, {"tbiStatsShowAverage", "office-chart-line-percentage"},
+        {"tbiShowTolerance", "kt-speed-limits"},
+        {"tbiDisplayGraphOptions", "office-chart-line-stacked"},
+        {"tbiDisplayGraphInfo", "dialog-information"}, {"tbiShowGraphInformation", "dialog-information"},
+        {"tbiDisplayStats", "view-statistics"},
+    };
+    return table;
+}
+
+// Object names that say what a command does, for the many commands of one kind that the tabs
+// carry (a channel switch per slot, a Go to Date/Time per view): the first rule that matches wins.
+const std::vector<std::pair<QRegularExpression, QString>>& iconsByNamePattern()
+{
+    static const std::vector<std::pair<QRegularExpression, QString>> rules = [] {
+        const std::pair<const char*, const char*> patterns[] = {
+            {"GoToDateTime$", "view-calendar-day"},
+            {"PhaseToPhase$", "labplot-xy-curve-segments"},
+            {"PhaseToNeutral$", "labplot-xy-curve"},
+            {"Channel\\d$", "labplot-xy-curve"},
+            {"^sbtnHide.*Zeros$|IgnoreZero", "view-hidden"},
+            {"^tbiCopy", "edit-copy"},
+            {"Comments?$", "edit-comment"},
+            {"Export", "document-export"},
+            {"Preview", "document-print-preview"},
+            {"Print", "document-print"},
+            {"ZoomIn$", "zoom-in"},
+            {"ZoomOut$", "zoom-out"},
+            {"ZoomToFit$|ZoomFit$", "zoom-select-fit"},
+            {"CrossCursor$", "crosshairs"},
+            {"Marker\\d?$", "flag"},
+            {"Average$", "office-chart-line-percentage"},
+            {"Tolerance$", "kt-speed-limits"},
+        };
+        std::vector<std::pair<QRegularExpression, QString>> list;
+        for (const auto& [pattern, icon] : patterns)
+            list.emplace_back(QRegularExpression(QLatin1String(pattern)), QLatin1String(icon));
+        return list;
+    }();
+    return rules;
+}
+
+// Captions whose words say what a command does, for commands the table does not name: the first
+// rule that matches the whole English caption (without "&" and dots) wins.
+const std::vector<std::pair<QRegularExpression, QString>>& iconsByCaption()
+{
+    static const std::vector<std::pair<QRegularExpression, QString>> rules = [] {
+        const std::pair<const char*, const char*> words[] = {
+            {"^(ok|add|apply|done)$", "dialog-ok"},
+            {"^(cancel|abort)$", "dialog-cancel"},
+            {"^(exit|quit)$", "application-exit"},
+            {"^close( file)?$", "document-close"},
+            {"^help$", "help-contents"},
+            {"^print( (setup|test|report|docket))?$", "document-print"},
+            {"^(print )?preview$", "document-print-preview"},
+            {"^(reports?|summary)$", "office-report"},
+            {"^export( (data|as|to text))?$", "document-export"},
+            {"^save( as)?$", "document-save"},
+            {"^open( file)?$", "document-open"},
+            {"^(erase|delete|remove)( .*)?$", "edit-delete"},
+            {"^(find|search)( .*)?$", "edit-find"},
+            {"^copy$", "edit-copy"},
+            {"^(clear|reset)$", "edit-clear"},
+            {"^new( .*)?$", "document-new"},
+            {"^(next|forward)$", "go-next"},
+            {"^(back|previous)$", "go-previous"},
+            {"^(update|refresh)$", "view-refresh"},
+            {"^(send|email)( .*)?$", "mail-send"},
+            {"^(options|settings|setup)$", "configure"},
+            {"^(battery|check battery)$", "battery-full"},
+            {"^(read|read logger|read setup)$", "download"},
+            {"^(write|write setup)$", "document-send"},
+            {"^(add comment|comment)$", "edit-comment"},
+            {"^(zoom in)$", "zoom-in"},
+            {"^(zoom out)$", "zoom-out"},
+            {"^(zoom to fit|fit)$", "zoom-select-fit"},
+            {"^cross cursor$", "crosshairs"},
+        };
+        std::vector<std::pair<QRegularExpression, QString>> list;
+        for (const auto& [pattern, icon] : words)
+            list.emplace_back(QRegularExpression(QLatin1String(pattern), QRegularExpression::CaseInsensitiveOption),
+                              QLatin1String(icon));
+        return list;
+    }();
+    return rules;
+}
+
+QString plainCaption(QString caption)
+{
+    caption.remove(QLatin1Char('&'));
+    caption.remove(QStringLiteral("..."));
+    return caption.trimmed();
+}
+
+// The English caption of a control: the source text the translator keeps, else the shown one.
+QString englishCaption(const QObject* object, const QString& shown)
+{
+    const QVariant kept = object->property("qvSourceText");
+    return kept.isValid() ? kept.toString() : shown;
+}
+
+QPixmap renderSvg(QSvgRenderer& renderer, int size)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    return pixmap;
+}
+
+QIcon iconFromSvg(const QString& path)
+{
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid())
+        return {};
+    QIcon icon;
+    for (const int size : {16, 22, 32, 44, 64})
+        icon.addPixmap(renderSvg(renderer, size));
+    return icon;
+}
+
+std::map<int, QCursor>& loadedCursors()
+{
+    static std::map<int, QCursor> cursors;
+    return cursors;
+}
+
+bool g_cursorsTried = false;
+
+} // namespace
+
+QIcon CommandIcon(const QString& name)
+{
+    initIconResources();
+    static QHash<QString, QIcon> cache;
+    const auto it = cache.constFind(name);
+    if (it != cache.constEnd())
+        return *it;
+    const QString path = QStringLiteral(":/icons/") + name + QStringLiteral(".svg");
+    const QIcon icon = QFile::exists(path) ? iconFromSvg(path) : QIcon();
+    cache.insert(name, icon);
+    return icon;
+}
+
+QIcon ProgramIcon()
+{
+    initIconResources();
+    static const QIcon icon = iconFromSvg(QStringLiteral(":/program/quorvane.svg"));
+    return icon;
+}
+
+QString CommandIconName(const QString& objectName, const QString& caption)
+{
+    const QString byName = iconsByObjectName().value(objectName);
+    if (!byName.isEmpty())
+        return byName;
+    for (const auto& [rule, icon] : iconsByNamePattern()) {
+        if (!objectName.isEmpty() && rule.match(objectName).hasMatch())
+            return icon;
+    }
+    const QString plain = plainCaption(caption);
+    for (const auto& [rule, icon] : iconsByCaption()) {
+        if (rule.match(plain).hasMatch())
+            return icon;
+    }
+    return {};
+}
+
+QStringList CommandIconNames()
+{
+    QStringList names = iconsByObjectName().values();
+    for (const auto& rule : iconsByNamePattern())
+        names << rule.second;
+    for (const auto& rule : iconsByCaption())
+        names << rule.second;
+    names.removeDuplicates();
+    return names;
+}
+
+void ApplyCommandIcons(QWidget* root)
+{
+    if (!root)
+        return;
+    const auto give = [](QObject* object, const QString& caption, auto setIcon) {
+        const QString name = CommandIconName(object->objectName(), englishCaption(object, caption));
+        if (!name.isEmpty())
+            setIcon(CommandIcon(name));
+    };
+    QList<QAction*> actions = root->findChildren<QAction*>();
+    actions += root->actions();
+    for (QAction* action : std::as_const(actions)) {
+        if (!action->isSeparator() && action->icon().isNull())
+            give(action, action->text(), [action](const QIcon& icon) { action->setIcon(icon); });
+    }
+    for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
+        // Tool buttons show their action's picture; check boxes and radio buttons keep none.
+        if (!button->icon().isNull() || !button->inherits("QPushButton"))
+            continue;
+        give(button, button->text(), [button](const QIcon& icon) { button->setIcon(icon); });
+    }
+    for (QToolBar* toolbar : root->findChildren<QToolBar*>()) {
+        toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        // Buttons put on a toolbar as widgets (a drop-down button) do not follow its style.
+        for (QToolButton* button : toolbar->findChildren<QToolButton*>())
+            button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    }
+}
+
+bool CommandIconFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->isWindow() || qobject_cast<QMdiSubWindow*>(widget))
+            ApplyCommandIcons(widget);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool LoadScreenCursors()
+{
+    initIconResources();
+    g_cursorsTried = true;
+    struct Entry {
+        int id;
+        const char* name;
+        int hotX, hotY;  // in the 32 x 32 picture
+    };
+    const Entry entries[] = {{ScreenCursors::ZoomIn, "ZOOMIN", 12, 12},
+                             {ScreenCursors::ZoomOut, "ZOOMOUT", 12, 12},
+                             {ScreenCursors::Hand, "HANDCUR", 16, 16}};
+    bool all = true;
+    for (const Entry& e : entries) {
+        QSvgRenderer renderer(QStringLiteral(":/program/cursors/%1.svg").arg(QLatin1String(e.name)));
+        if (!renderer.isValid()) {
+            all = false;
+            continue;
+        }
+        loadedCursors()[e.id] = QCursor(renderSvg(renderer, 32), e.hotX, e.hotY);
+    }
+    return all;
+}
+
+QCursor ScreenCursor(int id)
+{
+    if (!g_cursorsTried)
+        LoadScreenCursors();
+    const auto it = loadedCursors().find(id);
+    if (it != loadedCursors().end())
+        return it->second;
+    return QCursor(id == ScreenCursors::Hand ? Qt::OpenHandCursor : Qt::CrossCursor);
+}
