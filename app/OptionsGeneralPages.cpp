@@ -263,6 +263,7 @@ void TDlgSystemSetup::buildVoltageOptimisation()
         pgcGeneral, QStringLiteral("Voltage Optimisation Settings"), "tabGeneral_VoltageOptimisationSettings");
     QGroupBox* group = addGroup(page, "Voltage Optimisation Settings");
     auto* form = new QFormLayout(group);
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     seVoltageOptimisationLevel = named(new TClampSpinBox(group, 1, 1000), "seVoltageOptimisationLevel");
     seVoltageOptimisationIgnoreVoltage = named(new TClampSpinBox(group, 1, 1000), "seVoltageOptimisationIgnoreVoltage");
     seVoltageOptimisationPercentage =

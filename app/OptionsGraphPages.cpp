@@ -237,6 +237,7 @@ void TDlgSystemSetup::buildPowerEnergy()
 
     QGroupBox* voltage = addGroup(page, "Default Voltage for Power/Energy with no Voltage measurement");
     auto* form = new QFormLayout(voltage);
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     sePowerVoltageDefault = named(new TClampSpinBox(voltage, 1, 1000), "sePowerVoltageDefault");
     form->addRow(T("Default Voltage"), sePowerVoltageDefault);
     form->addRow(note(voltage, T("Note: this voltage applies to the I1, I3, I3R, I3N and I6, which measure no voltage.")));
