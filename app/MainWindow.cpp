@@ -102,6 +102,7 @@ TfrmQVMain::TfrmQVMain(QWidget* parent)
     createTaskPane();
     createAlarmsAndCalibrationCommands();
     createEmailCommands();
+    createHelpCommands();
     FormCreate();
 }
 
@@ -112,6 +113,7 @@ TfrmQVMain::~TfrmQVMain()
     for (QMdiSubWindow* window : MdiArea->findChildren<QMdiSubWindow*>())
         delete window;
     Database.setHost(nullptr);
+    removeExceptionHandler();
     AppContext& context = AppContext::current();
     if (context.mainWindow == this)
         context.mainWindow = nullptr;
@@ -132,6 +134,7 @@ int TfrmQVMain::ShowModal(QDialog& dialog)
 
 void TfrmQVMain::FormCreate()
 {
+    installExceptionHandler();
     OpenRecordings.reserve(MaxOpenRecordings);
     AppContext::current().Mode9600 = false;
     FirstConnectionDone = false;
@@ -149,7 +152,7 @@ void TfrmQVMain::FormCreate()
     }
     TranslateComponentTree(this);
     setVisitCaption();
-    // The splash window joins here once it exists.
+    showSplash();
     Database.DatabaseReadOnly = false;
     // The title is the main window's caption only: a display name would be appended by the
     // window system to the title of every window and message ("Quorvane 2009 — Quormax 2009").
@@ -214,6 +217,7 @@ void TfrmQVMain::FormShow()
         Settings.CompanyNameChecked = true;
     }
     loadDatabaseAtStart();
+    hideSplash();
     setUserLabels();
     UpdateEmailAccountMenus();
     openCommandLineFiles();

@@ -219,6 +219,11 @@ public:
     void tbiVisitVarilogClick();
     void tbiFeatureRequestClick();
     void About1Click();
+    void tbiSupportInformationClick();
+    void tbiTipsClick();
+    void tmrShowTipsTimer();
+    // The application-wide exception handler: the error report, and the program goes on.
+    void AppException(const QString& message);
     // E-mail of the active recording: through the default account, or through account 1, 2 or 3.
     void tbsEmailClick();
     void tbiEmailAccount1Click() { emailActiveRecording(1); }
@@ -344,6 +349,11 @@ private:
     void createAlarmsAndCalibrationCommands();
     void ExportCalibrationRegister();
     void createEmailCommands();
+    void createHelpCommands();
+    void installExceptionHandler();
+    void removeExceptionHandler();
+    void showSplash();
+    void hideSplash();
     void emailActiveRecording(int account);
     void markNotAvailable(const QList<QAction*>& actions);
     void refreshRecentFilesMenu();

@@ -147,7 +147,7 @@ void TfrmQVMain::createActions()
     markNotAvailable({New1, tbiSetupVarilog, tbiCheckBattery, mnuArchiveDB,
                       tbiMenuCompareGraphs,
                       tbiCompareMultiGraph, DataRecovery1, RS232Terminal1, COMPortDetection1,
-                      WebUpdate1, tbiUpdate, SupportInformation1, TipOfTheDay1, About1});
+                      WebUpdate1, tbiUpdate});
 }
 
 void TfrmQVMain::markNotAvailable(const QList<QAction*>& actions)
@@ -387,7 +387,6 @@ void TfrmQVMain::Exit1Click()
 void TfrmQVMain::New1Click() { ShowMessageDlg(notAvailableText()); }
 void TfrmQVMain::tbiCheckBatteryClick() { ShowMessageDlg(notAvailableText()); }
 void TfrmQVMain::mnuArchiveDBClick() { ShowMessageDlg(notAvailableText()); }
-void TfrmQVMain::About1Click() { ShowMessageDlg(notAvailableText()); }
 
 // The Options command: the dialog saves its own edits; what follows runs whatever its result.
 void TfrmQVMain::SystemSetup1Click()

@@ -6,6 +6,7 @@
 #include "app/StartupWindows.h"
 #include "common/AppContext.h"
 #include "common/ui/DialogTitleFit.h"
+#include "common/ui/Application.h"
 #include "common/ui/FileDialogService.h"
 #include "common/ui/TaskMessageDialog.h"
 #include "platform/shell/SingleInstance.h"
@@ -103,8 +104,14 @@ int main(int argc, char* argv[])
                    stderr);
         return 1;
     }
-    QApplication app(argc, argv);
+    TApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    // Until the main window installs the error report, an exception gets the standard box.
+    TApplication::ExceptionHandler = [](const QString& message) {
+        QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message, QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    };
     DialogTitleFit::install(app);
     const QStringList arguments = QApplication::arguments().mid(1);
 

@@ -1,6 +1,10 @@
 #include "app/StartupWindows.h"
 
+#include "app/AboutBox.h"
+#include "app/CopyrightNotices.h"
 #include "app/EmailFileDialog.h"
+#include "app/ExceptionHandlerWindow.h"
+#include "app/TipsWindow.h"
 #include "app/EnterCompanyNameDialog.h"
 #include "app/MainWindow.h"
 #include "app/OptionsDialog.h"
@@ -45,6 +49,7 @@
 //                                                   45 TfrmVLEnergy            frmVLEnergy
 void CreateStartupWindows(TfrmQVMain* main)
 {
+    frmExceptionHandler = new TfrmExceptionHandler(main);
     frmEmailFile = new TfrmEmailFile(main);
     DlgSystemSetup = new TDlgSystemSetup(main);
     DlgComment = new TDlgComment(main);
@@ -61,7 +66,10 @@ void CreateStartupWindows(TfrmQVMain* main)
     fmPrintingMessage = new TfmPrintingMessage(main);
     fmDBUsername = new TfmDBUsername(main);
     InstallReportOutput();  // the export filters of the dispatch-docket form (18)
+    AboutBox = new TAboutBox(main, main);
+    frmCopyright = new TfrmCopyright(main);
     frmPaperSize = new TfrmPaperSize(main);
+    frmTips = new TfrmTips(main);
     frmEnterCompanyName = new TfrmEnterCompanyName(main);
 }
 
@@ -95,4 +103,12 @@ void DestroyStartupWindows()
     DlgSystemSetup = nullptr;
     delete frmEmailFile;
     frmEmailFile = nullptr;
+    delete frmTips;
+    frmTips = nullptr;
+    delete frmCopyright;
+    frmCopyright = nullptr;
+    delete AboutBox;
+    AboutBox = nullptr;
+    delete frmExceptionHandler;
+    frmExceptionHandler = nullptr;
 }

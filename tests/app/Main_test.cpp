@@ -416,10 +416,11 @@ TEST_F(MainWindowTest, ALanguageChangeLeavesTheTextsOfOpenRecordingsAlone)
 TEST_F(MainWindowTest, CommandsWithoutTheirWindowsYetAreSwitchedOff)
 {
     TfrmQVMain& w = start();
-    for (QAction* a : {w.New1, w.About1})
+    for (QAction* a : {w.New1})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     for (QAction* a : {w.Open1, w.Exit1, w.mnuSelectLanguage, w.SystemSetup1, w.DatabaseLocation1, w.Cascade1, w.Tile1,
-                       w.Contents1, w.tbiVisitVarilog, w.Calibration1, w.tbiMenuCalibrationManager})
+                       w.Contents1, w.tbiVisitVarilog, w.Calibration1, w.tbiMenuCalibrationManager, w.About1,
+                       w.SupportInformation1, w.TipOfTheDay1})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
     // The database lock check switches logger commands on only where they exist.
     w.enableLoggerCommands(true);

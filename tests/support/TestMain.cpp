@@ -1,6 +1,9 @@
-// The main of every test suite: a QApplication on the offscreen platform with a pinned locale and
-// time zone, so that number and date texts and window behaviour are the same on every machine.
+// The main of every test suite: the program's application object on the offscreen platform with a
+// pinned locale and time zone, so that number and date texts and window behaviour are the same on
+// every machine.
 #include "common/ui/DialogTitleFit.h"
+
+#include "common/ui/Application.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -16,7 +19,8 @@ int main(int argc, char** argv)
     ::setenv("TZ", "Europe/London", 1);
     ::tzset();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-    QApplication app(argc, argv);
+    // The program's own application object, so that its exception handling is what is tested.
+    TApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QuorvaneTests"));
     DialogTitleFit::install(app);  // as the program does
     ::testing::InitGoogleTest(&argc, argv);

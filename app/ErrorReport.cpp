@@ -1,0 +1,198 @@
+#include "app/ErrorReport.h"
+
+#include "common/ProductInfo.h"
+#include "platform/codepage/CodePage.h"
+
+#include <QCalendar>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPrinterInfo>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSysInfo>
+#include <QThread>
+#include <QTimeZone>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// The first character of a format that is no letter or quote: the separator it uses.
+QString separatorOf(const QString& format)
+{
+    for (QChar ch : format) {
+        if (!ch.isLetter() && ch != QLatin1Char('\''))
+            return QString(ch);
+    }
+    return {};
+}
+
+int currencyDigits(const QLocale& locale)
+{
+    const QString text = locale.toCurrencyString(1.5);
+    const int point = text.lastIndexOf(locale.decimalPoint());
+    if (point < 0)
+        return 0;
+    int digits = 0;
+    for (int i = point + 1; i < text.size() && text.at(i).isDigit(); ++i)
+        ++digits;
+    return digits;
+}
+
+// The locale's long time format without its time-zone field.
+QString timeFormat(const QLocale& locale)
+{
+    QString format = locale.timeFormat(QLocale::LongFormat);
+    format.remove(QRegularExpression(QStringLiteral("\\s*t+")));
+    return format.trimmed();
+}
+
+} // namespace
+
+QString NotOnThisSystem()
+{
+    return QStringLiteral("(Windows only, not on this system)");
+}
+
+SystemFacts QtSystemFacts::collect()
+{
+    SystemFacts f;
+    f.fonts = QFontDatabase::families();
+    for (const QPrinterInfo& printer : QPrinterInfo::availablePrinters())
+        f.printers << printer.printerName();
+
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    const QDateTime now = QDateTime::currentDateTime();
+    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString user = env.value(QStringLiteral("USER"), env.value(QStringLiteral("LOGNAME")));
+    f.system = {
+        {QStringLiteral("Build - "), QSysInfo::kernelVersion()},
+        {QStringLiteral("Language - "), QLocale::system().name()},
+        {QStringLiteral("User - "), user},
+        {QStringLiteral("Computer Name - "), QSysInfo::machineHostName()},
+        {QStringLiteral("Color Depth - "), QString::number(screen ? screen->depth() : 0) + QStringLiteral(" bit")},
+        {QStringLiteral("Platform - "), QSysInfo::kernelType()},
+        {QStringLiteral("Processor Number - "), QString::number(QThread::idealThreadCount())},
+        {QStringLiteral("Processor Type - "), QSysInfo::currentCpuArchitecture()},
+        {QStringLiteral("Registered Company - "), NotOnThisSystem()},
+        {QStringLiteral("Registered Owner - "), NotOnThisSystem()},
+        {QStringLiteral("Screen Height - "), QString::number(screen ? screen->geometry().height() : 0) + QStringLiteral(" Pixel(s)")},
+        {QStringLiteral("Screen Width - "), QString::number(screen ? screen->geometry().width() : 0) + QStringLiteral(" Pixel(s)")},
+        {QStringLiteral("Temporary Path - "), QDir::toNativeSeparators(QDir::tempPath())},
+        {QStringLiteral("Time Zone - "), QString::fromUtf8(zone.id())},
+        {QStringLiteral("Time Difference - "), QString::number(zone.offsetFromUtc(now) / 60) + QStringLiteral(" min(s)")},
+        {QStringLiteral("Version - "), QSysInfo::prettyProductName()},
+        {QStringLiteral("Windows Path - "), NotOnThisSystem()},
+        {QStringLiteral("System Path - "), NotOnThisSystem()},
+    };
+
+    const QLocale l;
+    const QString shortDate = l.dateFormat(QLocale::ShortFormat);
+    const QString longTime = timeFormat(l);
+    f.locale = {
+        {QStringLiteral("Local Calender Type - "), QCalendar().name()},
+        {QStringLiteral("Local Currency Digits - "), QString::number(currencyDigits(l))},
+        {QStringLiteral("Local Currency - "), l.currencySymbol(QLocale::CurrencyIsoCode)},
+        {QStringLiteral("Local Digits - "), QString::number(l.toString(1.5, 'f').section(l.decimalPoint(), 1).size())},
+        {QStringLiteral("Local First Day of Week - "), l.dayName(l.firstDayOfWeek())},
+        {QStringLiteral("Local First Week of Year - "), NotOnThisSystem()},
+        {QStringLiteral("Local Zero - "), l.zeroDigit()},
+        {QStringLiteral("Local Measurement System - "), l.measurementSystem() == QLocale::MetricSystem ? QStringLiteral("Metric") : QStringLiteral("U.S.")},
+        {QStringLiteral("Local Negative Currency Format - "), l.toCurrencyString(-1.1)},
+        {QStringLiteral("Local Negative Number Format - "), l.toString(-1.1, 'f', 1)},
+        {QStringLiteral("Local Time - "), longTime},
+        {QStringLiteral("Local Morning Symbol - "), l.amText()},
+        {QStringLiteral("Local Afternoon Symbol - "), l.pmText()},
+        {QStringLiteral("Local Currency Symbol - "), l.currencySymbol()},
+        {QStringLiteral("Local Date Separator - "), separatorOf(shortDate)},
+        {QStringLiteral("Local Decimal Separator - "), l.decimalPoint()},
+        {QStringLiteral("Local Numeric Grouping - "), QStringLiteral("3")},
+        {QStringLiteral("Local List Separator - "), l.decimalPoint() == QLatin1String(",") ? QStringLiteral(";") : QStringLiteral(",")},
+        {QStringLiteral("Local Long Date Format - "), l.dateFormat(QLocale::LongFormat)},
+        {QStringLiteral("Local Month Decimal Separator - "), l.decimalPoint()},
+        {QStringLiteral("Local Currency Grouping - "), QStringLiteral("3")},
+        {QStringLiteral("Local Thousand Separator - "), l.groupSeparator()},
+        {QStringLiteral("Local Negative Sign - "), l.negativeSign()},
+        {QStringLiteral("Local Positive Sign - "), l.positiveSign()},
+        {QStringLiteral("Local Short Date Format - "), shortDate},
+        {QStringLiteral("Local Thousand - "), l.groupSeparator()},
+        {QStringLiteral("Local TimeSeparator - "), separatorOf(longTime)},
+        {QStringLiteral("Local ShortTimeFormat - "), l.timeFormat(QLocale::ShortFormat)},
+    };
+    f.environment = env.toStringList();
+    return f;
+}
+
+QStringList FileBlock(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return {QStringLiteral("Unable to find configuration file - ") + path, QString()};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("An Error occurred while opening ") + path, QString()};
+    QString text = CodePage::toUnicode(file.readAll());
+    text.replace(kCrLf, QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    QStringList block{QStringLiteral("<Start of ") + path + QLatin1Char('>')};
+    if (!text.isEmpty())
+        block << text.split(QLatin1Char('\n'));
+    block << QStringLiteral("<End of ") + path + QLatin1Char('>') << QString();
+    return block;
+}
+
+QString MaskedEnvironmentLine(const QString& line)
+{
+    const int equals = line.indexOf(QLatin1Char('='));
+    const QString name = equals < 0 ? line : line.left(equals);
+    const QString upper = name.toUpper();
+    for (const char* secret : {"PASS", "TOKEN", "SECRET", "KEY"}) {
+        if (equals >= 0 && upper.contains(QLatin1String(secret)))
+            return name + QStringLiteral("=(hidden)");
+    }
+    static const QRegularExpression credentials(QStringLiteral("([A-Za-z][A-Za-z0-9+.-]*://)[^/@\\s:]+:[^/@\\s]*@"));
+    QString masked = line;
+    masked.replace(credentials, QStringLiteral("\\1(hidden)@"));
+    return masked;
+}
+
+QStringList BuildReport(const ReportInput& in)
+{
+    QStringList r;
+    if (in.error)
+        r << QStringLiteral("Error Information:") << QString() << *in.error << QString();
+    const QLocale locale;
+    r << QStringLiteral("Quorvane Information:") << QString();
+    r << QStringLiteral("Date/Time - ") + locale.toString(in.now.date(), QStringLiteral("dd MMM yyyy"))
+             + locale.toString(in.now.time(), timeFormat(locale));
+    r << QStringLiteral("Quorvane Version - ") + QLatin1String(ProductInfo::Year) + QLatin1Char(' ')
+             + QLatin1String(ProductInfo::Version) + QLatin1Char(' ') + QLatin1String(ProductInfo::Build)
+      << QString();
+    r << QStringLiteral("Quorvane Configuration Files:") << QString();
+    r << FileBlock(in.userDir + QStringLiteral("qvane.ini"));
+    r << FileBlock(in.docsDir + QStringLiteral("calibration.dat"));
+    r << QStringLiteral("System Information:") << QString();
+    r << QStringLiteral("<Start of Fonts>") << in.facts.fonts << QStringLiteral("<End of Fonts>");
+    r << QStringLiteral("<Start of Printers>") << in.facts.printers << QStringLiteral("<End of Printers>");
+    r << QStringLiteral("Plus! not installed");
+    for (const auto& [label, value] : in.facts.system)
+        r << label + value;
+    for (const auto& [label, value] : in.facts.locale)
+        r << label + value;
+    r << QString() << QStringLiteral("<Start of Environment>");
+    for (const QString& line : in.facts.environment)
+        r << MaskedEnvironmentLine(line);
+    r << QStringLiteral("<End of Environment>");
+    return r;
+}
+
+QString SupportText(const QString& description, const QStringList& report)
+{
+    return QStringLiteral("Fault Description:") + kCrLf + kCrLf + description + kCrLf + kCrLf + report.join(kCrLf);
+}

@@ -1,0 +1,33 @@
+#include "app/SplashWindow.h"
+
+#include "app/AboutBox.h"
+#include "common/ProductInfo.h"
+#include "common/Translation.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+TfrmSplash* frmSplash = nullptr;
+
+TfrmSplash::TfrmSplash(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("frmSplash"));
+    FormCreate();
+}
+
+void TfrmSplash::FormCreate()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* picture = new QLabel(this);
+    picture->setPixmap(ProgramPicture(420, 240));
+    layout->addWidget(picture);
+    lblVersion = new QLabel(this);
+    lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    lblVersion->setAlignment(Qt::AlignCenter);
+    lblVersion->setText(Translate(QStringLiteral("Version ")) + QLatin1String(ProductInfo::Version) + QLatin1Char(' ')
+                        + QLatin1String(ProductInfo::Build));
+    layout->addWidget(lblVersion);
+    adjustSize();
+}

@@ -1,0 +1,443 @@
+#include "app/AboutBox.h"
+#include "app/CopyrightNotices.h"
+#include "app/ErrorReport.h"
+#include "app/ExceptionHandlerWindow.h"
+#include "app/MailSending.h"
+#include "app/MainWindow.h"
+#include "app/StartupWindows.h"
+#include "common/ProductInfo.h"
+#include "app/TipsWindow.h"
+#include "database/DatabaseRecord.h"
+#include "operations/ui/ConnectionErrorDialog.h"
+#include "platform/serial/ComPort.h"
+
+#include "tests/support/LoopbackServers.h"
+#include "tests/support/SimulatedLine.h"
+#include "tests/support/TestContext.h"
+#include "tests/support/TestFiles.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+// Facts of a made-up machine, so that the report is the same everywhere.
+class FixedFacts final : public SystemFactsProvider {
+public:
+    SystemFacts collect() override
+    {
+        SystemFacts f;
+        f.fonts = {"DejaVu Sans", "Liberation Mono"};
+        f.printers = {"Office Laser"};
+        f.system = {{"Build - ", "6.1.0"}, {"User - ", "pat"}};
+        f.locale = {{"Local Decimal Separator - ", "."}};
+        f.environment = {"HOME=/home/pat", "DB_PASSWORD=hunter2", "proxy=http://pat:s3cret@proxy.example:8080/",
+                         "PATH=/usr/bin"};
+        return f;
+    }
+};
+
+// The first lines of a report text.
+QStringList headOf(const QString& text, int count)
+{
+    return text.split('\n').mid(0, count);
+}
+
+class ReportTest : public ::testing::Test {
+protected:
+    void SetUp() override { TfrmExceptionHandler::Facts = &facts; }
+    void TearDown() override
+    {
+        TfrmExceptionHandler::Facts = nullptr;
+        ProgramMailOptions() = SmtpOptions();
+    }
+    ReportInput input(std::optional<QString> error = std::nullopt)
+    {
+        ReportInput in;
+        in.error = std::move(error);
+        in.now = QDateTime(QDate(2026, 3, 4), QTime(9, 5, 7));
+        in.userDir = t.context.UserDir;
+        in.docsDir = t.context.DocsDir;
+        in.facts = facts.collect();
+        return in;
+    }
+
+    TestContext t;
+    FixedFacts facts;
+};
+
+TEST_F(ReportTest, TheReportListsItsItemsInOrder)
+{
+    writeBytes(t.context.UserDir + "qvane.ini", "[Lock]\r\nUsername=Pat\r\n\r\n[Paper]\r\nSize=0\r\n");
+    const QStringList r = BuildReport(input(QStringLiteral("Access violation")));
+    const QString ini = t.context.UserDir + "qvane.ini";
+    const QString cal = t.context.DocsDir + "calibration.dat";
+    const QStringList expected = {
+        "Error Information:", "", "Access violation", "",
+        "Quorvane Information:", "",
+        "Date/Time - 04 Mar 202609:05:07",
+        "Quorvane Version - 2009 5.2.0 Build 0219", "",
+        "Quorvane Configuration Files:", "",
+        "<Start of " + ini + ">", "[Lock]", "Username=Pat", "", "[Paper]", "Size=0", "<End of " + ini + ">", "",
+        "Unable to find configuration file - " + cal, "",
+        "System Information:", "",
+        "<Start of Fonts>", "DejaVu Sans", "Liberation Mono", "<End of Fonts>",
+        "<Start of Printers>", "Office Laser", "<End of Printers>",
+        "Plus! not installed",
+        "Build - 6.1.0", "User - pat",
+        "Local Decimal Separator - .",
+        "", "<Start of Environment>",
+        "HOME=/home/pat", "DB_PASSWORD=(hidden)", "proxy=http://(hidden)@proxy.example:8080/", "PATH=/usr/bin",
+        "<End of Environment>",
+    };
+    EXPECT_EQ(r, expected);
+    EXPECT_FALSE(BuildReport(input()).contains("Error Information:"));
+}
+
+TEST_F(ReportTest, SecretsOfTheEnvironmentAreHidden)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"API_TOKEN=abc", "API_TOKEN=(hidden)"},
+        {"aws_secret_access=xyz", "aws_secret_access=(hidden)"},
+        {"SSH_KEYFILE=/k", "SSH_KEYFILE=(hidden)"},
+        {"passwd=1", "passwd=(hidden)"},
+        {"REPO=https://user:pw@git.example/x https://other:pw2@h.example", "REPO=https://(hidden)@git.example/x https://(hidden)@h.example"},
+        {"MAIL=user@example.com", "MAIL=user@example.com"},
+        {"LANG=C.UTF-8", "LANG=C.UTF-8"},
+    };
+    for (const auto& [line, shown] : cases)
+        EXPECT_EQ(MaskedEnvironmentLine(line), shown) << line;
+}
+
+TEST_F(ReportTest, TheFactsOfThisMachineFillEveryLine)
+{
+    const SystemFacts f = QtSystemFacts().collect();
+    EXPECT_EQ(f.system.size(), 18);
+    EXPECT_EQ(f.locale.size(), 28);
+    EXPECT_EQ(f.system.first().first, "Build - ");
+    EXPECT_EQ(f.locale.last().first, "Local ShortTimeFormat - ");
+    EXPECT_FALSE(f.environment.isEmpty());
+    // Lines only Windows has say so instead of staying empty.
+    for (const auto& [label, value] : f.system) {
+        if (label == "Windows Path - " || label == "Registered Owner - ") {
+            EXPECT_EQ(value, NotOnThisSystem());
+        }
+    }
+}
+
+TEST_F(ReportTest, SupportInformationHasNoErrorPartAndNoExit)
+{
+    TfrmExceptionHandler w;
+    TfrmExceptionHandler::ModalRunner = [](QDialog& d) {
+        d.show();
+        return 0;
+    };
+    w.ShowReport(QStringLiteral("ignored"), 0);
+    EXPECT_EQ(w.windowTitle(), "Support Information");
+    EXPECT_TRUE(w.btnExit->isHidden());
+    EXPECT_FALSE(w.memErrorReport->toPlainText().contains("Error Information:"));
+    EXPECT_TRUE(w.lblStatus->text().endsWith("manually email the information to support@varilog.example."));
+
+    w.memSupportInfo->setPlainText("Reading a logger");
+    t.messages.expect("The Support Information has been copied to the Clipboard.");
+    w.btnCopyClipboard->click();
+    const QString clip = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(clip.startsWith("Fault Description:\r\n\r\nReading a logger\r\n\r\nQuorvane Information:\r\n"))
+        << clip.left(80).toStdString();
+
+    t.settings.ShowDistributorInfo = true;
+    t.settings.DistributorEmail = "help@dist.example";
+    w.ShowReport(QStringLiteral("Range check error"), 1);
+    EXPECT_EQ(w.windowTitle(), "Quorvane has encountered an Error!");
+    EXPECT_FALSE(w.btnExit->isHidden());
+    EXPECT_TRUE(w.memSupportInfo->toPlainText().isEmpty());
+    EXPECT_EQ(headOf(w.memErrorReport->toPlainText(), 4), QStringList({"Error Information:", "", "Range check error", ""}));
+    EXPECT_TRUE(w.lblStatus->text().endsWith("to help@dist.example."));
+    TfrmExceptionHandler::ModalRunner = {};
+}
+
+TEST_F(ReportTest, ExitEndsTheProgramOnlyAfterTheQuestion)
+{
+    TfrmExceptionHandler w;
+    int terminated = 0;
+    const auto previous = TfrmExceptionHandler::Terminate;
+    TfrmExceptionHandler::Terminate = [&terminated] { ++terminated; };
+    t.messages.expect("Closing Quorvane may cause you to lose data.  Do you wish to continue?", MsgResult::No);
+    w.btnExitClick();
+    EXPECT_EQ(terminated, 0);
+    t.messages.expect("Closing Quorvane may cause you to lose data.", MsgResult::Yes);
+    w.btnExitClick();
+    EXPECT_EQ(terminated, 1);
+    TfrmExceptionHandler::Terminate = previous;
+}
+
+TEST_F(ReportTest, TheReportIsMailedToSupportThroughTheDefaultAccount)
+{
+    LoopbackSmtp server;
+    ASSERT_GT(server.port, 0);
+    TfrmExceptionHandler w;
+    TfrmExceptionHandler::ModalRunner = [](QDialog& d) {
+        d.show();
+        return 0;
+    };
+    w.ShowReport(QStringLiteral("Division by zero"), 1);
+    w.memSupportInfo->setPlainText("Opening a graph");
+
+    // No default account: the Options are offered, on their Email tab.
+    for (TEmailAccount& a : t.settings.EmailAccounts)
+        a.AccountAsDefault = false;
+    int optionsShown = 0;
+    TfrmExceptionHandler::ShowEmailOptions = [&optionsShown] { ++optionsShown; };
+    t.messages.expect("Your Email Options have not been configured for the default account.\r\n\r\n"
+                      "Would you like to configure your Email Options now?",
+                      MsgResult::Yes);
+    w.btnEmailSupport->click();
+    QTest::qWait(40);
+    EXPECT_EQ(optionsShown, 1);
+
+    t.settings.Username = "Pat Jones";
+    t.settings.EmailAccounts[1] = TEmailAccount{"Lab", true, "127.0.0.1", server.port, "pat@site.example", "", "", ""};
+    t.messages.expect("Your Support Information has been Emailed.");
+    w.btnEmailSupport->click();
+    EXPECT_EQ(w.lblStatus->text(), "Your Support Information has been Emailed successfully.");
+    ASSERT_EQ(server.received().size(), 1);
+    const QJsonObject mail = server.received()[0];
+    EXPECT_EQ(mail["rcpt_tos"].toArray(), QJsonArray({"support@varilog.example"}));
+    EXPECT_EQ(mail["headers"].toObject()["Subject"].toString(), "Quorvane Error Information");
+    EXPECT_EQ(mail["headers"].toObject()["X-Mailer"].toString(), "Quorvane 2009 5.2.0 Build 0219");
+    const QJsonArray parts = mail["parts"].toArray();
+    ASSERT_EQ(parts.size(), 1);  // no attachment
+    const QString body = QString::fromUtf8(QByteArray::fromBase64(parts[0].toObject()["bytes"].toString().toLatin1()));
+    EXPECT_TRUE(body.startsWith("Fault Description:\r\n\r\nOpening a graph\r\n\r\nError Information:\r\n\r\nDivision by zero"))
+        << body.left(80).toStdString();
+
+    // Distributor mode without a distributor address: nobody to send to.
+    t.settings.ShowDistributorInfo = true;
+    t.messages.expect("You must enter a To: Email address before sending an Email.");
+    w.btnEmailSupport->click();
+    // A server that refuses: the window stays for another try.
+    t.settings.ShowDistributorInfo = false;
+    LoopbackSmtp refusing("refuse-sender");
+    t.settings.EmailAccounts[1].SMTPPort = refusing.port;
+    t.messages.expect("Error occurred while Emailing Support Information.  Please check your Email options.");
+    w.btnEmailSupport->click();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(server.received().size(), 1);
+    TfrmExceptionHandler::ModalRunner = {};
+    TfrmExceptionHandler::ShowEmailOptions = {};
+}
+
+// ---- Through the main window ------------------------------------------------------------------
+
+class HelpWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TfrmExceptionHandler::Facts = &facts;
+        TfrmQVMain::ModalRunner = [this](QDialog& d) { return answer(d); };
+    }
+    void TearDown() override
+    {
+        if (window)
+            DestroyStartupWindows();
+        window.reset();
+        line.reset();
+        TfrmQVMain::ModalRunner = {};
+        TfrmExceptionHandler::Facts = nullptr;
+        TfrmTips::Random = previousRandom;
+    }
+    TfrmQVMain& start(const QByteArray& extra = {})
+    {
+        const QString db = t.context.DocsDir + "qvane.db";
+        writeBytes(db, DBFile::encodeRecord(TDBRec::placeholder()));
+        writeBytes(t.context.UserDir + "qvane.ini",
+                   "[Language]\r\nLanguageCode=2\r\n[Paper]\r\nSize=0\r\n[Lock]\r\nUsername=Pat Jones\r\nCompany=Acme\r\n"
+                   "[Comms]\r\nPort=3\r\n[Database]\r\nDBLocation=" + db.toUtf8() + "\r\n" + extra);
+        window = std::make_unique<TfrmQVMain>();
+        CreateStartupWindows(window.get());
+        t.context.progress = &t.progress;  // the progress calls are recorded, not shown
+        window->show();
+        return *window;
+    }
+    int answer(QDialog& d)
+    {
+        shown << QString::fromLatin1(d.metaObject()->className());
+        d.show();
+        if (onDialog)
+            onDialog(d);
+        d.hide();
+        return d.result();
+    }
+
+    TestContext t;
+    FixedFacts facts;
+    std::unique_ptr<SimulatedLine> line;
+    std::unique_ptr<TfrmQVMain> window;
+    QStringList shown;
+    std::function<void(QDialog&)> onDialog;
+    std::function<int(int)> previousRandom = TfrmTips::Random;
+};
+
+TEST_F(HelpWindowsTest, AnExceptionInASlotShowsTheReportAndTheProgramGoesOn)
+{
+    start("[General]\r\nShowTips=0\r\n");
+    QString report;
+    onDialog = [&report](QDialog& d) {
+        if (auto* w = qobject_cast<TfrmExceptionHandler*>(&d)) {
+            report = w->memErrorReport->toPlainText();
+            EXPECT_FALSE(w->btnExit->isHidden());
+            w->btnContinueQuorvane->click();
+        }
+    };
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QTimer::singleShot(0, window.get(), [] { throw std::runtime_error("Boom in a slot"); });
+    bool after = false;
+    QTimer::singleShot(5, window.get(), [&after] { after = true; });
+    QTest::qWait(50);
+    EXPECT_EQ(shown, QStringList({"TfrmExceptionHandler"}));
+    EXPECT_EQ(headOf(report, 4), QStringList({"Error Information:", "", "Boom in a slot", ""}));
+    EXPECT_TRUE(after);  // the event loop runs on
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    // Support Information from the Help menu.
+    onDialog = [&report](QDialog& d) {
+        auto* w = qobject_cast<TfrmExceptionHandler*>(&d);
+        ASSERT_TRUE(w);
+        report = w->memErrorReport->toPlainText();
+        EXPECT_TRUE(w->btnExit->isHidden());
+    };
+    window->SupportInformation1->trigger();
+    EXPECT_TRUE(report.startsWith("Quorvane Information:"));
+}
+
+TEST_F(HelpWindowsTest, AboutReadsBothUnitsOfATwoUnitLogger)
+{
+    line = std::make_unique<SimulatedLine>(t.clock, 20, 3);
+    TfrmQVMain& w = start("[General]\r\nShowTips=0\r\n");
+    TAboutBox about(&w);
+    about.show();
+    EXPECT_EQ(about.Version->text(), "Version 5.2.0 Build 0219");
+    EXPECT_EQ(about.windowTitle(), "About Quormax 2009 5.2.0");
+    EXPECT_EQ(about.lblCompanyName->text(), QLatin1String(ProductInfo::MakerCompany));
+    EXPECT_EQ(about.lblCalibrationCorrectionVersion->text(), "File Error");
+    EXPECT_EQ(about.lblCalibrationCorrectionDate->text(), "Not Available");
+    about.btnReadInformation->click();
+    SimLogger& sim = line->logger();
+    EXPECT_EQ(about.lblUnitID->text().toLatin1(), sim.unit(0).unitId);
+    EXPECT_EQ(about.lblUnitID2->text().toLatin1(), sim.unit(1).unitId);
+    EXPECT_EQ(about.lblFirmwareVersion->text().toLatin1(), sim.firmware);
+    EXPECT_EQ(about.lblFirmwareVersion2->text().toLatin1(), sim.firmware);
+    EXPECT_TRUE(sim.rts() && !sim.dtr()) << "the lines are put back on unit 1";
+    EXPECT_FALSE(w.ApdComPort1->isTakenOver());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(t.progress.statusTexts().contains("Reading ID Information from Logger"));
+    EXPECT_TRUE(t.progress.statusTexts().contains("Connecting to Logger on COM 3"));
+    EXPECT_TRUE(shown.isEmpty());
+
+    // A showing empties them again.
+    about.hide();
+    about.show();
+    EXPECT_TRUE(about.lblUnitID->text().isEmpty());
+}
+
+TEST_F(HelpWindowsTest, AboutWithoutALoggerGivesTheConnectionAdvice)
+{
+    TfrmQVMain& w = start("[General]\r\nShowTips=0\r\n");
+    onDialog = [](QDialog& d) {
+        if (auto* comms = qobject_cast<TfrmCommsError*>(&d))
+            comms->btnContinue->click();
+    };
+    TAboutBox about(&w);
+    about.show();
+    about.btnReadInformation->click();
+    EXPECT_EQ(shown, QStringList({"TfrmCommsError", "TfrmCommsError"}));  // one for each query
+    EXPECT_TRUE(about.lblFirmwareVersion->text().isEmpty());
+    EXPECT_FALSE(w.ApdComPort1->isTakenOver());
+}
+
+TEST_F(HelpWindowsTest, AboutInDistributorModeShowsTheDistributorsContacts)
+{
+    TfrmQVMain& w = start("[General]\r\nShowTips=0\r\n[Distributor]\r\nShowDistributorInfo=1\r\nDistributorCompany=Volt Supplies\r\n"
+                          "DistributorEmail=help@volt.example\r\nDistributorWeb=\r\n");
+    TAboutBox about(&w);
+    about.show();
+    EXPECT_EQ(about.lblCompanyName->text(), "Volt Supplies");
+    EXPECT_EQ(about.lblEmail->text(), "help@volt.example");
+    EXPECT_TRUE(about.lblWeb->text().isEmpty());
+    t.messages.expect("Unable to start web browser. Please ensure it is correctly setup.");
+    about.lblWebClick();
+    about.lblEmailClick();
+    ASSERT_EQ(t.openedUrls.size(), 1u);
+    EXPECT_EQ(t.openedUrls[0].toString(), "mailto:help@volt.example");
+    // A web text that is no web address is not handed to the desktop.
+    about.lblWeb->setText("file:///etc/passwd");
+    t.messages.expect("Unable to start web browser.");
+    about.lblWebClick();
+    EXPECT_EQ(t.openedUrls.size(), 1u);
+
+    onDialog = [](QDialog& d) {
+        auto* notices = qobject_cast<TfrmCopyright*>(&d);
+        ASSERT_TRUE(notices);
+        for (const char* library : {"Qt ", "libzip ", "libcurl ", "OpenSSL ", "zlib ", "QCustomPlot", "libxlsxwriter "})
+            EXPECT_TRUE(notices->memCopyright->toPlainText().contains(library)) << library;
+        notices->Button1->click();
+    };
+    about.lblCopyrightNoticesClick();
+    EXPECT_EQ(shown, QStringList({"TfrmCopyright"}));
+}
+
+TEST_F(HelpWindowsTest, TipsStartNearARandomTipAndWrapAround)
+{
+    TfrmQVMain& w = start("[General]\r\nShowTips=1\r\n");
+    struct Case {
+        int random;
+        int tip;  // shown, counting from 1
+    };
+    const Case cases[] = {{0, 1}, {1, 1}, {2, 2}, {9, 9}};
+    TfrmTips tips;
+    for (const Case& c : cases) {
+        TfrmTips::Random = [&c](int count) {
+            EXPECT_EQ(count, 10);
+            return c.random;
+        };
+        tips.hide();
+        tips.show();
+        EXPECT_EQ(tips.lblTipNumber->text(), QStringLiteral("Tip %1 of 10").arg(c.tip)) << c.random;
+        EXPECT_EQ(tips.CurrentTip, c.tip - 1);
+    }
+    EXPECT_EQ(tips.lblTipTitle->text(), "Database Alarm");
+    tips.sbtnNext->click();
+    EXPECT_EQ(tips.lblTipTitle->text(), "Web Update");
+    tips.sbtnNext->click();
+    EXPECT_EQ(tips.lblTipNumber->text(), "Tip 1 of 10");
+    EXPECT_EQ(tips.lblTipTitle->text(), "Compare Graphs");
+    tips.ShowTip(-3);
+    EXPECT_EQ(tips.CurrentTip, 0);
+    tips.ShowTip(10);
+    EXPECT_EQ(tips.CurrentTip, 0);
+
+    // The start-up timer showed the tips once; unticking and closing keeps them away next time.
+    QTest::qWait(30);
+    EXPECT_EQ(shown, QStringList({"TfrmTips"}));
+    EXPECT_TRUE(tips.chkShowTips->isChecked());
+    tips.chkShowTips->setChecked(false);
+    tips.sbtnClose->click();
+    EXPECT_FALSE(w.Settings.ShowTips);
+    w.tmrShowTipsTimer();
+    EXPECT_EQ(shown.size(), 1);
+    w.TipOfTheDay1->trigger();  // the command shows them whatever the setting
+    EXPECT_EQ(shown.size(), 2);
+}
+
+} // namespace
