@@ -5,6 +5,8 @@
 #include "viewer/ui/DurationTab.h"
 #include "viewer/ui/GraphTab.h"
 #include "viewer/ui/StatisticsTab.h"
+#include "viewer/ui/PowerTabs.h"
+#include "viewer/ui/UnbalanceTab.h"
 
 std::vector<std::unique_ptr<TChildView>> CreateChildViews(TFormChild& child)
 {
@@ -14,5 +16,7 @@ std::vector<std::unique_ptr<TChildView>> CreateChildViews(TFormChild& child)
     views.push_back(std::make_unique<TStatisticsTab>(child));
     views.push_back(std::make_unique<TDataListTab>(child));
     views.push_back(std::make_unique<TDurationTab>(child));
+    views.push_back(std::make_unique<TUnbalanceTab>(child));
+    views.push_back(std::make_unique<TPowerTabs>(child));
     return views;
 }

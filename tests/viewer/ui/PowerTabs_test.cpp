@@ -1,0 +1,345 @@
+#include "viewer/ui/PowerTabs.h"
+
+#include "common/SystemSettings.h"
+#include "tests/support/TestContext.h"
+#include "tests/viewer/ViewerFixtures.h"
+#include "viewer/ui/PowerQualityPage.h"
+#include "viewer/ui/RecordingWindow.h"
+#include "viewer/ValueTexts.h"
+#include "viewer/ui/UnbalanceTab.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <gtest/gtest.h>
+#include <limits>
+
+using namespace ViewerFixtures;
+
+namespace {
+
+const QString SingleCurrent = QStringLiteral("XCS1FF150123456400FF");
+const QString SixCurrents = QStringLiteral("XSH1FF150123456400FF");
+const QString VoltageEGCurrent = QStringLiteral("XMEAFF150123456400FF");
+
+template <typename View>
+View& viewOf(TFormChild& child)
+{
+    for (const auto& view : child.Views())
+        if (auto* found = dynamic_cast<View*>(view.get()))
+            return *found;
+    throw std::logic_error("view missing");
+}
+
+class PowerTabsTest : public ::testing::Test {
+protected:
+    void TearDown() override { delete child; }
+
+    TFormChild& open(std::unique_ptr<TVarilog> recording)
+    {
+        delete child;
+        child = new TFormChild(static_cast<TChildHost*>(nullptr), recording.release());
+        return *child;
+    }
+    TPowerTabs& power() { return viewOf<TPowerTabs>(*child); }
+    TUnbalanceTab& unbalance() { return viewOf<TUnbalanceTab>(*child); }
+
+    // Moves the mouse over a chart, laid out at a fixed size, to horizontal pixel x.
+    static void moveTo(TPowerQualityChart& chart, int x)
+    {
+        const QPoint pos(x, chart.PlotRect().center().y());
+        QMouseEvent move(QEvent::MouseMove, pos, chart.mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&chart, &move);
+    }
+    static void layOut(TPowerQualityChart& chart)
+    {
+        // A window never shown gets no resize event: the chart takes its viewport from here.
+        chart.resize(800, 500);
+        chart.setViewport(chart.rect());
+        chart.replot(QCustomPlot::rpImmediateRefresh);
+    }
+
+    TestContext test;
+    QPointer<TFormChild> child;
+};
+
+TEST_F(PowerTabsTest, ThreePhaseVoltagesShowUnbalanceButNoPower)
+{
+    open(makeRecording(ThreePhase, 30, [](int c, int i) { return c == 3 && i == 5 ? 300.0f : 230.0f; }));
+    TUnbalanceTab& u = unbalance();
+    ASSERT_TRUE(u.Page->IsEnabled());
+    ASSERT_TRUE(u.UnbalanceExactSeries && u.UnbalanceSimpleSeries);
+    EXPECT_TRUE(u.UnbalanceExactSeries->visible());
+    EXPECT_EQ(u.UnbalanceExactSeries->pen().color(), QColor(Qt::blue));
+    EXPECT_FALSE(u.UnbalanceSimpleSeries->visible());
+    EXPECT_EQ(u.UnbalanceSimpleSeries->pen().color(), QColor(Qt::red));
+    EXPECT_EQ(u.UnbalanceExactSeries->name(), "Voltage Unbalance (Exact Method)");
+    // One reading of 30 is unbalanced beyond 2 %.
+    EXPECT_EQ(u.lblUnbalanceOutsideTolerance->text(), "3.33%");
+    EXPECT_EQ(u.lblUnbalanceWithinTolerance->text(), "96.67%");
+
+    u.tbiExactAndSimpleUnbalance->trigger();
+    EXPECT_TRUE(u.UnbalanceExactSeries->visible());
+    EXPECT_TRUE(u.UnbalanceSimpleSeries->visible());
+    EXPECT_TRUE(u.tbiExactAndSimpleUnbalance->isChecked());
+    EXPECT_FALSE(u.tbiExactUnbalance->isChecked());
+    u.tbiSimpleUnbalance->trigger();
+    EXPECT_FALSE(u.UnbalanceExactSeries->visible());
+
+    // Zoom Out: 1 below the lowest and 2 above the highest value shown (the simple series only).
+    u.Page->ZoomOutItem->trigger();
+    const TAxisRange values = u.Page->Chart->ValueRange();
+    const auto& simple = u.Unbalance.UnbalanceSimple;
+    EXPECT_NEAR(values.Low, -1.0, 1e-6);
+    EXPECT_NEAR(values.High, *std::max_element(simple.begin(), simple.end()) + 2.0, 1e-6);
+
+    EXPECT_FALSE(power().PowerPage->IsEnabled());
+    EXPECT_FALSE(power().EnergyPage->IsEnabled());
+    EXPECT_TRUE(test.messages.shown().empty());
+}
+
+TEST_F(PowerTabsTest, SinglePhaseHasNoUnbalanceAndNoMessage)
+{
+    open(makeRecording(SingleVoltage, 10));
+    EXPECT_FALSE(unbalance().Page->IsEnabled());
+    EXPECT_FALSE(unbalance().UnbalanceExactSeries);
+    EXPECT_TRUE(test.messages.shown().empty());
+}
+
+TEST_F(PowerTabsTest, SeriesPerLoggerKind)
+{
+    struct Case {
+        QString unitID;
+        int series;
+        bool voltageEdit;
+        std::vector<bool> shown;
+        bool totalShown;
+    };
+    const Case cases[] = {
+        {SingleCurrent, 1, true, {true}, true},
+        {SixCurrents, 6, true, {true, true, true, true, true, true}, true},
+        {TwoUnit, 3, false, {true, true, true}, true},
+        {VoltageEGCurrent, 2, false, {true, false}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unitID.toStdString());
+        TFormChild& w = open(makeRecording(c.unitID, 20));
+        TPowerTabs& p = power();
+        ASSERT_TRUE(p.PowerPage->IsEnabled());
+        for (std::size_t n = 0; n < 6; ++n) {
+            SCOPED_TRACE(n + 1);
+            const bool made = static_cast<int>(n) < c.series;
+            ASSERT_EQ(p.PowerPlots[n] != nullptr, made);
+            ASSERT_EQ(p.EnergyPlots[n] != nullptr, made);
+            ASSERT_EQ(w.PowerSeries[n].has_value(), made);
+            ASSERT_EQ(w.EnergySeries[n].has_value(), made);
+            EXPECT_EQ(p.tbiDisplayPower[n]->isVisible(), made);
+            EXPECT_EQ(p.lblPowerValueMinAvgMax[n][1]->isHidden(), !made);
+            if (!made)
+                continue;
+            EXPECT_EQ(p.PowerPlots[n]->visible(), c.shown[n]);
+            EXPECT_EQ(p.EnergyPlots[n]->visible(), c.shown[n]);
+            EXPECT_EQ(p.tbiDisplayPower[n]->isChecked(), c.shown[n]);
+            EXPECT_EQ(p.tbiDisplayPower[n]->text(), w.PowerSeries[n]->Title);
+            EXPECT_EQ(p.lblPowerValueLabel[n]->text(), w.PowerSeries[n]->Title);
+        }
+        EXPECT_EQ(p.sePowerVoltage->isHidden(), !c.voltageEdit);
+        EXPECT_EQ(p.seEnergyVoltage->isHidden(), !c.voltageEdit);
+        ASSERT_TRUE(p.EnergyPlots[6]);
+        EXPECT_EQ(p.EnergyPlots[6]->visible(), c.totalShown);
+        EXPECT_EQ(p.lblEnergyValueLabelTotal->isHidden(), !c.totalShown);
+        EXPECT_EQ(p.tbiDisplayEnergy[6]->isVisible(), c.totalShown);
+        // Chart order: the total, then the highest channel series down to E1.
+        const auto order = p.EnergyPage->Chart->SeriesInOrder();
+        ASSERT_EQ(static_cast<int>(order.size()), c.series + 1);
+        EXPECT_EQ(order.front(), p.EnergyPlots[6]);
+        EXPECT_EQ(order.back(), p.EnergyPlots[0]);
+    }
+    EXPECT_TRUE(test.messages.shown().empty());
+}
+
+TEST_F(PowerTabsTest, SixCurrentsSeriesFourTakesSeriesOnesColour)
+{
+    open(makeRecording(SixCurrents, 20));
+    TPowerTabs& p = power();
+    EXPECT_EQ(p.PowerPlots[3]->pen().color(), p.PowerPlots[0]->pen().color());
+    EXPECT_EQ(p.EnergyPlots[3]->brush().color(), p.EnergyPlots[0]->brush().color());
+    EXPECT_NE(p.PowerPlots[4]->pen().color(), p.PowerPlots[0]->pen().color());
+    EXPECT_EQ(p.EnergyPlots[6]->brush().color(), QColor(0xA6, 0xCA, 0xF0));
+}
+
+TEST_F(PowerTabsTest, VoltagesOnFourToSixNameBothChannels)
+{
+    TFormChild& w = open(makeRecording(TwoUnit, 20));
+    for (int n = 1; n <= 3; ++n) {
+        const TChannel* current = w.Recording->ChannelSettings.GetChannel(n);
+        const TChannel* voltage = w.Recording->ChannelSettings.GetChannel(n + 3);
+        EXPECT_EQ(w.PowerSeries[static_cast<std::size_t>(n - 1)]->Title,
+                  QStringLiteral("Power (Channel %1%2 x Channel %3%4)")
+                      .arg(current->CaptionLetter(), current->NumberText(), voltage->CaptionLetter(),
+                           voltage->NumberText()));
+    }
+}
+
+TEST_F(PowerTabsTest, TwoVoltagesAndACurrentShowOnePowerAtATime)
+{
+    TFormChild& w = open(makeRecording(VoltageEGCurrent, 20));
+    TPowerTabs& p = power();
+    p.tbiDisplayPower[1]->trigger();
+    EXPECT_TRUE(p.PowerPlots[1]->visible());
+    EXPECT_FALSE(p.PowerPlots[0]->visible());
+    EXPECT_TRUE(p.tbiDisplayPower[1]->isChecked());
+    EXPECT_FALSE(p.tbiDisplayPower[0]->isChecked());
+    EXPECT_TRUE(w.PowerSeries[1]->Active);
+    EXPECT_FALSE(w.PowerSeries[0]->Active);
+    p.tbiDisplayPower[0]->trigger();
+    EXPECT_TRUE(p.PowerPlots[0]->visible());
+    EXPECT_FALSE(p.PowerPlots[1]->visible());
+
+    // Energy: E1 shown, E2 and the hourly total hidden with its labels.
+    EXPECT_TRUE(p.EnergyPlots[0]->visible());
+    EXPECT_FALSE(p.EnergyPlots[1]->visible());
+    EXPECT_FALSE(p.EnergyPlots[6]->visible());
+    EXPECT_TRUE(p.lblEnergyValueLabel[6]->isHidden());
+    EXPECT_TRUE(p.lblEnergyValue[6]->isHidden());
+    EXPECT_TRUE(p.lblEnergyValueLabelTotal->isHidden());
+    p.tbiDisplayEnergy[1]->trigger();
+    EXPECT_TRUE(p.EnergyPlots[1]->visible());
+    EXPECT_FALSE(p.EnergyPlots[0]->visible());
+}
+
+TEST_F(PowerTabsTest, RefreshTakesVoltageAndPowerFactor)
+{
+    // Three currents of 10 A each.
+    TFormChild& w = open(makeRecording(ThreeCurrents, 7, [](int, int) { return 10.0f; }, 2));
+    TPowerTabs& p = power();
+    EXPECT_EQ(p.lblPowerValueMinAvgMax[0][1]->text(), "3.80kW");  // 10 A × 400 V × 0.95
+    EXPECT_EQ(p.lblEnergyValueTotal->text(), "11.40kWh");         // an hour of three of them
+    p.sePowerVoltage->setValue(230);
+    p.txtPowerFactor->setValue(0.80);
+    p.sbtnRefreshPower->click();
+    EXPECT_EQ(w.PowerVoltage, 230);
+    EXPECT_EQ(w.PowerFactorPercent, 80);
+    EXPECT_EQ(p.lblPowerValueMinAvgMax[0][1]->text(), "1.84kW");
+    EXPECT_DOUBLE_EQ(w.PowerSeries[0]->Values[3], 1.84);
+    EXPECT_EQ(p.lblEnergyValueTotal->text(), "5.52kWh");
+    EXPECT_EQ(p.lblEnergyValueTotalCost->text(), "0.88");  // at 0.16 per kWh
+    EXPECT_EQ(p.seEnergyVoltage->value(), 230);
+
+    // The energy tab's own voltage does not go back into the power tab's edit.
+    p.seEnergyVoltage->setValue(100);
+    p.sbtnRefreshEnergyVoltage->click();
+    EXPECT_EQ(p.sePowerVoltage->value(), 230);
+    EXPECT_EQ(w.PowerVoltage, 100);
+    EXPECT_EQ(p.lblPowerValueMinAvgMax[0][1]->text(), "0.80kW");
+    EXPECT_EQ(p.lblEnergyValueTotal->text(), "2.40kWh");
+    EXPECT_TRUE(p.sePowerVoltage->isEnabled());
+    EXPECT_TRUE(p.seEnergyCost->isEnabled());
+}
+
+TEST_F(PowerTabsTest, CursorReadOutAndItsEnds)
+{
+    TFormChild& w = open(makeRecording(ThreeCurrents, 20, steady, 2));
+    TPowerTabs& p = power();
+    TPowerQualityChart& chart = *p.PowerPage->Chart;
+    layOut(chart);
+    const QRect plot = chart.PlotRect();
+    moveTo(chart, plot.center().x());
+    EXPECT_FALSE(p.lblPowerPosition->text().isEmpty());
+    EXPECT_TRUE(p.lblPowerValue[0]->text().endsWith("kW")) << p.lblPowerValue[0]->text().toStdString();
+    EXPECT_EQ(chart.CrossCursorPos.x(), plot.center().x());
+    // With room after the last reading: just before it the reading before is read, on it and
+    // after it nothing.
+    const TAxisRange shown = chart.TimeRange();
+    chart.SetTimeRange({shown.Low, shown.High + (shown.High - shown.Low) / 4});
+    layOut(chart);
+    const double last = chart.xAxis->coordToPixel(TPowerQualityChart::ToKey(w.PowerSeries[0]->Times.back()));
+    moveTo(chart, static_cast<int>(std::floor(last)) - 1);
+    EXPECT_EQ(p.lblPowerValue[0]->text(), FormatValue(w.PowerSeries[0]->Values[18], "0.00") + "kW");
+    moveTo(chart, static_cast<int>(std::ceil(last)));
+    EXPECT_EQ(p.lblPowerValue[0]->text(), "---");
+    EXPECT_EQ(p.lblPowerValue[2]->text(), "---");
+    moveTo(chart, static_cast<int>(std::ceil(last)) + 20);
+    EXPECT_EQ(p.lblPowerValue[1]->text(), "---");
+
+    // Without the cross cursor the read-out stays.
+    p.PowerPage->CrossCursorItem->trigger();
+    moveTo(chart, plot.center().x());
+    EXPECT_EQ(p.lblPowerValue[0]->text(), "---");
+    EXPECT_EQ(chart.CrossCursorPos.x(), -1);
+}
+
+TEST_F(PowerTabsTest, ScrollBarSpansTheSeries)
+{
+    // 288 readings five minutes apart from a whole minute.
+    auto r = makeRecording(ThreeCurrents, 288);
+    r->Resolution = 300;
+    open(std::move(r));
+    const QScrollBar& bar = *power().PowerPage->ScrollBar;
+    EXPECT_EQ(bar.maximum() - bar.minimum(), 1435);
+    EXPECT_EQ(bar.singleStep(), 7);
+    EXPECT_EQ(bar.pageStep(), 72);
+
+    // Moving the bar moves the time axis by whole minutes, keeping its width.
+    TPowerQualityChart& chart = *power().PowerPage->Chart;
+    const TAxisRange before = chart.TimeRange();
+    power().PowerPage->ScrollBar->setValue(bar.minimum() + 60);
+    const TAxisRange after = chart.TimeRange();
+    EXPECT_NEAR(DaysToMinutes(after.Low), bar.minimum() + 60, 1e-6);
+    EXPECT_NEAR(DaysToMinutes(after.High - after.Low), std::nearbyint(DaysToMinutes(before.High - before.Low)), 1e-6);
+}
+
+TEST_F(PowerTabsTest, EnergyBarsAndStackingOrder)
+{
+    TFormChild& w = open(makeRecording(ThreeCurrents, 5, steady, 2));
+    TPowerTabs& p = power();
+    const double expected = TPowerQualityChart::ToKey(w.Recording->GetFirstSampleTime() + 300.0 / 86400);
+    for (std::size_t n : {0u, 1u, 2u, 6u}) {
+        ASSERT_EQ(p.EnergyPlots[n]->data()->size(), 1);
+        EXPECT_NEAR(p.EnergyPlots[n]->data()->begin()->key, expected, 1e-3);
+    }
+    auto order = p.EnergyPage->Chart->SeriesInOrder();
+    p.tbiRotateGraphSeriesOrder->trigger();
+    std::rotate(order.begin(), order.end() - 1, order.end());
+    EXPECT_EQ(p.EnergyPage->Chart->SeriesInOrder(), order);
+}
+
+TEST_F(PowerTabsTest, PowerBeyondRangeDisablesBothTabsWithTheirMessages)
+{
+    auto r = makeRecording(ThreeCurrents, 10);
+    // A reading so large that its power does not fit a 32-bit float.
+    r->Channel(2).Avg()[4] = 3e38f;
+    test.messages.expect(QStringLiteral("An error has occured while calculating the Power information."));
+    test.messages.expect(QStringLiteral("An error has occured while calculating the Energy information."));
+    TFormChild& w = open(std::move(r));
+    EXPECT_TRUE(test.messages.allAnswered());
+    EXPECT_FALSE(power().PowerPage->IsEnabled());
+    EXPECT_FALSE(power().EnergyPage->IsEnabled());
+    EXPECT_FALSE(w.PowerSeries[0].has_value());
+    EXPECT_FALSE(w.EnergyTotalSeries.has_value());
+}
+
+TEST_F(PowerTabsTest, ReportImageDrawsTheChartAsShown)
+{
+    open(makeRecording(ThreeCurrents, 40));
+    TPowerQualityPage& page = *power().PowerPage;
+    const QImage image = page.RenderReportImage(QSize(600, 400));
+    ASSERT_EQ(image.size(), QSize(600, 400));
+    EXPECT_EQ(image.format(), QImage::Format_RGB888);
+    // The series' colour appears in the picture.
+    const QColor colour = power().PowerPlots[0]->pen().color();
+    bool found = false;
+    for (int y = 0; y < image.height() && !found; ++y)
+        for (int x = 0; x < image.width() && !found; ++x)
+            found = image.pixelColor(x, y) == colour;
+    EXPECT_TRUE(found);
+    EXPECT_EQ(page.ReportChart->SeriesInOrder().size(), 3u);
+}
+
+}  // namespace

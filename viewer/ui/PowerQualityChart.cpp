@@ -1,0 +1,593 @@
+#include "viewer/ui/PowerQualityChart.h"
+
+#include "common/Translation.h"
+#include "viewer/PowerSeries.h"
+
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRubberBand>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double UnixEpochDays = 25569.0;  // 1 January 1970 as a day count
+constexpr double SecondsPerDay = 86400.0;
+constexpr int FontSize = 8;
+constexpr int MinimumBand = 4;  // pixels; a smaller drag is a click
+constexpr int LegendColumns = 3;
+
+// Value labels with the unit behind them; power and energy count in whole steps of 1 (more when
+// the range is wide), unbalance in whatever steps suit its range, with at most two decimals.
+class UnitTicker final : public QCPAxisTickerFixed {
+public:
+    UnitTicker(QString unit, bool wholeSteps) : m_unit(std::move(unit)), m_wholeSteps(wholeSteps)
+    {
+        setTickStep(1.0);
+        setScaleStrategy(ssMultiples);
+    }
+
+protected:
+    double getTickStep(const QCPRange& range) override
+    {
+        return m_wholeSteps ? QCPAxisTickerFixed::getTickStep(range) : QCPAxisTicker::getTickStep(range);
+    }
+    QString getTickLabel(double tick, const QLocale& locale, QChar, int) override
+    {
+        QLocale l = locale;
+        l.setNumberOptions(QLocale::OmitGroupSeparator);
+        const double rounded = std::abs(tick) < 1e-9 ? 0.0 : tick;
+        QString text = l.toString(rounded, 'f', m_wholeSteps ? 0 : 2);
+        const QString point = l.decimalPoint();
+        if (!m_wholeSteps && text.contains(point)) {
+            while (text.endsWith(QLatin1Char('0')))
+                text.chop(1);
+            if (text.endsWith(point))
+                text.chop(point.size());
+        }
+        return text + m_unit;
+    }
+
+private:
+    QString m_unit;
+    bool m_wholeSteps;
+};
+
+QString timeFormat()
+{
+    const QLocale locale;
+    QString time = locale.timeFormat(QLocale::LongFormat);
+    time.remove(QLatin1Char('t'));
+    return locale.dateFormat(QLocale::ShortFormat) + QLatin1Char('\n') + time.trimmed();
+}
+
+QFont chartFont(const QFont& base)
+{
+    QFont font = base;
+    font.setPointSize(FontSize);
+    return font;
+}
+
+// A line series that draws each pixel column of a dense series as one stroke from its lowest to
+// its highest value, joined to the next column where the last stroke ended: the picture is the same
+// as drawing every reading, at a fraction of the pixels the rasteriser has to fill.
+class ColumnGraph final : public QCPGraph {
+public:
+    ColumnGraph(QCPAxis* keyAxis, QCPAxis* valueAxis) : QCPGraph(keyAxis, valueAxis) {}
+
+protected:
+    void getOptimizedLineData(QVector<QCPGraphData>* lineData, const QCPGraphDataContainer::const_iterator& begin,
+                              const QCPGraphDataContainer::const_iterator& end) const override
+    {
+        if (!lineData)
+            return;
+        lineData->clear();
+        const QCPAxis* axis = keyAxis();
+        const auto count = end - begin;
+        if (!axis || count <= 0)
+            return;
+        const double span = std::abs(axis->coordToPixel((end - 1)->key) - axis->coordToPixel(begin->key));
+        m_dense = count >= 2 * span + 2;
+        if (!m_dense) {
+            lineData->reserve(static_cast<int>(count));
+            for (auto it = begin; it != end; ++it)
+                lineData->append(*it);
+            return;
+        }
+        lineData->reserve(static_cast<int>(2 * span) + 4);
+        double last = begin->value;
+        auto flush = [&](double key, double low, double high) {
+            // Start the stroke at the end nearer to where the line stands.
+            const bool upward = std::abs(last - low) <= std::abs(last - high);
+            lineData->append(QCPGraphData(key, upward ? low : high));
+            if (high != low)
+                lineData->append(QCPGraphData(key, upward ? high : low));
+            last = upward ? high : low;
+        };
+        int column = static_cast<int>(axis->coordToPixel(begin->key));
+        double key = begin->key, low = begin->value, high = begin->value;
+        for (auto it = begin + 1; it != end; ++it) {
+            const int c = static_cast<int>(axis->coordToPixel(it->key));
+            if (c != column) {
+                flush(key, low, high);
+                column = c;
+                key = it->key;
+                low = high = it->value;
+            } else {
+                low = std::min(low, it->value);
+                high = std::max(high, it->value);
+            }
+        }
+        flush(key, low, high);
+    }
+
+    // Dense data: each column is one run of pixels from where the line came in to the far end of
+    // the column's values. The runs are written straight into an image that is then drawn in one
+    // go: the rasteriser would otherwise handle every pixel of these tall, one pixel wide runs as a
+    // span of its own.
+    void drawLinePlot(QCPPainter* painter, const QVector<QPointF>& lines) const override
+    {
+        if (!m_dense || lines.size() < 2 || painter->antialiasing() || pen().width() > 1) {
+            QCPGraph::drawLinePlot(painter, lines);
+            return;
+        }
+        const QRect clip = clipRect();
+        struct Run {
+            int x, top, bottom;
+        };
+        std::vector<Run> runs;
+        runs.reserve(static_cast<std::size_t>(clip.width()) + 2);
+        int top = clip.bottom(), bottom = clip.top();
+        double previous = lines.front().y();
+        const int n = static_cast<int>(lines.size());
+        for (int i = 0; i < n;) {
+            const int x = static_cast<int>(std::floor(lines[i].x()));
+            double low = std::min(previous, lines[i].y());
+            double high = std::max(previous, lines[i].y());
+            int j = i + 1;
+            for (; j < n && static_cast<int>(std::floor(lines[j].x())) == x; ++j) {
+                low = std::min(low, lines[j].y());
+                high = std::max(high, lines[j].y());
+            }
+            previous = lines[j - 1].y();
+            i = j;
+            const int y0 = std::max(clip.top(), static_cast<int>(std::floor(low)));
+            const int y1 = std::min(clip.bottom(), static_cast<int>(std::floor(high)));
+            if (x < clip.left() || x > clip.right() || y0 > y1)
+                continue;
+            runs.push_back({x, y0, y1});
+            top = std::min(top, y0);
+            bottom = std::max(bottom, y1);
+        }
+        if (runs.empty())
+            return;
+        const int left = runs.front().x, right = runs.back().x;
+        if (m_image.width() < right - left + 1 || m_image.height() < bottom - top + 1)
+            m_image = QImage(clip.size(), QImage::Format_ARGB32_Premultiplied);
+        const QRect area(0, 0, right - left + 1, bottom - top + 1);
+        for (int y = 0; y < area.height(); ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(m_image.scanLine(y)), area.width(), QRgb(0));
+        const QRgb colour = pen().color().rgba();
+        const qsizetype stride = m_image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+        auto* bits = reinterpret_cast<QRgb*>(m_image.bits());
+        for (const Run& run : runs) {
+            QRgb* p = bits + static_cast<qsizetype>(run.top - top) * stride + (run.x - left);
+            for (int y = run.top; y <= run.bottom; ++y, p += stride)
+                *p = colour;
+        }
+        painter->drawImage(QPoint(left, top), m_image, area);
+    }
+
+private:
+    mutable bool m_dense = false;
+    mutable QImage m_image;  // kept between replots, so that its memory is not allocated each time
+};
+
+QCPRange widened(QCPRange range)
+{
+    // A single point has no width; give the axis a minute either side so it can show it.
+    if (range.upper - range.lower < 1e-6) {
+        range.lower -= 60.0;
+        range.upper += 60.0;
+    }
+    return range;
+}
+
+}  // namespace
+
+TPowerQualityChart::TPowerQualityChart(Unit unit, QWidget* parent) : QCustomPlot(parent), m_unit(unit)
+{
+    setMouseTracking(true);
+    setCursor(Qt::CrossCursor);
+    setInteractions(QCP::Interactions());
+    setAutoAddPlottableToLegend(false);
+    setNoAntialiasingOnDrag(true);
+    // Thousands of readings per series: plain polylines keep a full replot quick.
+    setPlottingHint(QCP::phFastPolylines, true);
+    setNotAntialiasedElements(QCP::aePlottables);
+    axisRect()->setBackground(Qt::white);
+    const char* suffix = unit == Unit::Percent ? "%" : unit == Unit::Kilowatt ? "kW" : "kWh";
+    yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new UnitTicker(QString::fromLatin1(suffix), unit != Unit::Percent)));
+    auto dateTicker = QSharedPointer<QCPAxisTickerDateTime>::create();
+    dateTicker->setDateTimeSpec(Qt::UTC);
+    dateTicker->setTickCount(6);
+    xAxis->setTicker(dateTicker);
+    legend->setVisible(true);
+    legend->setFont(chartFont(font()));
+    m_band = new QRubberBand(QRubberBand::Rectangle, this);
+    QPalette pal = m_band->palette();
+    pal.setColor(QPalette::Highlight, Qt::blue);
+    m_band->setPalette(pal);
+    SetLegendSide(Qt::TopEdge);
+    SetupAxes();
+}
+
+double TPowerQualityChart::ToKey(double days)
+{
+    return (days - UnixEpochDays) * SecondsPerDay;
+}
+
+double TPowerQualityChart::ToDays(double key)
+{
+    return key / SecondsPerDay + UnixEpochDays;
+}
+
+void TPowerQualityChart::SetupAxes()
+{
+    const QFont font = chartFont(this->font());
+    for (QCPAxis* axis : {xAxis, yAxis}) {
+        axis->setTickLabelFont(font);
+        axis->setLabelFont(font);
+    }
+    if (auto ticker = xAxis->ticker().dynamicCast<QCPAxisTickerDateTime>())
+        ticker->setDateTimeFormat(timeFormat());
+    const char* title = m_unit == Unit::Percent    ? "Voltage Unbalance (%)"
+                        : m_unit == Unit::Kilowatt ? "Power (kW)"
+                                                   : "Energy (kWh)";
+    yAxis->setLabel(Translate(QString::fromLatin1(title)));
+    xAxis->setLabel(Translate(QStringLiteral("Time")));
+    replot(rpQueuedReplot);
+}
+
+void TPowerQualityChart::ClearSeries()
+{
+    clearPlottables();
+    m_order.clear();
+    rebuildLegend();
+}
+
+QCPGraph* TPowerQualityChart::AddLineSeries(const TPowerSeries& series)
+{
+    auto* graph = new ColumnGraph(xAxis, yAxis);
+    graph->setName(series.Title);
+    graph->setPen(QPen(series.Colour, 1));
+    graph->setAdaptiveSampling(true);
+    QVector<double> keys(series.Count()), values(series.Count());
+    for (int i = 0; i < series.Count(); ++i) {
+        keys[i] = ToKey(series.Times[static_cast<std::size_t>(i)]);
+        values[i] = series.Values[static_cast<std::size_t>(i)];
+    }
+    graph->setData(keys, values, true);
+    graph->setVisible(series.Active);
+    m_order.push_back(graph);
+    rebuildLegend();
+    return graph;
+}
+
+QCPBars* TPowerQualityChart::AddBarSeries(const TPowerSeries& series, double width)
+{
+    auto* bars = new QCPBars(xAxis, yAxis);
+    bars->setName(series.Title);
+    bars->setPen(Qt::NoPen);
+    bars->setBrush(series.Colour);
+    bars->setWidthType(QCPBars::wtPlotCoords);
+    bars->setWidth(width * SecondsPerDay);
+    QVector<double> keys(series.Count()), values(series.Count());
+    for (int i = 0; i < series.Count(); ++i) {
+        keys[i] = ToKey(series.Times[static_cast<std::size_t>(i)]);
+        values[i] = series.Values[static_cast<std::size_t>(i)];
+    }
+    bars->setData(keys, values, true);
+    bars->setVisible(series.Active);
+    m_order.push_back(bars);
+    rebuildLegend();
+    return bars;
+}
+
+void TPowerQualityChart::SetSeriesShown(QCPAbstractPlottable* series, bool shown)
+{
+    series->setVisible(shown);
+    rebuildLegend();
+    replot(rpQueuedReplot);
+}
+
+void TPowerQualityChart::SetLegendReversed(bool reversed)
+{
+    m_legendReversed = reversed;
+    rebuildLegend();
+}
+
+void TPowerQualityChart::rebuildLegend()
+{
+    legend->clearItems();
+    std::vector<QCPAbstractPlottable*> order = m_order;
+    if (m_legendReversed)
+        std::reverse(order.begin(), order.end());
+    for (QCPAbstractPlottable* series : order)
+        if (series->visible())
+            series->addToLegend();
+}
+
+void TPowerQualityChart::SetLegendShown(bool shown)
+{
+    m_legendShown = shown;
+    SetLegendSide(m_legendSide);
+}
+
+void TPowerQualityChart::SetLegendSide(Qt::Edge side)
+{
+    m_legendSide = side;
+    // The legend stands beside the plotting rectangle, not over it; hidden, it gives its room back.
+    if (QCPLayout* holder = legend->layout())
+        holder->take(legend);
+    plotLayout()->simplify();
+    legend->setVisible(m_legendShown);
+    if (!m_legendShown) {
+        axisRect()->insetLayout()->addElement(legend, Qt::AlignTop | Qt::AlignRight);
+        replot(rpQueuedReplot);
+        return;
+    }
+    const bool across = side == Qt::TopEdge || side == Qt::BottomEdge;
+    legend->setFillOrder(across ? QCPLegend::foColumnsFirst : QCPLegend::foRowsFirst, false);
+    legend->setWrap(across ? LegendColumns : 36);
+    QCPLayoutGrid* grid = plotLayout();
+    switch (side) {
+    case Qt::TopEdge:
+        grid->insertRow(0);
+        grid->addElement(0, 0, legend);
+        grid->setRowStretchFactor(0, 0.001);
+        break;
+    case Qt::BottomEdge:
+        grid->addElement(grid->rowCount(), 0, legend);
+        grid->setRowStretchFactor(grid->rowCount() - 1, 0.001);
+        break;
+    case Qt::LeftEdge:
+        grid->insertColumn(0);
+        grid->addElement(0, 0, legend);
+        grid->setColumnStretchFactor(0, 0.001);
+        break;
+    case Qt::RightEdge:
+        grid->addElement(0, grid->columnCount(), legend);
+        grid->setColumnStretchFactor(grid->columnCount() - 1, 0.001);
+        break;
+    }
+    replot(rpQueuedReplot);
+}
+
+void TPowerQualityChart::RotateSeriesOrder()
+{
+    if (m_order.size() < 2)
+        return;
+    std::rotate(m_order.begin(), m_order.end() - 1, m_order.end());
+    // A layerable moved to another layer goes to its end: moving each in turn redraws them in order.
+    QCPLayer* main = m_order.front()->layer();
+    QCPLayer* other = layer(QStringLiteral("axes"));
+    for (QCPAbstractPlottable* series : m_order) {
+        series->setLayer(other);
+        series->setLayer(main);
+    }
+    replot(rpQueuedReplot);
+}
+
+bool TPowerQualityChart::seriesExtent(const QCPAbstractPlottable* series, QCPRange& keys, QCPRange& values) const
+{
+    bool foundKeys = false, foundValues = false;
+    keys = series->getKeyRange(foundKeys);
+    values = series->getValueRange(foundValues);
+    // A bar stands on both sides of its time: the axis must hold all of the first and last bar.
+    if (const auto* bars = qobject_cast<const QCPBars*>(series)) {
+        keys.lower -= bars->width() / 2;
+        keys.upper += bars->width() / 2;
+    }
+    return foundKeys && foundValues;
+}
+
+void TPowerQualityChart::FitSeries(QCPAbstractPlottable* series)
+{
+    QCPRange keys, values;
+    if (seriesExtent(series, keys, values)) {
+        const TAxisRange range = FittedValueRange(values.lower, values.upper);
+        yAxis->setRange(range.Low, range.High);
+    }
+    FitTimeAxis();
+}
+
+void TPowerQualityChart::FitTimeAxis()
+{
+    bool found = false;
+    QCPRange all;
+    for (QCPAbstractPlottable* series : m_order) {
+        QCPRange keys, values;
+        if (!series->visible() || !seriesExtent(series, keys, values))
+            continue;
+        if (!found)
+            all = keys;
+        else
+            all.expand(keys);
+        found = true;
+    }
+    if (found)
+        xAxis->setRange(widened(all));
+}
+
+void TPowerQualityChart::ZoomOut()
+{
+    bool found = false;
+    QCPRange allKeys, allValues;
+    for (QCPAbstractPlottable* series : m_order) {
+        QCPRange keys, values;
+        if (!series->visible() || !seriesExtent(series, keys, values))
+            continue;
+        if (!found) {
+            allKeys = keys;
+            allValues = values;
+        } else {
+            allKeys.expand(keys);
+            allValues.expand(values);
+        }
+        found = true;
+    }
+    if (!found)
+        return;
+    const TAxisRange range = FittedValueRange(allValues.lower, allValues.upper);
+    yAxis->setRange(range.Low, range.High);
+    xAxis->setRange(widened(allKeys));
+    replot(rpQueuedReplot);
+}
+
+TAxisRange TPowerQualityChart::TimeRange() const
+{
+    return {ToDays(xAxis->range().lower), ToDays(xAxis->range().upper)};
+}
+
+void TPowerQualityChart::SetTimeRange(const TAxisRange& range)
+{
+    xAxis->setRange(ToKey(range.Low), ToKey(range.High));
+    replot(rpQueuedReplot);
+}
+
+TAxisRange TPowerQualityChart::ValueRange() const
+{
+    return {yAxis->range().lower, yAxis->range().upper};
+}
+
+double TPowerQualityChart::TimeAt(int x) const
+{
+    return ToDays(xAxis->pixelToCoord(x));
+}
+
+QRect TPowerQualityChart::PlotRect() const
+{
+    return axisRect()->rect();
+}
+
+void TPowerQualityChart::SetCrossCursor(bool on)
+{
+    m_crossCursor = on;
+    if (!on)
+        CrossCursorPos = QPoint(-1, -1);
+    update();
+}
+
+void TPowerQualityChart::CopyTo(TPowerQualityChart& target) const
+{
+    target.ClearSeries();
+    target.SetupAxes();
+    for (QCPAbstractPlottable* series : m_order) {
+        QCPAbstractPlottable* copy = nullptr;
+        if (auto* graph = qobject_cast<QCPGraph*>(series)) {
+            auto* g = new ColumnGraph(target.xAxis, target.yAxis);
+            g->setData(graph->data());  // shared, not copied
+            g->setAdaptiveSampling(true);
+            copy = g;
+        } else if (auto* bars = qobject_cast<QCPBars*>(series)) {
+            auto* b = new QCPBars(target.xAxis, target.yAxis);
+            b->setData(bars->data());
+            b->setWidthType(bars->widthType());
+            b->setWidth(bars->width());
+            copy = b;
+        }
+        if (!copy)
+            continue;
+        copy->setName(series->name());
+        copy->setPen(series->pen());
+        copy->setBrush(series->brush());
+        copy->setVisible(series->visible());
+        target.m_order.push_back(copy);
+    }
+    target.xAxis->setRange(xAxis->range());
+    target.yAxis->setRange(yAxis->range());
+    target.m_legendReversed = m_legendReversed;
+    target.m_legendShown = true;  // a report always names its series
+    target.rebuildLegend();
+    target.SetLegendSide(m_legendSide);
+}
+
+// --- Mouse ---------------------------------------------------------------------------------------
+
+void TPowerQualityChart::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_bandStart = event->pos();
+        m_band->setGeometry(QRect(m_bandStart, QSize()));
+        m_band->show();
+    } else if (event->button() == Qt::RightButton) {
+        m_panning = true;
+        m_panStart = event->pos();
+        m_panKeys = xAxis->range();
+        m_panValues = yAxis->range();
+    }
+    event->accept();
+}
+
+void TPowerQualityChart::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->pos();
+    if (m_band->isVisible())
+        m_band->setGeometry(QRect(m_bandStart, pos).normalized());
+    if (m_panning) {
+        const double dKeys = xAxis->pixelToCoord(m_panStart.x()) - xAxis->pixelToCoord(pos.x());
+        const double dValues = yAxis->pixelToCoord(m_panStart.y()) - yAxis->pixelToCoord(pos.y());
+        xAxis->setRange(m_panKeys.lower + dKeys, m_panKeys.upper + dKeys);
+        yAxis->setRange(m_panValues.lower + dValues, m_panValues.upper + dValues);
+        replot(rpQueuedReplot);
+        emit Scrolled();
+    }
+    if (m_crossCursor && PlotRect().contains(pos)) {
+        CrossCursorPos = pos;
+        update();
+        emit CursorMoved(pos);
+    }
+    event->accept();
+}
+
+void TPowerQualityChart::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && m_band->isVisible()) {
+        m_band->hide();
+        const QPoint end = event->pos();
+        if (end.x() < m_bandStart.x() - MinimumBand) {
+            ZoomOut();
+            emit UndoZoomed();
+        } else if (end.x() - m_bandStart.x() > MinimumBand && std::abs(end.y() - m_bandStart.y()) > MinimumBand) {
+            const QRect r = QRect(m_bandStart, end).normalized();
+            xAxis->setRange(xAxis->pixelToCoord(r.left()), xAxis->pixelToCoord(r.right()));
+            yAxis->setRange(yAxis->pixelToCoord(r.bottom()), yAxis->pixelToCoord(r.top()));
+            replot(rpQueuedReplot);
+            emit Zoomed();
+        }
+    } else if (event->button() == Qt::RightButton) {
+        m_panning = false;
+    }
+    event->accept();
+}
+
+void TPowerQualityChart::wheelEvent(QWheelEvent* event)
+{
+    event->ignore();
+}
+
+void TPowerQualityChart::paintEvent(QPaintEvent* event)
+{
+    QCustomPlot::paintEvent(event);
+    if (!m_crossCursor || CrossCursorPos.x() < 0)
+        return;
+    const QRect plot = PlotRect();
+    if (!plot.contains(CrossCursorPos))
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(m_crossColour, 1, Qt::SolidLine));
+    painter.drawLine(CrossCursorPos.x(), plot.top(), CrossCursorPos.x(), plot.bottom());
+    painter.drawLine(plot.left(), CrossCursorPos.y(), plot.right(), CrossCursorPos.y());
+}

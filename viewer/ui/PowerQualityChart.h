@@ -1,0 +1,102 @@
+#pragma once
+
+#include "viewer/ChartRules.h"
+
+#include <qcustomplot.h>
+
+#include <QPoint>
+#include <vector>
+
+struct TPowerSeries;
+
+// One chart of the Voltage Unbalance, Power and Energy tabs: a time axis below (date above time),
+// a value axis with its unit, line or bar series, a legend on any side, rubber-band zoom with the
+// left button (dragging up and left zooms out again), panning with the right button and a cross
+// cursor that follows the mouse. Times are day counts; the chart keeps them as seconds of the
+// Unix epoch for its date-time axis.
+class TPowerQualityChart final : public QCustomPlot {
+    Q_OBJECT
+public:
+    enum class Unit { Percent, Kilowatt, KilowattHour };
+
+    TPowerQualityChart(Unit unit, QWidget* parent = nullptr);
+
+    Unit ValueUnit() const { return m_unit; }
+
+    // Fonts, time format, axis titles (translated); the series stay.
+    void SetupAxes();
+    // Removes every series.
+    void ClearSeries();
+    QCPGraph* AddLineSeries(const TPowerSeries& series);
+    // Bars `width` days wide, centred on the series' times; bars of different series overlap.
+    QCPBars* AddBarSeries(const TPowerSeries& series, double width);
+    // Shows or hides a series (and its legend entry).
+    void SetSeriesShown(QCPAbstractPlottable* series, bool shown);
+    // The legend lists series from the last added to the first.
+    void SetLegendReversed(bool reversed);
+    void SetLegendShown(bool shown);
+    void SetLegendSide(Qt::Edge side);
+    Qt::Edge LegendSide() const { return m_legendSide; }
+    // Moves the last series to the first place of the drawing order (overlapping bars).
+    void RotateSeriesOrder();
+    std::vector<QCPAbstractPlottable*> SeriesInOrder() const { return m_order; }
+
+    // The value axis around one series (1 below its lowest, 2 above its highest value) and the time
+    // axis over every shown series.
+    void FitSeries(QCPAbstractPlottable* series);
+    void FitTimeAxis();
+    // Both axes around every shown series; nothing without one.
+    void ZoomOut();
+
+    TAxisRange TimeRange() const;  // days
+    void SetTimeRange(const TAxisRange& range);
+    TAxisRange ValueRange() const;
+    // The time (days) at a horizontal pixel position.
+    double TimeAt(int x) const;
+    // The plotting rectangle.
+    QRect PlotRect() const;
+
+    // The cross cursor: drawn while on and the mouse is over the plotting rectangle.
+    void SetCrossCursor(bool on);
+    bool CrossCursor() const { return m_crossCursor; }
+    void SetCrossCursorColour(const QColor& colour) { m_crossColour = colour; }
+    QPoint CrossCursorPos{-1, -1};
+
+    // Draws the chart with its current axes, series and legend into `target`, which takes this
+    // chart's settings, series and ranges (the hidden chart that reports draw from).
+    void CopyTo(TPowerQualityChart& target) const;
+
+    static double ToKey(double days);
+    static double ToDays(double key);
+
+signals:
+    void Zoomed();       // the user zoomed in with the rubber band
+    void UndoZoomed();   // the user dragged up and left: zoomed out
+    void Scrolled();     // the user panned with the right button
+    void CursorMoved(QPoint position);  // over the plotting rectangle, with the cross cursor on
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void rebuildLegend();
+    bool seriesExtent(const QCPAbstractPlottable* series, QCPRange& keys, QCPRange& values) const;
+
+    Unit m_unit;
+    std::vector<QCPAbstractPlottable*> m_order;  // series as added (the legend's order)
+    bool m_legendReversed = false;
+    bool m_legendShown = true;
+    Qt::Edge m_legendSide = Qt::TopEdge;
+    bool m_crossCursor = true;
+    QColor m_crossColour = Qt::green;
+    QRubberBand* m_band = nullptr;
+    QPoint m_bandStart;
+    bool m_panning = false;
+    QPoint m_panStart;
+    QCPRange m_panKeys;
+    QCPRange m_panValues;
+};
