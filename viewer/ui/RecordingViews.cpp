@@ -4,8 +4,8 @@
 #include "viewer/ui/DataListTab.h"
 #include "viewer/ui/DurationTab.h"
 #include "viewer/ui/GraphTab.h"
-#include "viewer/ui/StatisticsTab.h"
 #include "viewer/ui/PowerTabs.h"
+#include "viewer/ui/StatisticsTab.h"
 #include "viewer/ui/UnbalanceTab.h"
 
 std::vector<std::unique_ptr<TChildView>> CreateChildViews(TFormChild& child)
