@@ -75,6 +75,7 @@ TPowerQualityPage::TPowerQualityPage(TFormChild& child, QWidget* page, const QSt
     }
     LegendItems[0]->setChecked(true);
     QAction* legendItem = Toolbar->addAction(T("Legend Position"));
+    legendItem->setObjectName(QStringLiteral("tbi") + name + QStringLiteral("LegendPosition"));
     legendItem->setMenu(legendMenu);
     if (auto* button = qobject_cast<QToolButton*>(Toolbar->widgetForAction(legendItem)))
         button->setPopupMode(QToolButton::InstantPopup);
