@@ -103,6 +103,7 @@ TfrmQVMain::TfrmQVMain(QWidget* parent)
     createAlarmsAndCalibrationCommands();
     createEmailCommands();
     createHelpCommands();
+    createWebUpdateCommands();
     FormCreate();
 }
 
@@ -678,7 +679,6 @@ void TfrmQVMain::ApplyPaperSize() { ::ApplyPaperSize(); }
 
 // The port detection wizard, the e-mail account items and the weekly update check join here.
 void TfrmQVMain::RunCOMPortDetection() {}
-void TfrmQVMain::CheckWeeklyWebUpdate() {}
 
 void TfrmQVMain::SystemSetupDone()
 {

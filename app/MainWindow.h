@@ -220,6 +220,9 @@ public:
     void tbiFeatureRequestClick();
     void About1Click();
     void tbiSupportInformationClick();
+    void tbiWebUpdateClick();
+    void tbiMenuWebUpdateClick();
+    void tmrDisplayWebUpdateTimer();
     void tbiTipsClick();
     void tmrShowTipsTimer();
     // The application-wide exception handler: the error report, and the program goes on.
@@ -328,6 +331,7 @@ public:
 
     QTimer* tmrShowTips = nullptr;
     QTimer* tmrDisplayEmail = nullptr;
+    QTimer* tmrDisplayWebUpdate = nullptr;
     QTimer* tmrDisplaySystemSetup = nullptr;
     QTimer* tmrDatabaseAlarm = nullptr;
     QTimer* tmrCalibrationAlarm = nullptr;
@@ -350,6 +354,7 @@ private:
     void ExportCalibrationRegister();
     void createEmailCommands();
     void createHelpCommands();
+    void createWebUpdateCommands();
     void installExceptionHandler();
     void removeExceptionHandler();
     void showSplash();

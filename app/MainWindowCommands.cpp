@@ -146,8 +146,7 @@ void TfrmQVMain::createActions()
     // Commands whose windows this version does not have yet: shown, but switched off.
     markNotAvailable({New1, tbiSetupVarilog, tbiCheckBattery, mnuArchiveDB,
                       tbiMenuCompareGraphs,
-                      tbiCompareMultiGraph, DataRecovery1, RS232Terminal1, COMPortDetection1,
-                      WebUpdate1, tbiUpdate});
+                      tbiCompareMultiGraph, DataRecovery1, RS232Terminal1, COMPortDetection1});
 }
 
 void TfrmQVMain::markNotAvailable(const QList<QAction*>& actions)

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+// What the web update decides without a window: the server's update description, the comparison
+// of versions, the checks of a downloaded package and the weekly rule.
+
+// The nine values of the update description, in line order.
+struct TUpdateInfo {
+    QString LatestVersion;   // "d.d.d"
+    QString ReleaseDate;
+    QString LatestBuild;     // decimal text
+    QString UpdateHtml;
+    QString UpdateFileName;  // as the server names it; only its last part is used locally
+    std::int32_t UpdateFileSize = 0;
+    std::int64_t UpdateCrc = 0;
+    QString MajorVersionHtml;
+    QString UpToDateHtml;
+};
+
+// The next value of `text` from `pos`: characters up to the end, a CR or a LF; then every CR and LF
+// that follows is skipped.
+QString ReadReplyLine(const QString& text, int& pos);
+// Fills `info` from the description (missing values empty or 0). False when the size or CRC line
+// is no number.
+bool ParseUpdateDescription(const QString& text, TUpdateInfo& info);
+
+enum class UpdateDecision { UpToDate, Offered, NewerMajor, Invalid };
+// Compares with this program's version and build.
+UpdateDecision DecideUpdate(const QString& latestVersion, const QString& latestBuild);
+
+// The local name of a package: the part after the last "/" or "\"; empty when that is empty,
+// "." or "..", so that nothing is ever written outside the user's folder.
+QString LocalUpdateFileName(const QString& remoteName);
+
+// The running CRC-32 (ISO 3309 / IEEE 802.3) after `count` more bytes; start with 0.
+std::uint32_t UpdateCrc32(std::uint32_t crc, const char* buffer, std::size_t count);
+// The CRC-32 of a whole file; throws std::runtime_error when the file does not exist or cannot be
+// read.
+std::uint32_t FileCrc32(const QString& fileName);
+
+// True when `signature` is a valid Ed25519 signature of `data` under the base64 public key.
+bool VerifyPackageSignature(const QByteArray& data, const QByteArray& signature, const QString& publicKeyBase64);
+// The update public key built into the program (base64 of the 32-byte Ed25519 key).
+QString DefaultUpdatePublicKey();
+
+// The weekly check is due when more than seven days have passed since the last one.
+bool WeeklyCheckDue(double now, double lastCheck);
+
+// Seconds as "h:mm:ss" (hours without a leading zero).
+QString TransferTimeText(std::int64_t seconds);

@@ -1,0 +1,552 @@
+#include "app/WebUpdateWindow.h"
+
+#include "app/MainWindow.h"
+#include "common/AppContext.h"
+#include "common/Messages.h"
+#include "common/ProductInfo.h"
+#include "common/SystemSettings.h"
+#include "common/Translation.h"
+#include "platform/ini/ProfileFile.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStackedWidget>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+TfrmWebUpdate* frmWebUpdate = nullptr;
+std::function<bool(const QString&)> TfrmWebUpdate::InstallPackage = [](const QString& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+};
+std::function<void()> TfrmWebUpdate::Quit = [] { QCoreApplication::quit(); };
+
+namespace {
+
+constexpr int ReadTimeoutMs = 20000;
+const char kUserAgent[] = "Quormax 2009 5.2.0 Build 0219";
+
+QString T(const char* text)
+{
+    return Translate(QLatin1String(text));
+}
+
+QLabel* label(const char* name, QWidget* parent)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+QPushButton* button(const char* name, const char* caption, QWidget* parent)
+{
+    auto* b = new QPushButton(T(caption), parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+
+double now()
+{
+    AppContext& context = AppContext::current();
+    return (context.clock ? *context.clock : AppContext::systemClock()).now();
+}
+
+} // namespace
+
+struct TfrmWebUpdate::Fetch {
+    enum Kind { Done, Cancelled, TimedOut, Closed, Protocol, Other } kind = Other;
+    int status = 0;
+    QString reason;
+    QString errorText;
+    QByteArray body;
+    std::int64_t announced = -1;
+};
+
+TfrmWebUpdate::TfrmWebUpdate(TfrmQVMain* main, QWidget* parent) : QDialog(parent), m_main(main)
+{
+    setObjectName(QStringLiteral("frmWebUpdate"));
+    setWindowTitle(T("Web Update"));
+    m_network = new QNetworkAccessManager(this);
+    auto* layout = new QVBoxLayout(this);
+    auto* versions = new QGridLayout;
+    lblYourVersion = label("lblYourVersion", this);
+    lblLatestVersion = label("lblLatestVersion", this);
+    versions->addWidget(new QLabel(T("Your Version:"), this), 0, 0);
+    versions->addWidget(lblYourVersion, 0, 1);
+    versions->addWidget(new QLabel(T("Latest Version:"), this), 1, 0);
+    versions->addWidget(lblLatestVersion, 1, 1);
+    versions->setColumnStretch(1, 1);
+    layout->addLayout(versions);
+    lblStatus = label("lblStatus", this);
+    QFont bold = lblStatus->font();
+    bold.setBold(true);
+    lblStatus->setFont(bold);
+    layout->addWidget(lblStatus);
+    prgStatus = new QProgressBar(this);
+    prgStatus->setObjectName(QStringLiteral("prgStatus"));
+    layout->addWidget(prgStatus);
+    lblHTMLUpdate = new QTextBrowser(this);
+    lblHTMLUpdate->setObjectName(QStringLiteral("lblHTMLUpdate"));
+    lblHTMLUpdate->setOpenLinks(false);
+    lblHTMLUpdate->setOpenExternalLinks(false);
+    layout->addWidget(lblHTMLUpdate, 1);
+
+    pgcMain = new QStackedWidget(this);
+    tabCheckForUpdate = new QWidget(pgcMain);
+    auto* checkButtons = new QHBoxLayout(tabCheckForUpdate);
+    btnUpdate = button("btnUpdate", "Update Now!", tabCheckForUpdate);
+    btnUpdateLater = button("btnUpdateLater", "Update Later", tabCheckForUpdate);
+    checkButtons->addStretch();
+    checkButtons->addWidget(btnUpdate);
+    checkButtons->addWidget(btnUpdateLater);
+    tabDownloadUpdate = new QWidget(pgcMain);
+    auto* download = new QGridLayout(tabDownloadUpdate);
+    lblBytesDownloaded = label("lblBytesDownloaded", tabDownloadUpdate);
+    lblBytesRemaining = label("lblBytesRemaining", tabDownloadUpdate);
+    lblTransferRate = label("lblTransferRate", tabDownloadUpdate);
+    download->addWidget(new QLabel(T("Downloaded:"), tabDownloadUpdate), 0, 0);
+    download->addWidget(lblBytesDownloaded, 0, 1);
+    download->addWidget(new QLabel(T("Remaining:"), tabDownloadUpdate), 1, 0);
+    download->addWidget(lblBytesRemaining, 1, 1);
+    download->addWidget(new QLabel(T("Transfer Rate:"), tabDownloadUpdate), 2, 0);
+    download->addWidget(lblTransferRate, 2, 1);
+    btnInstallUpdate = button("btnInstallUpdate", "Install Update Now!", tabDownloadUpdate);
+    btnInstallUpdateLater = button("btnInstallUpdateLater", "Cancel Update", tabDownloadUpdate);
+    auto* downloadButtons = new QHBoxLayout;
+    downloadButtons->addStretch();
+    downloadButtons->addWidget(btnInstallUpdate);
+    downloadButtons->addWidget(btnInstallUpdateLater);
+    download->addLayout(downloadButtons, 3, 0, 1, 2);
+    download->setColumnStretch(1, 1);
+    pgcMain->addWidget(tabCheckForUpdate);
+    pgcMain->addWidget(tabDownloadUpdate);
+    layout->addWidget(pgcMain);
+    resize(520, 420);
+
+    const auto timer = [this](QTimer*& t, int ms, bool single) {
+        t = new QTimer(this);
+        t->setInterval(ms);
+        t->setSingleShot(single);
+    };
+    timer(tmrWebUpdate, 200, true);
+    timer(tmrAutoClose, 3000, true);
+    timer(tmrStatusUpdate, 500, false);
+    timer(tmrTransferRate, 10000, false);
+    connect(tmrWebUpdate, &QTimer::timeout, this, [this] {
+        tmrWebUpdate->stop();
+        CheckForUpdate();
+    });
+    connect(tmrAutoClose, &QTimer::timeout, this, [this] { QDialog::reject(); });
+    connect(tmrStatusUpdate, &QTimer::timeout, this, &TfrmWebUpdate::tmrStatusUpdateTimer);
+    connect(tmrTransferRate, &QTimer::timeout, this, &TfrmWebUpdate::tmrTransferRateTimer);
+    connect(btnUpdate, &QPushButton::clicked, this, &TfrmWebUpdate::btnUpdateClick);
+    connect(btnUpdateLater, &QPushButton::clicked, this, &TfrmWebUpdate::btnUpdateLaterClick);
+    connect(btnInstallUpdate, &QPushButton::clicked, this, &TfrmWebUpdate::btnInstallUpdateClick);
+    connect(btnInstallUpdateLater, &QPushButton::clicked, this, &TfrmWebUpdate::btnInstallUpdateLaterClick);
+    connect(lblHTMLUpdate, &QTextBrowser::anchorClicked, this, &TfrmWebUpdate::lblHTMLUpdateLinkClick);
+}
+
+TfrmWebUpdate::~TfrmWebUpdate() = default;
+
+QString TfrmWebUpdate::baseUrl() const
+{
+    const ProfileFile ini(SettingsFileName(AppContext::current()));
+    return ini.readString(QStringLiteral("WebUpdate"), QStringLiteral("BaseURL"), QLatin1String(ProductInfo::MakerWeb));
+}
+
+QString TfrmWebUpdate::publicKey() const
+{
+    const ProfileFile ini(SettingsFileName(AppContext::current()));
+    return ini.readString(QStringLiteral("WebUpdate"), QStringLiteral("PublicKey"), DefaultUpdatePublicKey());
+}
+
+QUrl TfrmWebUpdate::DescriptionUrl(const QString& base)
+{
+    const QUrl given(base.trimmed());
+    QUrl url;
+    url.setScheme(given.scheme().isEmpty() ? QStringLiteral("https") : given.scheme());
+    url.setHost(given.host());
+    url.setPort(given.port());
+    url.setPath(QStringLiteral("/update/quorvane_update.txt"));
+    url.setQuery(QStringLiteral(""));  // an empty query: the path ends with "?"
+    return url;
+}
+
+QUrl TfrmWebUpdate::PackageUrl(const QString& base, const QString& packageName)
+{
+    QUrl url = DescriptionUrl(base);
+    url.setQuery(QString());
+    url.setPath(QStringLiteral("/update/") + packageName);
+    return url;
+}
+
+void TfrmWebUpdate::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TfrmWebUpdate::FormShow()
+{
+    tmrAutoClose->stop();
+    m_main->Settings.LastWeeklyCheck = now();
+    pgcMain->setCurrentWidget(tabCheckForUpdate);
+    lblYourVersion->setText(QLatin1String(ProductInfo::Version) + QLatin1Char(' ') + QLatin1String(ProductInfo::Build)
+                            + QStringLiteral(" - ") + T("Released on") + QLatin1Char(' ')
+                            + QLatin1String(ProductInfo::ReleaseDate));
+    lblLatestVersion->clear();
+    lblStatus->setText(T("Please wait while Quorvane checks for an updated version!"));
+    prgStatus->setValue(0);
+    btnUpdate->setEnabled(false);
+    btnInstallUpdate->setEnabled(false);
+    for (QLabel* l : {lblBytesDownloaded, lblBytesRemaining, lblTransferRate})
+        l->setText(T("Please Wait..."));
+    lblHTMLUpdate->clear();
+    m_cancelled = false;
+    m_localFile.clear();
+    tmrWebUpdate->start();
+}
+
+TfrmWebUpdate::Fetch TfrmWebUpdate::fetch(const QUrl& url, std::int64_t limit, bool download)
+{
+    Fetch result;
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::UserAgentHeader, QLatin1String(kUserAgent));
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    QNetworkReply* reply = m_network->get(request);
+    m_reply = reply;
+    QEventLoop loop;
+    QTimer idle;
+    idle.setSingleShot(true);
+    idle.setInterval(ReadTimeoutMs);
+    bool timedOut = false;
+    bool tooLong = false;
+    connect(&idle, &QTimer::timeout, &loop, [&] {
+        timedOut = true;
+        reply->abort();
+    });
+    connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && result.announced < 0) {
+            result.announced = length.toLongLong();
+            if (download) {
+                UpdateFileSize = result.announced;
+                prgStatus->setMaximum(static_cast<int>(std::min<std::int64_t>(result.announced, INT32_MAX)));
+                BytesAtLastRate = 0;
+            }
+        }
+    });
+    connect(reply, &QNetworkReply::readyRead, &loop, [&] {
+        idle.start();
+        // The buffer never grows past what was announced (or, without an announcement, the limit).
+        const std::int64_t cap = result.announced >= 0 ? std::min(result.announced, limit) : limit;
+        const QByteArray chunk = reply->readAll();
+        const std::int64_t room = cap - result.body.size();
+        if (chunk.size() > room) {
+            result.body.append(chunk.constData(), static_cast<qsizetype>(std::max<std::int64_t>(room, 0)));
+            tooLong = true;
+            reply->abort();
+            return;
+        }
+        result.body.append(chunk);
+        if (download) {
+            BytesReceived = static_cast<std::int32_t>(result.body.size());
+            if (!tmrStatusUpdate->isActive())
+                tmrStatusUpdate->start();
+            if (!tmrTransferRate->isActive())
+                tmrTransferRate->start();
+        }
+    });
+    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    idle.start();
+    if (!reply->isFinished())
+        loop.exec();
+    m_reply = nullptr;
+    result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    result.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    result.errorText = reply->errorString();
+    const QNetworkReply::NetworkError error = reply->error();
+    reply->deleteLater();
+    if (m_cancelled)
+        result.kind = Fetch::Cancelled;
+    else if (timedOut)
+        result.kind = Fetch::TimedOut;
+    else if (result.status != 0 || tooLong)
+        result.kind = Fetch::Done;
+    else if (error == QNetworkReply::RemoteHostClosedError)
+        result.kind = Fetch::Closed;
+    else if (error >= QNetworkReply::ProtocolUnknownError && error <= QNetworkReply::ProtocolFailure)
+        result.kind = Fetch::Protocol;
+    else
+        result.kind = Fetch::Other;
+    return result;
+}
+
+int TfrmWebUpdate::GetUpdateInfo(const QUrl& url)
+{
+    prgStatus->setMaximum(100);
+    prgStatus->setValue(33);
+    QApplication::processEvents();
+    const Fetch f = fetch(url, 1 << 20, false);
+    int result = 2;
+    switch (f.kind) {
+    case Fetch::Cancelled:
+        result = 1;
+        break;
+    case Fetch::Done:
+        if (f.status == 200) {
+            prgStatus->setValue(66);
+            if (!ParseUpdateDescription(QString::fromLatin1(f.body), Info))
+                throw std::runtime_error("The update description holds no number where one is due.");
+            result = 0;
+        } else {
+            ShowMessageDlg(T("Transfer ended with code") + QLatin1Char(' ') + QString::number(f.status)
+                               + QStringLiteral(" - ") + f.reason,
+                           this);
+        }
+        break;
+    case Fetch::Closed:
+        break;
+    case Fetch::Protocol:
+        MessageDlgEx(T("Error: %s").replace(QLatin1String("%s"), f.errorText), MsgIcon::Error, MsgButtons::OK, this);
+        break;
+    case Fetch::TimedOut:
+        ShowMessageDlg(T("A Read Timeout has occurred while downloading the Update."), this);
+        break;
+    case Fetch::Other:
+        break;
+    }
+    prgStatus->setValue(100);
+    QApplication::processEvents();
+    return result;
+}
+
+void TfrmWebUpdate::failedCheckQuestion()
+{
+    if (MessageDlgEx(T("An Error occurred while checking for the Quorvane Web Update.") + QStringLiteral("\r\n\r\n")
+                         + T("Would you like to visit the Varilog website?"),
+                     MsgIcon::Warning, MsgButtons::YesNo, this)
+        == MsgResult::Yes) {
+        if (!OpenWithDesktop(QUrl(QLatin1String(ProductInfo::MakerWeb))))
+            MessageDlgEx(T("Unable to start web browser. Please ensure it is correctly setup."), MsgIcon::Warning,
+                         MsgButtons::OK, this);
+    }
+}
+
+bool TfrmWebUpdate::CheckForUpdate()
+{
+    int got = 2;
+    try {
+        got = GetUpdateInfo(DescriptionUrl(baseUrl()));
+    } catch (const std::exception&) {
+        got = 2;
+    }
+    if (got == 1) {
+        QDialog::reject();
+        return false;
+    }
+    const UpdateDecision decision = got == 0 ? DecideUpdate(Info.LatestVersion, Info.LatestBuild) : UpdateDecision::Invalid;
+    if (decision == UpdateDecision::Invalid) {
+        failedCheckQuestion();
+        QDialog::reject();
+        return false;
+    }
+    lblLatestVersion->setText(Info.LatestVersion + QStringLiteral(" Build ") + Info.LatestBuild + QStringLiteral(" - ")
+                              + T("Released on") + QLatin1Char(' ') + Info.ReleaseDate);
+    switch (decision) {
+    case UpdateDecision::Offered:
+        lblStatus->setText(T("A new version of Quorvane is available!"));
+        btnUpdate->setEnabled(true);
+        lblHTMLUpdate->setHtml(Info.UpdateHtml);
+        return true;
+    case UpdateDecision::NewerMajor:
+        lblStatus->setText(T("A new version of Quorvane is available!"));
+        btnUpdate->setEnabled(false);
+        lblHTMLUpdate->setHtml(Info.MajorVersionHtml);
+        return false;
+    default:
+        lblStatus->setText(T("Your Quorvane is up-to-date!"));
+        btnUpdate->setEnabled(false);
+        lblHTMLUpdate->setHtml(Info.UpToDateHtml);
+        tmrAutoClose->start();
+        return false;
+    }
+}
+
+void TfrmWebUpdate::stopStatusTimers()
+{
+    tmrStatusUpdate->stop();
+    tmrTransferRate->stop();
+}
+
+void TfrmWebUpdate::btnUpdateClick()
+{
+    pgcMain->setCurrentWidget(tabDownloadUpdate);
+    btnInstallUpdate->setEnabled(false);
+    QApplication::processEvents();
+    prgStatus->setValue(0);
+    BytesReceived = 0;
+    DownloadStart = QDateTime::currentDateTime();
+    m_package.clear();
+    UpdateFileSize = Info.UpdateFileSize;
+    const QString base = baseUrl();
+    const Fetch f = fetch(PackageUrl(base, Info.UpdateFileName), std::max<std::int64_t>(Info.UpdateFileSize, 0), true);
+    tmrStatusUpdateTimer();
+    stopStatusTimers();
+    switch (f.kind) {
+    case Fetch::Cancelled:
+        return;
+    case Fetch::Done:
+        break;
+    case Fetch::Closed:
+        failedCheckQuestion();
+        return;
+    case Fetch::Protocol:
+        MessageDlgEx(T("Error: %s").replace(QLatin1String("%s"), f.errorText), MsgIcon::Error, MsgButtons::OK, this);
+        failedCheckQuestion();
+        return;
+    case Fetch::TimedOut:
+        ShowMessageDlg(T("A Read Timeout has occurred while downloading the Update."), this);
+        failedCheckQuestion();
+        return;
+    case Fetch::Other:
+        failedCheckQuestion();
+        return;
+    }
+    if (f.status != 200) {
+        ShowMessageDlg(T("Transfer ended with code") + QLatin1Char(' ') + QString::number(f.status) + QStringLiteral(" - ")
+                           + f.reason,
+                       this);
+        return;
+    }
+    // The whole package: what the server announced, and what the description said.
+    if (f.announced != BytesReceived || f.body.size() != Info.UpdateFileSize) {
+        ShowMessageDlg(T("Complete update file was not downloaded"), this);
+        return;
+    }
+    lblBytesRemaining->setText(T("Download Complete!"));
+    const QString name = LocalUpdateFileName(Info.UpdateFileName);
+    const QString path = name.isEmpty() ? QString() : QDir(AppContext::current().UserDir).filePath(name);
+    QSaveFile out(path);
+    if (path.isEmpty() || AppContext::current().UserDir.isEmpty() || !out.open(QIODevice::WriteOnly)
+        || out.write(f.body) != f.body.size() || !out.commit()) {
+        ShowMessageDlg(T("An Error occurred while saving the Update File to your computer."), this);
+        return;
+    }
+    std::uint32_t crc = 0;
+    try {
+        crc = FileCrc32(path);
+    } catch (const std::exception&) {
+        crc = ~static_cast<std::uint32_t>(Info.UpdateCrc);
+    }
+    if (crc != static_cast<std::uint32_t>(Info.UpdateCrc & 0xFFFFFFFF)) {
+        ShowMessageDlg(T("An error occurred while checking the contents of the Update.  Please try again."), this);
+        return;
+    }
+    // The CRC comes from the same server; only the signature of the maker's key proves the origin.
+    const Fetch signature = fetch(PackageUrl(base, Info.UpdateFileName + QStringLiteral(".sig")), 4096, false);
+    if (signature.kind == Fetch::Cancelled)
+        return;
+    if (signature.kind != Fetch::Done || signature.status != 200
+        || !VerifyPackageSignature(f.body, signature.body, publicKey())) {
+        QFile::remove(path);
+        ShowMessageDlg(T("The downloaded update could not be verified and has been deleted."), this);
+        return;
+    }
+    m_localFile = path;
+    m_package = f.body;
+    btnInstallUpdate->setEnabled(true);
+    ShowMessageDlg(T("Your Quorvane Update is downloaded!  Please click on ") + QStringLiteral("\"Install Update Now\"")
+                       + T(" to install this new update."),
+                   this);
+}
+
+void TfrmWebUpdate::btnInstallUpdateClick()
+{
+    if (MessageDlgEx(T("Quorvane needs to shut itself down so it can apply the Update.") + QStringLiteral("\r\n\r\n")
+                         + T("Would you like to continue with the Update?"),
+                     MsgIcon::Question, MsgButtons::YesNo, this)
+        == MsgResult::No)
+        return;
+    // The file may have changed since it was checked: what is handed over is checked again.
+    QFile file(m_localFile);
+    if (m_localFile.isEmpty() || !file.open(QIODevice::ReadOnly) || file.readAll() != m_package) {
+        QFile::remove(m_localFile);
+        btnInstallUpdate->setEnabled(false);
+        ShowMessageDlg(T("The downloaded update could not be verified and has been deleted."), this);
+        return;
+    }
+    file.close();
+    // The program's normal shut-down: every unsaved recording is asked about, the lock released and
+    // the settings saved; the user may still cancel it.
+    QDialog::accept();
+    if (!m_main->close())
+        return;
+    ShowMessageDlg(T("The Update will now be installed.  Once the Update has finished, please start Quorvane again as normal."));
+    if (InstallPackage(m_localFile))
+        Quit();
+}
+
+void TfrmWebUpdate::btnUpdateLaterClick()
+{
+    m_cancelled = true;
+    if (m_reply)
+        m_reply->abort();
+    tmrAutoClose->stop();
+    QDialog::reject();
+}
+
+void TfrmWebUpdate::btnInstallUpdateLaterClick()
+{
+    btnUpdateLaterClick();
+    stopStatusTimers();
+}
+
+void TfrmWebUpdate::reject()
+{
+    btnInstallUpdateLaterClick();
+}
+
+void TfrmWebUpdate::tmrStatusUpdateTimer()
+{
+    const std::int64_t seconds = std::max<std::int64_t>(DownloadStart.secsTo(QDateTime::currentDateTime()), 0);
+    const double rate = seconds > 0 ? static_cast<double>(BytesReceived) / static_cast<double>(seconds) : 0.0;
+    lblBytesDownloaded->setText(QString::number(BytesReceived / 1024) + QStringLiteral(" KB ") + T("of") + QLatin1Char(' ')
+                                + QString::number(UpdateFileSize / 1024) + QStringLiteral(" KB ") + T("in")
+                                + QLatin1Char(' ') + TransferTimeText(seconds));
+    if (rate > 0)
+        lblBytesRemaining->setText(QString::number((UpdateFileSize - BytesReceived) / 1024) + QStringLiteral(" KB ") + T("in")
+                                   + QLatin1Char(' ')
+                                   + TransferTimeText(static_cast<std::int64_t>((UpdateFileSize - BytesReceived) / rate)));
+    prgStatus->setValue(BytesReceived);
+}
+
+void TfrmWebUpdate::tmrTransferRateTimer()
+{
+    lblTransferRate->setText(QString::number((BytesReceived - BytesAtLastRate) / 1024.0 / 10.0, 'f', 1)
+                             + QStringLiteral(" KB/s"));
+    BytesAtLastRate = BytesReceived;
+}
+
+void TfrmWebUpdate::lblHTMLUpdateLinkClick(const QUrl& link)
+{
+    const QString scheme = link.scheme().toLower();
+    if ((scheme != QLatin1String("http") && scheme != QLatin1String("https")) || link.host().isEmpty()
+        || !OpenWithDesktop(link))
+        MessageDlgEx(T("Unable to start web browser. Please ensure it is correctly setup."), MsgIcon::Warning,
+                     MsgButtons::OK, this);
+}

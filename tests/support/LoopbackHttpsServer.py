@@ -1,0 +1,78 @@
+#!/usr/bin/python3
+"""Python's http.server over TLS on 127.0.0.1, serving the files of --root, for the tests.
+
+Prints "PORT <n>" once it listens. Every request's path and User-Agent go to <root>/requests.log.
+  --short PATH  announce the whole length of PATH but send only half of it, then close
+  --stall PATH  send the headers and a first part of PATH, then wait until the client goes
+"""
+import argparse
+import http.server
+import os
+import ssl
+import sys
+import threading
+import time
+import urllib.parse
+
+
+def make_handler(args):
+    class Handler(http.server.BaseHTTPRequestHandler):
+        protocol_version = "HTTP/1.1"
+
+        def log_message(self, fmt, *a):
+            pass
+
+        def do_GET(self):
+            with open(os.path.join(args.root, "requests.log"), "a") as log:
+                log.write("%s\t%s\n" % (self.path, self.headers.get("User-Agent", "")))
+            path = urllib.parse.unquote(urllib.parse.urlsplit(self.path).path)
+            local = os.path.normpath(os.path.join(args.root, path.lstrip("/")))
+            if not local.startswith(os.path.abspath(args.root)) or not os.path.isfile(local):
+                body = b"not here"
+                self.send_response(404, "Not Found")
+                self.send_header("Content-Length", str(len(body)))
+                self.end_headers()
+                self.wfile.write(body)
+                return
+            with open(local, "rb") as f:
+                data = f.read()
+            self.send_response(200, "OK")
+            self.send_header("Content-Type", "application/octet-stream")
+            self.send_header("Content-Length", str(len(data)))
+            self.end_headers()
+            if path in args.short:
+                self.wfile.write(data[: len(data) // 2])
+                self.wfile.flush()
+                self.close_connection = True
+                return
+            if path in args.stall:
+                self.wfile.write(data[:1024])
+                self.wfile.flush()
+                time.sleep(30)
+                self.close_connection = True
+                return
+            self.wfile.write(data)
+
+    return Handler
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--root", required=True)
+    parser.add_argument("--cert", required=True)
+    parser.add_argument("--key", required=True)
+    parser.add_argument("--short", action="append", default=[])
+    parser.add_argument("--stall", action="append", default=[])
+    args = parser.parse_args()
+    args.root = os.path.abspath(args.root)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), make_handler(args))
+    server.daemon_threads = True
+    context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+    context.load_cert_chain(args.cert, args.key)
+    server.socket = context.wrap_socket(server.socket, server_side=True)
+    print("PORT %d" % server.server_address[1], flush=True)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    sys.stdin.read()  # ends with the test
+
+
+main()
