@@ -10,7 +10,7 @@ PACKAGES=(
   libqcustomplot-dev qt6-svg-dev breeze-icon-theme
   libzip-dev zlib1g-dev libcurl4-openssl-dev libssl-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  python3 python3-aiosmtpd unzip poppler-utils
+  python3 python3-aiosmtpd openssl unzip poppler-utils
   desktop-file-utils libxml2-utils shared-mime-info
   clang libclang-rt-14-dev
   fonts-dejavu-core
