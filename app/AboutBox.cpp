@@ -8,6 +8,7 @@
 #include "common/Translation.h"
 #include "common/Utility.h"
 #include "common/WaitCursor.h"
+#include "common/ui/CommandIcons.h"
 #include "logger/CalibrationCorrection.h"
 #include "logger/Varilogger.h"
 #include "platform/serial/ComPort.h"
@@ -109,20 +110,22 @@ QPixmap ProgramPicture(int width, int height)
     picture.fill(QColor(0x1F, 0x4E, 0x79));
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
+    // The program's icon above its name, and a mains wave along the bottom.
+    const int iconSize = height * 45 / 100;
+    p.drawPixmap((width - iconSize) / 2, height / 12, ProgramIcon().pixmap(iconSize, iconSize));
     p.setPen(QPen(QColor(0xF2, 0xC1, 0x2E), 3));
-    // A mains wave under the name.
     QPainterPath wave;
     for (int x = 0; x <= width; ++x) {
-        const double y = height * 0.72 + height * 0.1 * std::sin(x * 6.283 / (width / 2.0));
+        const double y = height * 0.88 + height * 0.05 * std::sin(x * 6.283 / (width / 2.0));
         x == 0 ? wave.moveTo(x, y) : wave.lineTo(x, y);
     }
     p.drawPath(wave);
     p.setPen(Qt::white);
     QFont f = p.font();
-    f.setPixelSize(std::max(10, std::min(height / 5, width / 7)));
+    f.setPixelSize(std::max(10, std::min(height / 7, width / 7)));
     f.setBold(true);
     p.setFont(f);
-    p.drawText(QRect(0, 0, width, height * 6 / 10), Qt::AlignCenter, QLatin1String(ProductInfo::Name));
+    p.drawText(QRect(0, height * 55 / 100, width, height * 25 / 100), Qt::AlignCenter, QLatin1String(ProductInfo::Name));
     return picture;
 }
 
