@@ -17,6 +17,7 @@
 #include "database/ui/DatabaseUserNameDialog.h"
 #include "logger/CalibrationCorrection.h"
 #include "logger/Varilogger.h"
+#include "operations/SetupLoggerFlow.h"
 #include "platform/ini/ProfileFile.h"
 #include "platform/serial/ComPort.h"
 #include "platform/shell/SingleInstance.h"

@@ -24,6 +24,7 @@ class QTimer;
 class QToolBar;
 class QToolBox;
 class QToolButton;
+class SetupLoggerHost;
 class TComPort;
 class TReportsCommands;
 class TRecordingChild;
@@ -116,6 +117,10 @@ public:
     void ConfigureReportsForLoggerChild(int graphKind) override;
     void ConfigureReportsForILChild() override;
     void RecordingClosed(TVarilog* recording) override { OpenRecordings.removeOne(recording); }
+    // PrinterSetupDialog1, then the paper size applied to the report forms.
+    void PrinterSetup() override;
+    // What the Setup Logger dialog asks of the main window.
+    SetupLoggerHost& SetupHost();
     void ConfigureReportsForDatabase() override;
     void ConfigureReportsForCompareGraphs();
     void ConfigureReportsForCalibrationManager() override;
@@ -374,6 +379,7 @@ private:
     QWidget* activeDocument() const;
     void openLink(const QString& link, const QString& failureText);
 
+    std::unique_ptr<SetupLoggerHost> m_setupHost;
     QTimer* m_pendingTimer = nullptr;
     QPointer<TRecordingChild> m_lastActiveChild;
     QStringList m_pendingOpens;

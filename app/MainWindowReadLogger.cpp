@@ -7,13 +7,21 @@
 #include "common/Translation.h"
 #include "logger/Varilogger.h"
 #include "operations/ReadLoggerFlow.h"
+#include "operations/SetupLoggerFlow.h"
 #include "operations/ui/ConnectionErrorDialog.h"
+#include "operations/ui/SetupLoggerDialog.h"
+#include "database/ui/PrintDispatchDialog.h"
+#include "reports/DispatchDocket.h"
+#include "reports/ReportSettings.h"
 #include "platform/serial/ComPort.h"
 #include "viewer/ui/InterruptionLoggerWindow.h"
 #include "viewer/ui/RecordingWindow.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 namespace {
@@ -30,6 +38,27 @@ public:
     void showCommsError() override { m_main.ShowCommsError(); }
     bool mainWindowEnabled() const override { return m_main.isEnabled(); }
     void setMainWindowEnabled(bool enabled) override { m_main.setEnabled(enabled); }
+
+private:
+    TfrmQVMain& m_main;
+};
+
+class MainSetupLoggerHost final : public SetupLoggerHost {
+public:
+    explicit MainSetupLoggerHost(TfrmQVMain& main) : m_main(main) {}
+    TComPort& comPort() override { return *m_main.ApdComPort1; }
+    void showCommsError() override { m_main.ShowCommsError(); }
+    bool batteryCheckMode() const override { return m_main.BatteryCheckMode; }
+    int askDispatchCopies(TVarilog&) override
+    {
+        if (!fmPrintDispatch || m_main.ShowModal(*fmPrintDispatch) != QDialog::Accepted)
+            return 0;
+        return fmPrintDispatch->copies();
+    }
+    void printDocket(TVarilog& logger) override
+    {
+        PrintDocket(AppContext::current().DocsDir, QStringLiteral("Docket.ini"), logger, false);
+    }
 
 private:
     TfrmQVMain& m_main;
@@ -88,6 +117,55 @@ void TfrmQVMain::tbiReadFromLogger9600Click()
     flow.ReadLoggerAt9600();
     FirmwareText = flow.FirmwareText;
     FirmwareReplyOK = flow.FirmwareReplyOK;
+}
+
+SetupLoggerHost& TfrmQVMain::SetupHost()
+{
+    if (!m_setupHost)
+        m_setupHost = std::make_unique<MainSetupLoggerHost>(*this);
+    return *m_setupHost;
+}
+
+void TfrmQVMain::New1Click()
+{
+    CheckDatabaseLock(false);
+    if (DatabaseReadOnly() || !FormSetup)
+        return;
+    const LoggerOperation running(*this);
+    FormSetup->ClearFields();
+    setEnabled(true);
+    ShowModal(*FormSetup);
+    setEnabled(true);
+}
+
+void TfrmQVMain::tbiCheckBatteryClick()
+{
+    struct ModeReset {
+        TfrmQVMain& main;
+        ~ModeReset()
+        {
+            main.BatteryCheckMode = false;
+            main.setEnabled(true);
+        }
+    } reset{*this};
+    BatteryCheckMode = true;
+    CheckDatabaseLock(false);
+    if (DatabaseReadOnly() || !FormSetup) {
+        BatteryCheckMode = false;
+        return;
+    }
+    const LoggerOperation running(*this);
+    FormSetup->ClearFields();
+    setEnabled(true);
+    ShowModal(*FormSetup);
+}
+
+void TfrmQVMain::PrinterSetup()
+{
+    QPrinter printer;
+    QPageSetupDialog dialog(&printer, QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this);
+    ShowModal(dialog);
+    ApplyPaperSize();
 }
 
 void TfrmQVMain::SetPortControlLines(bool firstUnit)

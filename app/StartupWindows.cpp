@@ -15,6 +15,7 @@
 #include "database/ui/DatabaseUserNameDialog.h"
 #include "database/ui/DocketSetupDialog.h"
 #include "database/ui/PrintDispatchDialog.h"
+#include "operations/ui/SetupLoggerDialog.h"
 #include "reports/ui/PaperSizeDialog.h"
 #include "reports/ui/PrintingMessage.h"
 #include "reports/ui/PrintSelectionDialog.h"
@@ -53,8 +54,10 @@ void CreateStartupWindows(TfrmQVMain* main)
     frmEmailFile = new TfrmEmailFile(main);
     DlgSystemSetup = new TDlgSystemSetup(main);
     DlgComment = new TDlgComment(main);
+    FormSetup = new TFormSetup(main, main->SetupHost(), main);
     StatusForm = new TStatusForm();
     StatusForm->addBlockedWindow(main, false);
+    StatusForm->addBlockedWindow(FormSetup);
     AppContext::current().progress = StatusForm;
     FormPrintSetup = new TFormPrintSetup(main);
     // The Options command runs what follows the dialog itself.
@@ -97,6 +100,8 @@ void DestroyStartupWindows()
     FormPrintSetup = nullptr;
     delete StatusForm;
     StatusForm = nullptr;
+    delete FormSetup;
+    FormSetup = nullptr;
     delete DlgComment;
     DlgComment = nullptr;
     delete DlgSystemSetup;

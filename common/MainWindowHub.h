@@ -36,4 +36,6 @@ public:
     // A recording window is going: its recording leaves the list of open recordings.
     virtual void RecordingClosed(TVarilog* recording) = 0;
     virtual void ConfigureReportsForDatabase() = 0;
+    // The printer set-up dialog, then the paper size applied to the report forms.
+    virtual void PrinterSetup() {}
 };

@@ -416,7 +416,7 @@ TEST_F(MainWindowTest, ALanguageChangeLeavesTheTextsOfOpenRecordingsAlone)
 TEST_F(MainWindowTest, CommandsWithoutTheirWindowsYetAreSwitchedOff)
 {
     TfrmQVMain& w = start();
-    for (QAction* a : {w.New1})
+    for (QAction* a : {w.mnuArchiveDB, w.DataRecovery1})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     for (QAction* a : {w.Open1, w.Exit1, w.mnuSelectLanguage, w.SystemSetup1, w.DatabaseLocation1, w.Cascade1, w.Tile1,
                        w.Contents1, w.tbiVisitVarilog, w.Calibration1, w.tbiMenuCalibrationManager, w.About1,
@@ -424,8 +424,8 @@ TEST_F(MainWindowTest, CommandsWithoutTheirWindowsYetAreSwitchedOff)
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
     // The database lock check switches logger commands on only where they exist.
     w.enableLoggerCommands(true);
-    EXPECT_FALSE(w.New1->isEnabled());
-    for (QAction* a : {w.LoadfromVarilog1, w.tbiReadData, w.ReadLogger9600})
+    for (QAction* a : {w.LoadfromVarilog1, w.tbiReadData, w.ReadLogger9600, w.New1, w.tbiSetupVarilog,
+                       w.tbiCheckBattery})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
     w.enableLoggerCommands(false);
     EXPECT_FALSE(w.LoadfromVarilog1->isEnabled());

@@ -211,10 +211,15 @@ TEST(VariloggerProtocol, WriteSetupIsStoredReadBackAndRestarted)
     EXPECT_EQ(l.sim().unit(0).setupTail, sent);
     EXPECT_EQ(l.delaySetting(), -1);  // an uninterrupted send writes nothing
 
-    // Read back, the block compares equal to the one sent (as the setup write verifies it).
+    // Read back, the block equals the one sent but at 25-44: where the sent block held the clock
+    // and the threshold count, the logger reports its running counts (none after a new setup).
     const QByteArray copy = l.logger.SetupTextBytes().left(l.logger.SetupSendLength);
     EXPECT_TRUE(l.logger.ReadSetup(false));
-    EXPECT_EQ(QByteArray(l.logger.SetupText.data(), static_cast<int>(copy.size())), copy);
+    const QByteArray back(l.logger.SetupText.data(), static_cast<int>(copy.size()));
+    EXPECT_EQ(back.left(24), copy.left(24));
+    EXPECT_EQ(back.mid(24, 20), QByteArray(20, '0'));
+    EXPECT_EQ(back.mid(44), copy.mid(44));
+    EXPECT_EQ(l.logger.StartTimeCount, 0);
     EXPECT_EQ(l.logger.Name, QStringLiteral("Depot 4"));
     EXPECT_EQ(l.logger.Resolution, 10);
 

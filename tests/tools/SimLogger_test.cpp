@@ -171,8 +171,12 @@ TEST(SimLogger, DumpFormatsFollowTypeAndMemoryMode)
         sim.unit(0).setupTail[0] = c.mode;
         const QByteArray dump = sim.dumpFor(0, c.channel);
         ASSERT_TRUE(dump.endsWith(QByteArray(2, EOT))) << c.type;
-        const int records = c.type == 7 ? 4 : 100;
+        // The interruption logger's four events are followed by its end-of-events record.
+        const int records = c.type == 7 ? 4 + 1 : 100;
         EXPECT_EQ(dump.size() - 2, records * c.recordLength) << c.type;
+        if (c.type == 7) {
+            EXPECT_TRUE(dump.endsWith(QByteArray("FFFFFFFF") + EOT + EOT));
+        }
     }
     SimLogger oneChannel(time, 10);
     EXPECT_TRUE(oneChannel.dumpFor(0, 1).startsWith("NO DATA"));

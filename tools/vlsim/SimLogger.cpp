@@ -345,6 +345,7 @@ QByteArray SimLogger::dumpFor(int unitIndex, int channel) const
             return noData();
         for (const SimEvent& e : u.events)
             out += hex(e.seconds | (e.supplyOn ? 0x80000000u : 0u), 8);
+        out += "FFFFFFFF";  // the end-of-events record
     } else if (isPerChannelType(u.type) || (u.type != 18 && mode == 5)) {
         if (channel >= channelCount(u.type) && !(mode == 5 && !isPerChannelType(u.type)))
             return noData();
@@ -365,6 +366,20 @@ QByteArray SimLogger::dumpFor(int unitIndex, int channel) const
             out += hex(r.avg, 4) + hex(r.min, 4) + hex(r.max, 4);
     }
     return out + EOT + EOT;
+}
+
+QByteArray SimLogger::reportedSetup(int unitIndex) const
+{
+    const SimUnit& u = m_units[unitIndex];
+    QByteArray block = padded(u.unitId, 20) + u.setupTail;
+    const int counts = u.type == 7 ? 17 : 20;
+    if (block.size() >= 24 + counts)
+        block.replace(24, counts, u.runningCounts.leftJustified(20, '0', true).left(counts));
+    if (changeReportedSetupAt > 0 && changeReportedSetupAt <= block.size()) {
+        char& ch = block[changeReportedSetupAt - 1];
+        ch = ch == 'Z' ? 'Y' : 'Z';
+    }
+    return u.unitId.size() > 2 && u.unitId.at(2) == '1' ? block.left(192) : block.left(384);
 }
 
 void SimLogger::hostWrite(const QByteArray& bytes)
@@ -440,11 +455,8 @@ void SimLogger::startCommand(char ch)
         break;
     case '2':
         commands << "2";
-        if (activeUnit() >= 0) {
-            const SimUnit& u = m_units[activeUnit()];
-            const QByteArray block = padded(u.unitId, 20) + u.setupTail;
-            reply(u.unitId.size() > 2 && u.unitId.at(2) == '1' ? block.left(192) : block.left(384));
-        }
+        if (activeUnit() >= 0)
+            reply(reportedSetup(activeUnit()));
         break;
     case 'y': pair('6'); break;
     case 't': pair('9'); break;
@@ -508,6 +520,7 @@ void SimLogger::finishPair(char first)
     }
     case 'b':
         commands << "bB";
+        lastBatteryUnit = unit;
         if (unit >= 0)
             reply("bat" + hex(static_cast<std::uint32_t>(batteryByte) & 0xFF, 2));
         break;
@@ -562,7 +575,7 @@ void SimLogger::armSilenceTimer(std::uint64_t afterMs)
             m_state = State::Idle;
             commands << "x5";
             ++restarts;
-            reply("\r\nwdt reset\r\nVARILOG OK\r\n");
+            reply("\r\nwdt reset\r\nVARILOG OK\r\n", 9600, 5 + restartDelayMs);
         } else if (m_state == State::Payload) {
             commands << QByteArray(1, m_pairFirst) + m_pairSecond + m_payload;
             m_state = State::Idle;  // a payload cut short is dropped
@@ -636,6 +649,17 @@ void SimLogger::reply(const QByteArray& text, int baud, int leadMs)
         start = std::max(start, lastEnd);
     }
     p.start = start;
+    if (faulty && faults.splitReplyAfter > 0 && faults.splitReplyAfter < p.bytes.size()) {
+        Pending rest = p;
+        rest.bytes = p.bytes.mid(faults.splitReplyAfter);
+        rest.lineErrorAt = -1;
+        p.bytes.truncate(faults.splitReplyAfter);
+        rest.start = charDue(p, p.bytes.size()) + static_cast<std::uint64_t>(faults.splitGapMs);
+        m_queue.push_back(p);
+        m_queue.push_back(rest);
+        scheduleWake(start);
+        return;
+    }
     m_queue.push_back(p);
     scheduleWake(start);
 }

@@ -30,6 +30,10 @@ struct SimUnit {
     int type = 5;
     QByteArray unitId;      // 20 characters
     QByteArray setupTail;   // block positions 21..384 as the logger stores them
+    // Positions 25-44 as the logger reports them: its start and stop counts, brown-out voltage,
+    // wrap-arounds and memory offset (the interruption logger reports 25-41 from here and its
+    // threshold at 42-44 as it was sent).
+    QByteArray runningCounts = QByteArray(20, '0');
     std::array<std::vector<SimRecord>, 3> channels;
     std::vector<SimEvent> events;
     // A dump sent as it stands instead of one built from the records (end markers included).
@@ -51,6 +55,8 @@ struct SimFaults {
     QByteArray noiseBefore;    // sent ahead of a reply
     int minCharGapMs = 0;      // payload characters sent closer than this make the logger answer
     char onlyCommand = 0;
+    int splitReplyAfter = -1;  // send a reply in two pieces, the second after splitGapMs
+    int splitGapMs = 20;
 };
 
 // The logger's side of the serial protocol, for every logger type: identity, firmware text,
@@ -92,6 +98,10 @@ public:
     // A firmware that allows the 9600-baud read ("582-R_" and a seventh character above "p").
     QByteArray firmware = "582-R_t4";
     int batteryByte = 0xC8;
+    // The watchdog's restart reply comes this much later than a logger's.
+    int restartDelayMs = 0;
+    // The setup block reported differs from the stored one at this position (from 1; 0: none).
+    int changeReportedSetupAt = 0;
     bool pacing = true;
     SimFaults faults;
 
@@ -100,6 +110,7 @@ public:
     QList<QByteArray> commands;    // each command with its payload ("1", "y6<id>", ...)
     QByteArray commandLetters() const { return commands.join(); }
     int restarts = 0;
+    int lastBatteryUnit = -1;      // the unit that answered the last battery query
     int complaints = 0;            // answers sent during a payload
     std::optional<std::uint32_t> clockSeconds;  // last clock set, seconds from 2000
     std::uint64_t lastSetupWriteMs = 0;
@@ -113,6 +124,8 @@ public:
     static int calibrationSampleLength(int type);
     // The dump of one channel of a unit at the current memory mode, with its two EOT.
     QByteArray dumpFor(int unitIndex, int channel) const;
+    // The setup block a unit reports (command 2).
+    QByteArray reportedSetup(int unitIndex) const;
 
 private:
     enum class State { Idle, Pair, Payload, AfterX5 };

@@ -39,6 +39,8 @@ const char* kDescription =
     "  delay MS        answer every command MS milliseconds late\n"
     "  cut N           cut every reply after N characters (-1: off)\n"
     "  nodata on|off   answer downloads with NO DATA\n"
+    "  restart MS      send the restart reply after a setup MS milliseconds late\n"
+    "  readback N      report the setup block with its character N changed (0: off)\n"
     "  noise TEXT      send TEXT now, unasked\n"
     "  status          show the identity, setup and what was received\n"
     "  quit\n"
@@ -67,6 +69,10 @@ void handleCommand(const QString& line, SimLogger& sim, PtyServer& server, QText
         sim.faults.cutReplyAfter = arg.toInt();
     } else if (cmd == QLatin1String("nodata")) {
         sim.unit(0).noData = sim.unit(1).noData = arg == QLatin1String("on");
+    } else if (cmd == QLatin1String("restart")) {
+        sim.restartDelayMs = arg.toInt();
+    } else if (cmd == QLatin1String("readback")) {
+        sim.changeReportedSetupAt = arg.toInt();
     } else if (cmd == QLatin1String("noise")) {
         sim.sendUnsolicited(line.section(QLatin1Char(' '), 1).toLatin1());
     } else if (cmd == QLatin1String("status")) {

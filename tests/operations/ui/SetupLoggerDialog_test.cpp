@@ -1,0 +1,657 @@
+#include "operations/ui/SetupLoggerDialog.h"
+
+#include "common/SystemSettings.h"
+#include "logger/Varilogger.h"
+#include "operations/SetupRules.h"
+#include "platform/ini/ProfileFile.h"
+#include "platform/serial/ComPort.h"
+#include "tests/support/SimulatedLine.h"
+#include "tests/support/TestContext.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kCom = 5;
+const char* const kOverwrite = "You are about to overwrite this Logger.";
+const char* const kVerifyFailed = "The system has failed to verify the setup of the Logger.";
+
+// Stands in for the main window: the port, the connection advice and the docket dialog.
+class Host final : public SetupLoggerHost {
+public:
+    Host() { port.setComNumber(kCom); }
+    TComPort& comPort() override { return port; }
+    void showCommsError() override { ++commsErrors; }
+    int askDispatchCopies(TVarilog&) override
+    {
+        ++docketOffers;
+        return copies;
+    }
+    void printDocket(TVarilog& logger) override { printedSummaries << logger.SetupSummary; }
+    bool batteryCheckMode() const override { return batteryMode; }
+
+    TComPort port;
+    int commsErrors = 0;
+    int docketOffers = 0;
+    int copies = 0;
+    QStringList printedSummaries;
+    bool batteryMode = false;
+};
+
+class SetupDialogTest : public ::testing::Test {
+protected:
+    SetupDialogTest()
+    {
+        ctx.settings.Port = kCom;
+        ctx.database.CheckDatabaseLock(false);
+    }
+
+    // A logger on the port (the one before it, if any, taken off first).
+    void useLogger(int type)
+    {
+        dropLogger();
+        line = std::make_unique<SimulatedLine>(ctx.clock, type, kCom);
+    }
+    void useLogger(const QByteArray& id)
+    {
+        dropLogger();
+        line = std::make_unique<SimulatedLine>(ctx.clock, id, QByteArray(), kCom);
+    }
+    void dropLogger()
+    {
+        host.port.close();
+        line.reset();
+    }
+    SimLogger& sim() { return line->logger(); }
+
+    TFormSetup& dialog()
+    {
+        if (!form) {
+            form = std::make_unique<TFormSetup>(nullptr, host, nullptr);
+            form->FormShow();
+        }
+        return *form;
+    }
+    // Selects a group by clicking its box, as the user does.
+    void clickGroup(int code) { dialog().GroupBox(code)->click(); }
+    void fillLocation()
+    {
+        TFormSetup& d = dialog();
+        d.EditName->setText(QStringLiteral("North Substation"));
+        d.EditAddress[0]->setText(QStringLiteral("1 Grid Road"));
+        d.EditPhoneNo->setText(QStringLiteral("0161 496 0000"));
+        d.EditRefNo->setText(QStringLiteral("JOB-42"));
+        d.notesMemo->setPlainText(QStringLiteral("Check feeder 3\nKey at reception"));
+    }
+    // The minutes of group 9 set to 15.
+    void fifteenMinutes()
+    {
+        TFormSetup& d = dialog();
+        d.CBResolutionUnits->setCurrentIndex(1);
+        d.SEResolution->setValue(15);
+    }
+    QStringList shownTexts() const
+    {
+        QStringList texts;
+        for (const auto& m : ctx.messages.shown())
+            texts << m.text;
+        return texts;
+    }
+    int countShown(const QString& part) const
+    {
+        int n = 0;
+        for (const auto& m : ctx.messages.shown())
+            n += m.text.contains(part) ? 1 : 0;
+        return n;
+    }
+    // The setup blocks sent ("x5" and the payload), one after another.
+    QByteArray setupCommands()
+    {
+        QByteArray all;
+        for (const QByteArray& c : sim().commands)
+            if (c.startsWith("x5") && c.size() > 2)
+                all += c;
+        return all;
+    }
+
+    TestContext ctx;
+    std::unique_ptr<SimulatedLine> line;
+    Host host;
+    std::unique_ptr<TFormSetup> form;
+};
+
+// --- The window ----------------------------------------------------------------------------------
+
+TEST_F(SetupDialogTest, AveragingValueAndUnitFollowTheirRules)
+{
+    TFormSetup& d = dialog();
+    d.show();
+    clickGroup(1);
+    d.RBSample->setChecked(true);
+    d.CBResolutionUnits->setCurrentIndex(0);
+    d.SEResolution->setValue(40);
+    d.CBResolutionUnits->setCurrentIndex(1);  // switching to minutes starts again at 1
+    EXPECT_EQ(d.SEResolution->value(), 1);
+    EXPECT_EQ(d.SEResolution->maximum(), 15);
+
+    d.SEResolution->setFocus();
+    d.SEResolution->selectAll();
+    QTest::keyClicks(d.SEResolution, QStringLiteral("40"));
+    d.SEResolution->interpretText();
+    EXPECT_EQ(d.SEResolution->value(), 15);  // typed beyond the bound: the bound
+    EXPECT_EQ(d.LabelSamplePeriod->text(), "75 days 09:30:00");
+
+    d.CBResolutionUnits->setCurrentIndex(0);
+    EXPECT_EQ(d.SEResolution->maximum(), 60);
+    EXPECT_EQ(d.SEResolution->value(), 15);  // seconds keep the value
+    d.SEResolution->setValue(10);
+    EXPECT_EQ(d.LabelSamplePeriod->text(), "20:06:20");
+
+    d.RBEN50160->setChecked(true);
+    EXPECT_FALSE(d.SEResolution->isVisibleTo(&d));
+    EXPECT_EQ(d.LabelSamplePeriod->text(), "50 days 06:20:00");  // 7238 × 600 s, whatever the value
+    clickGroup(0);
+    EXPECT_EQ(d.LabelSamplePeriod->text(), "37 days 11:30:00");
+}
+
+TEST_F(SetupDialogTest, ThresholdChangeRelimitsAndShowsNotWrittenButLeavesModified)
+{
+    TFormSetup& d = dialog();
+    clickGroup(7);
+    EXPECT_TRUE(d.panILSetup->isVisibleTo(&d));
+    EXPECT_FALSE(d.panVLSetup->isVisibleTo(&d));
+    EXPECT_EQ(d.lblLoggerMode->text(), "Start on connection and wraparound");
+    d.CBResolutionUnits->setCurrentIndex(0);
+    d.SEResolution->setValue(40);
+    d.CBResolutionUnits->blockSignals(true);
+    d.CBResolutionUnits->setCurrentIndex(1);  // minutes shown, but 40 still set
+    d.CBResolutionUnits->blockSignals(false);
+    d.Modified = false;
+    d.Status->setText(QStringLiteral("-"));
+
+    d.seILThreshold->setValue(230);
+    EXPECT_EQ(d.SEResolution->value(), 15);
+    EXPECT_EQ(d.Status->text(), "Setup modified but Setup not written");
+    EXPECT_FALSE(d.Modified);
+}
+
+TEST_F(SetupDialogTest, ModelNamesStartLinesAndTheRememberedGroup)
+{
+    {
+        ProfileFile ini(ctx.context.UserDir + QStringLiteral("qvane.ini"));
+        ini.writeString(QStringLiteral("VLSetup"), QStringLiteral("VLType"), QStringLiteral("VC6-3K"));  // older text
+    }
+    TFormSetup& d = dialog();
+    EXPECT_EQ(d.SelectedGroupCode(), 20);
+    EXPECT_EQ(d.pgcLogger->currentIndex(), 2);
+    EXPECT_EQ(d.lblChannelCount->text(), "6 Channels");
+    EXPECT_EQ(d.lblLoggerMode->text(), "Start on voltage connection, stop when full (VC6)");
+    EXPECT_EQ(d.lblLoggerMode2->text(), "Start on button press, stop when full (VC6B)");
+    EXPECT_TRUE(d.GroupBox(13)->isVisibleTo(&d));
+    EXPECT_FALSE(d.Modified);
+
+    ctx.context.UseStenholtModelNames = true;
+    d.FormShow();
+    EXPECT_FALSE(d.GroupBox(13)->isVisibleTo(&d));
+    EXPECT_EQ(d.GroupBox(20)->text(), "Model 360");
+    EXPECT_EQ(d.lblLoggerMode2->text(), "OR Start on button press, stop when full");
+
+    {
+        ProfileFile ini(ctx.context.UserDir + QStringLiteral("qvane.ini"));
+        ini.writeString(QStringLiteral("VLSetup"), QStringLiteral("VLType"), QStringLiteral("no such model"));
+    }
+    d.FormShow();
+    EXPECT_EQ(d.SelectedGroupCode(), 0);
+    int checked = 0;
+    for (QCheckBox* box : d.ModelBoxes)
+        checked += box->isChecked() ? 1 : 0;
+    EXPECT_EQ(checked, 1);
+}
+
+TEST_F(SetupDialogTest, ModifiedStateClearAndClosing)
+{
+    TFormSetup& d = dialog();
+    EXPECT_FALSE(d.Modified);
+    EXPECT_EQ(d.Status->text(), "-");
+    clickGroup(11);
+    EXPECT_TRUE(d.GroupBox(11)->isChecked());
+    EXPECT_FALSE(d.GroupBox(0)->isChecked());
+    EXPECT_TRUE(d.Modified);
+    EXPECT_EQ(d.Status->text(), "Setup modified but Setup not written");
+    // Clicking the checked box does not uncheck it.
+    clickGroup(11);
+    EXPECT_TRUE(d.GroupBox(11)->isChecked());
+
+    const TVarilog* before = d.Logger.get();
+    d.EditName->setText(QStringLiteral("Depot"));
+    d.tbiClear->trigger();
+    EXPECT_FALSE(d.Modified);
+    EXPECT_TRUE(d.EditName->text().isEmpty());
+    EXPECT_NE(d.Logger.get(), before);
+    EXPECT_EQ(d.Status->text(), "-");
+
+    d.show();
+    QTest::keyClicks(d.EditName, QStringLiteral("Depot"));
+    EXPECT_TRUE(d.Modified);
+    ctx.messages.expect(QStringLiteral("This setup has not been written to a Logger. Do you want to exit?"),
+                        MsgResult::No);
+    d.tbiExit->trigger();
+    EXPECT_TRUE(d.isVisible());
+    ctx.messages.expect(QStringLiteral("This setup has not been written to a Logger."), MsgResult::Yes);
+    d.tbiExit->trigger();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.Logger, nullptr);
+    EXPECT_TRUE(host.port.Rts());
+    EXPECT_FALSE(host.port.Dtr());
+}
+
+// --- Battery check -------------------------------------------------------------------------------
+
+TEST_F(SetupDialogTest, BatteryBandsOverTheSimulatedLogger)
+{
+    struct Case {
+        int byte;
+        const char* text;
+        QColor colour;
+        QColor bar;
+        const char* life;
+    };
+    const Case cases[] = {
+        {0xC8, "7.84 v", QColor(0, 128, 0), QColor(0, 255, 0), "6 Month(s) left"},  // 24 × 23 %
+        {0xBB, "7.33 v", SetupRules::Orange, SetupRules::Orange, "0 Month(s) left"},
+        {0xBA, "7.29 v", Qt::red, Qt::red, "0 Month(s) left"},
+    };
+    useLogger(12);
+    TFormSetup& d = dialog();
+    for (const Case& c : cases) {
+        sim().batteryByte = c.byte;
+        d.tbiCheckBattery->trigger();
+        EXPECT_EQ(d.pgcSetup->currentWidget(), d.tabBattery);
+        EXPECT_EQ(d.LabelVoltage->text(), c.text);
+        EXPECT_EQ(d.Battery.voltageColour, c.colour) << c.text;
+        EXPECT_EQ(d.Battery.discColour, c.colour) << c.text;
+        EXPECT_EQ(d.Battery.lifeBarColour, c.bar) << c.text;
+        EXPECT_EQ(d.LabelBatteryLife->text(), c.life);
+        EXPECT_NEAR(d.BatteryVoltage, c.byte / 25.5, 1e-4);
+        EXPECT_FALSE(d.BatteryCheckBusy);
+        EXPECT_FALSE(host.port.isTakenOver());
+    }
+    EXPECT_TRUE(ctx.messages.shown().empty());
+    EXPECT_EQ(ctx.progress.calls.back().op, "closeStatus");
+}
+
+TEST_F(SetupDialogTest, BatteryReplyInTwoPiecesIsTakenAtItsFifthCharacter)
+{
+    useLogger(9);
+    sim().faults.onlyCommand = 'B';
+    sim().faults.splitReplyAfter = 3;
+    sim().batteryByte = 0xC8;
+    TFormSetup& d = dialog();
+    QString id;
+    EXPECT_NEAR(d.CheckBattery(id), 7.843, 0.001);
+    EXPECT_EQ(id, QString::fromLatin1(sim().unit(0).unitId.left(14)));
+    EXPECT_EQ(d.BatteryReply, "batC8");
+    // The first piece closed the progress window before the reply was complete.
+    int closedBeforeTaken = 0;
+    for (const auto& call : ctx.progress.calls) {
+        if (call.op == "stepProgress" && call.a == 79)
+            break;
+        closedBeforeTaken += call.op == "closeStatus" ? 1 : 0;
+    }
+    EXPECT_GE(closedBeforeTaken, 1);
+}
+
+TEST_F(SetupDialogTest, BatteryReplyOfSixCharactersIsAnError)
+{
+    useLogger(9);
+    sim().faults.onlyCommand = 'B';
+    sim().faults.noiseBefore = "?";
+    ctx.messages.expect(QStringLiteral("An error occurred while retrieving the Battery Voltage from the Logger."));
+    TFormSetup& d = dialog();
+    QString id;
+    EXPECT_EQ(d.CheckBattery(id), -1.0f);
+    EXPECT_EQ(d.BatteryVoltage, -1.0f);
+    EXPECT_EQ(d.LabelVoltage->text(), "0.00 v");
+    EXPECT_EQ(d.Battery.bodyColour, QColor(Qt::red));
+    EXPECT_TRUE(ctx.messages.allAnswered());
+}
+
+TEST_F(SetupDialogTest, TwoUnitLoggerIsMeasuredOnItsSecondUnit)
+{
+    useLogger(20);
+    ctx.settings.RTSChangeDelay = 200;
+    sim().batteryByte = 0xD8;  // 8.47 V: half charged
+    TFormSetup& d = dialog();
+    QString id;
+    const float v = d.CheckBattery(id);
+    EXPECT_EQ(sim().lastBatteryUnit, 1);
+    EXPECT_NEAR(v, 8.4706, 0.001);
+    EXPECT_EQ(d.LabelBatteryLife->text(), "8 Month(s) left");  // 16 months × 50 %
+    EXPECT_TRUE(host.port.Rts()) << "back on the first unit";
+    EXPECT_FALSE(host.port.Dtr());
+    EXPECT_EQ(id, QString::fromLatin1(sim().unit(0).unitId.left(14)));
+}
+
+TEST_F(SetupDialogTest, NoLoggerGivesTheConnectionWarning)
+{
+    useLogger(9);
+    sim().faults.silent = true;
+    ctx.messages.expect(QStringLiteral("Cannot connect to Logger."));
+    QString id;
+    EXPECT_EQ(dialog().CheckBattery(id), -1.0f);
+    EXPECT_EQ(dialog().BatteryVoltage, -1.0f);
+    EXPECT_TRUE(ctx.messages.allAnswered());
+}
+
+// --- Setup write ---------------------------------------------------------------------------------
+
+TEST_F(SetupDialogTest, WriteVerifiesRestartsAndRecordsTheDispatch)
+{
+    useLogger(9);
+    host.copies = 2;
+    TFormSetup& d = dialog();
+    d.show();
+    clickGroup(9);
+    fifteenMinutes();
+    fillLocation();
+    ctx.messages.expect(QString::fromLatin1(kOverwrite), MsgResult::Yes);
+    const double before = ctx.clock.now();
+    d.tbiWriteSetup->trigger();
+    ASSERT_TRUE(ctx.messages.allAnswered()) << shownTexts().join('|').toStdString();
+    EXPECT_EQ(ctx.messages.shown().size(), 1u) << shownTexts().join('|').toStdString();
+
+    EXPECT_EQ(d.Status->text(), "Write successful");
+    EXPECT_TRUE(d.SetupWritten);
+    EXPECT_TRUE(d.DocketPrinted);
+    EXPECT_EQ(host.printedSummaries.size(), 2);
+    EXPECT_EQ(sim().restarts, 1);
+    const SimUnit& u = sim().unit(0);
+    EXPECT_EQ(u.setupTail.left(4), "530F");  // three channels, minutes, 15
+    EXPECT_EQ(u.setupTail.mid(43, 16), "North Substation");
+    EXPECT_EQ(d.LabelUnitIdString->text(), "20517");
+    EXPECT_EQ(d.lblLastOperation->text(), "Setup written to 20517");
+    EXPECT_EQ(d.lblAveragingPeriod->text(), "Averaging Period 15 Minute(s)");
+    EXPECT_EQ(d.lblRecordingPeriod->text(), "75 days 09:30:00");
+    EXPECT_EQ(d.Logger->UnitID.text(), QString::fromLatin1(u.unitId.left(14)));
+    EXPECT_TRUE(host.printedSummaries[0].startsWith("Serial No 20517, Model No V3-192, 50 Hz, Setup at "))
+        << host.printedSummaries[0].toStdString();
+    EXPECT_TRUE(host.printedSummaries[0].endsWith(
+        "3 Channels, Averaging Period 15 Minute(s), Recording for 75 days 09:30:00"));
+    EXPECT_DOUBLE_EQ(d.Logger->DueDate, d.Logger->RefDateAndTime + 78);
+
+    const ProfileFile ini(ctx.context.UserDir + QStringLiteral("qvane.ini"));
+    EXPECT_EQ(ini.readString(QStringLiteral("VLSetup"), QStringLiteral("VLType")), "V3-192");
+
+    // The record survives a reload of the database with its notes and sent date.
+    DatabaseState reloaded;
+    AppContext::current().database = &reloaded;
+    reloaded.LoadDatabase();
+    AppContext::current().database = &ctx.database;
+    ASSERT_EQ(reloaded.DatabaseList.size(), 1);
+    const TDBRec& rec = reloaded.DatabaseList[0];
+    EXPECT_EQ(rec.UnitID, QString::fromLatin1(u.unitId.left(14)));
+    EXPECT_EQ(rec.Status, "Out");
+    EXPECT_EQ(rec.CustomerName, "North Substation");
+    EXPECT_TRUE(rec.NotesAndFile.startsWith("Check feeder 3\r\nKey at reception")) << rec.NotesAndFile.toStdString();
+    EXPECT_GE(rec.SentDate, before - 1e-9);
+    EXPECT_LT(rec.SentDate, d.Logger->RefDateAndTime + 1e-9);
+    EXPECT_NEAR(rec.DueDate, d.Logger->DueDate, 1e-6);
+
+    // Closing after a written setup whose docket was printed asks nothing.
+    EXPECT_TRUE(d.Modified);
+    d.tbiExit->trigger();
+    EXPECT_FALSE(d.isVisible());
+}
+
+TEST_F(SetupDialogTest, BatteryGateByVoltage)
+{
+    struct Case {
+        int byte;
+        const char* message;  // nullptr: no question, the write goes on
+        int answer;
+        bool written;
+    };
+    const Case cases[] = {
+        {0xC8, nullptr, 0, true},
+        {0xBB, "The Battery Life on this Logger is low.", MsgResult::No, false},
+        {0xBB, "The Battery Life on this Logger is low.", MsgResult::Yes, true},
+        {0xBA, "The Battery Life on this Logger is outside the servicable parameters.", MsgResult::OK, false},
+    };
+    for (const Case& c : cases) {
+        useLogger(1);
+        form.reset();
+        ctx.messages.clear();
+        sim().batteryByte = c.byte;
+        TFormSetup& d = dialog();
+        clickGroup(1);
+        fillLocation();
+        ctx.messages.expect(QString::fromLatin1(kOverwrite), MsgResult::Yes);
+        if (c.message)
+            ctx.messages.expect(QString::fromLatin1(c.message), c.answer);
+        d.BtnUpdateClick();
+        EXPECT_TRUE(ctx.messages.allAnswered()) << c.byte;
+        EXPECT_EQ(ctx.messages.shown().size(), c.message ? 2u : 1u) << shownTexts().join('|').toStdString();
+        EXPECT_EQ(d.SetupWritten, c.written) << c.byte;
+        EXPECT_EQ(!setupCommands().isEmpty(), c.written) << c.byte;
+    }
+}
+
+TEST_F(SetupDialogTest, OtherModelSwitchesTheGroupAndTheNextWriteAsksFirst)
+{
+    useLogger(9);
+    TFormSetup& d = dialog();
+    clickGroup(0);
+    fillLocation();
+    ctx.messages.expect(QString::fromLatin1(kOverwrite), MsgResult::Yes);
+    ctx.messages.expect(QStringLiteral("however the connected model is an V3-192.  \r\n\r\nYour Setup options will be "
+                                       "changed to match the connected model."));
+    d.BtnUpdateClick();
+    EXPECT_TRUE(ctx.messages.allAnswered()) << shownTexts().join('|').toStdString();
+    EXPECT_TRUE(d.ModelSwitched);
+    EXPECT_EQ(d.SelectedGroupCode(), 9);
+    EXPECT_EQ(d.lblChannelCount->text(), "3 Channels");
+    EXPECT_TRUE(setupCommands().isEmpty());
+
+    ctx.messages.expect(QStringLiteral("Do you wish to setup the connected V3-192 / V3C-192 with an Averaging Period of"),
+                        MsgResult::Yes);
+    ctx.messages.expect(QString::fromLatin1(kOverwrite), MsgResult::Yes);
+    d.BtnUpdateClick();
+    EXPECT_TRUE(ctx.messages.allAnswered()) << shownTexts().join('|').toStdString();
+    EXPECT_FALSE(d.ModelSwitched);
+    EXPECT_TRUE(d.SetupWritten);
+}
+
+TEST_F(SetupDialogTest, UnverifiedWritesFailAfterThreeAttempts)
+{
+    struct Case {
+        const char* what;
+        void (*fault)(SimLogger&);
+    };
+    const Case cases[] = {
+        {"a read-back that differs in the name", [](SimLogger& s) { s.changeReportedSetupAt = 70; }},
+        {"a restart reply that comes too late", [](SimLogger& s) { s.restartDelayMs = 9000; }},
+        {"no read-back at all", [](SimLogger& s) {
+             s.faults.onlyCommand = '2';
+             s.faults.cutReplyAfter = 0;
+         }},
+    };
+    for (const Case& c : cases) {
+        useLogger(9);
+        form.reset();
+        ctx.messages.clear();
+        c.fault(sim());
+        TFormSetup& d = dialog();
+        clickGroup(9);
+        fillLocation();
+        ctx.messages.answerAllWith(MsgResult::Yes);
+        d.BtnUpdateClick();
+        EXPECT_EQ(countShown(QString::fromLatin1(kVerifyFailed)), 3) << c.what;
+        EXPECT_EQ(countShown(QStringLiteral("Three consecutive attempts to program this Logger were unsuccessful.")), 1)
+            << c.what;
+        EXPECT_EQ(d.Status->text(), "Write failed") << c.what;
+        EXPECT_EQ(d.Status->palette().color(QPalette::WindowText), QColor(Qt::red));
+        EXPECT_FALSE(d.SetupWritten) << c.what;
+        EXPECT_TRUE(ctx.database.DatabaseList.isEmpty()) << c.what;
+        EXPECT_FALSE(host.port.isTakenOver()) << c.what;
+    }
+}
+
+TEST_F(SetupDialogTest, InterruptionLoggerThresholdCountAndItsLimits)
+{
+    struct Case {
+        const char* id;
+        const char* message;  // nullptr: written
+    };
+    const Case cases[] = {
+        {"VI5AFF45040C15E6B9FF", nullptr},
+        {"VI5AFF45040C1564FFFF", "do not allow a Threshold Voltage higher than 100V.  Please contact Pellmor Ltd"},
+        {"VI5AFF45040C1500B9FF", "do not allow a Threshold Voltage to be set.  Please contact Pellmor Ltd"},
+    };
+    for (const Case& c : cases) {
+        useLogger(QByteArray(c.id));
+        form.reset();
+        ctx.messages.clear();
+        TFormSetup& d = dialog();
+        clickGroup(7);
+        d.seILThreshold->setValue(200);
+        fillLocation();
+        ctx.messages.expect(QString::fromLatin1(kOverwrite), MsgResult::Yes);
+        if (c.message)
+            ctx.messages.expect(QString::fromLatin1(c.message));
+        d.BtnUpdateClick();
+        EXPECT_TRUE(ctx.messages.allAnswered()) << c.id << " " << shownTexts().join('|').toStdString();
+        EXPECT_EQ(ctx.messages.shown().size(), c.message ? 2u : 1u) << c.id;
+        EXPECT_EQ(d.SetupWritten, c.message == nullptr) << c.id;
+        const QByteArray sent = setupCommands();
+        if (c.message) {
+            EXPECT_TRUE(sent.isEmpty()) << "one attempt, nothing sent";
+            continue;
+        }
+        // The count of 200 V at 35-38, the threshold voltage at 42-44; then the clock is set.
+        EXPECT_EQ(sent.mid(2 + 14, 4), "6517");
+        EXPECT_EQ(sent.mid(2 + 21, 3), "0C8");
+        EXPECT_TRUE(sim().clockSeconds.has_value());
+        EXPECT_EQ(sim().restarts, 0) << "the interruption logger is not restarted";
+        EXPECT_EQ(d.lblThresholdVoltage->text(), "200V");
+        EXPECT_EQ(d.lblAveragingPeriod->text(), "-");
+    }
+}
+
+TEST_F(SetupDialogTest, TwoUnitLoggerWritesBothUnitsAndIsRecordedByItsFirst)
+{
+    useLogger(25);
+    ctx.settings.RTSChangeDelay = 200;
+    TFormSetup& d = dialog();
+    clickGroup(25);
+    fillLocation();
+    ctx.messages.expect(QString::fromLatin1(kOverwrite), MsgResult::Yes);
+    d.BtnUpdateClick();
+    EXPECT_TRUE(ctx.messages.allAnswered()) << shownTexts().join('|').toStdString();
+    EXPECT_EQ(d.Status->text(), "Write successful");
+    for (int unit = 0; unit < 2; ++unit)
+        EXPECT_EQ(sim().unit(unit).setupTail.mid(43, 16), "North Substation") << unit;
+    EXPECT_EQ(sim().restarts, 2);
+    ASSERT_EQ(ctx.database.DatabaseList.size(), 1);
+    EXPECT_EQ(ctx.database.DatabaseList[0].UnitID, QString::fromLatin1(sim().unit(0).unitId.left(14)));
+    EXPECT_EQ(d.Logger->UnitID2.text(), QString::fromLatin1(sim().unit(1).unitId.left(14)));
+    EXPECT_TRUE(host.port.Rts());
+    EXPECT_FALSE(host.port.Dtr());
+}
+
+TEST_F(SetupDialogTest, FailedFirstUnitRetriesTheWholeWriteAndNeverTheSecondAlone)
+{
+    useLogger(25);
+    ctx.settings.RTSChangeDelay = 200;
+    sim().changeReportedSetupAt = 70;  // both units report a differing block
+    TFormSetup& d = dialog();
+    clickGroup(25);
+    fillLocation();
+    ctx.messages.answerAllWith(MsgResult::Yes);
+    d.BtnUpdateClick();
+    EXPECT_EQ(countShown(QString::fromLatin1(kVerifyFailed)), 3);
+    EXPECT_EQ(sim().unit(1).setupTail, SimLogger::setupTailFor(25)) << "the second unit was never written";
+}
+
+// --- Setup read ----------------------------------------------------------------------------------
+
+TEST_F(SetupDialogTest, ReadFillsTheFormAndKeepsModifiedWhenNothingChanged)
+{
+    useLogger(9);
+    TFormSetup& d = dialog();
+    d.show();
+    clickGroup(9);
+    fifteenMinutes();
+    fillLocation();
+    ctx.messages.expect(QString::fromLatin1(kOverwrite), MsgResult::Yes);
+    d.BtnUpdateClick();
+    ASSERT_TRUE(d.SetupWritten);
+
+    // A fresh showing on the group just written: reading the logger changes neither group nor method.
+    d.hide();
+    d.show();
+    EXPECT_EQ(d.SelectedGroupCode(), 9);
+    EXPECT_TRUE(d.EditName->text().isEmpty());
+    d.BtnExtractClick();
+    EXPECT_TRUE(ctx.messages.allAnswered()) << shownTexts().join('|').toStdString();
+    EXPECT_EQ(d.Status->text(), "Read successful");
+    EXPECT_EQ(d.EditName->text(), "North Substation");
+    EXPECT_EQ(d.EditRefNo->text(), "JOB-42");
+    EXPECT_EQ(d.notesMemo->toPlainText(), "Check feeder 3\nKey at reception");
+    EXPECT_EQ(d.CBResolutionUnits->currentIndex(), 1);
+    EXPECT_EQ(d.SEResolution->value(), 15);
+    EXPECT_EQ(d.lblLastOperation->text(), "Setup read from 20517");
+    EXPECT_EQ(d.Logger->Status.text(), "In");
+    EXPECT_FALSE(d.SetupWritten);
+    EXPECT_FALSE(d.Modified);
+    d.show();
+    d.tbiExit->trigger();
+    EXPECT_FALSE(d.isVisible()) << "closes without a question";
+
+    // On another group the read switches it, so closing asks.
+    d.show();
+    clickGroup(1);
+    ctx.messages.expect(QStringLiteral("Reading from the Logger will overwrite this setup. Are you sure?"),
+                        MsgResult::Yes);
+    d.BtnExtractClick();
+    EXPECT_EQ(d.SelectedGroupCode(), 9);
+    EXPECT_TRUE(d.Modified);
+    ctx.messages.expect(QStringLiteral("This setup has not been written to a Logger. Do you want to exit?"),
+                        MsgResult::Yes);
+    d.tbiExit->trigger();
+    EXPECT_TRUE(ctx.messages.allAnswered());
+}
+
+TEST_F(SetupDialogTest, ReadWithoutALoggerShowsTheAdviceAndReadFailed)
+{
+    useLogger(9);
+    sim().faults.silent = true;
+    TFormSetup& d = dialog();
+    d.BtnExtractClick();
+    EXPECT_EQ(host.commsErrors, 1);
+    EXPECT_EQ(d.Status->text(), "Read failed");
+    EXPECT_FALSE(host.port.isTakenOver());
+}
+
+TEST_F(SetupDialogTest, BatteryCheckModeStartsTheCheckWhenShown)
+{
+    useLogger(9);
+    host.batteryMode = true;
+    TFormSetup& d = dialog();
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.LabelVoltage->text(), "7.84 v");
+    EXPECT_EQ(d.pgcSetup->currentWidget(), d.tabBattery);
+}
+
+} // namespace
