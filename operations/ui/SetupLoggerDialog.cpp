@@ -5,6 +5,7 @@
 #include "common/Messages.h"
 #include "common/SystemSettings.h"
 #include "common/Translation.h"
+#include "common/ui/ClampSpinBox.h"
 #include "common/ui/TranslateWidgets.h"
 #include "database/DatabaseState.h"
 #include "logger/Varilogger.h"
@@ -64,27 +65,6 @@ private:
 };
 
 namespace {
-
-// Spin edits take a typed value outside their range and put the nearest bound in its place.
-class ClampingSpinBox final : public QSpinBox {
-public:
-    using QSpinBox::QSpinBox;
-
-protected:
-    QValidator::State validate(QString& text, int& pos) const override
-    {
-        bool ok = false;
-        text.trimmed().toInt(&ok);
-        return ok ? QValidator::Acceptable : QSpinBox::validate(text, pos);
-    }
-    // The spin box bounds what this gives.
-    int valueFromText(const QString& text) const override
-    {
-        bool ok = false;
-        const int v = text.trimmed().toInt(&ok);
-        return ok ? v : QSpinBox::valueFromText(text);
-    }
-};
 
 constexpr int kNameLength = 35;
 constexpr int kAddressLength = 25;
@@ -197,9 +177,8 @@ QWidget* TFormSetup::createRecordingPage()
     RBSample->setChecked(true);
     RBEN50160 = new QRadioButton(QStringLiteral("EN50160 (Rolling 10 minutes average)"), panVLSetup);
     RBEN50160->setObjectName(QStringLiteral("RBEN50160"));
-    SEResolution = new ClampingSpinBox(panVLSetup);
+    SEResolution = new TClampSpinBox(panVLSetup, 1, 60);
     SEResolution->setObjectName(QStringLiteral("SEResolution"));
-    SEResolution->setRange(1, 60);
     SEResolution->setValue(1);
     CBResolutionUnits = new QComboBox(panVLSetup);
     CBResolutionUnits->setObjectName(QStringLiteral("CBResolutionUnits"));
@@ -218,9 +197,8 @@ QWidget* TFormSetup::createRecordingPage()
     panILSetup->setObjectName(QStringLiteral("panILSetup"));
     auto* il = new QHBoxLayout(panILSetup);
     il->setContentsMargins(0, 0, 0, 0);
-    seILThreshold = new ClampingSpinBox(panILSetup);
+    seILThreshold = new TClampSpinBox(panILSetup, 50, 300);
     seILThreshold->setObjectName(QStringLiteral("seILThreshold"));
-    seILThreshold->setRange(50, 300);
     seILThreshold->setValue(200);
     il->addWidget(new QLabel(QStringLiteral("Threshold Voltage"), panILSetup));
     il->addWidget(seILThreshold);
