@@ -3,6 +3,7 @@
 #include "common/Messages.h"
 #include "common/SystemSettings.h"
 #include "common/Translation.h"
+#include "common/ui/CommandIcons.h"
 #include "logger/Varilogger.h"
 #include "viewer/ValueTexts.h"
 #include "viewer/ui/PowerQualityPage.h"
@@ -58,6 +59,12 @@ void TUnbalanceTab::FormCreate()
     tbiExactAndSimpleUnbalance =
         display("tbiExactAndSimpleUnbalance", "Display Voltage Unbalance (Exact and Simple)", Display::Both);
     tbiExactUnbalance->setChecked(true);
+    // The unbalance export connects to this item and shows it.
+    TBItem1 = Page->Toolbar->addAction(T("Export Voltage Unbalance"));
+    TBItem1->setObjectName(QStringLiteral("TBItem1"));
+    // Its name says nothing of what it does, and other windows use the same name for other commands.
+    TBItem1->setIcon(CommandIcon(QStringLiteral("document-export")));
+    TBItem1->setVisible(false);
 
     auto* panel = new QWidget(page);
     auto* grid = new QGridLayout(panel);

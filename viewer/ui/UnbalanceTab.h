@@ -38,6 +38,7 @@ public:
     QAction* tbiExactUnbalance = nullptr;
     QAction* tbiSimpleUnbalance = nullptr;
     QAction* tbiExactAndSimpleUnbalance = nullptr;
+    QAction* TBItem1 = nullptr;  // "Export Voltage Unbalance"
     QLabel* lblUnbalanceWithinTolerance = nullptr;
     QLabel* lblUnbalanceOutsideTolerance = nullptr;
     QLabel* lblUnbalancePosition = nullptr;
