@@ -372,23 +372,6 @@ bool TfrmQVMain::saveSettings(QString& error)
 // wizard's "Create new database" path with its default file, so that Read Logger has a database
 // to record into; Change Database asks where the new database goes (cancelling keeps the one in
 // use).
-void TfrmQVMain::runDatabaseWizard()
-{
-    AppContext& ctx = AppContext::current();
-    QString path = ctx.DocsDir + QStringLiteral("qvane.db");
-    if (!ctx.DBLocation.isEmpty()) {
-        if (!ctx.fileDialogs)
-            return;
-        path = ctx.fileDialogs->getSaveFileName(this, Translate(QStringLiteral("Create a new Quorvane Database")),
-                                                path, Translate(QStringLiteral("Quorvane Database (*.db)")), false);
-        if (path.isEmpty())
-            return;
-    }
-    if (Database.CreateNewDatabase(path))
-        MessageDlgEx(Translate(QStringLiteral("New database setup OK!")) + QStringLiteral("\n\n") + ctx.DBLocation,
-                     MsgIcon::Information, MsgButtons::OK, this);
-}
-
 void TfrmQVMain::UpdateValueFormats()
 {
     ::UpdateValueFormats(Settings);

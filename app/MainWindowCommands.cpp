@@ -144,8 +144,7 @@ void TfrmQVMain::createActions()
     make(tbiIdeas, "tbiIdeas", QStringLiteral("Ideas"), &TfrmQVMain::tbiFeatureRequestClick);
 
     // Commands whose windows this version does not have yet: shown, but switched off.
-    markNotAvailable({mnuArchiveDB,
-                      tbiMenuCompareGraphs,
+    markNotAvailable({tbiMenuCompareGraphs,
                       tbiCompareMultiGraph, DataRecovery1, RS232Terminal1, COMPortDetection1});
 }
 
@@ -383,7 +382,6 @@ void TfrmQVMain::Exit1Click()
 // ---- Commands of windows this version does not have yet ---------------------------------------
 // Their menu items and buttons are switched off; should one be reached anyway it says so.
 
-void TfrmQVMain::mnuArchiveDBClick() { ShowMessageDlg(notAvailableText()); }
 
 // The Options command: the dialog saves its own edits; what follows runs whatever its result.
 void TfrmQVMain::SystemSetup1Click()

@@ -4,7 +4,9 @@
 #include "common/AppContext.h"
 #include "common/Messages.h"
 #include "common/Translation.h"
+#include "database/ui/ArchiveDatabaseDialog.h"
 #include "database/ui/DatabaseWindow.h"
+#include "database/ui/DatabaseWizard.h"
 #include "database/ui/DocketSetupDialog.h"
 #include "reports/ReportsCommands.h"
 
@@ -135,4 +137,28 @@ void TfrmQVMain::ExportDatabase()
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".txt");
     form->ExportToText(path);
+}
+
+void TfrmQVMain::runDatabaseWizard()
+{
+    TfmCreateDB wizard(this, Database, Database.changingDatabase());
+    CreateDBWizard = &wizard;
+    ShowModal(wizard);
+    CreateDBWizard = nullptr;
+}
+
+void TfrmQVMain::mnuArchiveDBClick()
+{
+    try {
+        CheckDatabaseLock(false);
+    } catch (...) {
+        return;
+    }
+    try {
+        // The archive keeps each logger's latest record as the database window lists them.
+        sbtnToolDatabaseClick();
+        TfrmArchiveDB dialog(this, Database);
+        ShowModal(dialog);
+    } catch (...) {
+    }
 }

@@ -223,7 +223,8 @@ void DatabaseState::ChangeDatabase()
     const QString oldLock = lockFile();
     if (!oldLock.isEmpty() && OwnsLock(oldLock))
         SaveDatabase();
-    releaseDatabaseLock(false);
+    // The lock stays ours until another database has been chosen: the wizard gives it back then,
+    // so nobody can change this database between the save and the choice.
     m_quietLoads = true;
     m_host->runDatabaseWizard();
     // Whatever the wizard did, the list is the file now named, and its lock is checked once more.

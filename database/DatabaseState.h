@@ -81,11 +81,13 @@ public:
     // created; DBLocation is then as it was.
     bool CreateNewDatabase(QString fileName);
     // Change Database (the Tools command and the Options dialog's Change alike): saves the database
-    // only when this instance holds its lock, gives the lock back, lets the user choose or create
-    // another database (the wizard), then loads the database now named with its lock checked
+    // only when this instance holds its lock, lets the user choose or create another database (the
+    // wizard, which gives the old lock back once a new database is chosen), then loads the database now named with its lock checked
     // without asking: a database another user holds opens read only, and no question can end the
     // program from here.
     void ChangeDatabase();
+    // True while Change Database runs (the wizard then greets a user who already has a database).
+    bool changingDatabase() const { return m_quietLoads; }
     // Inserts a record made from the logger at index 0 and saves; 0, or -1 when nothing was added.
     int AddLoggerToDatabase(const TDBLoggerData& logger);
     int AddLoggerToDatabase(const TVarilog& logger);

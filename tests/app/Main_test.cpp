@@ -5,6 +5,7 @@
 #include "database/FileLock.h"
 #include "database/ui/DatabaseUserNameDialog.h"
 #include "database/ui/DatabaseWindow.h"
+#include "database/ui/DatabaseWizard.h"
 #include "logger/Varilogger.h"
 #include "platform/ini/ProfileFile.h"
 #include "reports/ui/PaperSizeDialog.h"
@@ -118,6 +119,11 @@ protected:
         } else if (auto* company = qobject_cast<TfrmEnterCompanyName*>(&d)) {
             company->edtCompanyName->setText("Volt Works");
             company->btnOK->click();
+        } else if (auto* wizard = qobject_cast<TfmCreateDB*>(&d)) {
+            EXPECT_EQ(wizard->WelcomeGreeting->text(), "Welcome to Quorvane!");
+            wizard->btnNext->click();
+            wizard->btnFinish->click();
+            wizard->btnClose->click();
         } else if (auto* list = d.findChild<QListWidget*>("lstLanguages")) {
             list->setCurrentRow(2);  // German
             d.accept();
@@ -136,11 +142,11 @@ protected:
 TEST_F(MainWindowTest, FirstStartAsksPaperUserAndCompanyInThatOrderOnce)
 {
     writeIni("[Comms]\r\nPort=-1\r\n[General]\r\nShowTips=0\r\n", false);
-    // Without a database the first start sets up a new empty one in the documents folder.
-    t.messages.expect("New database setup OK!");
+    // Without a database the first start runs the database wizard; the user takes a new empty one
+    // in the documents folder.
     TfrmQVMain& w = start();
-    // The language dialog (at creation), then the three prompts of the first showing.
-    EXPECT_EQ(asked, QStringList({"QDialog", "TfrmPaperSize", "TfmDBUsername", "TfrmEnterCompanyName"}));
+    // The language dialog (at creation), then the three prompts and the wizard of the first showing.
+    EXPECT_EQ(asked, QStringList({"QDialog", "TfrmPaperSize", "TfmDBUsername", "TfrmEnterCompanyName", "TfmCreateDB"}));
     EXPECT_EQ(w.Settings.LanguageCode, 3);
     EXPECT_EQ(w.tbiVisitVarilog->text(), "Besuchen https://www.varilog.example");  // German from here on
     EXPECT_EQ(w.Settings.PaperSize, 1);
@@ -167,7 +173,7 @@ TEST_F(MainWindowTest, FirstStartAsksPaperUserAndCompanyInThatOrderOnce)
 
     w.hide();
     w.show();  // a second showing asks nothing
-    EXPECT_EQ(asked.size(), 4);
+    EXPECT_EQ(asked.size(), 5);
 }
 
 TEST_F(MainWindowTest, FileCommandsFollowTheActiveDocumentWindow)
@@ -416,9 +422,9 @@ TEST_F(MainWindowTest, ALanguageChangeLeavesTheTextsOfOpenRecordingsAlone)
 TEST_F(MainWindowTest, CommandsWithoutTheirWindowsYetAreSwitchedOff)
 {
     TfrmQVMain& w = start();
-    for (QAction* a : {w.mnuArchiveDB, w.DataRecovery1})
+    for (QAction* a : {w.DataRecovery1})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
-    for (QAction* a : {w.Open1, w.Exit1, w.mnuSelectLanguage, w.SystemSetup1, w.DatabaseLocation1, w.Cascade1, w.Tile1,
+    for (QAction* a : {w.Open1, w.Exit1, w.mnuArchiveDB, w.mnuSelectLanguage, w.SystemSetup1, w.DatabaseLocation1, w.Cascade1, w.Tile1,
                        w.Contents1, w.tbiVisitVarilog, w.Calibration1, w.tbiMenuCalibrationManager, w.About1,
                        w.SupportInformation1, w.TipOfTheDay1})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();

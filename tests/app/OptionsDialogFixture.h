@@ -7,6 +7,7 @@
 #include "app/OptionsDialog.h"
 #include "database/DatabaseRecord.h"
 #include "database/FileLock.h"
+#include "database/ui/DatabaseWizard.h"
 #include "platform/ini/ProfileFile.h"
 #include "platform/serial/ComPort.h"
 
@@ -76,6 +77,15 @@ protected:
 
     int answer(QDialog& d)
     {
+        // The database wizard of the Change button: `m_wizard` chooses, else it closes unchosen.
+        if (auto* wizard = qobject_cast<TfmCreateDB*>(&d)) {
+            wizard->show();
+            if (m_wizard)
+                m_wizard(*wizard);
+            if (wizard->isVisible())
+                wizard->done(QDialog::Rejected);
+            return wizard->result();
+        }
         auto* dialog = qobject_cast<TDlgSystemSetup*>(&d);
         if (!dialog)
             return QDialog::Rejected;
@@ -94,6 +104,7 @@ protected:
     QString db;
     std::unique_ptr<TfrmQVMain> window;
     std::function<void(TDlgSystemSetup&)> m_user;
+    std::function<void(TfmCreateDB&)> m_wizard;
     int m_result = -1;
 };
 

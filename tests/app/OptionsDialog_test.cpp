@@ -314,7 +314,7 @@ TEST_F(OptionsDialogTest, ChangeWithADatabaseHeldByAnotherUserAsksNothingAndOpen
     takenByAnotherUser(lock);
     const QByteArray dbBefore = readBytes(db);
 
-    t.fileDialogs.answer(QString());  // the new-database choice is cancelled
+    // The wizard is closed without a choice.
     options([&](TDlgSystemSetup& d) {
         d.Button1->click();
         EXPECT_EQ(d.dbLocationEdit->text(), db);
@@ -328,8 +328,13 @@ TEST_F(OptionsDialogTest, ChangeWithADatabaseHeldByAnotherUserAsksNothingAndOpen
 
     // Changing to a new database of its own takes that one's lock.
     const QString other = t.path("other.db");
-    t.fileDialogs.answer(other);
-    t.messages.expect("New database setup OK!");
+    m_wizard = [&](TfmCreateDB& wizard) {
+        wizard.btnNext->click();
+        wizard.NewFilename->setText(other);
+        wizard.btnFinish->click();
+        EXPECT_EQ(wizard.FinHead->text(), "New database setup OK!");
+        wizard.btnClose->click();
+    };
     options([&](TDlgSystemSetup& d) {
         d.Button1->click();
         EXPECT_EQ(d.dbLocationEdit->text(), other);
