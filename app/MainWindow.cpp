@@ -450,6 +450,14 @@ void TfrmQVMain::OpenDataFile(const QString& fileName)
 
 bool TfrmQVMain::OpenRecordingWindow(TVarilog* recording, bool interruption)
 {
+    // An event list is what the interruption logger's window shows: without one there is nothing to
+    // build it from.
+    if (interruption && recording->InterruptLog.IsEmpty()) {
+        MessageDlgEx(Translate(QStringLiteral(
+                         "This Interruption Logger recording holds no events, so there is nothing to show.")),
+                     MsgIcon::Error, MsgButtons::OK);
+        return false;
+    }
     TRecordingChild* child = nullptr;
     try {
         const TRecordingChild::Opening opening(recording);

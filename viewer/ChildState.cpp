@@ -268,7 +268,7 @@ QString TabRefusal(ChildTab tab, const TVarilog& recording)
     }
 }
 
-QString ProposedFileName(const QString& refNo, const QString& name)
+QString ProposedFileName(const QString& refNo, const QString& name, const QString& extension)
 {
-    return SanitizeFileName(refNo + QStringLiteral(" - ") + name + QStringLiteral(".vld"));
+    return SanitizeFileName(refNo + QStringLiteral(" - ") + name + extension);
 }

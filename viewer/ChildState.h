@@ -115,5 +115,5 @@ enum class ChildTab {
 QString TabRefusal(ChildTab tab, const TVarilog& recording);
 
 // The file name that Save As offers for a recording that has none: reference number, " - ",
-// name and ".vld", with every character that a file name cannot hold made "_".
-QString ProposedFileName(const QString& refNo, const QString& name);
+// name and the extension (".vld" unless told), with every character that a file name cannot hold made "_".
+QString ProposedFileName(const QString& refNo, const QString& name, const QString& extension = QStringLiteral(".vld"));

@@ -73,6 +73,7 @@ const QHash<QString, QString>& iconsByObjectName()
         {"tbiDisplayGraphOptions", "office-chart-line-stacked"},
         {"tbiDisplayGraphInfo", "dialog-information"}, {"tbiShowGraphInformation", "dialog-information"},
         {"tbiDisplayStats", "view-statistics"},
+        {"tbiHideLastInterruption", "view-hidden"}, {"tbiExportDurationData", "document-export"},
     };
     return table;
 }

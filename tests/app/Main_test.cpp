@@ -77,7 +77,7 @@ protected:
         f.write("[Database]\r\nDBLocation=" + db.toUtf8() + "\r\n");
     }
     // A real recording file of a few readings from a logger with this unit ID.
-    QString recording(const QString& name, const QString& unitID)
+    QString recording(const QString& name, const QString& unitID, bool withEvents = true)
     {
         const QString path = t.path(name);
         TVarilog r;
@@ -92,6 +92,11 @@ protected:
         for (int i = 0; i < 3; ++i)
             r.ChannelBackup(1).AppendReading(229.0f, 230.0f + static_cast<float>(i), 231.5f);
         r.Channel(1).RawCount = 3;
+        if (withEvents && r.GetLoggerType() == 7) {
+            r.InterruptLog.Add(r.RefDateAndTime + 0.1, true);
+            r.InterruptLog.Add(r.RefDateAndTime + 0.2, false);
+            r.InterruptLog.Add(r.RefDateAndTime + 0.3, true);
+        }
         EXPECT_TRUE(r.SaveToFile(path)) << name.toStdString();
         return path;
     }
@@ -216,6 +221,12 @@ TEST_F(MainWindowTest, FileCommandsFollowTheActiveDocumentWindow)
     EXPECT_TRUE(qobject_cast<TfrmILChild*>(activeChild()));
     EXPECT_TRUE(w.MdiArea->currentSubWindow()->isMaximized());
     EXPECT_TRUE(w.lblFileAvgPeriod->text().isEmpty());
+    // An interruption log without events has nothing to show: refused before any window is made.
+    const int windows = static_cast<int>(w.MdiArea->subWindowList().size());
+    t.messages.expect(QStringLiteral("This Interruption Logger recording holds no events, so there is nothing to show."));
+    w.OpenDataFile(recording("empty.itd", kInterruption, false));
+    EXPECT_EQ(w.MdiArea->subWindowList().size(), windows);
+    EXPECT_TRUE(t.messages.allAnswered());
     w.MdiArea->closeAllSubWindows();
     flushDeletes();
     EXPECT_TRUE(w.OpenRecordings.isEmpty());  // each window freed its recording

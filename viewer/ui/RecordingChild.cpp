@@ -74,9 +74,10 @@ bool TRecordingChild::SaveData(bool saveAs)
     return true;
 }
 
-void TRecordingChild::ExportData()
+bool TRecordingChild::ExportData()
 {
     ShowMessageDlg(Translate(QStringLiteral("Exporting recordings is not available in this version.")), this);
+    return false;
 }
 
 void TRecordingChild::FormActivate()

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+class TInterruptLog;
+class TVarilog;
+
+// What the interruption logger's window reads out of the supply events: the interruptions with
+// their durations, and the statistics over them. All times are day counts.
+
+// One interruption: from an off event to the next on event (Closed), or an off event that the log
+// ends with (no end).
+struct TInterruptionRow {
+    double Start = 0;
+    double End = 0;
+    bool Closed = false;
+};
+
+struct TInterruptionAnalysis {
+    int InterruptionCount = 0;
+    double MinDuration = 0;
+    double AvgDuration = 0;
+    double MaxDuration = 0;
+    double AvgTimeBetween = 0;
+    int DaytimeCount = 0;  // began 06:00:00 to 17:59:59
+    int EveningCount = 0;  // began 18:00:00 to 05:59:59
+    double TotalOffTime = 0;
+    std::vector<TInterruptionRow> Rows;
+};
+
+// Pairs each off event with the next on event. With `hideLastEvent` the final event is left out of
+// the pairing: a final off no longer counts (its row stays), a final on closes nothing although
+// the interruption it would have closed stays counted.
+TInterruptionAnalysis AnalyseInterruptions(const TInterruptLog& log, bool hideLastEvent);
+
+// The fifteen values of the Statistics page, in its order.
+struct TInterruptionStatistics {
+    QString LoggerSetupDate;
+    QString FirstEventDate;
+    QString LastEventDate;
+    QString LoggingPeriodLength;
+    QString NoOfInterruptions;
+    QString MinDurationOfInterruption;
+    QString AvgDurationOfInterruption;
+    QString MaxDurationOfInterruption;
+    QString TimeToFirstInterruption;
+    QString AvgTimeBetweenInterruptions;
+    QString AvgInterruptionsPerWeek;
+    QString AvgInterruptionsPerMonth;
+    QString DaytimeInterruptions;
+    QString EveningInterruptions;
+    QString PercentageTimeOn;
+    double TimeOn = 0;  // days the supply was on over the logging span
+};
+
+TInterruptionStatistics InterruptionStatistics(const TVarilog& recording, const TInterruptionAnalysis& analysis);
+
+// An event's date-time: the short date and the long time, the time left out at exactly midnight.
+QString EventTimeText(double dateTime);
+// "D days hh:mm:ss" of a span of days.
+QString InterruptionDurationText(double days);
+// "W weeks D days hh:mm:ss", the weeks and days left out when there are none.
+QString LoggingPeriodText(double days);
