@@ -4,6 +4,8 @@
 #include "logger/Varilogger.h"
 #include "tests/support/TestContext.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -11,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 #include <qcustomplot.h>
@@ -104,6 +107,18 @@ TEST_F(ILWindowTest, ShowsTheEventsTheirInterruptionsAndStatistics)
     EXPECT_EQ(label("LaNoReadings"), "5");
     EXPECT_EQ(label("lblVLFrequency"), "50/60Hz");
     EXPECT_EQ(label("lblSerialNo"), "40C15");
+
+    // Pictures of the graph and statistics pages, for a look at the window as a user sees it.
+    child->resize(1280, 800);
+    child->show();
+    const QString folder = QStringLiteral(QUORVANE_BINARY_DIR) + QStringLiteral("/screenshots");
+    QDir().mkpath(folder);
+    for (const auto& [page, name] : {std::pair{0, "interruption-graph.png"}, std::pair{1, "interruption-statistics.png"},
+                                     std::pair{4, "interruption-duration.png"}}) {
+        child->pgcGrabInter->setCurrentIndex(page);
+        QApplication::processEvents();
+        child->grab().save(folder + QLatin1Char('/') + QLatin1String(name));
+    }
 
     // Hide Last Event: the final return closes nothing, but the graph and the list stay.
     child->tbiHideLastInterruption->setChecked(true);
