@@ -22,7 +22,8 @@ SmtpMessage sampleMessage()
     m.mailer = QStringLiteral("Quorvane 2009 5.2.0 Build 0219");
     m.body = QStringLiteral("First line\nSecond line\n.\nAfter a lone dot");
     m.attachmentName = QStringLiteral("site.vld");
-    m.attachment = QByteArray("\x00\x01binary\r\n.\r\nbytes\xff", 20);
+    // "\x01" ends where "binary" starts: a hex escape would otherwise swallow the "b".
+    m.attachment = QByteArray("\x00\x01" "binary\r\n.\r\nbytes\xff", 19);
     return m;
 }
 

@@ -266,11 +266,14 @@ TEST_F(CalibrationManagerTest, OverdueRowsAreDrawnInRed)
     public:
         using QStyledItemDelegate::initStyleOption;
     };
-    auto* delegate = static_cast<Probe*>(static_cast<QStyledItemDelegate*>(w->sgrdCalibration->itemDelegate()));
+    // A member of QStyledItemDelegate made reachable through Probe, called on the real delegate
+    // (casting the delegate to Probe would be a cast to a type it is not).
+    const auto initStyleOption = &Probe::initStyleOption;
+    auto* delegate = static_cast<QStyledItemDelegate*>(w->sgrdCalibration->itemDelegate());
     auto textColour = [&](int row) {
         QStyleOptionViewItem o;
         o.palette = w->sgrdCalibration->palette();
-        delegate->initStyleOption(&o, w->sgrdCalibration->model()->index(row, 0));
+        (delegate->*initStyleOption)(&o, w->sgrdCalibration->model()->index(row, 0));
         return o.palette.color(QPalette::Text);
     };
     EXPECT_EQ(textColour(0), QColor(Qt::red)) << "due today";
