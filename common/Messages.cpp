@@ -47,8 +47,9 @@ int MessageDlgEx(const QString& text, int icon, int buttons, QWidget* owner)
 
 void ShowHelp(QWidget* owner)
 {
+    // The manual is a folder of HTML pages beside the program; its first page stands for it.
     const QString helpFile = QLatin1String(ProductInfo::HelpFile);
-    const QString path = programFolder() + helpFile;
+    const QString path = programFolder() + QStringLiteral("help/") + helpFile;
     if (!QFileInfo(path).isFile()) {
         ShowMessageDlg(Translate(QStringLiteral("Cannot find Quorvane Help File")) +
                            QStringLiteral(" - ") + helpFile,
@@ -56,8 +57,8 @@ void ShowHelp(QWidget* owner)
         return;
     }
     if (!OpenWithDesktop(QUrl::fromLocalFile(path)))
-        ShowMessageDlg(Translate(QStringLiteral("Error opening help file.  Please ensure that you "
-                                                "have the HTML Help library installed.")),
+        ShowMessageDlg(Translate(QStringLiteral("Error opening help file.  Please ensure that a web "
+                                                "browser is set up.")),
                        owner);
 }
 

@@ -8,7 +8,8 @@ inline constexpr char Year[] = "2009";
 inline constexpr char MakerCompany[] = "Pellmor Ltd";
 inline constexpr char MakerWeb[] = "https://www.varilog.example";
 inline constexpr char MakerIdeasEmail[] = "ideas@varilog.example";
-inline constexpr char HelpFile[] = "Quorvane.chm";
+// The first page of the user's manual, in the help/ folder of the program's folder.
+inline constexpr char HelpFile[] = "Quorvane.html";
 // This release: its version, build (shown as "Build 0219") and release date.
 inline constexpr char Version[] = "5.2.0";
 inline constexpr char Build[] = "Build 0219";

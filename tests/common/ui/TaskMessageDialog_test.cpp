@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QTimer>
 #include <QUrl>
@@ -129,26 +131,41 @@ TEST(MessageDialog, HyperlinkOpensOnlyWebAndPlainMailLinks)
     TaskDialogHyperlinkClick("https://www.varilog.example");
 }
 
-TEST(MessageDialog, ShowHelpOpensTheHelpFileOrSaysWhy)
+TEST(MessageDialog, ShowHelpOpensTheManualOrSaysWhy)
 {
     TestContext t;
     const std::vector<QUrl>& opened = t.openedUrls;
 
-    t.messages.expect("Cannot find Quorvane Help File - Quorvane.chm");
+    t.messages.expect("Cannot find Quorvane Help File - Quorvane.html");
     ShowHelp();
     EXPECT_EQ(t.messages.last().icon, MsgIcon::None);
     EXPECT_TRUE(opened.empty());
 
-    QFile help(t.context.ProgramDir + "Quorvane.chm");
+    // A first page anywhere but the help folder is not the manual.
+    const QString page = t.context.ProgramDir + "help/Quorvane.html";
+    QFile stray(t.context.ProgramDir + "Quorvane.html");
+    ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+    stray.close();
+    t.messages.expect("Cannot find Quorvane Help File - Quorvane.html");
+    ShowHelp();
+    EXPECT_TRUE(opened.empty());
+
+    // A folder of that name is no page either.
+    ASSERT_TRUE(QDir().mkpath(page));
+    t.messages.expect("Cannot find Quorvane Help File - Quorvane.html");
+    ShowHelp();
+    EXPECT_TRUE(opened.empty());
+    ASSERT_TRUE(QDir().rmdir(page));
+
+    QFile help(page);
     ASSERT_TRUE(help.open(QIODevice::WriteOnly));
     help.close();
     ShowHelp();
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], QUrl::fromLocalFile(t.context.ProgramDir + "Quorvane.chm"));
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(page));
 
     t.openUrlSucceeds = false;
-    t.messages.expect("Error opening help file.  Please ensure that you have the HTML Help library "
-                      "installed.");
+    t.messages.expect("Error opening help file.  Please ensure that a web browser is set up.");
     ShowHelp();
 }
 
