@@ -69,8 +69,9 @@ TEST(HelpManual, EveryLinkLeadsToAPageOrPictureThatExists)
             EXPECT_TRUE(QFileInfo(target).canonicalFilePath().startsWith(
                 QFileInfo(kHelpDir).canonicalFilePath() + QLatin1Char('/')))
                 << where;
-            if (url.hasFragment())
+            if (url.hasFragment()) {
                 EXPECT_TRUE(hasAnchor(readPage(target), url.fragment())) << where;
+            }
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "viewer/ui/GoToDateTimeDialog.h"
 
+#include "common/Messages.h"
 #include "common/Translation.h"
 #include "viewer/ValueTexts.h"
 
@@ -59,6 +60,7 @@ TfrmGraphGoToDateTime::TfrmGraphGoToDateTime(QWidget* owner) : QDialog(owner)
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::helpRequested, this, [this] { ShowHelp(this); });
     connect(tbarSelectedDate, &QSlider::valueChanged, this, [this] { tbarSelectedDateChange(); });
 }
 
