@@ -10,6 +10,11 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
+#include <fstream>
+#include <string>
+
 namespace {
 
 using bench::kReadings;
@@ -49,8 +54,46 @@ void BM_InflateEntryAlone(benchmark::State& state)
     }
 }
 
+// A figure of the process's memory status in kB ("VmRSS", "VmHWM").
+double statusKb(const std::string& key)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.compare(0, key.size() + 1, key + ":") == 0)
+            return std::stod(line.substr(key.size() + 1));
+    return 0;
+}
+
+// The most memory a load takes above what the process held before it, beside the size of the
+// recording text: the resident peak is reset just before the load, with the heap trimmed first so
+// that pages freed by the fixture cannot hide what the load takes.
+void BM_LoadLargestPeakMemory(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = largestRecording(dir);
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    QByteArray text;
+    ZipContainer::unpack(file.readAll(), QStringLiteral("data.vld"), RecordingContainer::password(), text,
+                         RecordingContainer::MaxFileSize);
+    const double textMb = static_cast<double>(text.size()) / (1024.0 * 1024.0);
+    text = QByteArray();
+    for (auto _ : state) {
+        malloc_trim(0);
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const double before = statusKb("VmRSS");
+        TVarilog r;
+        benchmark::DoNotOptimize(r.LoadRecording(path));
+        const double peakMb = (statusKb("VmHWM") - before) / 1024.0;
+        state.counters["peak_MB"] = peakMb;
+        state.counters["text_MB"] = textMb;
+        state.counters["peak_per_text"] = peakMb / textMb;
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_LoadLargestPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadLargest)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveLargest)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InflateEntryAlone)->Unit(benchmark::kMillisecond);

@@ -19,6 +19,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 
 namespace RecordingFile {
@@ -318,13 +319,66 @@ bool writePlain(const QString& path, const QByteArray& bytes)
 
 // --- Reading ----------------------------------------------------------------------------------
 
-// The lines splitLines would give, counted without making them.
-qsizetype lineCount(const QByteArray& text)
-{
-    const qsizetype crlf = text.count("\r\n");
-    const qsizetype breaks = text.count('\r') + text.count('\n') - crlf;
-    return breaks + (text.isEmpty() || text.endsWith('\r') || text.endsWith('\n') ? 0 : 1);
-}
+// The lines of the recording text, split only as far as a reader asks. The header, notes and
+// comments are a few thousand lines; the readings after them are read straight from the bytes by
+// eachLine and readNumbers, so no view is kept for the hundreds of thousands of data lines.
+class TextLines {
+public:
+    static constexpr qsizetype End = std::numeric_limits<qsizetype>::max();
+
+    explicit TextLines(QByteArrayView text) : m_text(text) {}
+
+    // Whether line i exists. False also once the text was found to hold more than MaxLines lines.
+    bool has(qsizetype i)
+    {
+        while (static_cast<qsizetype>(m_lines.size()) <= i) {
+            if (m_pos >= m_text.size())
+                return false;
+            if (static_cast<qsizetype>(m_lines.size()) >= MaxLines) {
+                m_tooMany = true;
+                return false;
+            }
+            const qsizetype end = lineEnd(m_text, m_pos);
+            m_lines.emplace_back(m_text.data() + m_pos, end - m_pos);
+            m_pos = nextLine(m_text, end);
+        }
+        return true;
+    }
+    QByteArrayView at(qsizetype i) const { return m_lines[static_cast<std::size_t>(i)]; }
+    // Where the line after line i (which exists) starts.
+    qsizetype after(qsizetype i) const
+    {
+        const QByteArrayView line = at(i);
+        return nextLine(m_text, line.data() + line.size() - m_text.data());
+    }
+    QByteArrayView text() const { return m_text; }
+    bool tooMany() const { return m_tooMany; }
+    void setTooMany() { m_tooMany = true; }
+
+    // CR, LF or CR LF end a line.
+    static qsizetype lineEnd(QByteArrayView text, qsizetype from)
+    {
+        const char* data = text.data();
+        qsizetype i = from;
+        while (i < text.size() && data[i] != '\r' && data[i] != '\n')
+            ++i;
+        return i;
+    }
+    static qsizetype nextLine(QByteArrayView text, qsizetype end)
+    {
+        if (end >= text.size())
+            return end;
+        if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n')
+            return end + 2;
+        return end + 1;
+    }
+
+private:
+    QByteArrayView m_text;
+    qsizetype m_pos = 0;  // where the first line not yet split starts
+    std::vector<QByteArrayView> m_lines;
+    bool m_tooMany = false;
+};
 
 bool equalsNoCase(QByteArrayView line, QByteArrayView text)
 {
@@ -332,9 +386,9 @@ bool equalsNoCase(QByteArrayView line, QByteArrayView text)
 }
 
 // Index of the first line from `from` that equals `text` without regard to case; -1 when none.
-qsizetype findLine(const QList<QByteArrayView>& lines, qsizetype from, qsizetype to, QByteArrayView text)
+qsizetype findLine(TextLines& lines, qsizetype from, qsizetype to, QByteArrayView text)
 {
-    for (qsizetype i = from; i < to; ++i)
+    for (qsizetype i = from; i < to && lines.has(i); ++i)
         if (equalsNoCase(lines.at(i), text))
             return i;
     return -1;
@@ -371,14 +425,22 @@ bool noteLine(QByteArrayView line, int& number, QByteArrayView& value)
 
 class TextReader {
 public:
-    TextReader(TVarilog& recording, const QList<QByteArrayView>& lines) : r(recording), m_lines(lines) {}
+    TextReader(TVarilog& recording, QByteArrayView text) : r(recording), m_lines(text) {}
     TLoadResult read();
 
 private:
+    TLoadResult readAll();
+    // Calls f on each line after line `data` to the end of the text; false, having stopped, once
+    // the text holds more lines than a recording can.
+    template <class F>
+    bool eachLine(qsizetype data, F&& f);
+    // The same for the readings: f gets each line's number.
+    template <class F>
+    bool eachNumber(qsizetype data, F&& f);
     bool readVersion(TLoadResult& refusal);
     TLoadResult readHeader(qsizetype end, QString& startText, QString& stopText);
     void readNotes(qsizetype from, qsizetype to);
-    qsizetype dataSection(qsizetype comments, qsizetype body) const;
+    qsizetype dataSection(qsizetype comments, qsizetype body);
     bool readComments(qsizetype section, qsizetype data);
     bool readValues(qsizetype data);
     bool readEvents(qsizetype data);
@@ -393,13 +455,67 @@ private:
     QString text(QByteArrayView bytes) const { return CodePage::toUnicode(bytes.toByteArray(), kCodePage); }
 
     TVarilog& r;
-    const QList<QByteArrayView>& m_lines;
+    TextLines m_lines;
     QByteArray m_version = kOldVersion;
     TLoggerType m_type = 5;
     QString m_badNumber;
     bool m_hadBadNumber = false;
     bool m_hadBadEvent = false;
 };
+
+template <class F>
+bool TextReader::eachLine(qsizetype data, F&& f)
+{
+    const QByteArrayView text = m_lines.text();
+    qsizetype count = data + 1;
+    for (qsizetype pos = m_lines.after(data); pos < text.size(); ++count) {
+        if (count >= MaxLines) {
+            m_lines.setTooMany();
+            return false;
+        }
+        const qsizetype end = TextLines::lineEnd(text, pos);
+        if (!f(text.sliced(pos, end - pos)))
+            return true;
+        pos = TextLines::nextLine(text, end);
+    }
+    return true;
+}
+
+template <class F>
+bool TextReader::eachNumber(qsizetype data, F&& f)
+{
+    const QByteArrayView text = m_lines.text();
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    qsizetype count = data + 1;
+    for (const char* p = begin + m_lines.after(data); p < end; ++count) {
+        if (count >= MaxLines) {
+            m_lines.setTooMany();
+            return false;
+        }
+        // The plain form every writer puts out is read in place: the number ends the line. The
+        // forms the general reader would take otherwise (a sign, "inf", a comma, a blank, a
+        // number too long) go to number(), which reads them as before.
+        const char* lineEnd = nullptr;
+        double value = 0;
+        const char* digits = p + (*p == '-');
+        if (digits < end && ((*digits >= '0' && *digits <= '9') || *digits == '.')) {
+            const auto res = std::from_chars(p, end, value);
+            if (res.ec == std::errc() && (res.ptr == end || *res.ptr == '\r' || *res.ptr == '\n')
+                && res.ptr - p < 64 && std::fabs(value) <= 3.4e38
+                && !std::memchr(p, '+', static_cast<std::size_t>(res.ptr - p)))
+                lineEnd = res.ptr;
+        }
+        if (lineEnd) {
+            f(static_cast<float>(value));
+        } else {
+            lineEnd = begin + TextLines::lineEnd(text, p - begin);
+            f(number(QByteArrayView(p, lineEnd - p)));
+        }
+        p = begin + TextLines::nextLine(text, lineEnd - begin);
+    }
+    return true;
+}
 
 float TextReader::number(QByteArrayView text)
 {
@@ -446,7 +562,8 @@ float TextReader::number(QByteArrayView text)
 
 bool TextReader::readVersion(TLoadResult& refusal)
 {
-    for (QByteArrayView line : m_lines) {
+    for (qsizetype i = 0; m_lines.has(i); ++i) {
+        const QByteArrayView line = m_lines.at(i);
         if (line.startsWith("Version ")) {
             m_version = line.sliced(8).first(std::min<qsizetype>(7, line.size() - 8)).toByteArray();
             break;
@@ -482,7 +599,7 @@ TLoadResult TextReader::readHeader(qsizetype end, QString& startText, QString& s
 {
     QByteArrayView value;
     bool unitSeen = false;
-    for (qsizetype i = 0; i < end && !unitSeen; ++i)
+    for (qsizetype i = 0; i < end && !unitSeen && m_lines.has(i); ++i)
         unitSeen = keyValue(m_lines.at(i), "UnitID=", value);
     if (!unitSeen) {
         r.UnitID = QString();
@@ -499,7 +616,7 @@ TLoadResult TextReader::readHeader(qsizetype end, QString& startText, QString& s
         {"WrapArounds=", &TVarilog::WrapArounds},     {"MemoryOffset=", &TVarilog::MemoryOffset},
         {"ThresholdVoltage=", &TVarilog::ThresholdVoltage},
     };
-    for (qsizetype i = 0; i < end; ++i) {
+    for (qsizetype i = 0; i < end && m_lines.has(i); ++i) {
         const QByteArrayView line = m_lines.at(i);
         if (keyValue(line, "UnitID=", value)) {
             r.UnitID = QString::fromLatin1(value);
@@ -550,7 +667,7 @@ TLoadResult TextReader::readHeader(qsizetype end, QString& startText, QString& s
 void TextReader::readNotes(qsizetype from, qsizetype to)
 {
     std::map<int, QString> notes;
-    for (qsizetype i = from; i < to; ++i) {
+    for (qsizetype i = from; i < to && m_lines.has(i); ++i) {
         int n = 0;
         QByteArrayView value;
         if (noteLine(m_lines.at(i), n, value))
@@ -565,7 +682,7 @@ bool TextReader::readComments(qsizetype section, qsizetype data)
     if (section < 0 || data < 0)
         return true;
     if (m_version == kOldVersion) {
-        for (qsizetype i = section + 1; i < data; ++i) {
+        for (qsizetype i = section + 1; i < data && m_lines.has(i); ++i) {
             const QByteArrayView line = m_lines.at(i);
             bool ok = false;
             const int reading = line.first(std::min<qsizetype>(6, line.size())).trimmed().toByteArray().toInt(&ok);
@@ -578,7 +695,7 @@ bool TextReader::readComments(qsizetype section, qsizetype data)
         }
         return true;
     }
-    for (qsizetype i = section + 1, reading = 1; i < data && reading <= CommentLines; ++i, ++reading) {
+    for (qsizetype i = section + 1, reading = 1; i < data && reading <= CommentLines && m_lines.has(i); ++i, ++reading) {
         const QByteArrayView line = m_lines.at(i);
         if (!line.isEmpty())
             r.Comments.Set(static_cast<int>(reading), text(line.first(std::min<qsizetype>(MaxCommentLength, line.size()))));
@@ -590,8 +707,8 @@ bool TextReader::readValues(qsizetype data)
 {
     const QList<int> channels = DataChannels(m_type, r.MemoryMode);
     if (channels.isEmpty()) {
-        for (qsizetype i = data + 1; i < m_lines.size(); ++i)
-            r.Channel(1).Average.push_back(number(m_lines.at(i)));
+        std::vector<float>& values = r.Channel(1).Average;
+        eachNumber(data, [&values](float value) { values.push_back(value); });
         return true;
     }
     std::vector<std::vector<float>*> cycle;
@@ -601,32 +718,43 @@ bool TextReader::readValues(qsizetype data)
         cycle.push_back(&ch.Minimum);
         cycle.push_back(&ch.Maximum);
     }
-    std::size_t next = 0;
-    for (qsizetype i = data + 1; i < m_lines.size(); ++i) {
-        const float value = number(m_lines.at(i));
-        cycle[next]->push_back(value < 0 ? 0.0f : value);
-        next = (next + 1) % cycle.size();
+    // Every list gets its share of the data lines, reserved up front so that no list grows by
+    // doubling past its size: the count is estimated from the line length at the section's start.
+    const QByteArrayView rest = m_lines.text().sliced(m_lines.after(data));
+    const QByteArrayView sample = rest.first(std::min<qsizetype>(rest.size(), 64 * 1024));
+    if (const auto sampled = std::count(sample.begin(), sample.end(), '\n'); sampled > 0) {
+        const auto lines = static_cast<std::size_t>(static_cast<double>(rest.size()) * static_cast<double>(sampled)
+                                                    / static_cast<double>(sample.size()) * 1.02);
+        for (std::vector<float>* list : cycle)
+            list->reserve(std::min(lines, static_cast<std::size_t>(MaxLines)) / cycle.size() + 16);
     }
+    std::size_t next = 0;
+    eachNumber(data, [&](float value) {
+        cycle[next]->push_back(value < 0 ? 0.0f : value);
+        if (++next == cycle.size())
+            next = 0;
+    });
     return true;
 }
 
 bool TextReader::readEvents(qsizetype data)
 {
-    for (qsizetype i = data + 1; i < m_lines.size(); ++i) {
-        const QByteArrayView line = m_lines.at(i);
+    bool valid = true;
+    eachLine(data, [&](QByteArrayView line) {
         if (line.isEmpty())
-            continue;
+            return true;
         const qsizetype comma = line.indexOf(',');
         if (comma < 0) {
             m_hadBadEvent = true;
-            continue;
+            return true;
         }
         double time = 0;
         if (!TVarilog::ParseDateTimeText(text(line.first(comma)), time))
-            return false;
+            return valid = false;
         r.InterruptLog.Add(time, line.sliced(comma + 1).contains("True"));
-    }
-    return true;
+        return true;
+    });
+    return valid;
 }
 
 // The last reading may be incomplete when the file was cut short; every list the type fills is
@@ -708,27 +836,44 @@ void TextReader::correctValues()
 
 // A full comments block is followed by the data section line at its fixed place, so a comment that
 // reads like that line is never taken for it; other files are searched for the first such line.
-qsizetype TextReader::dataSection(qsizetype comments, qsizetype body) const
+qsizetype TextReader::dataSection(qsizetype comments, qsizetype body)
 {
     const QByteArray line = dataSectionLine(m_type);
     const qsizetype fixed = comments + 1 + CommentLines;
-    if (comments >= 0 && m_version != kOldVersion && fixed < m_lines.size() && equalsNoCase(m_lines.at(fixed), line))
+    if (comments >= 0 && m_version != kOldVersion && m_lines.has(fixed) && equalsNoCase(m_lines.at(fixed), line))
         return fixed;
-    return findLine(m_lines, comments < 0 ? body : comments + 1, m_lines.size(), line);
+    return findLine(m_lines, comments < 0 ? body : comments + 1, TextLines::End, line);
 }
 
 TLoadResult TextReader::read()
+{
+    // The line limit is checked as the lines are read; a text over it is refused whatever else
+    // the reading made of it, and nothing else about it is shown.
+    const TLoadResult result = readAll();
+    if (m_lines.tooMany())
+        return TLoadResult::TooLarge;
+    if (result == TLoadResult::Loaded) {
+        if (m_hadBadNumber)
+            ShowMessageDlg(Translate(QStringLiteral("An error occurred while trying to convert the Number"))
+                           + QStringLiteral(" \"") + m_badNumber + QLatin1Char('"'));
+        if (m_hadBadEvent)
+            ShowMessageDlg(Translate(QStringLiteral("Error loading IL720 Data File")));
+    }
+    return result;
+}
+
+TLoadResult TextReader::readAll()
 {
     TLoadResult refusal = TLoadResult::InvalidContent;
     if (!readVersion(refusal))
         return refusal;
     const qsizetype notes = [this] {
-        for (qsizetype i = 0; i < m_lines.size(); ++i)
+        for (qsizetype i = 0; m_lines.has(i); ++i)
             if (m_lines.at(i) == "[Notes]")
                 return i;
         return qsizetype(-1);
     }();
-    const qsizetype headerEnd = notes < 0 ? m_lines.size() : notes;
+    const qsizetype headerEnd = notes < 0 ? TextLines::End : notes;
     QString startText, stopText;
     if (const TLoadResult header = readHeader(headerEnd, startText, stopText); header != TLoadResult::Loaded)
         return header;
@@ -742,12 +887,12 @@ TLoadResult TextReader::read()
     r.InterruptLog.Clear();
     r.Notes.clear();
 
-    const qsizetype body = findLine(m_lines, 0, m_lines.size(), "[Notes]") + 1;  // 0 when none
+    const qsizetype body = findLine(m_lines, 0, TextLines::End, "[Notes]") + 1;  // 0 when none
     const QByteArrayView commentsLine = m_version == kOldVersion ? QByteArrayView("[Comments]")
                                                                   : QByteArrayView("[CommentsNew]");
-    const qsizetype comments = findLine(m_lines, body, m_lines.size(), commentsLine);
+    const qsizetype comments = findLine(m_lines, body, TextLines::End, commentsLine);
     const qsizetype data = dataSection(comments, body);
-    readNotes(body, comments >= 0 ? comments : data >= 0 ? data : m_lines.size());
+    readNotes(body, comments >= 0 ? comments : data >= 0 ? data : TextLines::End);
     if (!readComments(comments, data))
         return TLoadResult::InvalidContent;
     if (data >= 0) {
@@ -778,12 +923,6 @@ TLoadResult TextReader::read()
         break;
     }
     r.SetChannelRanges();
-
-    if (m_hadBadNumber)
-        ShowMessageDlg(Translate(QStringLiteral("An error occurred while trying to convert the Number"))
-                       + QStringLiteral(" \"") + m_badNumber + QLatin1Char('"'));
-    if (m_hadBadEvent)
-        ShowMessageDlg(Translate(QStringLiteral("Error loading IL720 Data File")));
     return TLoadResult::Loaded;
 }
 
@@ -852,12 +991,10 @@ TLoadResult TVarilog::LoadRecording(const QString& fileName)
                      MsgIcon::Error, MsgButtons::OK);
         return TLoadResult::ReadFailed;
     }
-    if (lineCount(text) > MaxLines) {
+    const TLoadResult result = TextReader(*this, text).read();
+    if (result == TLoadResult::TooLarge)
         RecordingContainer::showTooLarge();
-        return TLoadResult::TooLarge;
-    }
-    const QList<QByteArrayView> lines = RecordingContainer::splitLines(text);
-    return TextReader(*this, lines).read();
+    return result;
 }
 
 bool TVarilog::LoadFromFile(const QString& fileName)
