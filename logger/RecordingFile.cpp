@@ -22,6 +22,55 @@
 #include <limits>
 #include <map>
 
+namespace {
+
+// The 15 significant digits of a magnitude from 0.00001 up to 1e15, rounded half to even from its
+// exact binary value as the general routine rounds, with integer arithmetic only: `digits` gets
+// all 15, `exponent` the decimal exponent of the first. False outside that range.
+bool exactDigits15(double magnitude, char* digits, int& exponent)
+{
+    if (!(magnitude >= 1e-5 && magnitude < 1e15))
+        return false;
+    using u128 = unsigned __int128;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &magnitude, sizeof bits);
+    const int biased = static_cast<int>(bits >> 52);
+    const std::uint64_t mantissa = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
+    const int shift = 1075 - biased;  // magnitude = mantissa / 2^shift, shift from 3 to 70 here
+    static constexpr std::uint64_t pow10[] = {1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL,
+        1000000ULL, 10000000ULL, 100000000ULL, 1000000000ULL, 10000000000ULL, 100000000000ULL,
+        1000000000000ULL, 10000000000000ULL, 100000000000000ULL, 1000000000000000ULL,
+        10000000000000000ULL, 100000000000000000ULL, 1000000000000000000ULL, 10000000000000000000ULL};
+    constexpr std::uint64_t low = 100000000000000ULL, high = 1000000000000000ULL;
+    // log10(2) from the binary exponent gives the decimal one or one below it.
+    int e10 = ((biased - 1023) * 78913) >> 18;
+    u128 scaled = 0;
+    for (;;) {
+        const int k = 14 - e10;  // from 0 to 20
+        scaled = u128(mantissa) * pow10[std::min(k, 19)] * (k > 19 ? 10u : 1u);
+        if ((scaled >> shift) < high)
+            break;
+        ++e10;
+    }
+    std::uint64_t q = static_cast<std::uint64_t>(scaled >> shift);
+    const u128 rest = scaled & ((u128(1) << shift) - 1);
+    const u128 half = u128(1) << (shift - 1);
+    if (rest > half || (rest == half && (q & 1)))
+        ++q;
+    if (q == high) {
+        q = low;
+        ++e10;
+    }
+    for (int i = 14; i >= 0; --i) {
+        digits[i] = static_cast<char>('0' + q % 10);
+        q /= 10;
+    }
+    exponent = e10;
+    return true;
+}
+
+} // namespace
+
 namespace RecordingFile {
 
 QByteArray FormatGeneralFloat(double value)
@@ -49,25 +98,26 @@ int FormatGeneralFloat(double value, char separator, char* out)
     if (std::isinf(value))
         return put(value > 0 ? "INF" : "-INF");
 
-    // 15 significant digits, correctly rounded: d.dddddddddddddde±x.
-    char buf[40];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
-    const char* p = buf;
-    const bool negative = *p == '-';
-    if (negative)
-        ++p;
+    const bool negative = value < 0;
     char digits[15];
-    int count = 0;
-    for (; *p != 'e'; ++p)
-        if (*p != '.')
-            digits[count++] = *p;
+    int count = 15;
+    int exponent = 0;
+    if (!exactDigits15(std::fabs(value), digits, exponent)) {
+        // 15 significant digits, correctly rounded: d.dddddddddddddde±x.
+        char buf[40];
+        const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+        const char* p = buf + negative;
+        count = 0;
+        for (; *p != 'e'; ++p)
+            if (*p != '.')
+                digits[count++] = *p;
+        ++p;
+        if (*p == '+')
+            ++p;
+        std::from_chars(p, res.ptr, exponent);
+    }
     while (count > 1 && digits[count - 1] == '0')
         --count;
-    int exponent = 0;
-    ++p;
-    if (*p == '+')
-        ++p;
-    std::from_chars(p, res.ptr, exponent);
 
     int n = 0;
     if (negative)

@@ -98,6 +98,15 @@ TEST(RecordingFile, FormatsValuesInTheGeneralFormat)
         {1e15, "1E15"},
         {static_cast<double>(1e20f), "1.00000002004088E20"},
         {-3.5, "-3.5"},
+        // Rounding at the fifteenth digit: half to even on the exact value, and a carry that
+        // makes the value one digit longer.
+        {100000000000000.5, "100000000000000"},
+        {100000000000001.5, "100000000000002"},
+        {-999999999999999.9, "-1E15"},
+        {9.999999999999999e-6, "0.00001"},
+        {99999.99999999999, "100000"},
+        {0.1, "0.1"},
+        {0.000123456789012345678, "0.000123456789012346"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RecordingFile::FormatGeneralFloat(c.value), QByteArray(c.text)) << c.text;
@@ -504,6 +513,25 @@ TEST(RecordingFile, BadDataLinesGiveZeroAndOneMessage)
     EXPECT_EQ(back.ChannelBackup(1).Minimum, min);
     EXPECT_EQ(back.ChannelBackup(1).Maximum, max);
     EXPECT_EQ(back.Channel(1).Count(), 2) << "the incomplete last reading is dropped";
+}
+
+TEST(RecordingFile, DataLinesReadTheSameWhateverEndsThem)
+{
+    // Readings are read in place up to the line end, so every line ending, a last line without
+    // one, exponents and blanks around a number must give the value the line holds.
+    TestContext test;
+    auto r = recording(kSingle);
+    fill(*r, {1}, 1);
+    ASSERT_TRUE(r->SaveToFile(test.path("site.vld")));
+    QByteArray text = innerText(test.path("site.vld"));
+    text.truncate(text.indexOf("[Varilog Data Values]\r\n") + 23);
+    text += "230.5\n-5\r7.25e1\r\n2.5E-1\n1e+2\r\n 12 \n.5\r\r\n3";
+    writeBytes(test.path("ends.vld"), text);
+    TVarilog back;
+    ASSERT_EQ(back.LoadRecording(test.path("ends.vld")), TLoadResult::Loaded);
+    EXPECT_EQ(back.ChannelBackup(1).Average, (std::vector<float>{230.5f, 0.25f, 0.5f}));
+    EXPECT_EQ(back.ChannelBackup(1).Minimum, (std::vector<float>{0.0f, 100.0f, 0.0f}));
+    EXPECT_EQ(back.ChannelBackup(1).Maximum, (std::vector<float>{72.5f, 12.0f, 3.0f}));
 }
 
 TEST(RecordingFile, AnOverlongDataLineIsOneShortMessage)
