@@ -54,6 +54,22 @@ void BM_InflateEntryAlone(benchmark::State& state)
     }
 }
 
+// The save's reference: deflating the same text into the same container entry alone.
+void BM_DeflateEntryAlone(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    QFile file(largestRecording(dir));
+    file.open(QIODevice::ReadOnly);
+    QByteArray text;
+    ZipContainer::unpack(file.readAll(), QStringLiteral("data.vld"), RecordingContainer::password(), text,
+                         RecordingContainer::MaxFileSize);
+    for (auto _ : state) {
+        QByteArray archive;
+        benchmark::DoNotOptimize(
+            ZipContainer::pack(text, QStringLiteral("data.vld"), RecordingContainer::password(), archive));
+    }
+}
+
 // A figure of the process's memory status in kB ("VmRSS", "VmHWM").
 double statusKb(const std::string& key)
 {
@@ -97,6 +113,7 @@ BENCHMARK(BM_LoadLargestPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_LoadLargest)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveLargest)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InflateEntryAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeflateEntryAlone)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

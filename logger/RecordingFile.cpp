@@ -403,6 +403,13 @@ public:
     }
     QByteArrayView text() const { return m_text; }
     bool tooMany() const { return m_tooMany; }
+    // Forgets the text; only tooMany() may be asked after this.
+    void release()
+    {
+        m_text = QByteArrayView();
+        m_lines = {};
+        m_pos = 0;
+    }
     void setTooMany() { m_tooMany = true; }
 
     // CR, LF or CR LF end a line.
@@ -475,7 +482,8 @@ bool noteLine(QByteArrayView line, int& number, QByteArrayView& value)
 
 class TextReader {
 public:
-    TextReader(TVarilog& recording, QByteArrayView text) : r(recording), m_lines(text) {}
+    // The reader owns the text, so it can let it go as soon as the lines have been read.
+    TextReader(TVarilog& recording, QByteArray&& text) : r(recording), m_text(std::move(text)), m_lines(m_text) {}
     TLoadResult read();
 
 private:
@@ -505,6 +513,7 @@ private:
     QString text(QByteArrayView bytes) const { return CodePage::toUnicode(bytes.toByteArray(), kCodePage); }
 
     TVarilog& r;
+    QByteArray m_text;
     TextLines m_lines;
     QByteArray m_version = kOldVersion;
     TLoggerType m_type = 5;
@@ -949,6 +958,10 @@ TLoadResult TextReader::readAll()
         if (m_type == kInterruption ? !readEvents(data) : !readValues(data))
             return TLoadResult::InvalidContent;
     }
+    // Everything the recording keeps has been read: the text goes before the readings are copied
+    // and corrected, so a load never holds both the text and every copy of the readings.
+    m_lines.release();
+    m_text = QByteArray();
     if (m_type == kInterruption) {
         setEventTimes(startText, stopText);
     } else {
@@ -1041,7 +1054,7 @@ TLoadResult TVarilog::LoadRecording(const QString& fileName)
                      MsgIcon::Error, MsgButtons::OK);
         return TLoadResult::ReadFailed;
     }
-    const TLoadResult result = TextReader(*this, text).read();
+    const TLoadResult result = TextReader(*this, std::move(text)).read();
     if (result == TLoadResult::TooLarge)
         RecordingContainer::showTooLarge();
     return result;
