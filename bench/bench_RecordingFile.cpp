@@ -82,7 +82,8 @@ double statusKb(const std::string& key)
 
 // The most memory a load takes above what the process held before it, beside the size of the
 // recording text: the resident peak is reset just before the load, with the heap trimmed first so
-// that pages freed by the fixture cannot hide what the load takes.
+// that pages freed by the fixture cannot hide what the load takes. The recording object exists
+// before (as in the window that opens a file), so its fixed memory-image buffers are baseline.
 void BM_LoadLargestPeakMemory(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -95,10 +96,10 @@ void BM_LoadLargestPeakMemory(benchmark::State& state)
     const double textMb = static_cast<double>(text.size()) / (1024.0 * 1024.0);
     text = QByteArray();
     for (auto _ : state) {
+        TVarilog r;
         malloc_trim(0);
         std::ofstream("/proc/self/clear_refs") << "5";
         const double before = statusKb("VmRSS");
-        TVarilog r;
         benchmark::DoNotOptimize(r.LoadRecording(path));
         const double peakMb = (statusKb("VmHWM") - before) / 1024.0;
         state.counters["peak_MB"] = peakMb;

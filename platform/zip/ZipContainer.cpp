@@ -147,7 +147,8 @@ Status unpack(const QByteArray& archive, const QString& entryName, const QByteAr
         zip.get(), static_cast<zip_uint64_t>(index), 0, password.isEmpty() ? nullptr : password.constData()));
     if (!entry)
         return readStatus(zip_error_code_zip(zip_get_error(zip.get())));
-    data.resize(static_cast<qsizetype>(stat.size));
+    // Exactly the entry's size: growing an empty array would round it up by a quarter or more.
+    data = QByteArray(static_cast<qsizetype>(stat.size), Qt::Uninitialized);
     zip_int64_t done = 0;
     while (done < static_cast<zip_int64_t>(stat.size)) {
         const zip_int64_t got = zip_fread(entry.get(), data.data() + done, stat.size - static_cast<zip_uint64_t>(done));
