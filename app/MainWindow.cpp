@@ -13,6 +13,10 @@
 #include "common/ui/TranslateWidgets.h"
 #include "common/Utility.h"
 #include "common/WaitCursor.h"
+#include "operations/PortTools.h"
+#include "operations/ui/DataRecoveryWindow.h"
+#include "operations/ui/PortDetectionWizard.h"
+#include "operations/ui/TerminalWindow.h"
 #include "common/ui/CommandIcons.h"
 #include "database/ui/DatabaseUserNameDialog.h"
 #include "logger/CalibrationCorrection.h"
@@ -243,7 +247,7 @@ void TfrmQVMain::setUserLabels()
 
 void TfrmQVMain::setComPortLabel()
 {
-    lblComPort->setText(Translate(QStringLiteral("COM Port")) + QLatin1Char(' ') + QString::number(Settings.Port));
+    lblComPort->setText(Translate(QStringLiteral("COM Port")) + QLatin1Char(' ') + PortTools::PortDisplayName(Settings.Port));
 }
 
 void TfrmQVMain::setVisitCaption()
@@ -669,8 +673,41 @@ void TfrmQVMain::ConfigureReportsForCalibrationManager() { ReportsCommands->Conf
 void TfrmQVMain::ApplyPaperSize() { ::ApplyPaperSize(); }
 
 
-// The port detection wizard, the e-mail account items and the weekly update check join here.
-void TfrmQVMain::RunCOMPortDetection() {}
+// The port detection wizard: the main port stays closed while the wizard probes; a port a logger
+// answered on becomes the program's port (written with the settings).
+void TfrmQVMain::RunCOMPortDetection()
+{
+    ApdComPort1->close();
+    TfrmAutomaticCOMPortDetection wizard(this);
+    ShowModal(wizard);
+    if (wizard.FoundPort > 0) {
+        Settings.Port = wizard.FoundPort;
+        ApdComPort1->setComNumber(wizard.FoundPort);
+        ApdComPort1->close();
+    }
+    setComPortLabel();
+}
+
+void TfrmQVMain::tbiDataRecoveryClick()
+{
+    const int inSize = ApdComPort1->InSize();
+    ApdComPort1->setInSize(4096);
+    {
+        BeginLoggerOperation();
+        TfrmMemoryRecovery recovery(*ApdComPort1, this);
+        ShowModal(recovery);
+        EndLoggerOperation();
+    }
+    ApdComPort1->setInSize(inSize);
+}
+
+void TfrmQVMain::RS232Terminal1Click()
+{
+    if (!m_terminal)
+        m_terminal = new TfrmRS232Debug(*ApdComPort1, this);
+    ShowModal(*m_terminal);
+}
+
 
 void TfrmQVMain::SystemSetupDone()
 {

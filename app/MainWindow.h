@@ -49,6 +49,7 @@ public:
 
 private:
     QObject* m_commandIcons = nullptr;
+    class TfrmRS232Debug* m_terminal = nullptr;  // made at its first use, lives with the window
     // Declared before the references below, which the constructor binds to them: members are made
     // in this order, so these exist when the references are set up.
     std::unique_ptr<TSystemSettings> m_ownSettings;
@@ -166,6 +167,8 @@ public:
 
     // Steps of other parts that the main window runs; each does nothing until its part exists.
     void RunCOMPortDetection();
+    void tbiDataRecoveryClick();
+    void RS232Terminal1Click();
     void UpdateEmailAccountMenus();
     bool IsEmailAccountConfigured(int account) const;
     void CheckWeeklyWebUpdate();

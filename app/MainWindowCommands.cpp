@@ -108,10 +108,10 @@ void TfrmQVMain::createActions()
          &TfrmQVMain::tbiMenuCalibrationManagerClick);
     make(tbiMenuCompareGraphs, "tbiMenuCompareGraphs", QStringLiteral("Compare Graphs..."),
          &TfrmQVMain::tbiMenuCompareGraphsClick);
-    make(DataRecovery1, "DataRecovery1", QStringLiteral("Data Recovery..."), nullptr);
-    make(RS232Terminal1, "RS232Terminal1", QStringLiteral("RS232 Terminal..."), nullptr);
+    make(DataRecovery1, "DataRecovery1", QStringLiteral("Data Recovery..."), &TfrmQVMain::tbiDataRecoveryClick);
+    make(RS232Terminal1, "RS232Terminal1", QStringLiteral("RS232 Terminal..."), &TfrmQVMain::RS232Terminal1Click);
     make(COMPortDetection1, "COMPortDetection1", QStringLiteral("Automatic COM Port Detection Wizard..."),
-         nullptr);
+         &TfrmQVMain::RunCOMPortDetection);
     make(mnuSelectLanguage, "mnuSelectLanguage", QStringLiteral("Select Language"),
          &TfrmQVMain::mnuSelectLanguageClick);
     make(SystemSetup1, "SystemSetup1", QStringLiteral("Options..."), &TfrmQVMain::SystemSetup1Click);
@@ -144,8 +144,7 @@ void TfrmQVMain::createActions()
     make(tbiIdeas, "tbiIdeas", QStringLiteral("Ideas"), &TfrmQVMain::tbiFeatureRequestClick);
 
     // Commands whose windows this version does not have yet: shown, but switched off.
-    markNotAvailable({tbiMenuCompareGraphs,
-                      tbiCompareMultiGraph, DataRecovery1, RS232Terminal1, COMPortDetection1});
+    markNotAvailable({tbiMenuCompareGraphs, tbiCompareMultiGraph});
 }
 
 void TfrmQVMain::markNotAvailable(const QList<QAction*>& actions)
@@ -287,8 +286,7 @@ void TfrmQVMain::createTaskPane()
     lblComPort = detailLabel("lblComPort", system);
     sbtnAutomaticCOMPortDetection = paneButton("sbtnAutomaticCOMPortDetection",
                                                QStringLiteral("Detect COM Port"), system);
-    sbtnAutomaticCOMPortDetection->setEnabled(false);
-    sbtnAutomaticCOMPortDetection->setToolTip(notAvailableText());
+    connect(sbtnAutomaticCOMPortDetection, &QPushButton::clicked, this, &TfrmQVMain::RunCOMPortDetection);
     for (QWidget* w : std::initializer_list<QWidget*>{lblCalibrationCorrectionVersion, lblCalibrationCorrectionDate,
                                                       lblComPort, sbtnAutomaticCOMPortDetection})
         systemLayout->addWidget(w);

@@ -1,5 +1,7 @@
 #include "operations/CalibrationFlow.h"
 
+#include "operations/PortTools.h"
+
 #include "common/AppContext.h"
 #include "common/LoggerModels.h"
 #include "common/Messages.h"
@@ -214,7 +216,7 @@ void TCalibrationFlow::connecting()
     if (IProgressService* p = progress()) {
         p->setStage(2, 1);
         const TSystemSettings* s = AppContext::current().settings;
-        p->showStatus(Translate(QStringLiteral("Connecting to Logger on COM ")) + QString::number(s ? s->Port : 1));
+        p->showStatus(Translate(QStringLiteral("Connecting to Logger on COM ")) + PortTools::PortDisplayName(s ? s->Port : 1));
     }
 }
 

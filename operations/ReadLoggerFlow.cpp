@@ -1,5 +1,7 @@
 #include "operations/ReadLoggerFlow.h"
 
+#include "operations/PortTools.h"
+
 #include "common/AppContext.h"
 #include "common/Messages.h"
 #include "common/SystemSettings.h"
@@ -181,7 +183,7 @@ bool equalLengths(const std::array<TChannel, 6>& channels)
 QString portText()
 {
     const TSystemSettings* s = AppContext::current().settings;
-    return QString::number(s ? s->Port : 1);
+    return PortTools::PortDisplayName(s ? s->Port : 1);
 }
 
 // What the two halves of a read show while they read setup and data.

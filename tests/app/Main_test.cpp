@@ -150,18 +150,20 @@ TEST_F(MainWindowTest, FirstStartAsksPaperUserAndCompanyInThatOrderOnce)
     // Without a database the first start runs the database wizard; the user takes a new empty one
     // in the documents folder.
     TfrmQVMain& w = start();
-    // The language dialog (at creation), then the three prompts and the wizard of the first showing.
-    EXPECT_EQ(asked, QStringList({"QDialog", "TfrmPaperSize", "TfmDBUsername", "TfrmEnterCompanyName", "TfmCreateDB"}));
+    // The language dialog (at creation), then the port wizard (no port ever chosen), the three
+    // prompts and the database wizard of the first showing.
+    EXPECT_EQ(asked, QStringList({"QDialog", "TfrmAutomaticCOMPortDetection", "TfrmPaperSize", "TfmDBUsername",
+                                  "TfrmEnterCompanyName", "TfmCreateDB"}));
     EXPECT_EQ(w.Settings.LanguageCode, 3);
     EXPECT_EQ(w.tbiVisitVarilog->text(), "Besuchen https://www.varilog.example");  // German from here on
     EXPECT_EQ(w.Settings.PaperSize, 1);
     EXPECT_EQ(w.Settings.Username, "Sam Smith");
     EXPECT_EQ(w.Settings.Company, "Volt Works");
     EXPECT_TRUE(w.Settings.CompanyNameChecked);
-    EXPECT_EQ(w.Settings.Port, 1);  // never chosen and no wizard: the first port
+    EXPECT_EQ(w.Settings.Port, 1);  // never chosen and the wizard found none: the first port
     EXPECT_EQ(w.lblUserName->text(), "Sam Smith");
     EXPECT_EQ(w.lblUserCompany->text(), "Volt Works");
-    EXPECT_EQ(w.lblComPort->text(), "COM Port 1");
+    EXPECT_TRUE(w.lblComPort->text().startsWith("COM Port 1")) << w.lblComPort->text().toStdString();
     EXPECT_EQ(w.lblFileInformation->text(), "No data opened.");
     EXPECT_EQ(w.lblCalibrationCorrectionVersion->text(), "File Error");
     EXPECT_EQ(w.windowTitle(), "Quormax 2009");
@@ -178,7 +180,7 @@ TEST_F(MainWindowTest, FirstStartAsksPaperUserAndCompanyInThatOrderOnce)
 
     w.hide();
     w.show();  // a second showing asks nothing
-    EXPECT_EQ(asked.size(), 5);
+    EXPECT_EQ(asked.size(), 6);
 }
 
 TEST_F(MainWindowTest, FileCommandsFollowTheActiveDocumentWindow)

@@ -602,6 +602,8 @@ void SimLogger::recoveryReply()
     for (int ch = 0; ch < 3 && memory.size() < size; ++ch)
         memory += dumpFor(unit, ch);
     memory = memory.leftJustified(size, 'F', true);
+    if (recoveryLimit >= 0)
+        memory.truncate(recoveryLimit);
     reply(u.unitId + memory);
 }
 

@@ -107,6 +107,9 @@ public:
 
     // What the host did, for tests.
     QByteArray received;           // every character, in order
+    // Characters of its memory the logger sends after "dD" and "1" (-1: all of it), for a logger
+    // that stops sending part-way.
+    int recoveryLimit = -1;
     QList<QByteArray> commands;    // each command with its payload ("1", "y6<id>", ...)
     QByteArray commandLetters() const { return commands.join(); }
     int restarts = 0;

@@ -1,0 +1,319 @@
+#include "operations/ui/PortDetectionWizard.h"
+
+#include "common/Translation.h"
+#include "common/Utility.h"
+#include "common/WaitCursor.h"
+#include "common/ui/TranslateWidgets.h"
+#include "operations/PortTools.h"
+#include "platform/serial/ComPort.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const kUsbDrivers =
+    "For USB Loggers, the Virtual COM Port drivers have not been correctly installed.  Please contact your IT "
+    "Manager for advice.";
+const char* const kNotInstalled = "Your COM Port is not correctly installed.  Please contact your IT Manager for advice.";
+const char* const kSyncSoftware =
+    "You have Mobile Phone or PDA synchronisation software such as TrueSync, ActiveSync or HotSync.  This must be "
+    "shut down before attempting to use the COM Port.";
+const char* const kConvertorParagraph =
+    "IMPORTANT: many USB->RS-232 Convertors do not correctly implement the RS-232 standard.  Please contact Support "
+    "to purchase an approved Convertor.";
+
+QLabel* wrapped(const QString& text, QWidget* parent, bool bold = false)
+{
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    if (bold) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+    return label;
+}
+
+QWidget* causeRow(const QString& text, QWidget* parent)
+{
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* picture = new QLabel(row);
+    picture->setPixmap(parent->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16, 16));
+    picture->setAlignment(Qt::AlignTop);
+    layout->addWidget(picture);
+    layout->addWidget(wrapped(text, row), 1);
+    return row;
+}
+
+QPlainTextEdit* readOnlyList(QWidget* parent, const char* name)
+{
+    auto* list = new QPlainTextEdit(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setReadOnly(true);
+    list->setMaximumHeight(110);
+    return list;
+}
+
+} // namespace
+
+TfrmAutomaticCOMPortDetection::TfrmAutomaticCOMPortDetection(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmAutomaticCOMPortDetection"));
+    setWindowTitle(QStringLiteral("Automatic COM Port Detection Wizard"));
+    resize(620, 520);
+    TestComPort = new TComPort(this);
+    TestComPort->setBaud(9600);
+    TestComPort->setInSize(8192);
+    TestComPort->setDtr(false);
+    TestComPort->setRts(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(wrapped(QStringLiteral("Automatic COM Port Detection Wizard"), this, true));
+    layout->addWidget(wrapped(QStringLiteral("Automatically detect which COM Port your Logger is connected to"), this));
+    pgcPages = new QStackedWidget(this);
+    layout->addWidget(pgcPages, 1);
+
+    const auto page = [this](QWidget*& member, const char* name) {
+        member = new QWidget(pgcPages);
+        member->setObjectName(QLatin1String(name));
+        pgcPages->addWidget(member);
+        auto* pageLayout = new QVBoxLayout(member);
+        return pageLayout;
+    };
+    const auto buttonRow = [this](QVBoxLayout* pageLayout, QWidget* owner, const char* action,
+                                  QList<QPushButton*>* group) {
+        auto* row = new QHBoxLayout();
+        row->addStretch(1);
+        auto* cancel = new QPushButton(QStringLiteral("Cancel"), owner);
+        connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+        row->addWidget(cancel);
+        if (action) {
+            auto* rescan = new QPushButton(QLatin1String(action), owner);
+            group->append(rescan);
+            row->addWidget(rescan);
+        }
+        pageLayout->addStretch(1);
+        pageLayout->addLayout(row);
+    };
+
+    QVBoxLayout* l = page(tabDetectAvailableCOMPorts, "tabDetectAvailableCOMPorts");
+    l->addWidget(wrapped(QStringLiteral("PROGRAM_NAME is now automatically detecting which COM Ports are available on "
+                                        "your PC."), tabDetectAvailableCOMPorts));
+    l->addWidget(wrapped(QStringLiteral("Please note that if a COM Port is already being used by another device such as "
+                                        "a Mobile Phone or PDA, or synchronisation software such as ActiveSync, "
+                                        "HotSync or TrueSync, it will not be available."),
+                         tabDetectAvailableCOMPorts));
+    l->addWidget(wrapped(QStringLiteral("Checking COM Ports..."), tabDetectAvailableCOMPorts));
+    pbCOMPorts = new QProgressBar(tabDetectAvailableCOMPorts);
+    pbCOMPorts->setRange(0, 99);
+    l->addWidget(pbCOMPorts);
+    l->addWidget(wrapped(QStringLiteral("Results"), tabDetectAvailableCOMPorts));
+    memCOMPortsFound = readOnlyList(tabDetectAvailableCOMPorts, "memCOMPortsFound");
+    l->addWidget(memCOMPortsFound);
+    buttonRow(l, tabDetectAvailableCOMPorts, "Rescan COM Ports", &m_rescanPorts);
+
+    l = page(tabCheckCOMPorts, "tabCheckCOMPorts");
+    l->addWidget(wrapped(QStringLiteral("PROGRAM_NAME is now automatically checking your COM Ports for connected "
+                                        "Loggers."), tabCheckCOMPorts));
+    sgrdVarilogScan = new QTableWidget(0, 2, tabCheckCOMPorts);
+    sgrdVarilogScan->setObjectName(QStringLiteral("sgrdVarilogScan"));
+    sgrdVarilogScan->verticalHeader()->hide();
+    sgrdVarilogScan->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sgrdVarilogScan->setColumnWidth(0, 160);
+    sgrdVarilogScan->setColumnWidth(1, 275);
+    l->addWidget(sgrdVarilogScan, 1);
+    buttonRow(l, tabCheckCOMPorts, "Rescan for Loggers", &m_rescanLoggers);
+
+    l = page(tabCOMPortsAllBusy, "tabCOMPortsAllBusy");
+    l->addWidget(wrapped(QStringLiteral("COM Ports have been found, but are already in use by another device or "
+                                        "application"), tabCOMPortsAllBusy, true));
+    l->addWidget(wrapped(QStringLiteral("The following COM Port(s) were found on your PC, however they are currently "
+                                        "unavailable due to being used by another device or application."),
+                         tabCOMPortsAllBusy));
+    memBusyCOMPortsFound = readOnlyList(tabCOMPortsAllBusy, "memBusyCOMPortsFound");
+    l->addWidget(memBusyCOMPortsFound);
+    l->addWidget(wrapped(QStringLiteral("This means that while COM Ports are available on your PC, they are already in "
+                                        "use by something else.  This may be because:"), tabCOMPortsAllBusy));
+    for (const char* cause : {kSyncSoftware,
+                              "Another application which uses the COM Port has not correctly closed it, stopping "
+                              "other programs from using it.  Please restart your PC and try again.",
+                              kNotInstalled, kUsbDrivers})
+        l->addWidget(causeRow(QLatin1String(cause), tabCOMPortsAllBusy));
+    buttonRow(l, tabCOMPortsAllBusy, "Rescan COM Ports", &m_rescanPorts);
+
+    l = page(tabNoComPortsFound, "tabNoComPortsFound");
+    l->addWidget(wrapped(QStringLiteral("No COM Ports have been found"), tabNoComPortsFound, true));
+    l->addWidget(wrapped(QStringLiteral("No COM Ports have been found on your PC.  A working COM Port is required "
+                                        "before you can use PROGRAM_NAME with Loggers."), tabNoComPortsFound));
+    l->addWidget(wrapped(QStringLiteral("This may be because:"), tabNoComPortsFound));
+    l->addWidget(causeRow(QStringLiteral("You have no COM Port on your PC.  We recommend the use of an USB->RS-232 "
+                                         "Convertor to add a COM Port to your PC.  \n\n")
+                              + QLatin1String(kConvertorParagraph),
+                          tabNoComPortsFound));
+    l->addWidget(causeRow(QLatin1String(kNotInstalled) + QStringLiteral("\n\n") + QLatin1String(kConvertorParagraph),
+                          tabNoComPortsFound));
+    l->addWidget(causeRow(QLatin1String(kUsbDrivers), tabNoComPortsFound));
+    buttonRow(l, tabNoComPortsFound, "Rescan COM Ports", &m_rescanPorts);
+
+    l = page(tabNoLoggerFound, "tabNoLoggerFound");
+    l->addWidget(wrapped(QStringLiteral("No Loggers detected on your COM Ports"), tabNoLoggerFound, true));
+    l->addWidget(wrapped(QStringLiteral("No Loggers could be detected on any of the COM Port(s) found in your PC."),
+                         tabNoLoggerFound));
+    l->addWidget(wrapped(QStringLiteral("This may be because:"), tabNoLoggerFound));
+    for (const char* cause :
+         {"You have not connected a Logger to the COM Port on your PC.  Please ensure the Logger is connected to your "
+          "PC and all connections are firmly seated.",
+          "Your Logger has run out of battery power.  Please replace the batteries in your Logger.", kSyncSoftware,
+          "Another program which uses the COM Port has not correctly closed it, stopping other programs from using "
+          "it.  Please restart your PC and try again.",
+          kNotInstalled,
+          "If using an USB->RS-232 Convertor, it is not compatible with the Logger.  Many USB->RS-232 Convertors are "
+          "faulty and do not correctly implement the RS-232 standard and as such will not work with the Logger.  "
+          "Please contact Support to purchase an approved Convertor.",
+          "You are using a Laptop with a RS-232 port that does not meet the RS-232 standard correctly.   A common "
+          "problem can be laptops which output a port voltage of 3.3V, which is non-standard and too low for the "
+          "Logger to function.  Please contact Support for advice.",
+          "You are using a Laptop with an USB port that does not meet the USB standard correctly.   A common problem "
+          "can be laptops which output an USB port voltage of 3.3V, which is non-standard and too low for USB Loggers "
+          "or the USB->RS-232 converter to function properly with the Logger.  \n\nPlease obtain and use an "
+          "externally Powered USB Hub, which may resolve your problem."})
+        l->addWidget(causeRow(QLatin1String(cause), tabNoLoggerFound));
+    buttonRow(l, tabNoLoggerFound, "Rescan for Loggers", &m_rescanLoggers);
+
+    l = page(tabLoggerFound, "tabLoggerFound");
+    l->addWidget(wrapped(QStringLiteral("Logger Detected!"), tabLoggerFound, true));
+    l->addWidget(wrapped(QStringLiteral("Your Logger has been successfully detected on:"), tabLoggerFound));
+    lblFoundPort = wrapped(QString(), tabLoggerFound, true);
+    lblFoundPort->setObjectName(QStringLiteral("lblFoundPort"));
+    l->addWidget(lblFoundPort);
+    l->addWidget(wrapped(QStringLiteral("You can now continue to use PROGRAM_NAME.  Please note that if you disconnect "
+                                        "and reconnect a USB->RS-232 Adaptor, you may have to run this wizard again."),
+                         tabLoggerFound));
+    l->addWidget(wrapped(QStringLiteral("Please click Finish to continue using PROGRAM_NAME."), tabLoggerFound));
+    auto* finishRow = new QHBoxLayout();
+    finishRow->addStretch(1);
+    auto* finish = new QPushButton(QStringLiteral("Finish"), tabLoggerFound);
+    finish->setObjectName(QStringLiteral("btnFinish"));
+    connect(finish, &QPushButton::clicked, this, &QDialog::accept);
+    finishRow->addWidget(finish);
+    l->addStretch(1);
+    l->addLayout(finishRow);
+
+    for (QPushButton* b : std::as_const(m_rescanPorts))
+        connect(b, &QPushButton::clicked, this, &TfrmAutomaticCOMPortDetection::PortScan);
+    for (QPushButton* b : std::as_const(m_rescanLoggers))
+        connect(b, &QPushButton::clicked, this, &TfrmAutomaticCOMPortDetection::LoggerScan);
+
+    tmrInitialScan = new QTimer(this);
+    tmrInitialScan->setSingleShot(true);
+    tmrInitialScan->setInterval(1000);
+    connect(tmrInitialScan, &QTimer::timeout, this, &TfrmAutomaticCOMPortDetection::PortScan);
+    tmrVarilogScan = new QTimer(this);
+    tmrVarilogScan->setSingleShot(true);
+    tmrVarilogScan->setInterval(1000);
+    connect(tmrVarilogScan, &QTimer::timeout, this, &TfrmAutomaticCOMPortDetection::LoggerScan);
+
+    TranslateComponentTree(this);
+}
+
+TfrmAutomaticCOMPortDetection::~TfrmAutomaticCOMPortDetection()
+{
+    TestComPort->close();
+}
+
+void TfrmAutomaticCOMPortDetection::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    pgcPages->setCurrentWidget(tabDetectAvailableCOMPorts);
+    tmrInitialScan->start();
+}
+
+void TfrmAutomaticCOMPortDetection::done(int result)
+{
+    tmrInitialScan->stop();
+    tmrVarilogScan->stop();
+    TestComPort->close();
+    QDialog::done(result);
+}
+
+void TfrmAutomaticCOMPortDetection::PortScan()
+{
+    pgcPages->setCurrentWidget(tabDetectAvailableCOMPorts);
+    WaitCursor cursor;
+    for (QPushButton* b : std::as_const(m_rescanPorts))
+        b->setEnabled(false);
+    memCOMPortsFound->clear();
+    pbCOMPorts->setValue(0);
+    const PortTools::PortScan scan = PortTools::ScanComPorts(*TestComPort, [this](int n) { pbCOMPorts->setValue(n); });
+    memCOMPortsFound->setPlainText(scan.lines.join(QLatin1Char('\n')));
+    QApplication::processEvents();
+    Delay(1000);
+    QApplication::processEvents();
+    m_freePorts = scan.freePorts;
+    if (scan.busyPorts > 0 && scan.freePorts.isEmpty()) {
+        memBusyCOMPortsFound->setPlainText(memCOMPortsFound->toPlainText());
+        pgcPages->setCurrentWidget(tabCOMPortsAllBusy);
+    } else if (!scan.freePorts.isEmpty()) {
+        pgcPages->setCurrentWidget(tabCheckCOMPorts);
+        sgrdVarilogScan->setHorizontalHeaderLabels({Translate(QStringLiteral("COM Port")), Translate(QStringLiteral("Status"))});
+        sgrdVarilogScan->setRowCount(int(scan.freePorts.size()));
+        for (int row = 0; row < scan.freePorts.size(); ++row) {
+            auto* number = new QTableWidgetItem(PortTools::PortDisplayName(scan.freePorts.at(row)));
+            number->setData(Qt::UserRole, scan.freePorts.at(row));
+            sgrdVarilogScan->setItem(row, 0, number);
+            sgrdVarilogScan->setItem(row, 1, new QTableWidgetItem());
+        }
+        tmrVarilogScan->start();
+    } else {
+        pgcPages->setCurrentWidget(tabNoComPortsFound);
+    }
+    for (QPushButton* b : std::as_const(m_rescanPorts))
+        b->setEnabled(true);
+}
+
+void TfrmAutomaticCOMPortDetection::LoggerScan()
+{
+    pgcPages->setCurrentWidget(tabCheckCOMPorts);
+    WaitCursor cursor;
+    for (QPushButton* b : std::as_const(m_rescanLoggers))
+        b->setEnabled(false);
+    for (int row = 0; row < sgrdVarilogScan->rowCount(); ++row)
+        sgrdVarilogScan->item(row, 1)->setText(QString());
+    int found = -1;
+    for (int row = 0; row < sgrdVarilogScan->rowCount() && found < 0; ++row) {
+        QTableWidgetItem* status = sgrdVarilogScan->item(row, 1);
+        status->setText(Translate(QStringLiteral("Checking...")));
+        sgrdVarilogScan->repaint();
+        bool isNumber = false;
+        const int n = sgrdVarilogScan->item(row, 0)->data(Qt::UserRole).toInt(&isNumber);
+        const PortTools::ProbeResult result =
+            isNumber ? PortTools::ProbeForLogger(*TestComPort, n) : PortTools::ProbeResult::OpenError;
+        status->setText(PortTools::ProbeText(result));
+        if (result == PortTools::ProbeResult::Detected)
+            found = n;
+    }
+    if (found > 0) {
+        FoundPort = found;
+        lblFoundPort->setText(Translate(QStringLiteral("COM Port")) + QLatin1Char(' ') + PortTools::PortDisplayName(found));
+        pgcPages->setCurrentWidget(tabLoggerFound);
+    } else {
+        pgcPages->setCurrentWidget(tabNoLoggerFound);
+    }
+    for (QPushButton* b : std::as_const(m_rescanLoggers))
+        b->setEnabled(true);
+}

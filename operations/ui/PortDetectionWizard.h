@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QStackedWidget;
+class QTableWidget;
+class QTimer;
+class TComPort;
+
+// The automatic COM port detection wizard: finds the ports of the PC, probes every free one for a
+// logger and makes the first port a logger answers on the program's port (`FoundPort`). It works
+// on a probing port of its own; the main port stays closed while it runs.
+class TfrmAutomaticCOMPortDetection final : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmAutomaticCOMPortDetection(QWidget* parent = nullptr);
+    ~TfrmAutomaticCOMPortDetection() override;
+
+    // The port a logger answered on; -1 while none did.
+    int FoundPort = -1;
+
+    void PortScan();
+    void LoggerScan();
+
+    QStackedWidget* pgcPages = nullptr;
+    QWidget* tabDetectAvailableCOMPorts = nullptr;
+    QWidget* tabCheckCOMPorts = nullptr;
+    QWidget* tabCOMPortsAllBusy = nullptr;
+    QWidget* tabNoComPortsFound = nullptr;
+    QWidget* tabNoLoggerFound = nullptr;
+    QWidget* tabLoggerFound = nullptr;
+    QProgressBar* pbCOMPorts = nullptr;
+    QPlainTextEdit* memCOMPortsFound = nullptr;
+    QPlainTextEdit* memBusyCOMPortsFound = nullptr;
+    QTableWidget* sgrdVarilogScan = nullptr;
+    QLabel* lblFoundPort = nullptr;
+    QTimer* tmrInitialScan = nullptr;
+    QTimer* tmrVarilogScan = nullptr;
+    TComPort* TestComPort = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+
+private:
+    QList<QPushButton*> m_rescanPorts;
+    QList<QPushButton*> m_rescanLoggers;
+    QList<int> m_freePorts;
+};

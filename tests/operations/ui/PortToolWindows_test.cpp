@@ -1,0 +1,113 @@
+// The port detection wizard and the terminal, driven offscreen over simulated loggers: one on a
+// real pseudo-terminal bound to a port number, one in-process.
+#include "operations/ui/PortDetectionWizard.h"
+#include "operations/ui/TerminalWindow.h"
+
+#include "common/Utility.h"
+#include "tests/support/SimulatedLine.h"
+#include "tests/support/TestContext.h"
+#include "tools/vlsim/PtyServer.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every number but the ones a test binds is a port that does not exist, whatever the machine has.
+void bindNothing()
+{
+    for (int n = 1; n <= 99; ++n)
+        TComPort::bindDevice(n, QStringLiteral("/nonexistent/quorvane-test-port"));
+}
+void unbindAll()
+{
+    for (int n = 1; n <= 99; ++n)
+        TComPort::unbind(n);
+}
+
+} // namespace
+
+TEST(PortDetectionWizard, StopsAtTheFirstLoggerAndNamesItsDevice)
+{
+    TestContext t;
+    bindNothing();
+    VirtualTimeSource time(t.clock);
+    SimLogger ptyLogger(time, QByteArray("XT9AB145Z20517E6A79C"));
+    PtyServer server(ptyLogger);
+    server.setWaitForDelivery(true);
+    ASSERT_TRUE(server.open()) << server.errorString().toStdString();
+    TComPort::bindDevice(3, server.slavePath());
+    TComPort::unbind(5);
+    SimulatedLine second(t.clock, QByteArray("XT9AB145Z20518E6A79C"), {}, 5);
+    {
+        TfrmAutomaticCOMPortDetection wizard;
+        wizard.PortScan();
+        ASSERT_EQ(wizard.pgcPages->currentWidget(), wizard.tabCheckCOMPorts);
+        EXPECT_TRUE(wizard.memCOMPortsFound->toPlainText().startsWith("COM Port 3 (" + server.slavePath() + ") - Found"))
+            << wizard.memCOMPortsFound->toPlainText().toStdString();
+        ASSERT_EQ(wizard.sgrdVarilogScan->rowCount(), 2);
+        wizard.tmrVarilogScan->stop();
+        wizard.LoggerScan();
+        EXPECT_EQ(wizard.FoundPort, 3);
+        EXPECT_EQ(wizard.pgcPages->currentWidget(), wizard.tabLoggerFound);
+        EXPECT_EQ(wizard.sgrdVarilogScan->item(0, 1)->text(), "Logger Detected!");
+        EXPECT_EQ(wizard.sgrdVarilogScan->item(1, 1)->text(), "");  // port 5 is never probed
+        EXPECT_EQ(wizard.lblFoundPort->text(), "COM Port 3 (" + server.slavePath() + ")");
+        EXPECT_TRUE(second.logger().commands.isEmpty());  // port 5 was opened, never asked
+    }
+    unbindAll();
+}
+
+TEST(PortDetectionWizard, PagesForNoPortsAllBusyAndNoLogger)
+{
+    TestContext t;
+    bindNothing();
+    {
+        TfrmAutomaticCOMPortDetection wizard;
+        wizard.PortScan();
+        EXPECT_EQ(wizard.pgcPages->currentWidget(), wizard.tabNoComPortsFound);
+    }
+    TComPort::unbind(2);
+    SimulatedLine busy(t.clock, QByteArray("XT9AB145Z20517E6A79C"), {}, 2);
+    busy.openResult = ISerialBackend::OpenResult::InUse;
+    {
+        TfrmAutomaticCOMPortDetection wizard;
+        wizard.PortScan();
+        EXPECT_EQ(wizard.pgcPages->currentWidget(), wizard.tabCOMPortsAllBusy);
+        EXPECT_EQ(wizard.memBusyCOMPortsFound->toPlainText(), "COM Port 2 - Exists but is used by another Application");
+    }
+    busy.openResult = ISerialBackend::OpenResult::Ok;
+    busy.logger().faults.silent = true;
+    {
+        TfrmAutomaticCOMPortDetection wizard;
+        wizard.PortScan();
+        wizard.tmrVarilogScan->stop();
+        wizard.LoggerScan();
+        EXPECT_EQ(wizard.FoundPort, -1);
+        EXPECT_EQ(wizard.pgcPages->currentWidget(), wizard.tabNoLoggerFound);
+        EXPECT_EQ(wizard.sgrdVarilogScan->item(0, 1)->text(), "Not Found");
+    }
+    unbindAll();
+}
+
+TEST(RS232Terminal, ShowsWhatTheLoggerAnswersToWhatIsTyped)
+{
+    TestContext t;
+    SimulatedLine line(t.clock, QByteArray("XT9AB145Z20517E6A79C"), {}, 8);
+    TComPort port;
+    port.setComNumber(8);
+    TfrmRS232Debug terminal(port);
+    terminal.show();
+    ASSERT_TRUE(port.isOpen());
+    QTest::keyClicks(terminal.Terminal, QStringLiteral("1"));
+    Delay(500);
+    EXPECT_TRUE(terminal.Terminal->toPlainText().contains("XT9AB145Z20517E6A79C"))
+        << terminal.Terminal->toPlainText().toStdString();
+    EXPECT_EQ(line.logger().commands, QByteArrayList({"1"}));
+    terminal.accept();
+    EXPECT_TRUE(port.isOpen());  // the terminal leaves the main port open
+}
