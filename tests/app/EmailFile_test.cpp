@@ -324,7 +324,7 @@ protected:
         const QString db = t.context.DocsDir + "qvane.db";
         writeBytes(db, DBFile::encodeRecord(TDBRec::placeholder()));
         writeBytes(t.context.UserDir + "qvane.ini",
-                   "[Language]\r\nLanguageCode=2\r\n[Paper]\r\nSize=0\r\n[Lock]\r\nUsername=Pat Jones\r\nCompany=Acme\r\n"
+                   "[Language]\r\nLanguageCode=2\r\n[Paper]\r\nSize=0\r\n[Lock]\r\nUsername=Pat Jones\r\nCompany=Acme\r\n[Comms]\r\nPort=3\r\n"
                    "[General]\r\nShowTips=0\r\n[Database]\r\nDBLocation=" + db.toUtf8() + "\r\n[Email]\r\n" + email);
         window = std::make_unique<TfrmQVMain>();
         window->show();
