@@ -435,9 +435,10 @@ TEST_F(MainWindowTest, ALanguageChangeLeavesTheTextsOfOpenRecordingsAlone)
 TEST_F(MainWindowTest, CommandsWithoutTheirWindowsYetAreSwitchedOff)
 {
     TfrmQVMain& w = start();
-    for (QAction* a : {w.DataRecovery1})
+    for (QAction* a : {w.tbiMenuCompareGraphs})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
-    for (QAction* a : {w.Open1, w.Exit1, w.mnuArchiveDB, w.mnuSelectLanguage, w.SystemSetup1, w.DatabaseLocation1, w.Cascade1, w.Tile1,
+    for (QAction* a : {w.DataRecovery1, w.RS232Terminal1, w.COMPortDetection1, w.Open1, w.Exit1, w.mnuArchiveDB,
+                       w.mnuSelectLanguage, w.SystemSetup1, w.DatabaseLocation1, w.Cascade1, w.Tile1,
                        w.Contents1, w.tbiVisitVarilog, w.Calibration1, w.tbiMenuCalibrationManager, w.About1,
                        w.SupportInformation1, w.TipOfTheDay1})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
