@@ -47,6 +47,10 @@ QString CopyrightNoticesText()
         {QStringLiteral("zlib ") + QLatin1String(ZLIB_VERSION),
          QStringLiteral("Copyright (C) Jean-loup Gailly and Mark Adler.\n"
                         "Used under the zlib licence.")},
+        {QStringLiteral("Breeze icons"),
+         QStringLiteral("Copyright (C) The KDE Visual Design Group and Uri Herrera.\n"
+                        "The command pictures. Used under the GNU Lesser General Public License version 3 or "
+                        "later (LGPLv3+).")},
         {QStringLiteral("libxlsxwriter ") + QLatin1String(LXW_VERSION),
          QStringLiteral("Copyright (C) John McNamara.\n"
                         "Used under the two-clause BSD licence.")},
