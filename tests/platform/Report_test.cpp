@@ -2,6 +2,7 @@
 #include "platform/report/ReportExport.h"
 #include "tests/support/SampleReport.h"
 #include "tests/support/TestContext.h"
+#include "tests/support/TestFiles.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -18,25 +19,6 @@ std::vector<BandKind> bandKinds(const Page& page)
         if (kinds.empty() || kinds.back() != b.kind)
             kinds.push_back(b.kind);
     return kinds;
-}
-
-QByteArray zipEntry(const QString& path, const char* name)
-{
-    int err = 0;
-    zip_t* archive = zip_open(path.toUtf8().constData(), ZIP_RDONLY, &err);
-    if (!archive)
-        return {};
-    QByteArray out;
-    zip_stat_t st;
-    if (zip_stat(archive, name, 0, &st) == 0) {
-        if (zip_file_t* file = zip_fopen(archive, name, 0)) {
-            out.resize(qsizetype(st.size));
-            out.resize(qsizetype(std::max<zip_int64_t>(0, zip_fread(file, out.data(), st.size))));
-            zip_fclose(file);
-        }
-    }
-    zip_close(archive);
-    return out;
 }
 
 TextItem textItem(const QRectF& rect, const QString& text)

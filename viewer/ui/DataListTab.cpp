@@ -101,13 +101,18 @@ void TDataListTab::SetupDataList()
     SelectMarkerRow(Child.Marker1Row);
 }
 
-void TDataListTab::SetDataListColumnWidths()
+TDataListWidths TDataListTab::ColumnWidths() const
 {
     TDataListChecks checks;
     for (std::size_t k = 0; k < tbiDataListChannel.size(); ++k)
-        checks.Channel[k] = tbiDataListChannel[k]->isChecked();
-    checks.PhaseToPhase = tbiDataListPhaseToPhase->isChecked();
-    const TDataListWidths widths = DataListColumnWidths(*Child.Recording, Child, checks);
+        checks.Channel[k] = tbiDataListChannel[k] && tbiDataListChannel[k]->isChecked();
+    checks.PhaseToPhase = tbiDataListPhaseToPhase && tbiDataListPhaseToPhase->isChecked();
+    return DataListColumnWidths(*Child.Recording, Child, checks);
+}
+
+void TDataListTab::SetDataListColumnWidths()
+{
+    const TDataListWidths widths = ColumnWidths();
     // Out-of-tolerance rows are bold, the widest a cell gets.
     QFont bold = DrawGridData->font();
     bold.setBold(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "viewer/DataListModel.h"
 #include "viewer/ui/RecordingViews.h"
 
 #include <array>
@@ -7,7 +8,6 @@
 class QAction;
 class QTableView;
 class QToolBar;
-class TDataListModel;
 
 // The "Data List" tab of a recording window: every valid reading as a row of the list, which the
 // model formats as the rows are drawn. Selecting a row makes it graph marker 1 and brings it into
@@ -25,6 +25,8 @@ public:
 
     void DrawGridDataClick();
     void DrawGridDataDblClick();
+    // The column widths the toolbar items give (0: hidden), as the export and the reports use them.
+    TDataListWidths ColumnWidths() const;
     // The grid row selected (0: none).
     int SelectedRow() const;
 

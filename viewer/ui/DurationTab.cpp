@@ -1,5 +1,6 @@
 #include "viewer/ui/DurationTab.h"
 
+#include "common/Translation.h"
 #include "logger/Varilogger.h"
 #include "viewer/Durations.h"
 #include "viewer/ui/RecordingWindow.h"
@@ -69,6 +70,10 @@ void TDurationTab::FormCreate()
     QObject::connect(tbiDurationIgnoreZeroValues, &QAction::triggered, page,
                      [this] { sbtnDurationIgnoreZeroValuesClick(); });
     tbDuration->addAction(Child.HideZeroItems[2]);
+    tbDuration->addSeparator();
+    tbiExportDurationData = tbDuration->addAction(Translate(QStringLiteral("Export Duration")));
+    tbiExportDurationData->setObjectName(QStringLiteral("tbiExportDurationData"));
+    QObject::connect(tbiExportDurationData, &QAction::triggered, page, [this] { Child.tbiExportDurationDataClick(); });
     page->layout()->addWidget(tbDuration);
 
     sgrdDuration = new QTableView(page);
@@ -114,6 +119,11 @@ void TDurationTab::sbtnDurationIgnoreZeroValuesClick()
 int TDurationTab::RowCount() const
 {
     return static_cast<int>(m_model->Grid.Rows.size()) + 1;
+}
+
+int TDurationTab::ColumnCount() const
+{
+    return TDurationGrid::Columns;
 }
 
 QString TDurationTab::Cell(int column, int row) const

@@ -24,10 +24,12 @@ public:
     void sbtnDurationIgnoreZeroValuesClick();
     // The cell texts as the grid shows them: row 0 holds the titles.
     int RowCount() const;
+    int ColumnCount() const;
     QString Cell(int column, int row) const;
 
     QToolBar* tbDuration = nullptr;
     QAction* tbiDurationIgnoreZeroValues = nullptr;
+    QAction* tbiExportDurationData = nullptr;
     QTableView* sgrdDuration = nullptr;
 
 private:

@@ -34,6 +34,7 @@ public:
     // Saves the recording (asking for a name when it has none or `saveAs` is set). False when
     // nothing was written.
     virtual bool SaveData(bool saveAs);
+    // Export As; false when the user cancelled or nothing was written.
     virtual bool ExportData();
 
     // Called by the main window when this window becomes, or stops being, the active one.

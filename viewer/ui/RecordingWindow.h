@@ -4,11 +4,13 @@
 #include "viewer/ui/RecordingChild.h"
 #include "viewer/ui/RecordingViews.h"
 
+#include <QStringList>
 #include <array>
 #include <memory>
 #include <vector>
 
 class QAction;
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -17,6 +19,8 @@ class QTabWidget;
 class QToolBar;
 class TChannel;
 class TChildHost;
+class TDurationTab;
+struct TExportPowerDetails;
 class TMainWindowHub;
 class TVarilog;
 
@@ -68,6 +72,13 @@ public:
     void FormActivate() override;
     void FormDeactivate() override;
     bool SaveData(bool saveAs) override { return SaveRecording(saveAs); }
+    // The data list with the recording's details ahead of it, in the format the file name's
+    // extension names; false when the user cancelled or the file could not be written.
+    bool ExportData() override;
+    // The voltage-unbalance and duration tables as tab-separated text.
+    void ExportUnbalance();
+    void ExportDuration(const TDurationTab& grid);
+    void tbiExportDurationDataClick();
     // True when the window may close (asking about unsaved data).
     bool FormCloseQuery();
     bool CloseQuery() override { return FormCloseQuery(); }
@@ -154,6 +165,10 @@ private:
     void setHideZeroChecks(bool checked);
     void showCaption();
     void forEachView(void (TChildView::*step)());
+    TExportPowerDetails exportPowerDetails() const;
+    // Asks for a text file's name (offering the recording's name with ".txt") and writes the lines
+    // to it; false when the user cancelled or writing failed (the user has been told).
+    bool exportTextFile(const QString& caption, const QStringList& lines);
 
     std::unique_ptr<TChildHost> m_mainHost;  // the main window's calls, when it is the owner
     TChildHost* m_host = nullptr;

@@ -1,0 +1,156 @@
+#include "logger/Varilogger.h"
+#include "tests/support/TestContext.h"
+#include "tests/support/TestFiles.h"
+#include "tools/samplegen/SampleRecordings.h"
+#include "viewer/ui/ChildHost.h"
+#include "viewer/ui/DataListTab.h"
+#include "viewer/ui/DurationTab.h"
+#include "viewer/ui/RecordingWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+// The exports of a recording window opened on a shipped sample, answered by the scripted file
+// dialogs and messages.
+class RecordingExportsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QDir(test.root.path()).mkdir(QStringLiteral("samples"));
+        QDir(test.root.path()).mkdir(QStringLiteral("out"));
+        SampleRecordings::writeAll(test.path(QStringLiteral("samples")));
+        test.context.DefaultDirectory = test.path(QStringLiteral("out")) + QLatin1Char('/');
+    }
+    void TearDown() override { delete child; }
+
+    TFormChild& open(const char* file, bool forgetName = false)
+    {
+        auto r = std::make_unique<TVarilog>();
+        EXPECT_TRUE(r->LoadFromFile(test.path(QStringLiteral("samples/") + QLatin1String(file))));
+        // The main window names the recording after the file it opened.
+        if (!forgetName)
+            r->FileName = test.path(QStringLiteral("samples/") + QLatin1String(file));
+        child = new TFormChild(&host, r.release());
+        child->resize(1100, 700);
+        child->show();
+        QApplication::processEvents();
+        return *child;
+    }
+
+    QString out(const QString& name) const { return test.path(QStringLiteral("out/") + name); }
+
+    TestContext test;
+    TChildHost host;
+    QPointer<TFormChild> child;
+};
+
+TEST_F(RecordingExportsTest, ExportDataOffersTheRecordingsNameAndWritesTheChosenFormat)
+{
+    TFormChild& w = open("Sample Three Phase Voltage.vld");
+    test.fileDialogs.answer(QString());
+    EXPECT_FALSE(w.ExportData());
+    ASSERT_EQ(test.fileDialogs.asked().size(), 1u);
+    EXPECT_EQ(test.fileDialogs.asked()[0].caption, QStringLiteral("Export Data"));
+    EXPECT_EQ(test.fileDialogs.asked()[0].path, out(QStringLiteral("Sample Three Phase Voltage.csv")));
+
+    // Slot 2 switched off in the list: its columns are not exported.
+    TDataListTab& list = *w.FindView<TDataListTab>();
+    list.tbiDataListChannel[1]->trigger();
+    test.fileDialogs.answer(out(QStringLiteral("three")));
+    EXPECT_TRUE(w.ExportData());
+    const QByteArray bytes = readBytes(out(QStringLiteral("three.csv")));
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF\"Serial No\",\""));
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
+    const int title = static_cast<int>(lines.indexOf(QRegularExpression(QStringLiteral("^\"Date\",\"Time\".*"))));
+    ASSERT_GT(title, 0);
+    EXPECT_TRUE(lines[title].contains(QStringLiteral("\"L1avg\"")));
+    EXPECT_FALSE(lines[title].contains(QStringLiteral("L2avg")));
+    EXPECT_TRUE(lines[title].contains(QStringLiteral("\"L3avg\"")));
+    EXPECT_EQ(lines.size() - title - 2, list.Model->GridRowCount() - 1);  // one line per reading
+
+    // XML alone says that it succeeded.
+    test.fileDialogs.answer(out(QStringLiteral("three.xml")));
+    test.messages.expect(QStringLiteral("Your Data has been successfully Exported."));
+    EXPECT_TRUE(w.ExportData());
+    EXPECT_TRUE(test.messages.allAnswered());
+    EXPECT_TRUE(readBytes(out(QStringLiteral("three.xml"))).contains("<Logged_Data title=\"Logged Data\">"));
+}
+
+TEST_F(RecordingExportsTest, ARecordingWithoutANameOffersTheExtensionAlone)
+{
+    TFormChild& w = open("Sample Single Phase Voltage.vld", true);
+    test.fileDialogs.answer(QString()).answer(QString());
+    EXPECT_FALSE(w.ExportData());
+    w.tbiExportDurationDataClick();
+    ASSERT_EQ(test.fileDialogs.asked().size(), 2u);
+    EXPECT_EQ(test.fileDialogs.asked()[0].path, out(QStringLiteral(".csv")));
+    EXPECT_EQ(test.fileDialogs.asked()[1].path, out(QStringLiteral(".txt")));
+    EXPECT_EQ(test.fileDialogs.asked()[1].caption, QStringLiteral("Duration"));
+}
+
+TEST_F(RecordingExportsTest, DurationExportWritesEveryRowOfTheGrid)
+{
+    TFormChild& w = open("Sample Three Phase Voltage.vld");
+    TDurationTab& durations = *w.FindView<TDurationTab>();
+    ASSERT_NE(durations.tbiExportDurationData, nullptr);
+    ASSERT_TRUE(w.SelectTab(ChildTab::Duration));
+    QApplication::processEvents();
+    const QString shots = QStringLiteral(QUORVANE_BINARY_DIR) + QStringLiteral("/screenshots");
+    QDir().mkpath(shots);
+    w.grab().save(shots + QStringLiteral("/duration-export.png"));
+    test.fileDialogs.answer(out(QStringLiteral("dur")));
+    durations.tbiExportDurationData->trigger();
+    EXPECT_TRUE(test.messages.shown().empty());  // no message after a duration export
+    const QByteArray bytes = readBytes(out(QStringLiteral("dur.txt")));
+    QList<QByteArray> lines = bytes.split('\n');
+    ASSERT_EQ(lines.takeLast(), QByteArray());
+    ASSERT_EQ(lines.size(), durations.RowCount());
+    for (const QByteArray& line : lines)
+        EXPECT_TRUE(line.endsWith("\t\r")) << line.constData();
+    EXPECT_TRUE(lines[0].startsWith(durations.Cell(0, 0).toLatin1() + '\t'));
+}
+
+TEST_F(RecordingExportsTest, UnbalanceExportSaysItIsDone)
+{
+    TFormChild& w = open("Sample Three Phase Voltage.vld");
+    test.fileDialogs.answer(out(QStringLiteral("unbalance.txt")));
+    test.messages.expect(QStringLiteral("Your Voltage Unbalance data has been exported."));
+    w.ExportUnbalance();
+    EXPECT_EQ(test.fileDialogs.asked()[0].caption, QStringLiteral("Export Voltage Unbalance"));
+    EXPECT_EQ(test.fileDialogs.asked()[0].path, out(QStringLiteral("Sample Three Phase Voltage.txt")));
+    const QList<QByteArray> lines = readBytes(out(QStringLiteral("unbalance.txt"))).split('\n');
+    EXPECT_TRUE(lines[0].startsWith("Date\tTime\tPhase to Phase L1->L2 (V)"));
+    EXPECT_GT(lines.size(), 100);
+    EXPECT_TRUE(lines[1].endsWith("%\t\r"));
+}
+
+TEST_F(RecordingExportsTest, AFileThatCannotBeWrittenIsReported)
+{
+    TFormChild& w = open("Sample Three Phase Voltage.vld");
+    QString folder = QStringLiteral("/proc");
+    if (::geteuid() != 0) {
+        folder = test.path(QStringLiteral("locked"));
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
+    test.fileDialogs.answer(folder + QStringLiteral("/data.xlsx"));
+    test.messages.expect(QStringLiteral("The file could not be written:"));
+    EXPECT_FALSE(w.ExportData());
+    EXPECT_TRUE(test.messages.last().text.contains(QStringLiteral("data.xlsx")));
+
+    test.fileDialogs.answer(folder + QStringLiteral("/dur.txt"));
+    test.messages.expect(QStringLiteral("Unable to save"));
+    w.tbiExportDurationDataClick();
+    EXPECT_TRUE(test.messages.allAnswered());
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/dur.txt")));
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+// The exports of a recording window: the data list (File > Export As), the voltage-unbalance table
+// and the duration table.
+#include "viewer/ui/RecordingWindow.h"
+
+#include "common/AppContext.h"
+#include "common/Messages.h"
+#include "common/SystemSettings.h"
+#include "common/Translation.h"
+#include "common/Utility.h"
+#include "common/WaitCursor.h"
+#include "logger/Varilogger.h"
+#include "viewer/DataListModel.h"
+#include "viewer/PowerQuality.h"
+#include "viewer/RecordingExport.h"
+#include "viewer/ui/DataListTab.h"
+#include "viewer/ui/DurationTab.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString T(const char* text)
+{
+    return Translate(QString::fromLatin1(text));
+}
+
+QString inDefaultDirectory(const QString& name)
+{
+    const QString folder = AppContext::current().DefaultDirectory;
+    return folder.isEmpty() ? name : QDir(folder).filePath(name);
+}
+
+QString failureText(const QString& lead, const QString& fileName, const QString& reason)
+{
+    return lead + QLatin1Char('\n') + QDir::toNativeSeparators(fileName) + QStringLiteral("\n\n") + reason;
+}
+
+}  // namespace
+
+TExportPowerDetails TFormChild::exportPowerDetails() const
+{
+    TExportPowerDetails details;
+    details.PowerCapable = Recording->ChannelSettings.PowerCapable;
+    for (std::size_t n = 0; n < PowerSeries.size(); ++n)
+        if (PowerSeries[n])
+            details.PowerTitles[n] = PowerSeries[n]->Title;
+    for (std::size_t n = 0; n < EnergySeries.size(); ++n)
+        if (EnergySeries[n])
+            details.EnergyTitles[n] = EnergySeries[n]->Title;
+    if (EnergyTotalSeries)
+        details.EnergyTotalTitle = EnergyTotalSeries->Title;
+    return details;
+}
+
+bool TFormChild::ExportData()
+{
+    AppContext& ctx = AppContext::current();
+    const QString proposed = inDefaultDirectory(ProposedExportName(Recording->FileName, QStringLiteral(".csv")));
+    const QString chosen = ctx.fileDialogs->getSaveFileName(this, T("Export Data"), proposed, ExportDataFilter());
+    if (chosen.isEmpty())
+        return false;
+    const TExportFormat format = ExportFormatOfFile(chosen);
+    const QString fileName = WithExportSuffix(chosen, format);
+
+    TDataListWidths widths{};
+    if (const TDataListTab* list = FindView<TDataListTab>())
+        widths = list->ColumnWidths();
+    QString error;
+    bool written = false;
+    {
+        WaitCursor wait;
+        const TExportTable table = DataExportTable(*Recording, *this, widths, exportPowerDetails());
+        written = WriteExport(table, fileName, format, error);
+    }
+    if (!written) {
+        ShowMessageDlg(failureText(T("The file could not be written:"), fileName, error), this);
+        return false;
+    }
+    if (format == TExportFormat::Xml)
+        ShowMessageDlg(T("Your Data has been successfully Exported."), this);
+    return true;
+}
+
+bool TFormChild::exportTextFile(const QString& caption, const QStringList& lines)
+{
+    AppContext& ctx = AppContext::current();
+    const QString proposed =
+        inDefaultDirectory(SanitizeFileName(ProposedExportName(Recording->FileName, QStringLiteral(".txt"))));
+    QString fileName =
+        ctx.fileDialogs->getSaveFileName(this, caption, proposed, T("Text File (*.txt)"));
+    if (fileName.isEmpty())
+        return false;
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += QStringLiteral(".txt");
+    QString error;
+    if (!WriteTextLines(lines, fileName, error)) {
+        ShowMessageDlg(failureText(T("Unable to save"), fileName, error), this);
+        return false;
+    }
+    return true;
+}
+
+void TFormChild::ExportUnbalance()
+{
+    const TUnbalanceLists unbalance = CalculateUnbalance(*Recording, ViewerSettings().TruncateNumberPointsRemoved);
+    const QStringList lines = UnbalanceExportLines(*Recording, unbalance, ValueFormat);
+    if (exportTextFile(T("Export Voltage Unbalance"), lines))
+        ShowMessageDlg(T("Your Voltage Unbalance data has been exported."), this);
+}
+
+void TFormChild::ExportDuration(const TDurationTab& grid)
+{
+    std::vector<QStringList> rows;
+    for (int row = 0; row < grid.RowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < grid.ColumnCount(); ++column)
+            cells << grid.Cell(column, row);
+        rows.push_back(cells);
+    }
+    exportTextFile(QStringLiteral("Duration"), TabbedLines(rows));
+}
+
+void TFormChild::tbiExportDurationDataClick()
+{
+    if (const TDurationTab* grid = FindView<TDurationTab>())
+        ExportDuration(*grid);
+}
