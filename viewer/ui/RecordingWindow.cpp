@@ -214,6 +214,7 @@ void TFormChild::FormCreate()
     createTabs();
     layout->addWidget(pgcMain);
     forEachView(&TChildView::FormCreate);
+    connectExports();
     pgcMain->setCurrentIndex(static_cast<int>(ChildTab::DataGraphs));
     if (m_host) {
         m_host->EnableFileCommands(true);

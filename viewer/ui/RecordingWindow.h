@@ -166,6 +166,7 @@ private:
     void showCaption();
     void forEachView(void (TChildView::*step)());
     TExportPowerDetails exportPowerDetails() const;
+    void connectExports();
     // Asks for a text file's name (offering the recording's name with ".txt") and writes the lines
     // to it; false when the user cancelled or writing failed (the user has been told).
     bool exportTextFile(const QString& caption, const QStringList& lines);

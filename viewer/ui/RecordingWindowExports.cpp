@@ -14,8 +14,14 @@
 #include "viewer/RecordingExport.h"
 #include "viewer/ui/DataListTab.h"
 #include "viewer/ui/DurationTab.h"
+#include "viewer/ui/UnbalanceTab.h"
 
+#include <QAbstractSpinBox>
+#include <QAction>
 #include <QDir>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QSpinBox>
 #include <QFileInfo>
 
 namespace {
@@ -38,10 +44,45 @@ QString failureText(const QString& lead, const QString& fileName, const QString&
 
 }  // namespace
 
+void TFormChild::connectExports()
+{
+    if (TUnbalanceTab* unbalance = FindView<TUnbalanceTab>(); unbalance && unbalance->TBItem1) {
+        unbalance->TBItem1->setVisible(true);
+        connect(unbalance->TBItem1, &QAction::triggered, this, [this] { ExportUnbalance(); });
+    }
+}
+
+namespace {
+
+// An edit or label of the Power and Energy tabs, found by its name, when the tab shows it.
+template <typename Widget>
+const Widget* shownOnPage(QWidget* page, const char* name)
+{
+    const Widget* w = page ? page->findChild<Widget*>(QString::fromLatin1(name)) : nullptr;
+    return w && !w->isHidden() ? w : nullptr;
+}
+
+}  // namespace
+
 TExportPowerDetails TFormChild::exportPowerDetails() const
 {
     TExportPowerDetails details;
     details.PowerCapable = Recording->ChannelSettings.PowerCapable;
+    QWidget* power = TabPage(ChildTab::Power);
+    QWidget* energy = TabPage(ChildTab::Energy);
+    if (const auto* v = shownOnPage<QSpinBox>(power, "sePowerVoltage"))
+        details.PowerVoltage = v->value();
+    if (const auto* f = shownOnPage<QDoubleSpinBox>(power, "txtPowerFactor"))
+        details.PowerFactor = f->text();
+    if (const auto* c = shownOnPage<QDoubleSpinBox>(energy, "seEnergyCost"))
+        details.EnergyCost = c->value();
+    if (shownOnPage<QLabel>(energy, "lblEnergyValueLabelTotal")) {
+        details.EnergyTotalShown = true;
+        if (const auto* t = energy->findChild<QLabel*>(QStringLiteral("lblEnergyValueTotal")))
+            details.EnergyTotal = t->text();
+        if (const auto* t = energy->findChild<QLabel*>(QStringLiteral("lblEnergyValueTotalCost")))
+            details.EnergyTotalCost = t->text();
+    }
     for (std::size_t n = 0; n < PowerSeries.size(); ++n)
         if (PowerSeries[n])
             details.PowerTitles[n] = PowerSeries[n]->Title;
@@ -103,7 +144,11 @@ bool TFormChild::exportTextFile(const QString& caption, const QStringList& lines
 
 void TFormChild::ExportUnbalance()
 {
-    const TUnbalanceLists unbalance = CalculateUnbalance(*Recording, ViewerSettings().TruncateNumberPointsRemoved);
+    // The figures the tab shows, or the same calculation when the tab has not made them.
+    const TUnbalanceTab* tab = FindView<TUnbalanceTab>();
+    const TUnbalanceLists unbalance = tab && tab->Unbalance.UnbalanceCount > 0
+                                          ? tab->Unbalance
+                                          : CalculateUnbalance(*Recording, ViewerSettings().TruncateNumberPointsRemoved);
     const QStringList lines = UnbalanceExportLines(*Recording, unbalance, ValueFormat);
     if (exportTextFile(T("Export Voltage Unbalance"), lines))
         ShowMessageDlg(T("Your Voltage Unbalance data has been exported."), this);

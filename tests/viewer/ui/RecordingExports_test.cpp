@@ -123,7 +123,10 @@ TEST_F(RecordingExportsTest, UnbalanceExportSaysItIsDone)
     TFormChild& w = open("Sample Three Phase Voltage.vld");
     test.fileDialogs.answer(out(QStringLiteral("unbalance.txt")));
     test.messages.expect(QStringLiteral("Your Voltage Unbalance data has been exported."));
-    w.ExportUnbalance();
+    QAction* item = w.findChild<QAction*>(QStringLiteral("TBItem1"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isVisible());
+    item->trigger();
     EXPECT_EQ(test.fileDialogs.asked()[0].caption, QStringLiteral("Export Voltage Unbalance"));
     EXPECT_EQ(test.fileDialogs.asked()[0].path, out(QStringLiteral("Sample Three Phase Voltage.txt")));
     const QList<QByteArray> lines = readBytes(out(QStringLiteral("unbalance.txt"))).split('\n');
@@ -145,12 +148,32 @@ TEST_F(RecordingExportsTest, AFileThatCannotBeWrittenIsReported)
     test.messages.expect(QStringLiteral("The file could not be written:"));
     EXPECT_FALSE(w.ExportData());
     EXPECT_TRUE(test.messages.last().text.contains(QStringLiteral("data.xlsx")));
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/data.xlsx")));
 
     test.fileDialogs.answer(folder + QStringLiteral("/dur.txt"));
     test.messages.expect(QStringLiteral("Unable to save"));
     w.tbiExportDurationDataClick();
     EXPECT_TRUE(test.messages.allAnswered());
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/dur.txt")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RecordingExportsTest, PowerRowsComeFromThePowerAndEnergyTabs)
+{
+    TFormChild& w = open("Sample Voltage and Current.vld");
+    ASSERT_TRUE(w.Recording->ChannelSettings.PowerCapable);
+    test.fileDialogs.answer(out(QStringLiteral("power.csv")));
+    EXPECT_TRUE(w.ExportData());
+    const QString csv = QString::fromUtf8(readBytes(out(QStringLiteral("power.csv"))));
+    // Voltage and current are both measured: no estimated voltage, but the factor and the cost.
+    EXPECT_FALSE(csv.contains(QStringLiteral("Estimated Voltage used")));
+    EXPECT_TRUE(csv.contains(QStringLiteral("\"Estimated Power Factor used for Power/Energy Calculations\",\"")));
+    EXPECT_TRUE(csv.contains(QStringLiteral("\"Estimated Cost/kWh used for Energy Cost Calculations\",\"")));
+    EXPECT_TRUE(csv.contains(QStringLiteral("\"P1\",\"")));
+    EXPECT_TRUE(csv.contains(QStringLiteral("\"E1\",\"")));
 }
 
 }  // namespace
