@@ -36,6 +36,8 @@ public:
     virtual bool SaveData(bool saveAs);
     // Export As; false when the user cancelled or nothing was written.
     virtual bool ExportData();
+    // The Reports button and File > Reports: the window's print selection.
+    virtual void ShowPrintDialog() {}
 
     // Called by the main window when this window becomes, or stops being, the active one.
     virtual void FormActivate();

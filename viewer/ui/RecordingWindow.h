@@ -21,6 +21,12 @@ class TChannel;
 class TChildHost;
 class TDurationTab;
 struct TExportPowerDetails;
+struct TReportStatistics;
+class TfrmVLUnbalance;
+class TfrmVLPower;
+class TfrmVLEnergy;
+class QImage;
+class QSize;
 class TMainWindowHub;
 class TVarilog;
 
@@ -79,6 +85,19 @@ public:
     void ExportUnbalance();
     void ExportDuration(const TDurationTab& grid);
     void tbiExportDurationDataClick();
+
+    // Reports: the print selection, and each report printed (Preview false) or shown in the
+    // preview window until it is closed (Preview true). The data list prints readings
+    // FirstReading .. LastReading (0-based).
+    void ShowPrintDialog() override;
+    void PrintTimeGraph(bool Preview);
+    void PrintStatistics(bool Preview);
+    void PrintAllInOne(bool Preview);
+    void PrintDataList(bool Preview, int FirstReading, int LastReading);
+    void PrintDurationList(bool Preview);
+    void PrintUnbalanceGraph(bool Preview);
+    void PrintPowerGraph(bool Preview);
+    void PrintEnergyGraph(bool Preview);
     // True when the window may close (asking about unsaved data).
     bool FormCloseQuery();
     bool CloseQuery() override { return FormCloseQuery(); }
@@ -167,6 +186,14 @@ private:
     void forEachView(void (TChildView::*step)());
     TExportPowerDetails exportPowerDetails() const;
     void connectExports();
+    QImage reportTimeGraph(QSize size);
+    QImage reportStatistics(QSize size);
+    TReportStatistics reportStatisticsLabels() const;
+    QImage reportChart(ChildTab tab, QSize size) const;
+    bool reportAvailable(bool condition, const char* lead, bool power);
+    void fillUnbalanceReport(TfrmVLUnbalance& form) const;
+    void fillPowerReport(TfrmVLPower& form) const;
+    void fillEnergyReport(TfrmVLEnergy& form) const;
     // Asks for a text file's name (offering the recording's name with ".txt") and writes the lines
     // to it; false when the user cancelled or writing failed (the user has been told).
     bool exportTextFile(const QString& caption, const QStringList& lines);

@@ -1,0 +1,103 @@
+#include "common/SystemSettings.h"
+#include "reports/RecordingReports.h"
+#include "tests/support/PdfText.h"
+#include "tests/support/TestContext.h"
+#include "tests/viewer/ViewerFixtures.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using namespace ViewerFixtures;
+
+TEST(RecordingReports, DataListPagesHold35Then44ReadingsOnA4)
+{
+    TestContext test;
+    auto r = makeRecording(ThreePhase, 100);
+    struct Case {
+        report::PaperSize paper;
+        int rows;
+        int pages;
+    };
+    for (const Case& c : {Case{report::PaperSize::A4, 100, 3}, Case{report::PaperSize::A4, 35, 1},
+                          Case{report::PaperSize::A4, 36, 2}, Case{report::PaperSize::Letter, 82, 2},
+                          Case{report::PaperSize::Letter, 83, 3}}) {
+        TfrmVLDataList form;
+        form.Paper = c.paper;
+        form.Recording = r.get();
+        form.FirstReading = 0;
+        form.LastReading = c.rows - 1;
+        form.Header = FillReportHeader(QStringLiteral("Quorvane Data List"), *r);
+        form.prepare();
+        EXPECT_EQ(form.printer().pageCount(), c.pages) << c.rows;
+        const QString text = pdfText(form.printer().document(), test.path(QStringLiteral("list.pdf")));
+        EXPECT_TRUE(text.contains(QStringLiteral("Page %1").arg(c.pages))) << c.rows;
+        EXPECT_TRUE(text.contains(QStringLiteral("Channel L1")));
+    }
+}
+
+TEST(RecordingReports, AveragesOutsideTheLimitsAreMarked)
+{
+    TestContext test;
+    auto r = makeRecording(ThreePhase, 3, [](int, int i) { return i == 0 ? 250.0f : i == 1 ? 251.0f : 199.0f; });
+    TfrmVLDataList form;
+    form.Recording = r.get();
+    form.UpperLimit = 250;
+    form.LowerLimit = 200;
+    form.OverTolerance = Qt::red;
+    form.UnderTolerance = Qt::blue;
+    struct Case {
+        int row;
+        bool red;
+        int quantity;
+        QString avg;
+        QColor colour;
+    };
+    for (const Case& c : {Case{0, true, 0, QStringLiteral("250.0"), Qt::black},
+                          Case{1, true, 0, QStringLiteral("!251.0"), Qt::red},
+                          Case{1, false, 0, QStringLiteral("!251.0"), Qt::black},
+                          Case{1, true, 1, QStringLiteral("!251.0"), Qt::black},
+                          Case{2, true, 0, QStringLiteral("!199.0"), Qt::blue}}) {
+        form.CurrentRow = c.row;
+        form.PrintInRed = c.red;
+        const auto cells = form.FillChannelCells(r->Channel(1), 250, c.quantity, false, 200);
+        EXPECT_EQ(cells[1].Text, c.avg) << c.row;
+        EXPECT_EQ(cells[1].Colour, c.colour) << c.row;
+        EXPECT_EQ(cells[0].Colour, c.colour) << c.row;
+    }
+}
+
+TEST(RecordingReports, ReadingRangeFromThePickers)
+{
+    const double first = 46000.0;
+    // V = 96 over exactly one day: 0 .. 97 computed, the end clamped to 95.
+    auto all = PrintReadingRange(false, first, first + 1.0, first, first + 1.0, 96);
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->First, 0);
+    EXPECT_EQ(all->Last, 95);
+    EXPECT_FALSE(PrintReadingRange(false, first + 0.5, first + 0.5, first, first + 1.0, 96));
+    auto before = PrintReadingRange(false, first - 2, first + 0.25, first, first + 1.0, 96);
+    EXPECT_EQ(before->First, 0);
+    // Nothing to scale by: every reading, or none.
+    EXPECT_EQ(PrintReadingRange(false, first, first + 1, first, first, 10)->Last, 9);
+    EXPECT_EQ(PrintReadingRange(false, first, first + 1, first, first + 1, 0)->Last, -1);
+    EXPECT_EQ(DataListPageEstimate(0, 269), 5);
+    EXPECT_EQ(DataListPageEstimate(0, 270), 6);
+}
+
+TEST(RecordingReports, ExclusionAndModelTexts)
+{
+    TSystemSettings s;
+    s.ExcludeMinVoltage = true;
+    s.ExcludeMinVoltageValue = 200;
+    s.ExcludeMinDCVoltage = false;
+    s.ExcludeMinimumCurrent = false;
+    s.ExcludeMinimumCurrentValue = 5;
+    EXPECT_EQ(ExclusionText(0, 9, s), QStringLiteral("Ignoring V < 200V"));
+    EXPECT_EQ(ExclusionText(0, 30, s), QString());
+    s.ExcludeMinimumCurrent = true;
+    EXPECT_EQ(ExclusionText(2, 17, s), QStringLiteral("Ignoring V < 200V and A < 5A"));
+    EXPECT_EQ(ExclusionText(1, 11, s), QStringLiteral("Ignoring A < 5A"));
+    EXPECT_EQ(ReportModelLine(QStringLiteral("XT9AFF150123456400FF"), QStringLiteral("Model 3 / Phase-2K")),
+              QStringLiteral("12345, Model 3/Phase 50Hz"));
+    EXPECT_EQ(FillNotes({QString(150, u'n')}).length(), 109);
+}
