@@ -244,9 +244,9 @@ void drawHeaderBlock(BandCanvas& c, double top, const TReportHeader& h)
     const double half = c.width() / 2;
     const auto row = [&](double x, int n, const QString& caption, const QString& value) {
         c.setFont(sized(c, 6.5, true));
-        c.text(QRectF(x, top + 2 + n * line, 80, line), caption);
+        c.text(QRectF(x, top + 2 + n * line, 96, line), caption);
         c.setFont(sized(c, 6.5));
-        c.text(QRectF(x + 82, top + 2 + n * line, half - 90, line), value);
+        c.text(QRectF(x + 98, top + 2 + n * line, half - 106, line), value);
     };
     row(0, 0, T("Name:"), h.lblName);
     for (int i = 0; i < 5; ++i)
