@@ -71,6 +71,7 @@ protected:
 
     TfrmILChild* open(std::unique_ptr<TVarilog> recording)
     {
+        delete child;  // a test that opens several recordings closes each before the next
         child = new TfrmILChild(&hub, recording.release());
         return child;
     }
