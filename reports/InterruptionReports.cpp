@@ -73,24 +73,6 @@ void run(report::Report& form, bool preview)
     }
 }
 
-const char* const StatisticsCaptions[15] = {
-    "Logger Setup Date",
-    "First Event Date",
-    "Last Event Date",
-    "Length of Logging Period",
-    "Number of Interruptions",
-    "Minimum Duration of Interruption",
-    "Average Duration of Interruption",
-    "Maximum Duration of Interruption",
-    "Time to First Interruption",
-    "Average Time between Interruptions (from First Event Date)",
-    "Average Interruptions per Week",
-    "Average Interruptions per Month",
-    "Number of Interruptions beginning during day-time (06:00 - 17:59)",
-    "Number of Interruptions beginning during night-time (1800 - 05:59)",
-    "Percentage Time On",
-};
-
 }  // namespace
 
 // --- Header -----------------------------------------------------------------------------------------
@@ -185,7 +167,7 @@ TfrmILReportStats::TfrmILReportStats()
         y += 22;
         for (std::size_t i = 0; i < Values.size(); ++i) {
             c.setFont(sized(c.font(), 9));
-            c.text(QRectF(0, y, c.width() * 0.7, 16), T(StatisticsCaptions[i]));
+            c.text(QRectF(0, y, c.width() * 0.7, 16), T(InterruptionStatisticsCaptions[i]));
             c.setFont(sized(c.font(), 9, true));
             c.text(QRectF(c.width() * 0.7, y, c.width() * 0.3, 16), Values[i]);
             y += 18;

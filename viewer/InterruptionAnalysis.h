@@ -62,3 +62,23 @@ QString EventTimeText(double dateTime);
 QString InterruptionDurationText(double days);
 // "W weeks D days hh:mm:ss", the weeks and days left out when there are none.
 QString LoggingPeriodText(double days);
+
+// The captions of the fifteen statistics, in their order, as the window and its report show them
+// (untranslated).
+inline constexpr const char* InterruptionStatisticsCaptions[15] = {
+    "Logger Setup Date",
+    "First Event Date",
+    "Last Event Date",
+    "Length of Logging Period",
+    "Number of Interruptions",
+    "Minimum Duration of Interruption",
+    "Average Duration of Interruption",
+    "Maximum Duration of Interruption",
+    "Time to First Interruption",
+    "Average Time between Interruptions (from First Event Date)",
+    "Average Interruptions per Week",
+    "Average Interruptions per Month",
+    "Number of Interruptions beginning during day-time (06:00 - 17:59)",
+    "Number of Interruptions beginning during night-time (18:00 - 05:59)",
+    "Percentage Time On",
+};

@@ -120,7 +120,7 @@ TEST_F(ILReportTest, DurationsStatisticsAndGraphOnPaper)
 
     const QString stats = text(1);
     EXPECT_TRUE(stats.contains(QStringLiteral("Data Ignores Final Event")));
-    EXPECT_TRUE(stats.contains(QStringLiteral("Number of Interruptions beginning during night-time (1800 - 05:59)")));
+    EXPECT_TRUE(stats.contains(QStringLiteral("Number of Interruptions beginning during night-time (18:00 - 05:59)")));
     EXPECT_TRUE(stats.contains(QStringLiteral("Threshold Voltage:")));
     EXPECT_TRUE(stats.contains(QStringLiteral("195V")));
 

@@ -100,23 +100,6 @@ void appendRow(QTableWidget* grid, const QStringList& cells)
         grid->setItem(row, c, new QTableWidgetItem(cells[c]));
 }
 
-const char* const StatisticsCaptions[15] = {
-    "Logger Setup Date",
-    "First Event Date",
-    "Last Event Date",
-    "Length of Logging Period",
-    "Number of Interruptions",
-    "Minimum Duration of Interruption",
-    "Average Duration of Interruption",
-    "Maximum Duration of Interruption",
-    "Time to First Interruption",
-    "Average Time between Interruptions (from First Event Date)",
-    "Average Interruptions per Week",
-    "Average Interruptions per Month",
-    "Number of Interruptions beginning during day-time (06:00 - 17:59)",
-    "Number of Interruptions beginning during night-time (18:00 - 05:59)",
-    "Percentage Time On",
-};
 const char* const StatisticsNames[15] = {
     "lblLoggerSetupDate",          "lblFirstEventDate",
     "lblLastEventDate",            "lblLoggingPeriodLength",
@@ -265,7 +248,7 @@ QWidget* TfrmILChild::createStatisticsPage()
     auto* form = new QFormLayout(group);
     for (std::size_t i = 0; i < StatisticsLabels.size(); ++i) {
         StatisticsLabels[i] = namedLabel(group, StatisticsNames[i]);
-        form->addRow(T(StatisticsCaptions[i]), StatisticsLabels[i]);
+        form->addRow(T(InterruptionStatisticsCaptions[i]), StatisticsLabels[i]);
     }
     box->addWidget(group);
     box->addStretch(1);
