@@ -547,76 +547,6 @@ void TfrmILChild::FormDeactivate()
     m_main->ShowFileInformation(false, nullptr);
 }
 
-bool TfrmILChild::confirmReplace(const QString& path)
-{
-    return !QFileInfo::exists(path)
-           || MessageDlgEx(path + T(" already exists.  Do you want to replace it?"), MsgIcon::Question,
-                           MsgButtons::YesNo, this) == MsgResult::Yes;
-}
-
-bool TfrmILChild::SaveRecording(bool saveAs)
-{
-    TVarilog& r = *Recording;
-    bool saved = true;
-    if (!r.FileName.isEmpty() && !saveAs) {
-        if (r.Modified)
-            saved = WriteRecordingFile();
-    } else {
-        AppContext& context = AppContext::current();
-        const QString proposed = r.FileName.isEmpty()
-                                     ? ProposedFileName(r.GetRefNo(), r.GetName(), QStringLiteral(".itd"))
-                                     : SanitizeFileName(QFileInfo(r.FileName).fileName());
-        QString chosen = context.fileDialogs
-                             ? context.fileDialogs->getSaveFileName(this, T("Save Data"),
-                                                                    QDir(context.DefaultDirectory).filePath(proposed),
-                                                                    fileFilter(), /*confirmOverwrite=*/false)
-                             : QString();
-        if (chosen.isEmpty())
-            return false;
-        if (QFileInfo(chosen).suffix().isEmpty())
-            chosen += QStringLiteral(".itd");
-        if (!confirmReplace(chosen))
-            return false;
-        const QString previous = r.FileName;
-        r.FileName = chosen;
-        saved = WriteRecordingFile();
-        if (!saved)
-            r.FileName = previous;
-    }
-    if (!saved)
-        return false;
-    if (m_main)
-        m_main->AddRecentFile(r.FileName);
-    if (DatabaseState* database = AppContext::current().database)
-        database->UpdateDatabaseRecord(r);
-    return true;
-}
-
-bool TfrmILChild::WriteRecordingFile()
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    TVarilog& r = *Recording;
-    r.Notes = Memo1->toPlainText().split(QLatin1Char('\n'));
-    if (r.Notes == QStringList{QString()})
-        r.Notes.clear();
-    bool written = false;
-    try {
-        written = r.SaveToFile(r.FileName);
-    } catch (const std::exception& e) {
-        QApplication::restoreOverrideCursor();
-        ShowMessageDlg(QString::fromLocal8Bit(e.what()), this);
-        return false;
-    }
-    QApplication::restoreOverrideCursor();
-    // A container that could not be written has shown its own message; the recording stays
-    // unsaved all the same.
-    if (!written)
-        return false;
-    showCaption();
-    r.Modified = false;
-    return true;
-}
-
 bool TfrmILChild::ExportData()
 {
     TVarilog& r = *Recording;
@@ -675,27 +605,6 @@ bool TfrmILChild::DurationExport()
         return false;
     }
     return true;
-}
-
-bool TfrmILChild::CloseQuery()
-{
-    TVarilog& r = *Recording;
-    if (!r.Modified)
-        return true;
-    const bool download = r.FileName.size() < 3;
-    const QString question =
-        download ? T("This data was read from a Logger, but was not saved.") + QStringLiteral("\n\n")
-                       + T("Would you like to save it?")
-                 : T("Do you want to save the changes you made to") + QStringLiteral(" \"") + r.FileName
-                       + QStringLiteral("\"?");
-    switch (MessageDlgEx(question, MsgIcon::Warning, MsgButtons::YesNoCancel, this)) {
-    case MsgResult::Yes:
-        return download ? SaveRecording(false) : WriteRecordingFile();
-    case MsgResult::No:
-        return true;
-    default:
-        return false;
-    }
 }
 
 void TfrmILChild::closeEvent(QCloseEvent* event)
@@ -880,4 +789,9 @@ void TfrmILChild::configureReports()
 QString TfrmILChild::fileFilter() const
 {
     return T("Interruption Logger Files") + QStringLiteral(" (*.itd)");
+}
+
+QString TfrmILChild::notesText() const
+{
+    return Memo1->toPlainText();
 }

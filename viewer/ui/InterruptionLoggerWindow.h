@@ -27,11 +27,6 @@ public:
     TInterruptionAnalysis Analysis;
     TInterruptionStatistics Statistics;
 
-    // Save (saveAs false) or Save As; true when the recording counts as saved.
-    bool SaveRecording(bool saveAs);
-    bool SaveData(bool saveAs) override { return SaveRecording(saveAs); }
-    // Writes the recording to its file name; false when nothing was written.
-    bool WriteRecordingFile();
     // The event report as text; true when it was written.
     bool ExportData() override;
     // The duration grid as tab-ended lines; true when it was written.
@@ -55,7 +50,6 @@ public:
 
     void FormActivate() override;
     void FormDeactivate() override;
-    bool CloseQuery() override;
 
     // The time axis in days, and the scroll bar that follows its start minute by minute.
     double AxisMinimum() const;
@@ -111,9 +105,10 @@ private:
     void SetupScrollBar();
     void SyncScrollBar();
     void scrollGraphTimeChange(int position);
-    void showCaption();
+    void showCaption() override;
+    QString defaultExtension() const override { return QStringLiteral(".itd"); }
+    QString notesText() const override;
     void customerChanged();
-    bool confirmReplace(const QString& path);
 
     bool m_filling = false;
     bool m_scrollSync = false;

@@ -1,13 +1,17 @@
 #include "viewer/ui/RecordingChild.h"
 
 #include "common/AppContext.h"
+#include "database/DatabaseState.h"
 #include "common/MainWindowHub.h"
 #include "common/Messages.h"
 #include "common/Translation.h"
 #include "common/Utility.h"
 #include "logger/Varilogger.h"
+#include "viewer/ChildState.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -52,25 +56,79 @@ TRecordingChild::~TRecordingChild()
     delete Recording;
 }
 
-bool TRecordingChild::SaveData(bool saveAs)
+bool TRecordingChild::confirmReplace(const QString& path)
 {
-    QString path = Recording->FileName;
-    if (saveAs || path.isEmpty()) {
-        AppContext& context = AppContext::current();
-        path = context.fileDialogs ? context.fileDialogs->getSaveFileName(
-                                         this, Translate(QStringLiteral("Save As")),
-                                         path.isEmpty() ? context.DefaultDirectory : path, fileFilter())
-                                   : QString();
-        if (path.isEmpty())
-            return false;
-    }
-    if (!Recording->SaveToFile(path))
-        return false;
-    Recording->FileName = path;
-    Recording->Modified = false;
-    setWindowTitle(QFileInfo(path).fileName());
+    return !QFileInfo::exists(path)
+           || MessageDlgEx(path + Translate(QStringLiteral(" already exists.  Do you want to replace it?")),
+                           MsgIcon::Question, MsgButtons::YesNo, this) == MsgResult::Yes;
+}
+
+void TRecordingChild::addRecentFile(const QString& path)
+{
     if (m_main)
         m_main->AddRecentFile(path);
+}
+
+bool TRecordingChild::SaveRecording(bool saveAs)
+{
+    TVarilog& r = *Recording;
+    bool saved = true;
+    if (!r.FileName.isEmpty() && !saveAs) {
+        if (r.Modified)
+            saved = WriteRecordingFile();
+    } else {
+        AppContext& context = AppContext::current();
+        const QString proposed = r.FileName.isEmpty()
+                                     ? ProposedFileName(r.GetRefNo(), r.GetName(), defaultExtension())
+                                     : SanitizeFileName(QFileInfo(r.FileName).fileName());
+        QString chosen = context.fileDialogs
+                             ? context.fileDialogs->getSaveFileName(this, Translate(QStringLiteral("Save Data")),
+                                                                    QDir(context.DefaultDirectory).filePath(proposed),
+                                                                    fileFilter(), /*confirmOverwrite=*/false)
+                             : QString();
+        if (chosen.isEmpty())
+            return false;
+        // The save dialog's default extension.
+        if (QFileInfo(chosen).suffix().isEmpty())
+            chosen += defaultExtension();
+        if (!confirmReplace(chosen))
+            return false;
+        const QString previous = r.FileName;
+        r.FileName = chosen;
+        saved = WriteRecordingFile();
+        if (!saved)
+            r.FileName = previous;
+    }
+    if (!saved)
+        return false;
+    addRecentFile(r.FileName);
+    if (DatabaseState* database = AppContext::current().database)
+        database->UpdateDatabaseRecord(r);
+    return true;
+}
+
+bool TRecordingChild::WriteRecordingFile()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    TVarilog& r = *Recording;
+    r.Notes = notesText().split(QLatin1Char('\n'));
+    if (r.Notes == QStringList{QString()})
+        r.Notes.clear();
+    bool written = false;
+    try {
+        written = r.SaveToFile(r.FileName);
+    } catch (const std::exception& e) {
+        QApplication::restoreOverrideCursor();
+        ShowMessageDlg(QString::fromLocal8Bit(e.what()), this);
+        return false;
+    }
+    QApplication::restoreOverrideCursor();
+    // A container that could not be written has shown its own message; the recording stays
+    // unsaved all the same.
+    if (!written)
+        return false;
+    showCaption();
+    r.Modified = false;
     return true;
 }
 
@@ -100,18 +158,24 @@ void TRecordingChild::FormDeactivate()
 
 bool TRecordingChild::CloseQuery()
 {
-    if (!Recording || !Recording->Modified)
+    TVarilog& r = *Recording;
+    if (!r.Modified)
         return true;
+    // A recording just read from a logger has no file name yet (or a placeholder of a character
+    // or two).
+    const bool download = r.FileName.size() < 3;
     const QString question =
-        Recording->FileName.isEmpty()
-            ? Translate(QStringLiteral("This data was read from a Logger, but was not saved.")) + QStringLiteral("\r\n\r\n")
-                  + Translate(QStringLiteral("Would you like to save it?"))
-            : Translate(QStringLiteral("Do you want to save the changes you made to")) + QStringLiteral(" \"")
-                  + QFileInfo(Recording->FileName).fileName() + QStringLiteral("\"?");
-    switch (MessageDlgEx(question, MsgIcon::Question, MsgButtons::YesNoCancel, this)) {
-    case MsgResult::Yes: return SaveData(false);
-    case MsgResult::No: return true;
-    default: return false;
+        download ? Translate(QStringLiteral("This data was read from a Logger, but was not saved.")) + QStringLiteral("\n\n")
+                       + Translate(QStringLiteral("Would you like to save it?"))
+                 : Translate(QStringLiteral("Do you want to save the changes you made to")) + QStringLiteral(" \"")
+                       + r.FileName + QStringLiteral("\"?");
+    switch (MessageDlgEx(question, MsgIcon::Warning, MsgButtons::YesNoCancel, this)) {
+    case MsgResult::Yes:
+        return download ? SaveRecording(false) : WriteRecordingFile();
+    case MsgResult::No:
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -31,9 +31,13 @@ public:
         TVarilog* m_previous;
     };
 
-    // Saves the recording (asking for a name when it has none or `saveAs` is set). False when
-    // nothing was written.
-    virtual bool SaveData(bool saveAs);
+    // Save (saveAs false) or Save As: asks for a name when the recording has none or `saveAs` is
+    // set, then writes it; true when the recording counts as saved.
+    bool SaveRecording(bool saveAs);
+    // Writes the recording, with the notes as the window shows them, to its file name; false when
+    // nothing was written (the user has been told why).
+    bool WriteRecordingFile();
+    virtual bool SaveData(bool saveAs) { return SaveRecording(saveAs); }
     // Export As; false when the user cancelled or nothing was written.
     virtual bool ExportData();
     // The Reports button and File > Reports: the window's print selection.
@@ -51,6 +55,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     virtual void configureReports() = 0;
     virtual QString fileFilter() const = 0;
+    // What the save flow needs of each kind of window: the extension a new file gets, the notes
+    // as typed, the caption to refresh once saved, and who keeps the recent-files list.
+    virtual QString defaultExtension() const = 0;
+    virtual QString notesText() const = 0;
+    virtual void showCaption() = 0;
+    virtual void addRecentFile(const QString& path);
+    // True when `path` is free or the user agreed to replace it.
+    bool confirmReplace(const QString& path);
 
     TMainWindowHub* m_main;
     QLabel* m_summary = nullptr;

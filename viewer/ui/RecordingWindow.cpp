@@ -776,89 +776,21 @@ void TFormChild::FormDeactivate()
     m_host->ShowFileInformation(false, nullptr);
 }
 
-bool TFormChild::SaveRecording(bool saveAs)
-{
-    TVarilog& r = *Recording;
-    bool saved = true;
-    if (!r.FileName.isEmpty() && !saveAs) {
-        if (r.Modified)
-            saved = WriteRecordingFile();
-    } else {
-        AppContext& context = AppContext::current();
-        const QString proposed = r.FileName.isEmpty() ? ProposedFileName(r.GetRefNo(), r.GetName())
-                                                      : SanitizeFileName(QFileInfo(r.FileName).fileName());
-        QString chosen =
-            context.fileDialogs ? context.fileDialogs->getSaveFileName(
-                                      this, T("Save Data"), QDir(context.DefaultDirectory).filePath(proposed),
-                                      fileFilter(), /*confirmOverwrite=*/false)
-                                : QString();
-        if (chosen.isEmpty())
-            return false;
-        // The save dialog's default extension.
-        if (QFileInfo(chosen).suffix().isEmpty())
-            chosen += QStringLiteral(".vld");
-        if (QFileInfo::exists(chosen)
-            && MessageDlgEx(chosen + T(" already exists.  Do you want to replace it?"), MsgIcon::Question,
-                            MsgButtons::YesNo, this) != MsgResult::Yes)
-            return false;
-        const QString previous = r.FileName;
-        r.FileName = chosen;
-        saved = WriteRecordingFile();
-        if (!saved)
-            r.FileName = previous;
-    }
-    if (!saved)
-        return false;
-    if (m_host)
-        m_host->AddRecentFile(r.FileName);
-    if (DatabaseState* database = AppContext::current().database)
-        database->UpdateDatabaseRecord(r);
-    return true;
-}
-
-bool TFormChild::WriteRecordingFile()
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    TVarilog& r = *Recording;
-    r.Notes = Memo1->toPlainText().split(QLatin1Char('\n'));
-    if (r.Notes == QStringList{QString()})
-        r.Notes.clear();
-    bool written = false;
-    try {
-        written = r.SaveToFile(r.FileName);
-    } catch (const std::exception& e) {
-        QApplication::restoreOverrideCursor();
-        ShowMessageDlg(QString::fromLocal8Bit(e.what()), this);
-        return false;
-    }
-    QApplication::restoreOverrideCursor();
-    if (!written)
-        return false;
-    showCaption();
-    r.Modified = false;
-    return true;
-}
-
 bool TFormChild::FormCloseQuery()
 {
     raise();
-    TVarilog& r = *Recording;
-    if (!r.Modified)
-        return true;
-    const bool download = r.FileName.size() < 3;
-    const QString question =
-        download ? T("This data was read from a Logger, but was not saved.") + QStringLiteral("\n\n")
-                       + T("Would you like to save it?")
-                 : T("Do you want to save the changes you made to") + QStringLiteral(" \"") + r.FileName
-                       + QStringLiteral("\"?");
-    switch (MessageDlgEx(question, MsgIcon::Warning, MsgButtons::YesNoCancel, this)) {
-    case MsgResult::Yes:
-        return download ? SaveRecording(false) : WriteRecordingFile();
-    case MsgResult::No:
-        return true;
-    default:
-        return false;
-    }
+    return TRecordingChild::CloseQuery();
+}
+
+void TFormChild::addRecentFile(const QString& path)
+{
+    if (m_host)
+        m_host->AddRecentFile(path);
+}
+
+QString TFormChild::notesText() const
+{
+    return Memo1->toPlainText();
 }
 
 void TFormChild::closeEvent(QCloseEvent* event)

@@ -47,10 +47,6 @@ public:
     // 0 voltage, 1 current, 2 both: the kind of graphs that the Reports commands offer.
     int GraphKind() const;
 
-    // Save (saveAs false) or Save As; true when the recording counts as saved.
-    bool SaveRecording(bool saveAs);
-    // Writes the recording to its file name; false when nothing was written.
-    bool WriteRecordingFile();
     // Rebuilds every view of the recording.
     void RecalculateAll(bool resetMarkers);
     void TrimChannels();
@@ -77,7 +73,6 @@ public:
     // The main window's calls.
     void FormActivate() override;
     void FormDeactivate() override;
-    bool SaveData(bool saveAs) override { return SaveRecording(saveAs); }
     // The data list with the recording's details ahead of it, in the format the file name's
     // extension names; false when the user cancelled or the file could not be written.
     bool ExportData() override;
@@ -182,7 +177,10 @@ private:
     void locationChanged();
     void memoChanged();
     void setHideZeroChecks(bool checked);
-    void showCaption();
+    void showCaption() override;
+    QString defaultExtension() const override { return QStringLiteral(".vld"); }
+    QString notesText() const override;
+    void addRecentFile(const QString& path) override;
     void forEachView(void (TChildView::*step)());
     TExportPowerDetails exportPowerDetails() const;
     void connectExports();
