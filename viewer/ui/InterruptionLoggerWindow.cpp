@@ -510,13 +510,7 @@ void TfrmILChild::customerChanged()
 {
     if (m_filling)
         return;
-    TVarilog& r = *Recording;
-    r.SetName(txtCustomerName->text());
-    r.SetAddress(txtCustomerAddress[0]->text(), txtCustomerAddress[1]->text(), txtCustomerAddress[2]->text(),
-                 txtCustomerAddress[3]->text(), txtCustomerAddress[4]->text());
-    r.SetPhoneNo(txtCustomerPhoneNo->text());
-    r.SetRefNo(txtCustomerRefNo->text());
-    r.Modified = true;
+    storeCustomerDetails();
 }
 
 // --- Activation, saving, exporting and closing -----------------------------------------------------
@@ -789,9 +783,4 @@ void TfrmILChild::configureReports()
 QString TfrmILChild::fileFilter() const
 {
     return T("Interruption Logger Files") + QStringLiteral(" (*.itd)");
-}
-
-QString TfrmILChild::notesText() const
-{
-    return Memo1->toPlainText();
 }

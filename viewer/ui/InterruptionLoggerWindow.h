@@ -78,11 +78,6 @@ public:
     QLabel* LabelUnitIdString = nullptr;
     QLabel* lblVLNoOfChannels = nullptr;
     QLabel* lblVLFrequency = nullptr;
-    QLineEdit* txtCustomerName = nullptr;
-    std::array<QLineEdit*, 5> txtCustomerAddress{};
-    QLineEdit* txtCustomerPhoneNo = nullptr;
-    QLineEdit* txtCustomerRefNo = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
     QTableWidget* sgrdDuration = nullptr;
     QTableWidget* sgrdList = nullptr;
 
@@ -107,7 +102,6 @@ private:
     void scrollGraphTimeChange(int position);
     void showCaption() override;
     QString defaultExtension() const override { return QStringLiteral(".itd"); }
-    QString notesText() const override;
     void customerChanged();
 
     bool m_filling = false;

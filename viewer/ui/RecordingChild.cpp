@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 TRecordingChild::TRecordingChild(TMainWindowHub* owner, TVarilog* recording)
@@ -69,6 +71,17 @@ void TRecordingChild::addRecentFile(const QString& path)
         m_main->AddRecentFile(path);
 }
 
+void TRecordingChild::storeCustomerDetails()
+{
+    TVarilog& r = *Recording;
+    r.SetName(txtCustomerName->text());
+    r.SetAddress(txtCustomerAddress[0]->text(), txtCustomerAddress[1]->text(), txtCustomerAddress[2]->text(),
+                 txtCustomerAddress[3]->text(), txtCustomerAddress[4]->text());
+    r.SetPhoneNo(txtCustomerPhoneNo->text());
+    r.SetRefNo(txtCustomerRefNo->text());
+    r.Modified = true;
+}
+
 bool TRecordingChild::SaveRecording(bool saveAs)
 {
     TVarilog& r = *Recording;
@@ -111,7 +124,7 @@ bool TRecordingChild::WriteRecordingFile()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     TVarilog& r = *Recording;
-    r.Notes = notesText().split(QLatin1Char('\n'));
+    r.Notes = Memo1->toPlainText().split(QLatin1Char('\n'));
     if (r.Notes == QStringList{QString()})
         r.Notes.clear();
     bool written = false;

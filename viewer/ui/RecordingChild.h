@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 
 class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
 class TMainWindowHub;
 class TVarilog;
 
@@ -17,6 +20,13 @@ public:
     ~TRecordingChild() override;
 
     TVarilog* Recording = nullptr;
+
+    // The customer's details and the notes, which both kinds of window show and save alike.
+    QLineEdit* txtCustomerName = nullptr;
+    std::array<QLineEdit*, 5> txtCustomerAddress{};
+    QLineEdit* txtCustomerPhoneNo = nullptr;
+    QLineEdit* txtCustomerRefNo = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
 
     // While a window for `recording` is being made: when its construction fails, the recording
     // stays with the caller instead of being freed by the half-made window.
@@ -55,12 +65,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     virtual void configureReports() = 0;
     virtual QString fileFilter() const = 0;
-    // What the save flow needs of each kind of window: the extension a new file gets, the notes
-    // as typed, the caption to refresh once saved, and who keeps the recent-files list.
+    // What the save flow needs of each kind of window: the extension a new file gets, the caption to refresh once saved, and who keeps the recent-files list.
     virtual QString defaultExtension() const = 0;
-    virtual QString notesText() const = 0;
     virtual void showCaption() = 0;
     virtual void addRecentFile(const QString& path);
+    // Writes the customer edits back into the recording and marks it changed.
+    void storeCustomerDetails();
     // True when `path` is free or the user agreed to replace it.
     bool confirmReplace(const QString& path);
 

@@ -620,13 +620,7 @@ void TFormChild::locationChanged()
 {
     if (FillingLocation)
         return;
-    TVarilog& r = *Recording;
-    r.SetName(txtCustomerName->text());
-    r.SetAddress(txtCustomerAddress[0]->text(), txtCustomerAddress[1]->text(), txtCustomerAddress[2]->text(),
-                 txtCustomerAddress[3]->text(), txtCustomerAddress[4]->text());
-    r.SetPhoneNo(txtCustomerPhoneNo->text());
-    r.SetRefNo(txtCustomerRefNo->text());
-    r.Modified = true;
+    storeCustomerDetails();
 }
 
 void TFormChild::memoChanged()
@@ -786,11 +780,6 @@ void TFormChild::addRecentFile(const QString& path)
 {
     if (m_host)
         m_host->AddRecentFile(path);
-}
-
-QString TFormChild::notesText() const
-{
-    return Memo1->toPlainText();
 }
 
 void TFormChild::closeEvent(QCloseEvent* event)

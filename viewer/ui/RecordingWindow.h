@@ -143,11 +143,6 @@ public:
     QLabel* lblCalValues1 = nullptr;
     QLabel* lblCalValues2Label = nullptr;
     QLabel* lblCalValues2 = nullptr;
-    QLineEdit* txtCustomerName = nullptr;
-    std::array<QLineEdit*, 5> txtCustomerAddress{};
-    QLineEdit* txtCustomerPhoneNo = nullptr;
-    QLineEdit* txtCustomerRefNo = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
     QLabel* LabelMemoryMode = nullptr;
     QLabel* LabelRecordMethod = nullptr;
     QLabel* lblLoggerSetupDate = nullptr;
@@ -179,7 +174,6 @@ private:
     void setHideZeroChecks(bool checked);
     void showCaption() override;
     QString defaultExtension() const override { return QStringLiteral(".vld"); }
-    QString notesText() const override;
     void addRecentFile(const QString& path) override;
     void forEachView(void (TChildView::*step)());
     TExportPowerDetails exportPowerDetails() const;
