@@ -101,7 +101,7 @@ TfrmQVMain::TfrmQVMain(QWidget* parent)
     m_pendingTimer->setInterval(250);
     connect(m_pendingTimer, &QTimer::timeout, this, &TfrmQVMain::processPendingOpens);
     createActions();
-    connectDatabaseCommands();
+    connectReportsCommands();
     createMenus();
     createToolBar();
     createTaskPane();

@@ -125,6 +125,23 @@ public:
     void ConfigureReportsForDatabase() override;
     void ConfigureReportsForCompareGraphs();
     void ConfigureReportsForCalibrationManager() override;
+    // The Reports commands, each handed to the print or preview operation of the active window
+    // and doing nothing when no window of the right kind is active.
+    void connectReportsCommands();
+    void tbsReportsClick();
+    void tbiMenuReportsClick();
+    void sbtnToolPrintClick();
+    void tbiPreviewVoltageGraphClick();
+    void tbiPreviewStatsClick();
+    void tbiPreviewSummaryClick();
+    void tbiPreviewDataListClick();
+    void tbiPreviewDurationClick();
+    void tbiPreviewDBSummaryClick();
+    void tbiPreviewDBDocketClick();
+    void tbiPreviewCalibrationManagerClick();
+    void tbiPreviewUnbalanceGraphClick();
+    void tbiPreviewPowerGraphClick();
+    void tbiPreviewEnergyGraphClick();
     void EnableExportCommands(bool enabled) override;
     void ApplyPaperSize();
 
@@ -182,8 +199,6 @@ public:
     void refreshDatabaseWindow() override;
     void closeDatabaseWindow() override;
     void openDatabaseWindowOnHistory() override;
-    // The database window's commands of the File and Reports menus.
-    void connectDatabaseCommands();
     void ExportDatabase();
     void sbtnToolDatabaseClick();
     // Tells the database window that it became, or stopped being, the active document.

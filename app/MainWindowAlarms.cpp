@@ -10,7 +10,6 @@
 #include "database/DatabaseAlarm.h"
 #include "database/ui/CalibrationManagerWindow.h"
 #include "operations/ui/CalibrationWizard.h"
-#include "reports/ReportsCommands.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -73,13 +72,6 @@ void TfrmQVMain::createAlarmsAndCalibrationCommands()
     jvbtnCalibrationManager->setIconSize(QSize(24, 24));
     SetDatabaseButtonNormal();
     SetCalibrationButtonNormal();
-    // The register's report previews from the Reports drop-down while the manager is active.
-    QAction* preview = ReportsCommands->tbiPreviewCalibrationManager;
-    disconnect(preview, &QAction::triggered, nullptr, nullptr);
-    connect(preview, &QAction::triggered, this, [this] {
-        if (IsCalibrationManagerActive())
-            static_cast<TfrmCalibrationManager*>(CalibrationManagerForm.data())->PrintReport(true);
-    });
 }
 
 void TfrmQVMain::SetDatabaseAlarm()

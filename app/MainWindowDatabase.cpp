@@ -8,7 +8,6 @@
 #include "database/ui/DatabaseWindow.h"
 #include "database/ui/DatabaseWizard.h"
 #include "database/ui/DocketSetupDialog.h"
-#include "reports/ReportsCommands.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -29,29 +28,6 @@ void TfrmQVMain::Docket1Click()
 {
     if (FormPrintSetup)
         ShowModal(*FormPrintSetup);
-}
-
-void TfrmQVMain::connectDatabaseCommands()
-{
-    // The Reports commands act on the database window while it is the active document.
-    connect(ReportsCommands->tbsReports, &QAction::triggered, this, [this] {
-        if (TFormDB* form = IsDatabaseActive() ? databaseWindow(DatabaseForm) : nullptr)
-            form->BtnPrintListClick();
-    });
-    connect(ReportsCommands->tbiPreviewDBSummary, &QAction::triggered, this, [this] {
-        if (TFormDB* form = IsDatabaseActive() ? databaseWindow(DatabaseForm) : nullptr)
-            form->PrintSummary(true);
-    });
-    connect(ReportsCommands->tbiPreviewDBDocket, &QAction::triggered, this, [this] {
-        TFormDB* form = IsDatabaseActive() ? databaseWindow(DatabaseForm) : nullptr;
-        if (!form)
-            return;
-        const int index = form->selectedRecordIndex();
-        if (index < 0)
-            form->BtnPrintListClick();  // says that nothing is selected
-        else
-            form->PrintRecordDocket(index, true);
-    });
 }
 
 void TfrmQVMain::VarilogDatabase1Click()

@@ -166,6 +166,14 @@ int TDBGridRows::recordIndex(int row) const
     return ok ? index : -1;
 }
 
+int TDBGridRows::checkedRecordIndex(int row, const QList<TDBRec>& list) const
+{
+    const int index = recordIndex(row);
+    if (index < 0 || index >= list.size())
+        return -1;
+    return Rows[row].value(0) == TDBRec::GetSerialNo(list[index]) ? index : -1;
+}
+
 void TDBWindowModel::RefreshGrids(const QList<TDBRec>& list, double now)
 {
     using namespace DBView;

@@ -58,6 +58,10 @@ struct TDBGridRows {
     int recordCount() const { return int(Rows.size()) - 1; }
     // The database index held by a row, or -1 for the heading row or a text that is no number.
     int recordIndex(int row) const;
+    // The same index, but only while it still names the record the row was made from: inside the
+    // list and of the serial number the row shows. A row left over from a list that has changed
+    // since the grid was filled gives -1.
+    int checkedRecordIndex(int row, const QList<TDBRec>& list) const;
 };
 
 class TDBWindowModel {

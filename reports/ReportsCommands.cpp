@@ -1,6 +1,5 @@
 #include "reports/ReportsCommands.h"
 
-#include "common/Messages.h"
 #include "common/Translation.h"
 
 #include <QAction>
@@ -43,12 +42,6 @@ TReportsCommands::TReportsCommands(QObject* parent)
 {
     tbsReports->setEnabled(false);
     tbiMenuReports->setEnabled(false);
-    // The reports of the document windows are not built yet: say so rather than do nothing.
-    const auto notAvailable = [] { ShowMessageDlg(Translate(QStringLiteral("This command is not available in this version."))); };
-    connect(tbsReports, &QAction::triggered, this, notAvailable);
-    connect(tbiMenuReports, &QAction::triggered, this, notAvailable);
-    for (QAction* item : previewItems())
-        connect(item, &QAction::triggered, this, notAvailable);
 }
 
 QAction* TReportsCommands::makeAction(const char* name, const char* text)

@@ -221,6 +221,13 @@ int TFormDB::selectedRecordIndex() const
     return rowsOf(grid).recordIndex(currentGridRow(grid));
 }
 
+int TFormDB::selectedCheckedRecordIndex() const
+{
+    const DatabaseState* db = database();
+    QTableWidget* grid = activeGrid();
+    return db ? rowsOf(grid).checkedRecordIndex(currentGridRow(grid), db->DatabaseList) : -1;
+}
+
 void TFormDB::detailsOfRow(QTableWidget* grid, int row)
 {
     if (row < 1)

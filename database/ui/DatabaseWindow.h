@@ -73,6 +73,9 @@ public:
     void PrintRecordDocket(int index, bool preview);
     // The record index of the selected row of the active tab, or -1.
     int selectedRecordIndex() const;
+    // The selected row's record index checked against the database list (-1 when the row no
+    // longer matches a record, or nothing is selected).
+    int selectedCheckedRecordIndex() const;
 
     // Run by the main window when the window becomes, or stops being, the active document.
     void FormActivate();

@@ -163,18 +163,3 @@ TEST(ReportsCommands, DisableReportsKeepsTheItemsVisibility)
     EXPECT_EQ(visibleItems(c), QStringLiteral("-----SS----"));
     EXPECT_EQ(c.tbiPreviewDBDocket->objectName(), QStringLiteral("tbiPreviewDBDocket"));
 }
-
-TEST(ReportsCommands, CommandsWithoutAReportSayTheyAreNotAvailable)
-{
-    TestContext ctx;
-    TReportsCommands c;
-    c.ConfigureReportsForLoggerChild(0);
-    std::vector<QAction*> commands{c.tbsReports, c.tbiMenuReports};
-    for (QAction* a : c.previewItems())
-        commands.push_back(a);
-    for (QAction* a : commands) {
-        ctx.messages.expect("This command is not available in this version.");
-        a->trigger();
-    }
-    EXPECT_TRUE(ctx.messages.allAnswered());
-}

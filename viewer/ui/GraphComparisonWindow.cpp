@@ -1,6 +1,7 @@
 #include "viewer/ui/GraphComparisonWindow.h"
 
 #include "common/MainWindowHub.h"
+#include "common/Messages.h"
 #include "common/Translation.h"
 
 TfrmMultiGraph::TfrmMultiGraph(TMainWindowHub* owner) : QWidget(nullptr), m_main(owner)
@@ -19,4 +20,12 @@ TfrmMultiGraph::~TfrmMultiGraph()
 
 void TfrmMultiGraph::RebuildTree()
 {
+}
+
+void TfrmMultiGraph::PrintComparison(bool Preview)
+{
+    Q_UNUSED(Preview);
+    // No recording file can be added to the comparison yet, so there is never anything to print.
+    ShowMessageDlg(Translate(QStringLiteral("You must open at least one File for comparison before you can Print or Preview.")),
+                   this);
 }

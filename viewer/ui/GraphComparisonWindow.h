@@ -14,6 +14,8 @@ public:
 
     // Rebuilds the tree of files, channels and series in the current language.
     void RebuildTree();
+    // The comparison report: printed (Preview false) or shown in the preview window.
+    void PrintComparison(bool Preview);
 
 private:
     TMainWindowHub* m_main;

@@ -1,0 +1,371 @@
+// The Reports commands of the main window, each handed to the active window's print or preview.
+#include "app/MainWindow.h"
+#include "app/StartupWindows.h"
+#include "database/DatabaseRecord.h"
+#include "database/ui/DatabasePrintDialog.h"
+#include "database/ui/DatabaseWindow.h"
+#include "logger/Varilogger.h"
+#include "platform/report/Report.h"
+#include "reports/DatabaseSummaryReport.h"
+#include "reports/DispatchDocket.h"
+#include "reports/InterruptionReports.h"
+#include "reports/RecordingReports.h"
+#include "reports/ReportsCommands.h"
+#include "reports/ui/PrintSelectionDialog.h"
+#include "viewer/ui/InterruptionLoggerWindow.h"
+#include "viewer/ui/RecordingWindow.h"
+
+#include "tests/support/TestContext.h"
+#include "tests/viewer/ViewerFixtures.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Handler = void (TfrmQVMain::*)();
+
+// What reached the preview window or the printer: the report form and how many pages it made.
+struct Output {
+    const report::Report* form;
+    bool preview;
+    int pages;
+};
+
+class RecordedPreview : public report::PreviewInterface {
+public:
+    explicit RecordedPreview(std::vector<Output>* log) : m_log(log) {}
+    QObject* show(report::ReportPrinter* printer) override
+    {
+        showModal(printer);
+        return nullptr;
+    }
+    void showModal(report::ReportPrinter* printer) override
+    {
+        printer->ensureGenerated();
+        m_log->push_back({printer->masterReport(), true, printer->pageCount()});
+    }
+
+private:
+    std::vector<Output>* m_log;
+};
+
+const report::Report* form(report::Report& r) { return &r; }
+
+class ReportsCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString db = t.context.DocsDir + "qvane.db";
+        QFile dbFile(db);
+        ASSERT_TRUE(dbFile.open(QIODevice::WriteOnly));
+        dbFile.write(DBFile::encodeRecord(TDBRec::placeholder()));
+        dbFile.close();
+        QFile ini(t.context.UserDir + "qvane.ini");
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Language]\r\nLanguageCode=2\r\n[Paper]\r\nSize=0\r\n[Lock]\r\nUsername=Pat Jones\r\n"
+                  "Company=Acme\r\n[Comms]\r\nPort=3\r\n[General]\r\nShowTips=0\r\n[Database]\r\nDBLocation="
+                  + db.toUtf8() + "\r\n");
+        ini.close();
+        TfrmQVMain::ModalRunner = [](QDialog& d) { return d.result(); };
+        window = std::make_unique<TfrmQVMain>();
+        CreateStartupWindows(window.get());
+        window->show();
+        // After the first showing, which registers the program's own preview window.
+        report::setPreviewInterfaceClass([this] { return std::make_unique<RecordedPreview>(&outputs); });
+        report::setPrintHandler([this](report::ReportPrinter& printer) {
+            outputs.push_back({printer.masterReport(), false, printer.pageCount()});
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        TFormDB::ModalRunner = nullptr;
+        DestroyStartupWindows();
+        window.reset();
+        report::setPreviewInterfaceClass({});
+        report::setPrintHandler({});
+        TfrmQVMain::ModalRunner = {};
+    }
+
+    // Opens a recording made in memory through a real file, as File > Open would.
+    void open(std::unique_ptr<TVarilog> r, const QString& name)
+    {
+        const QString path = t.path(name);
+        ASSERT_TRUE(r->SaveToFile(path));
+        window->OpenDataFile(path);
+    }
+    void openInterruptionRecording(int events)
+    {
+        auto r = std::make_unique<TVarilog>();
+        r->UnitID = QStringLiteral("VI5000000555550000000");
+        r->MemoryMode = 1;
+        r->SetRefDateAndTimeText(QStringLiteral("01/02/2009 10:30:00"));
+        r->SetName(QStringLiteral("Acme Ltd"));
+        for (int i = 0; i < events; ++i)
+            r->InterruptLog.Add(r->RefDateAndTime + 0.1 * (i + 1), i % 2 == 0);
+        open(std::move(r), QStringLiteral("site.itd"));
+    }
+
+    // Runs `handler` and answers the modal dialog it opens with `answer`; the dialog's caption.
+    QString runWithDialog(Handler handler, const std::function<void(QWidget*)>& answer)
+    {
+        QString caption;
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            caption = modal->windowTitle();
+            answer(modal);
+        });
+        (window.get()->*handler)();
+        return caption;
+    }
+
+    static std::vector<std::pair<const char*, Handler>> allCommands()
+    {
+        return {{"Reports", &TfrmQVMain::tbsReportsClick},
+                {"Reports...", &TfrmQVMain::tbiMenuReportsClick},
+                {"Print", &TfrmQVMain::sbtnToolPrintClick},
+                {"Graph", &TfrmQVMain::tbiPreviewVoltageGraphClick},
+                {"Statistics", &TfrmQVMain::tbiPreviewStatsClick},
+                {"Summary", &TfrmQVMain::tbiPreviewSummaryClick},
+                {"Data List", &TfrmQVMain::tbiPreviewDataListClick},
+                {"Duration", &TfrmQVMain::tbiPreviewDurationClick},
+                {"Database Summary", &TfrmQVMain::tbiPreviewDBSummaryClick},
+                {"Docket", &TfrmQVMain::tbiPreviewDBDocketClick},
+                {"Calibration Manager", &TfrmQVMain::tbiPreviewCalibrationManagerClick},
+                {"Unbalance", &TfrmQVMain::tbiPreviewUnbalanceGraphClick},
+                {"Power", &TfrmQVMain::tbiPreviewPowerGraphClick},
+                {"Energy", &TfrmQVMain::tbiPreviewEnergyGraphClick}};
+    }
+
+    // Runs each preview item and checks which report it previewed (null: nothing happened).
+    void expectPreviews(const std::vector<std::pair<Handler, const report::Report*>>& cases)
+    {
+        for (const auto& [handler, expected] : cases) {
+            outputs.clear();
+            (window.get()->*handler)();
+            if (!expected) {
+                EXPECT_TRUE(outputs.empty());
+                continue;
+            }
+            ASSERT_EQ(outputs.size(), 1u);
+            EXPECT_EQ(outputs[0].form, expected);
+            EXPECT_TRUE(outputs[0].preview);
+        }
+    }
+
+    TestContext t;
+    std::unique_ptr<TfrmQVMain> window;
+    std::vector<Output> outputs;
+};
+
+}  // namespace
+
+TEST_F(ReportsCommandsTest, NothingHappensWithoutADocumentWindow)
+{
+    ASSERT_FALSE(window->MdiArea->currentSubWindow());
+    for (const auto& [name, handler] : allCommands()) {
+        (window.get()->*handler)();
+        EXPECT_TRUE(outputs.empty()) << name;
+    }
+    EXPECT_TRUE(t.messages.shown().empty());
+    EXPECT_NE(DialogPrintouts->windowTitle(), QStringLiteral("Reporting"));
+}
+
+TEST_F(ReportsCommandsTest, RecordingWindowPreviewsEachOfItsReports)
+{
+    using namespace ViewerFixtures;
+    open(makeRecording(ThreePhase, 30), QStringLiteral("site.vld"));
+    ASSERT_TRUE(qobject_cast<TFormChild*>(window->ActiveRecordingChild()));
+    expectPreviews({{&TfrmQVMain::tbiPreviewVoltageGraphClick, form(frmVLGraph())},
+                    {&TfrmQVMain::tbiPreviewStatsClick, form(frmVLStats())},
+                    {&TfrmQVMain::tbiPreviewSummaryClick, form(frmVLAllInOne())},
+                    {&TfrmQVMain::tbiPreviewDataListClick, form(frmVLDataList())},
+                    {&TfrmQVMain::tbiPreviewDurationClick, form(frmVLDurationList())},
+                    {&TfrmQVMain::tbiPreviewUnbalanceGraphClick, form(frmVLUnbalance())},
+                    {&TfrmQVMain::tbiPreviewDBSummaryClick, nullptr},
+                    {&TfrmQVMain::tbiPreviewDBDocketClick, nullptr},
+                    {&TfrmQVMain::tbiPreviewCalibrationManagerClick, nullptr}});
+    // A three-phase voltage logger has no power readings: the window says so instead.
+    t.messages.expect("The Power information is only available when viewing data from an:");
+    t.messages.expect("The Energy information is only available when viewing data from an:");
+    expectPreviews({{&TfrmQVMain::tbiPreviewPowerGraphClick, nullptr},
+                    {&TfrmQVMain::tbiPreviewEnergyGraphClick, nullptr}});
+}
+
+TEST_F(ReportsCommandsTest, DataListPreviewCoversEveryReadingWithoutAsking)
+{
+    using namespace ViewerFixtures;
+    open(makeRecording(SingleVoltage, 10000), QStringLiteral("long.vld"));
+    window->tbiPreviewDataListClick();
+    ASSERT_EQ(outputs.size(), 1u);
+    EXPECT_EQ(frmVLDataList().FirstReading, 0);
+    EXPECT_EQ(frmVLDataList().LastReading, 9999);
+    EXPECT_EQ(outputs[0].pages, 228);  // 35 readings on A4's first page, 44 on each after it
+    EXPECT_TRUE(t.messages.shown().empty());  // no question about the number of pages
+}
+
+TEST_F(ReportsCommandsTest, ReportsButtonOpensThePrintSelectionAsReporting)
+{
+    using namespace ViewerFixtures;
+    open(makeRecording(SingleVoltage, 5), QStringLiteral("site.vld"));
+    DialogPrintouts->tbiPrint->setVisible(false);
+    const QString caption = runWithDialog(&TfrmQVMain::tbsReportsClick, [](QWidget* modal) {
+        auto* dialog = qobject_cast<TDialogPrintouts*>(modal);
+        ASSERT_TRUE(dialog);
+        EXPECT_TRUE(dialog->tbiPrint->isVisible());
+        EXPECT_TRUE(dialog->tbiPrintPreview->isVisible());
+        dialog->tbiExit->trigger();
+    });
+    EXPECT_EQ(caption, QStringLiteral("Reporting"));
+
+    // File > Reports... and the toolbar button's action go the same way.
+    for (QAction* action : {window->Reports1, window->ReportsCommands->tbsReports}) {
+        ASSERT_TRUE(action->isEnabled());
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            shown = QApplication::activeModalWidget() == DialogPrintouts;
+            DialogPrintouts->tbiExit->trigger();
+        });
+        action->trigger();
+        EXPECT_TRUE(shown) << action->objectName().toStdString();
+    }
+    EXPECT_TRUE(outputs.empty());
+}
+
+TEST_F(ReportsCommandsTest, InterruptionLoggerWindowPreviewsItsFourReports)
+{
+    openInterruptionRecording(5);
+    ASSERT_TRUE(qobject_cast<TfrmILChild*>(window->ActiveRecordingChild()));
+    expectPreviews({{&TfrmQVMain::tbiPreviewVoltageGraphClick, form(frmILReportGraph())},
+                    {&TfrmQVMain::tbiPreviewStatsClick, form(frmILReportStats())},
+                    {&TfrmQVMain::tbiPreviewDataListClick, form(frmILReportDataList())},
+                    {&TfrmQVMain::tbiPreviewDurationClick, form(frmILReportDuration())},
+                    {&TfrmQVMain::tbiPreviewSummaryClick, nullptr},
+                    {&TfrmQVMain::tbiPreviewUnbalanceGraphClick, nullptr},
+                    {&TfrmQVMain::tbiPreviewPowerGraphClick, nullptr},
+                    {&TfrmQVMain::tbiPreviewEnergyGraphClick, nullptr},
+                    {&TfrmQVMain::tbiPreviewDBSummaryClick, nullptr}});
+    EXPECT_EQ(frmILReportDataList().FirstEvent, 0);
+    EXPECT_EQ(frmILReportDataList().LastEvent, 4);
+    EXPECT_TRUE(t.messages.shown().empty());
+
+    const QString caption = runWithDialog(&TfrmQVMain::sbtnToolPrintClick, [](QWidget* modal) {
+        ASSERT_EQ(modal, DialogPrintouts);
+        DialogPrintouts->tbiExit->trigger();
+    });
+    EXPECT_FALSE(caption.isEmpty());
+}
+
+TEST_F(ReportsCommandsTest, DatabaseWindowPrintsTheSelectedRecordsDocket)
+{
+    TDBLoggerData logger;
+    logger.UnitID = QStringLiteral("VA3000000123450000000");
+    logger.Name = QStringLiteral("Acme");
+    logger.Status = QStringLiteral("Out");
+    window->Database.AddLoggerToDatabase(logger);
+    logger.UnitID = QStringLiteral("VA3000000678900000000");
+    window->Database.AddLoggerToDatabase(logger);
+    window->VarilogDatabase1->trigger();
+    auto* db = qobject_cast<TFormDB*>(window->DatabaseForm.data());
+    ASSERT_TRUE(db && window->IsDatabaseActive());
+    ASSERT_EQ(db->SGList->rowCount(), 2);
+
+    // Row 0 (no record row current): the docket item does nothing; the Reports button says that
+    // nothing is selected.
+    db->SGList->setCurrentCell(-1, -1);
+    window->tbiPreviewDBDocketClick();
+    EXPECT_TRUE(outputs.empty());
+    EXPECT_TRUE(t.messages.shown().empty());
+    t.messages.expect("You have not selected a Database entry in your current Database tab");
+    window->tbsReportsClick();
+    EXPECT_TRUE(outputs.empty());
+
+    db->SGList->setCurrentCell(1, 0);
+    const int index = db->selectedRecordIndex();
+    ASSERT_GE(index, 0);
+    window->tbiPreviewDBDocketClick();
+    ASSERT_EQ(outputs.size(), 1u);
+    EXPECT_EQ(outputs[0].form, form(qrptPrintDocket()));
+    EXPECT_TRUE(qrptPrintDocket().lblSetupSummary.contains("Serial No " + TDBRec::GetSerialNo(window->Database.DatabaseList[index])));
+
+    // The Reports button: the database print dialog as "Reporting", both items shown, Docket
+    // chosen; its Preview previews the selected record's docket.
+    fmDBPrint->tbiPreview->setVisible(false);
+    fmDBPrint->select(TfmDBPrint::DatabaseSummary);
+    outputs.clear();
+    TFormDB::ModalRunner = [](QDialog& dialog) {
+        auto& print = static_cast<TfmDBPrint&>(dialog);
+        EXPECT_EQ(print.windowTitle(), QStringLiteral("Reporting"));
+        EXPECT_TRUE(print.tbiPrint->isVisible());
+        EXPECT_TRUE(print.tbiPreview->isVisible());
+        EXPECT_EQ(print.selected(), TfmDBPrint::Docket);
+        print.tbiPreview->trigger();
+        return print.result();
+    };
+    window->tbsReportsClick();
+    ASSERT_EQ(outputs.size(), 1u);
+    EXPECT_EQ(outputs[0].form, form(qrptPrintDocket()));
+    EXPECT_TRUE(qrptPrintDocket().lblSetupSummary.contains("Serial No " + TDBRec::GetSerialNo(window->Database.DatabaseList[index])));
+    TFormDB::ModalRunner = nullptr;
+
+    outputs.clear();
+    window->tbiPreviewDBSummaryClick();
+    ASSERT_EQ(outputs.size(), 1u);
+    EXPECT_EQ(outputs[0].form, form(frmReportDBList()));
+
+    // A row whose record has changed under it (another logger at that index, or the index past
+    // the end of the list) previews nothing rather than another logger's docket.
+    outputs.clear();
+    window->Database.DatabaseList[index].UnitID = QStringLiteral("VA3000000555550000000");
+    window->tbiPreviewDBDocketClick();
+    window->Database.DatabaseList.removeAt(index);
+    window->tbiPreviewDBDocketClick();
+    EXPECT_TRUE(outputs.empty());
+    // The recording items have nothing to do here.
+    expectPreviews({{&TfrmQVMain::tbiPreviewVoltageGraphClick, nullptr},
+                    {&TfrmQVMain::tbiPreviewDataListClick, nullptr},
+                    {&TfrmQVMain::tbiPreviewCalibrationManagerClick, nullptr}});
+}
+
+TEST_F(ReportsCommandsTest, CalibrationManagerPreviewsItsRegisterAndDoesNotPrint)
+{
+    window->jvbtnCalibrationManagerClick();
+    ASSERT_TRUE(window->IsCalibrationManagerActive());
+    window->sbtnToolPrintClick();
+    EXPECT_TRUE(outputs.empty());
+    window->tbsReportsClick();
+    ASSERT_EQ(outputs.size(), 1u);
+    EXPECT_TRUE(outputs[0].preview);
+    EXPECT_EQ(outputs[0].form->ReportTitle, QStringLiteral("Quorvane Calibration Manager Report"));
+    expectPreviews({{&TfrmQVMain::tbiPreviewVoltageGraphClick, nullptr},
+                    {&TfrmQVMain::tbiPreviewDBSummaryClick, nullptr}});
+}
+
+TEST_F(ReportsCommandsTest, ComparisonWindowTakesTheGraphItemAndThePrintCommand)
+{
+    using namespace ViewerFixtures;
+    open(makeRecording(SingleVoltage, 5), QStringLiteral("site.vld"));
+    window->tbiCompareMultiGraphClick();
+    ASSERT_TRUE(window->IsCompareGraphsActive());
+    // An empty comparison says so for the graph item, the Reports button and the print command;
+    // the recording behind it is not printed.
+    const char* empty = "You must open at least one File for comparison before you can Print or Preview.";
+    for (Handler handler : {&TfrmQVMain::tbiPreviewVoltageGraphClick, &TfrmQVMain::tbsReportsClick,
+                            &TfrmQVMain::sbtnToolPrintClick}) {
+        t.messages.expect(empty);
+        (window.get()->*handler)();
+    }
+    EXPECT_EQ(t.messages.shown().size(), 3u);
+    expectPreviews({{&TfrmQVMain::tbiPreviewStatsClick, nullptr},
+                    {&TfrmQVMain::tbiPreviewDataListClick, nullptr},
+                    {&TfrmQVMain::tbiPreviewSummaryClick, nullptr}});
+}
