@@ -4,9 +4,10 @@
 #include "viewer/ChannelStatistics.h"
 #include "viewer/TimeGraphPainter.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <qcustomplot.h>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <memory>
@@ -38,6 +39,8 @@ std::unique_ptr<TVarilog> sixSlotRecording()
     return r;
 }
 
+// Argument bits: 1 the min and max traces, 2 the average traces, 4 draw through an envelope kept
+// between frames (a repaint at an unchanged range), 8 rebuild the envelope every frame.
 void BM_DrawTimeGraph(benchmark::State& state)
 {
     TSystemSettings settings;
@@ -53,27 +56,68 @@ void BM_DrawTimeGraph(benchmark::State& state)
     view.LowerTolerance = 220;
     view.Marker1Row = Readings / 3;
     view.Marker2Row = 2 * (Readings / 3);
-    // Argument bits: 1 the min and max traces, 2 the average traces.
     view.ShowMin.fill(state.range(0) & 1);
     view.ShowMax.fill(state.range(0) & 1);
     view.ShowAvg.fill(state.range(0) & 2);
     const TTimeGraphStyle style = TimeGraphStyleFrom(settings);
     QImage image(1920, 1080, QImage::Format_RGB32);
+    TTimeGraphEnvelope envelope;
+    TTimeGraphEnvelope* kept = state.range(0) & 12 ? &envelope : nullptr;
     for (auto _ : state) {
+        if (state.range(0) & 8)
+            envelope.Clear();
         QPainter painter(&image);
         const TGraphMargins margins = ScreenGraphMargins(painter.fontMetrics(), r->FullScale);
-        benchmark::DoNotOptimize(DrawTimeGraph(painter, 1920, 1080, margins, false, view, *r, style));
+        benchmark::DoNotOptimize(DrawTimeGraph(painter, 1920, 1080, margins, false, view, *r, style, kept));
     }
 }
-// Arg 3 is the case that must stay under 15 ms: six slots, three traces each.
-BENCHMARK(BM_DrawTimeGraph)->Arg(3)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond);
+// 3, 7 and 11 are the frame that counts: six slots, three traces each, drawn without an envelope,
+// from a kept one and with its rebuild. 7 must stay under 5 ms and under half of the same traces
+// in QCustomPlot (BM_QCustomPlotTraces).
+BENCHMARK(BM_DrawTimeGraph)->Arg(3)->Arg(7)->Arg(11)->Arg(2)->Arg(6)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The reference for the frame above: QCustomPlot drawing the same 18 traces (same readings, same
+// colours, one-pixel aliased lines, the same vertical range) with its default axes and grid onto
+// an image of the same size.
+void BM_QCustomPlotTraces(benchmark::State& state)
+{
+    TSystemSettings settings;
+    auto r = sixSlotRecording();
+    const TTimeGraphStyle style = TimeGraphStyleFrom(settings);
+    QCustomPlot plot;
+    plot.resize(1920, 1080);
+    plot.setNotAntialiasedElements(QCP::aeAll);
+    QVector<double> keys(Readings);
+    for (int n = 0; n < Readings; ++n)
+        keys[n] = n;
+    for (int k = 1; k <= 6; ++k) {
+        const TChannel& c = r->Channel(k);
+        const auto i = static_cast<std::size_t>(k - 1);
+        const std::pair<const std::vector<float>*, QColor> traces[] = {
+            {&c.Average, style.AvgColour[i]}, {&c.Minimum, style.MinColour[i]}, {&c.Maximum, style.MaxColour[i]}};
+        for (const auto& [list, colour] : traces) {
+            QVector<double> values(list->begin(), list->end());
+            QCPGraph* graph = plot.addGraph();
+            graph->setPen(QPen(colour, 1));
+            graph->setData(keys, values, true);
+        }
+    }
+    plot.xAxis->setRange(0, Readings - 1);
+    plot.yAxis->setRange(180, 280);
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QCPPainter painter(&image);
+        plot.toPainter(&painter, 1920, 1080);
+    }
+}
+BENCHMARK(BM_QCustomPlotTraces)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -95,6 +95,7 @@ int pixelOffset(double offset)
 }
 
 class RunWriter;
+struct TraceSegments;
 
 // One paint: the geometry of the plot and the helpers every step uses.
 class Painter {
@@ -128,7 +129,10 @@ private:
     void timeGrid(int d);
     void overview();
     void traces();
-    void trace(int slot, const std::vector<float>& list, const QColor& colour);
+    // Trace 0..17 (see TTimeGraphEnvelope::Traces) of the readings in `list`.
+    void trace(int index, const std::vector<float>& list, const QColor& colour);
+    void buildSegments(const std::vector<float>& list, int last, bool toleranceColours, int width,
+                       TraceSegments& segments) const;
     void comments();
     void timeLabels(int d);
     void toleranceLines();
@@ -153,6 +157,7 @@ private:
 
 public:
     bool callerClips = false;
+    TTimeGraphEnvelope* envelope = nullptr;
 };
 
 void Painter::text(int tx, int ty, const QString& s, Align align) const
@@ -384,79 +389,98 @@ private:
     QRect m_clip;
 };
 
-// Segment buffers kept between paints, so that a paint allocates nothing per segment.
-struct SegmentBuffers {
-    std::vector<QLine> plain, over, under;
-    std::vector<QRect> plainRuns, overRuns, underRuns;
+// What one trace draws, per colour (plain, over and under tolerance): the lines between pixel
+// columns and the vertical runs of readings that share a column.
+struct TraceSegments {
+    std::array<std::vector<QLine>, 3> lines;
+    std::array<std::vector<QRect>, 3> runs;
     void clear()
     {
-        plain.clear();
-        over.clear();
-        under.clear();
-        plainRuns.clear();
-        overRuns.clear();
-        underRuns.clear();
-    }
-    std::vector<QRect>& runsOf(const std::vector<QLine>* lines)
-    {
-        return lines == &over ? overRuns : lines == &under ? underRuns : plainRuns;
+        for (auto& l : lines)
+            l.clear();
+        for (auto& r : runs)
+            r.clear();
     }
 };
 
-SegmentBuffers& segmentBuffers()
+// Everything the segments of one trace follow from besides the colours, which are applied as they
+// are drawn.
+struct TraceKey {
+    const float* data = nullptr;
+    std::size_t size = 0;
+    int first = 0, last = 0, graphLow = 0, graphHigh = 0;
+    int x0 = 0, plotW = 0, top = 0, bottom = 0;
+    bool toleranceColours = false;
+    int upper = 0, lower = 0;
+    int width = 0;
+    bool operator==(const TraceKey&) const = default;
+};
+
+// Segment buffers of the direct path, kept between paints so that a paint allocates nothing per
+// segment.
+TraceSegments& directSegments()
 {
-    static thread_local SegmentBuffers buffers;
-    return buffers;
+    static thread_local TraceSegments segments;
+    return segments;
 }
 
-void Painter::trace(int slot, const std::vector<float>& list, const QColor& colour)
+}  // namespace
+
+// Traces 0..17: slot - 1 for the averages, + 6 for the minimums, + 12 for the maximums.
+struct TTimeGraphEnvelope::Traces {
+    static constexpr int Count = 18;
+    std::array<TraceKey, Count> keys;
+    std::array<TraceSegments, Count> segments;
+    std::array<bool, Count> built{};
+};
+
+TTimeGraphEnvelope::TTimeGraphEnvelope() : m_traces(std::make_unique<Traces>()) {}
+TTimeGraphEnvelope::~TTimeGraphEnvelope() = default;
+
+void TTimeGraphEnvelope::Clear()
 {
-    const int last = std::min(v.LastVisible, static_cast<int>(list.size()) - 1);
-    if (v.FirstVisible > last)
-        return;
-    const auto k = static_cast<std::size_t>(slot - 1);
-    const bool toleranceColours =
-        v.ShowTolerance && (cs.SlotKind[k] == 0 || (cs.SlotKind[k] == 1 && cs.GetSelectedKind() == 1));
+    m_traces->built.fill(false);
+}
+
+namespace {
+
+void Painter::buildSegments(const std::vector<float>& list, int last, bool toleranceColours, int width,
+                            TraceSegments& b) const
+{
     const float upper = static_cast<float>(v.UpperTolerance);
     const float lower = static_cast<float>(v.LowerTolerance);
-
-    SegmentBuffers& b = segmentBuffers();
     b.clear();
     const std::size_t room = static_cast<std::size_t>(last - v.FirstVisible + 1);
-    b.plain.reserve(room);
-    b.plainRuns.reserve(room);
-    if (toleranceColours) {
-        b.over.reserve(room);
-        b.under.reserve(room);
-        b.overRuns.reserve(room);
-        b.underRuns.reserve(room);
-    }
+    // Zoomed out, a trace has about one line and one run per pixel column.
+    const std::size_t expected = std::min(room, static_cast<std::size_t>(plotW) + 2);
+    b.lines[0].reserve(expected);
+    b.runs[0].reserve(expected);
     // Readings that share a pixel column draw, one after the other, a vertical run in that column;
     // a run of one colour goes out as one filled bar of the pen's width covering the same pixels.
-    const int width = std::max(style.GraphLineWidth, 1);
-    std::vector<QLine>* runTarget = nullptr;
+    int runColour = -1;
     int runX = 0, runLow = 0, runHigh = 0;
     auto flushRun = [&] {
-        if (runTarget)
-            b.runsOf(runTarget).emplace_back(runX - (width - 1) / 2, runLow, width, runHigh - runLow + 1);
-        runTarget = nullptr;
+        if (runColour >= 0)
+            b.runs[static_cast<std::size_t>(runColour)].emplace_back(runX - (width - 1) / 2, runLow, width,
+                                                                      runHigh - runLow + 1);
+        runColour = -1;
     };
     float prev = list[static_cast<std::size_t>(v.FirstVisible)];
     QPoint from(x0, yClamped(prev));
     for (int i = v.FirstVisible + 1; i <= last; ++i) {
         const float value = list[static_cast<std::size_t>(i)];
         const QPoint to(x(i), yClamped(value));
-        std::vector<QLine>* target = &b.plain;
+        int colour = 0;
         if (toleranceColours) {
             if (prev > upper || value > upper)
-                target = &b.over;
+                colour = 1;
             else if (prev < lower || value < lower)
-                target = &b.under;
+                colour = 2;
         }
         if (to.x() == from.x()) {
-            if (runTarget != target || runX != to.x()) {
+            if (runColour != colour || runX != to.x()) {
                 flushRun();
-                runTarget = target;
+                runColour = colour;
                 runX = to.x();
                 runLow = runHigh = from.y();
             }
@@ -464,28 +488,74 @@ void Painter::trace(int slot, const std::vector<float>& list, const QColor& colo
             runHigh = std::max(runHigh, to.y());
         } else {
             flushRun();
-            target->emplace_back(from, to);
+            b.lines[static_cast<std::size_t>(colour)].emplace_back(from, to);
         }
         from = to;
         prev = value;
     }
     flushRun();
-    auto draw = [&](const std::vector<QLine>& lines, const std::vector<QRect>& runs, const QColor& c) {
-        if (!runs.empty() && m_runWriter && m_runWriter->usable(c, width)) {
-            m_runWriter->fill(runs, c);
+}
+
+void Painter::trace(int index, const std::vector<float>& list, const QColor& colour)
+{
+    const int last = std::min(v.LastVisible, static_cast<int>(list.size()) - 1);
+    if (v.FirstVisible > last)
+        return;
+    const auto k = static_cast<std::size_t>(index % 6);
+    const bool toleranceColours =
+        v.ShowTolerance && (cs.SlotKind[k] == 0 || (cs.SlotKind[k] == 1 && cs.GetSelectedKind() == 1));
+    const int width = std::max(style.GraphLineWidth, 1);
+
+    const TraceSegments* segments = nullptr;
+    if (envelope) {
+        TTimeGraphEnvelope::Traces& t = envelope->traces();
+        const auto n = static_cast<std::size_t>(index);
+        TraceKey key;
+        key.data = list.data();
+        key.size = list.size();
+        key.first = v.FirstVisible;
+        key.last = last;
+        key.graphLow = v.GraphLow;
+        key.graphHigh = v.GraphHigh;
+        key.x0 = x0;
+        key.plotW = plotW;
+        key.top = top;
+        key.bottom = bottom;
+        key.toleranceColours = toleranceColours;
+        if (toleranceColours) {
+            key.upper = v.UpperTolerance;
+            key.lower = v.LowerTolerance;
+        }
+        key.width = width;
+        if (!t.built[n] || !(t.keys[n] == key)) {
+            buildSegments(list, last, toleranceColours, width, t.segments[n]);
+            t.keys[n] = key;
+            t.built[n] = true;
+            envelope->countRebuild();
+        }
+        segments = &t.segments[n];
+    } else {
+        TraceSegments& b = directSegments();
+        buildSegments(list, last, toleranceColours, width, b);
+        segments = &b;
+    }
+
+    const std::array<QColor, 3> colours{colour, style.OverTolerance, style.UnderTolerance};
+    for (std::size_t c = 0; c < 3; ++c) {
+        const std::vector<QRect>& runs = segments->runs[c];
+        const std::vector<QLine>& lines = segments->lines[c];
+        if (!runs.empty() && m_runWriter && m_runWriter->usable(colours[c], width)) {
+            m_runWriter->fill(runs, colours[c]);
         } else if (!runs.empty()) {
             p.setPen(Qt::NoPen);
-            p.setBrush(c);
+            p.setBrush(colours[c]);
             p.drawRects(runs.data(), static_cast<int>(runs.size()));
         }
         if (!lines.empty()) {
-            setPen(c, width);
+            setPen(colours[c], width);
             p.drawLines(lines.data(), static_cast<int>(lines.size()));
         }
-    };
-    draw(b.plain, b.plainRuns, colour);
-    draw(b.over, b.overRuns, style.OverTolerance);
-    draw(b.under, b.underRuns, style.UnderTolerance);
+    }
 }
 
 void Painter::traces()
@@ -499,7 +569,7 @@ void Painter::traces()
     for (int slot = 1; slot <= 6; ++slot) {
         const TChannel* c = cs.GetChannel(slot);
         if (c && v.ShowAvg[static_cast<std::size_t>(slot - 1)])
-            trace(slot, c->Average, style.AvgColour[static_cast<std::size_t>(slot - 1)]);
+            trace(slot - 1, c->Average, style.AvgColour[static_cast<std::size_t>(slot - 1)]);
     }
     p.restore();
     if (v.ShowComments)
@@ -509,12 +579,12 @@ void Painter::traces()
     for (int slot = 1; slot <= 6; ++slot) {
         const TChannel* c = cs.GetChannel(slot);
         if (c && v.ShowMin[static_cast<std::size_t>(slot - 1)])
-            trace(slot, c->Minimum, style.MinColour[static_cast<std::size_t>(slot - 1)]);
+            trace(slot + 5, c->Minimum, style.MinColour[static_cast<std::size_t>(slot - 1)]);
     }
     for (int slot = 1; slot <= 6; ++slot) {
         const TChannel* c = cs.GetChannel(slot);
         if (c && v.ShowMax[static_cast<std::size_t>(slot - 1)])
-            trace(slot, c->Maximum, style.MaxColour[static_cast<std::size_t>(slot - 1)]);
+            trace(slot + 11, c->Maximum, style.MaxColour[static_cast<std::size_t>(slot - 1)]);
     }
     p.restore();
     m_runWriter = nullptr;
@@ -662,7 +732,8 @@ void Painter::marker(int index, const QString& number, int readoutTop)
 }  // namespace
 
 int DrawTimeGraph(QPainter& painter, int width, int height, const TGraphMargins& margins, bool printing,
-                  const TTimeGraphView& view, const TVarilog& recording, const TTimeGraphStyle& style)
+                  const TTimeGraphView& view, const TVarilog& recording, const TTimeGraphStyle& style,
+                  TTimeGraphEnvelope* envelope)
 {
     if (!view.PaintEnabled)
         return 0;
@@ -671,6 +742,7 @@ int DrawTimeGraph(QPainter& painter, int width, int height, const TGraphMargins&
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     Painter graph(painter, width, height, margins, printing, view, recording, style);
     graph.callerClips = painter.hasClipping();
+    graph.envelope = envelope;
     const int step = graph.run();
     painter.restore();
     return step;

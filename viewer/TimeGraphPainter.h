@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QString>
 #include <array>
+#include <memory>
 
 class QFontMetrics;
 class QPainter;
@@ -34,12 +35,41 @@ QColor TimeGraphBackground();  // RGB 227, 239, 255
 TGraphMargins ScreenGraphMargins(const QFontMetrics& metrics, int fullScale);
 TGraphMargins ReportGraphMargins(const QFontMetrics& metrics, int fullScale);
 
+// What the traces of one time graph drew at their last paint: per trace, the lines between pixel
+// columns and the vertical runs inside a column, in each tolerance colour. Kept by a window
+// between its paints, so that a repaint at the same visible range, vertical range, limits and plot
+// size draws per pixel column instead of mapping every reading again. Each trace is rebuilt on
+// its own when anything it depends on changes; a trace showing other readings (another channel,
+// a longer or shorter list) is rebuilt too. Whoever changes readings in place calls Clear().
+class TTimeGraphEnvelope {
+public:
+    TTimeGraphEnvelope();
+    ~TTimeGraphEnvelope();
+    TTimeGraphEnvelope(const TTimeGraphEnvelope&) = delete;
+    TTimeGraphEnvelope& operator=(const TTimeGraphEnvelope&) = delete;
+
+    void Clear();
+    // How many traces were rebuilt since the envelope was made (for tests of when it rebuilds).
+    int Rebuilds() const { return m_rebuilds; }
+
+    struct Traces;
+    Traces& traces() { return *m_traces; }
+    void countRebuild() { ++m_rebuilds; }
+
+private:
+    std::unique_ptr<Traces> m_traces;
+    int m_rebuilds = 0;
+};
+
 // Paints the whole time graph of `recording` as `view` describes it into a canvas of width ×
 // height pixels with the given margins. Printing (the report's bitmap) draws no background, dashed
 // grid lines, smaller labels and follows the print switch of the EN50160 band. Returns the value
-// step of the grid lines (0 when nothing was drawn).
+// step of the grid lines (0 when nothing was drawn). With an envelope the traces are drawn from it
+// (and it is brought up to date first); without one every reading is mapped in this paint. Both
+// give the same picture.
 int DrawTimeGraph(QPainter& painter, int width, int height, const TGraphMargins& margins, bool printing,
-                  const TTimeGraphView& view, const TVarilog& recording, const TTimeGraphStyle& style);
+                  const TTimeGraphView& view, const TVarilog& recording, const TTimeGraphStyle& style,
+                  TTimeGraphEnvelope* envelope = nullptr);
 
 // The vertical axis title: "Amps" for currents only, "Volts/Amps" for both, else "Volts"
 // (translated), at most 10 characters.

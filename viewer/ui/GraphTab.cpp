@@ -120,7 +120,7 @@ TSpinButton::TSpinButton(QWidget* parent) : QWidget(parent)
 
 // --- Construction ----------------------------------------------------------------------------------
 
-TGraphTab::TGraphTab(TFormChild& child) : TChildView(child) {}
+TGraphTab::TGraphTab(TFormChild& child) : TChildView(child), m_envelope(std::make_unique<TTimeGraphEnvelope>()) {}
 
 TGraphTab::~TGraphTab()
 {
@@ -370,7 +370,7 @@ const QImage& TGraphTab::RenderGraph()
         const TGraphMargins margins = ScreenGraphMargins(p.fontMetrics(), Child.Recording->FullScale);
         Child.Margins = margins;
         const int gridStep = DrawTimeGraph(p, picture.width(), picture.height(), margins, false, Child,
-                                           *Child.Recording, TimeGraphStyleFrom(ViewerSettings()));
+                                           *Child.Recording, TimeGraphStyleFrom(ViewerSettings()), m_envelope.get());
         if (gridStep > 0)
             Child.GridStep = gridStep;
         p.end();

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <memory>
 
 class QAction;
 class QActionGroup;
@@ -16,6 +17,7 @@ class QScrollBar;
 class QToolBar;
 class QToolButton;
 class TGraphTab;
+class TTimeGraphEnvelope;
 struct TTimeGraphView;
 
 // The paint box of the time graph: paints through its tab and hands its mouse to it.
@@ -154,6 +156,9 @@ private:
     void enableGoToDateTime();
 
     QImage m_picture;
+    // The traces of the last paint, so that a repaint at the same ranges and size (a marker
+    // moved, the window uncovered) does not map every reading again.
+    std::unique_ptr<TTimeGraphEnvelope> m_envelope;
     QActionGroup* m_modes = nullptr;
     QWidget* m_graphArea = nullptr;
     QPointer<QObject> m_graphInfoWatcher;  // a child of twGraphInfo1
