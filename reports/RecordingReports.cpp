@@ -9,6 +9,7 @@
 #include "reports/ReportSettings.h"
 #include "viewer/ValueTexts.h"
 
+#include <algorithm>
 #include <cmath>
 
 using report::BandCanvas;
@@ -262,7 +263,10 @@ void drawHeaderBlock(BandCanvas& c, double top, const TReportHeader& h)
     row(half, 3, T("Averaging Stop Date:"), h.lblAveragingStopDate);
     row(half, 4, h.lblDisplayedVoltageLabel, h.lblDisplayedVoltage);
     row(half, 5, h.lblCurrentRangeLabel, h.lblCurrentRange);
-    row(half, 6, T("Filename:"), h.lblFilename);
+    row(half, 6, T("Filename:"), QString());
+    // A full path is often wider than its column: it runs on over the free rows below it.
+    c.text(QRectF(half + 98, top + 2 + 6 * line, half - 106, 4 * line), h.lblFilename,
+           Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere);
     c.line(QPointF(0, top + 85), QPointF(c.width(), top + 85));
 }
 
@@ -307,11 +311,12 @@ namespace {
 
 void drawStatistics(BandCanvas& c, double top, const TReportStatistics& s, double width)
 {
+    // The variance line is the longest of the three: it takes the right half of the line.
     c.setFont(sized(c, 7, true));
-    c.text(QRectF(0, top, width * 0.4, 10), s.lblPhaseToNeutral);
+    c.text(QRectF(0, top, width * 0.23, 10), s.lblPhaseToNeutral);
     c.setFont(sized(c, 7));
-    c.text(QRectF(width * 0.4, top, width * 0.3, 10), s.lblIgnoreValue);
-    c.text(QRectF(width * 0.7, top, width * 0.3, 10), s.lblStatsNominalVariance, Qt::AlignRight | Qt::AlignVCenter);
+    c.text(QRectF(width * 0.23, top, width * 0.23, 10), s.lblIgnoreValue);
+    c.text(QRectF(width * 0.46, top, width * 0.54, 10), s.lblStatsNominalVariance, Qt::AlignRight | Qt::AlignVCenter);
     const double column = width / 3;
     for (std::size_t k = 0; k < 3; ++k) {
         const auto& ch = s.Channels[k];
@@ -470,27 +475,35 @@ void pageFooterBand(report::Report& form)
     }, QStringLiteral("PageFooter"));
 }
 
-// Data list columns in points: date, time, 18 channel cells, 3 line-to-line cells.
-constexpr double DateWidth = 50;
-constexpr double TimeWidth = 44;
-constexpr double CellWidth = 32;
-constexpr double PhaseWidth = 38;
+// Data list columns: date, time, 18 channel cells, 3 line-to-line cells. The widths in points
+// fill an A4 landscape line; on narrower paper every column shrinks alike, so that the last
+// line-to-line column still ends inside the margin.
+class DataListColumns {
+public:
+    explicit DataListColumns(double lineWidth) : m_scale(std::min(1.0, lineWidth / NaturalWidth)) {}
+    double left(int cell) const
+    {
+        if (cell == 0)
+            return 0;
+        if (cell == 1)
+            return m_scale * DateWidth;
+        if (cell < 20)
+            return m_scale * (DateWidth + TimeWidth + (cell - 2) * CellWidth);
+        return m_scale * (DateWidth + TimeWidth + 18 * CellWidth + (cell - 20) * PhaseWidth);
+    }
+    double width(int cell) const
+    {
+        return m_scale * (cell == 0 ? DateWidth : cell == 1 ? TimeWidth : cell < 20 ? CellWidth : PhaseWidth);
+    }
 
-double cellLeft(int cell)
-{
-    if (cell == 0)
-        return 0;
-    if (cell == 1)
-        return DateWidth;
-    if (cell < 20)
-        return DateWidth + TimeWidth + (cell - 2) * CellWidth;
-    return DateWidth + TimeWidth + 18 * CellWidth + (cell - 20) * PhaseWidth;
-}
-
-double cellWidth(int cell)
-{
-    return cell == 0 ? DateWidth : cell == 1 ? TimeWidth : cell < 20 ? CellWidth : PhaseWidth;
-}
+private:
+    static constexpr double DateWidth = 50;
+    static constexpr double TimeWidth = 44;
+    static constexpr double CellWidth = 32;
+    static constexpr double PhaseWidth = 38;
+    static constexpr double NaturalWidth = DateWidth + TimeWidth + 18 * CellWidth + 3 * PhaseWidth;
+    double m_scale;
+};
 
 }  // namespace
 
@@ -503,37 +516,39 @@ TfrmVLDataList::TfrmVLDataList()
         if (!Recording)
             return;
         const TChannelSettings& cs = Recording->ChannelSettings;
+        const DataListColumns col(c.width());
         c.setFont(sized(c, 6.5, true));
-        c.text(QRectF(cellLeft(0), 15, DateWidth, 10), T("Date"));
-        c.text(QRectF(cellLeft(1), 15, TimeWidth, 10), T("Time"));
+        c.text(QRectF(col.left(0), 15, col.width(0), 10), T("Date"));
+        c.text(QRectF(col.left(1), 15, col.width(1), 10), T("Time"));
         for (int n = 1; n <= 6; ++n) {
             if (!cs.SlotEnabled[static_cast<std::size_t>(n - 1)])
                 continue;  // a disabled heading prints nothing
             const TChannel& ch = Recording->Channel(n);
             const int first = 2 + (n - 1) * 3;
-            c.text(QRectF(cellLeft(first), 3, CellWidth * 3, 10),
+            c.text(QRectF(col.left(first), 3, 3 * col.width(first), 10),
                    T("Channel") + QLatin1Char(' ') + ch.CaptionLetter() + ch.NumberText(), Qt::AlignHCenter | Qt::AlignVCenter);
             const char* sub[] = {"min", "avg", "max"};
             for (int j = 0; j < 3; ++j)
-                c.text(QRectF(cellLeft(first + j), 15, CellWidth, 10), T(sub[j]), Qt::AlignRight | Qt::AlignVCenter);
+                c.text(QRectF(col.left(first + j), 15, col.width(first + j), 10), T(sub[j]), Qt::AlignRight | Qt::AlignVCenter);
         }
         if (hasLineToLine(cs)) {
-            c.text(QRectF(cellLeft(20), 3, PhaseWidth * 3, 10), T("Phase to Phase"), Qt::AlignHCenter | Qt::AlignVCenter);
+            c.text(QRectF(col.left(20), 3, 3 * col.width(20), 10), T("Phase to Phase"), Qt::AlignHCenter | Qt::AlignVCenter);
             const char* pairs[] = {"L1 -> L2", "L2 -> L3", "L3 -> L1"};
             for (int j = 0; j < 3; ++j)
-                c.text(QRectF(cellLeft(20 + j), 15, PhaseWidth, 10), T(pairs[j]), Qt::AlignRight | Qt::AlignVCenter);
+                c.text(QRectF(col.left(20 + j), 15, col.width(20 + j), 10), T(pairs[j]), Qt::AlignRight | Qt::AlignVCenter);
         }
         c.line(QPointF(0, 27), QPointF(c.width(), 27));
     }, QStringLiteral("ColumnHeader"));
     addBand(BandKind::Detail, 3.44 * MmToPoints, [this](BandCanvas& c) {
         const std::vector<Cell> cells = RowCells();
+        const DataListColumns col(c.width());
         ++CurrentRow;
         c.setFont(sized(c, 6));
         for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
             if (cells[static_cast<std::size_t>(i)].Text.isEmpty())
                 continue;
             c.setColor(cells[static_cast<std::size_t>(i)].Colour);
-            c.text(QRectF(cellLeft(i), 0, cellWidth(i), c.height()), cells[static_cast<std::size_t>(i)].Text,
+            c.text(QRectF(col.left(i), 0, col.width(i), c.height()), cells[static_cast<std::size_t>(i)].Text,
                    (i < 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
         }
         c.setColor(Qt::black);

@@ -32,6 +32,8 @@ TEST(RecordingReports, DataListPagesHold35Then44ReadingsOnA4)
         const QString text = pdfText(form.printer().document(), test.path(QStringLiteral("list.pdf")));
         EXPECT_TRUE(text.contains(QStringLiteral("Page %1").arg(c.pages))) << c.rows;
         EXPECT_TRUE(text.contains(QStringLiteral("Channel L1")));
+        // The last line-to-line column is inside the page on either paper.
+        EXPECT_TRUE(text.contains(QStringLiteral("L2 -> L3 L3 -> L1"))) << c.rows;
     }
 }
 
