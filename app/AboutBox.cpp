@@ -91,7 +91,7 @@ void onClick(QLabel* l, std::function<void()> action)
 
 QString versionText()
 {
-    return Translate(QStringLiteral("Version ")) + QLatin1String(ProductInfo::Version) + QLatin1Char(' ')
+    return Translate("Version ") + QLatin1String(ProductInfo::Version) + QLatin1Char(' ')
            + QLatin1String(ProductInfo::Build);
 }
 
@@ -158,19 +158,19 @@ TAboutBox::TAboutBox(TfrmQVMain* main, QWidget* parent) : QDialog(parent), m_mai
     const std::pair<const char*, QLabel*> captioned[] = {
         {"Tel:", lblTelephone}, {"Fax:", lblFax}, {"Email:", lblEmail}, {"Web:", lblWeb}};
     for (const auto& [caption, value] : captioned) {
-        contacts->addWidget(new QLabel(Translate(QLatin1String(caption)), this), row, 0);
+        contacts->addWidget(new QLabel(Translate(caption), this), row, 0);
         contacts->addWidget(value, row++, 1);
     }
     lblCopyright = label("lblCopyright", this, true);
     lblCopyright->setText(QStringLiteral("Copyright \u00A9 2009 ") + QLatin1String(ProductInfo::MakerCompany));
     contacts->addWidget(lblCopyright, row++, 0, 1, 2);
     lblCopyrightNotices = label("lblCopyrightNotices", this, true);
-    lblCopyrightNotices->setText(Translate(QStringLiteral("Copyright Notices")));
+    lblCopyrightNotices->setText(Translate("Copyright Notices"));
     contacts->addWidget(lblCopyrightNotices, row++, 0, 1, 2);
     top->addLayout(contacts, 1);
     layout->addLayout(top);
 
-    auto* calibration = new QGroupBox(Translate(QStringLiteral("Calibration Correction:")), this);
+    auto* calibration = new QGroupBox(Translate("Calibration Correction:"), this);
     auto* calibrationLayout = new QVBoxLayout(calibration);
     lblCalibrationCorrectionFileVersion = label("lblCalibrationCorrectionFileVersion", calibration);
     lblCalibrationCorrectionVersion = label("lblCalibrationCorrectionVersion", calibration);
@@ -179,24 +179,24 @@ TAboutBox::TAboutBox(TfrmQVMain* main, QWidget* parent) : QDialog(parent), m_mai
         calibrationLayout->addWidget(l);
     layout->addWidget(calibration);
 
-    auto* logger = new QGroupBox(Translate(QStringLiteral("Logger")) + QLatin1Char(' ') + Translate(QStringLiteral("Information:")), this);
+    auto* logger = new QGroupBox(Translate("Logger") + QLatin1Char(' ') + Translate("Information:"), this);
     auto* loggerLayout = new QGridLayout(logger);
     lblFirmwareVersion = readOnly("lblFirmwareVersion", logger);
     lblFirmwareVersion2 = readOnly("lblFirmwareVersion2", logger);
     lblUnitID = readOnly("lblUnitID", logger);
     lblUnitID2 = readOnly("lblUnitID2", logger);
-    loggerLayout->addWidget(new QLabel(Translate(QStringLiteral("Firmware:")), logger), 0, 0);
+    loggerLayout->addWidget(new QLabel(Translate("Firmware:"), logger), 0, 0);
     loggerLayout->addWidget(lblFirmwareVersion, 0, 1);
     loggerLayout->addWidget(lblFirmwareVersion2, 0, 2);
-    loggerLayout->addWidget(new QLabel(Translate(QStringLiteral("Serial No:")), logger), 1, 0);
+    loggerLayout->addWidget(new QLabel(Translate("Serial No:"), logger), 1, 0);
     loggerLayout->addWidget(lblUnitID, 1, 1);
     loggerLayout->addWidget(lblUnitID2, 1, 2);
-    btnReadInformation = new QPushButton(Translate(QStringLiteral("Retrieve Information from Logger")), logger);
+    btnReadInformation = new QPushButton(Translate("Retrieve Information from Logger"), logger);
     btnReadInformation->setObjectName(QStringLiteral("btnReadInformation"));
     loggerLayout->addWidget(btnReadInformation, 2, 1, 1, 2);
     layout->addWidget(logger);
 
-    OKButton = new QPushButton(Translate(QStringLiteral("OK")), this);
+    OKButton = new QPushButton(Translate("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setDefault(true);
     layout->addWidget(OKButton, 0, Qt::AlignRight);
@@ -250,30 +250,30 @@ void TAboutBox::FormShow()
         correction.DataVersion.clear();
     }
     if (!correction.DataVersion.isEmpty()) {
-        lblCalibrationCorrectionFileVersion->setText(Translate(QStringLiteral("File Version")) + QLatin1Char(' ') + correction.FileVersion);
-        lblCalibrationCorrectionVersion->setText(Translate(QStringLiteral("Data Version")) + QLatin1Char(' ') + correction.DataVersion);
+        lblCalibrationCorrectionFileVersion->setText(Translate("File Version") + QLatin1Char(' ') + correction.FileVersion);
+        lblCalibrationCorrectionVersion->setText(Translate("Data Version") + QLatin1Char(' ') + correction.DataVersion);
         lblCalibrationCorrectionDate->setText(correction.DataDate);
     } else {
-        lblCalibrationCorrectionFileVersion->setText(Translate(QStringLiteral("File Error")));
-        lblCalibrationCorrectionVersion->setText(Translate(QStringLiteral("File Error")));
-        lblCalibrationCorrectionDate->setText(Translate(QStringLiteral("Not Available")));
+        lblCalibrationCorrectionFileVersion->setText(Translate("File Error"));
+        lblCalibrationCorrectionVersion->setText(Translate("File Error"));
+        lblCalibrationCorrectionDate->setText(Translate("Not Available"));
     }
 }
 
 void TAboutBox::SetCaption()
 {
-    setWindowTitle(Translate(QStringLiteral("About")) + QStringLiteral(" Quormax 2009 ") + QLatin1String(ProductInfo::Version));
+    setWindowTitle(Translate("About") + QStringLiteral(" Quormax 2009 ") + QLatin1String(ProductInfo::Version));
 }
 
 void TAboutBox::lblWebClick()
 {
-    openLink(lblWeb->text(), QStringLiteral("Unable to start web browser. Please ensure it is correctly setup."), this);
+    openLink(lblWeb->text(), UI_TEXT("Unable to start web browser. Please ensure it is correctly setup."), this);
 }
 
 void TAboutBox::lblEmailClick()
 {
     openLink(QStringLiteral("mailto:") + lblEmail->text(),
-             QStringLiteral("Unable to start email client. Please ensure it is correctly setup."), this);
+             UI_TEXT("Unable to start email client. Please ensure it is correctly setup."), this);
 }
 
 void TAboutBox::lblCopyrightNoticesClick()
@@ -320,7 +320,7 @@ void TAboutBox::queryLogger(bool firmware)
     const auto letRun = [] { QApplication::processEvents(); };
     if (progress) {
         progress->setStage(4, 1);
-        progress->showStatus(Translate(QStringLiteral("Connecting to Logger on COM ")) + QString::number(m_main->Settings.Port));
+        progress->showStatus(Translate("Connecting to Logger on COM ") + QString::number(m_main->Settings.Port));
     }
     if (!firmware)
         letRun();
@@ -337,8 +337,8 @@ void TAboutBox::queryLogger(bool firmware)
         letRun();
     }
     if (connected == 1 || connected == 4) {
-        const QString text = firmware ? Translate(QStringLiteral("Reading Firmware Information from Logger"))
-                                      : Translate(QStringLiteral("Reading ID Information from Logger"));
+        const QString text = firmware ? Translate("Reading Firmware Information from Logger")
+                                      : Translate("Reading ID Information from Logger");
         const auto read = [&]() -> QString {
             if (firmware) {
                 logger.FirmwareVersion = QString();

@@ -66,7 +66,7 @@ QString CopyrightNoticesText()
 TfrmCopyright::TfrmCopyright(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmCopyright"));
-    setWindowTitle(Translate(QStringLiteral("Copyright Notices")));
+    setWindowTitle(Translate("Copyright Notices"));
     auto* layout = new QVBoxLayout(this);
     memCopyright = new QPlainTextEdit(this);
     memCopyright->setObjectName(QStringLiteral("memCopyright"));
@@ -74,7 +74,7 @@ TfrmCopyright::TfrmCopyright(QWidget* parent) : QDialog(parent)
     memCopyright->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memCopyright->setPlainText(CopyrightNoticesText());
     layout->addWidget(memCopyright);
-    Button1 = new QPushButton(Translate(QStringLiteral("OK")), this);
+    Button1 = new QPushButton(Translate("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setDefault(true);
     layout->addWidget(Button1, 0, Qt::AlignRight);

@@ -42,38 +42,38 @@ TSystemSettings* settings()
 TfrmEmailFile::TfrmEmailFile(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmEmailFile"));
-    setWindowTitle(Translate(QStringLiteral("Email Data File")));
+    setWindowTitle(Translate("Email Data File"));
     auto* layout = new QVBoxLayout(this);
     auto* toolbar = new QToolBar(this);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    tbiSendEmail = toolbar->addAction(Translate(QStringLiteral("Send Email")));
+    tbiSendEmail = toolbar->addAction(Translate("Send Email"));
     tbiSendEmail->setObjectName(QStringLiteral("tbiSendEmail"));
-    tbiExit = toolbar->addAction(Translate(QStringLiteral("Exit without Sending")));
+    tbiExit = toolbar->addAction(Translate("Exit without Sending"));
     tbiExit->setObjectName(QStringLiteral("tbiExit"));
     layout->addWidget(toolbar);
 
     auto* form = new QFormLayout;
     cboEmailAccounts = new QComboBox(this);
     cboEmailAccounts->setObjectName(QStringLiteral("cboEmailAccounts"));
-    form->addRow(Translate(QStringLiteral("Account:")), cboEmailAccounts);
+    form->addRow(Translate("Account:"), cboEmailAccounts);
     txtEmailTo = edit("txtEmailTo", this);
-    form->addRow(Translate(QStringLiteral("To:")), txtEmailTo);
+    form->addRow(Translate("To:"), txtEmailTo);
     txtEmailCC = edit("txtEmailCC", this);
-    form->addRow(Translate(QStringLiteral("CC:")), txtEmailCC);
+    form->addRow(Translate("CC:"), txtEmailCC);
     txtEmailBCC = edit("txtEmailBCC", this);
-    form->addRow(Translate(QStringLiteral("BCC:")), txtEmailBCC);
-    auto* hint = new QLabel(Translate(QStringLiteral("(multiple email addressees are separated by the ; symbol.)")), this);
+    form->addRow(Translate("BCC:"), txtEmailBCC);
+    auto* hint = new QLabel(Translate("(multiple email addressees are separated by the ; symbol.)"), this);
     form->addRow(QString(), hint);
     txtEmailSubject = edit("txtEmailSubject", this);
-    form->addRow(Translate(QStringLiteral("Subject:")), txtEmailSubject);
+    form->addRow(Translate("Subject:"), txtEmailSubject);
     txtEmailFile = edit("txtEmailFile", this);
     txtEmailFile->setReadOnly(true);
-    form->addRow(Translate(QStringLiteral("File:")), txtEmailFile);
+    form->addRow(Translate("File:"), txtEmailFile);
     layout->addLayout(form);
     memEmail = new QPlainTextEdit(this);
     memEmail->setObjectName(QStringLiteral("memEmail"));
     layout->addWidget(memEmail, 1);
-    chkCompressDataFile = new QCheckBox(Translate(QStringLiteral("Compress the Data File before emailing")), this);
+    chkCompressDataFile = new QCheckBox(Translate("Compress the Data File before emailing"), this);
     chkCompressDataFile->setObjectName(QStringLiteral("chkCompressDataFile"));
     chkCompressDataFile->setChecked(true);
     layout->addWidget(chkCompressDataFile);
@@ -138,7 +138,7 @@ void TfrmEmailFile::tbiSendEmailClick()
     if (IsSending())
         return;
     tbiSendEmail->setEnabled(false);
-    lblStatus->setText(Translate(QStringLiteral("Sending Email...")));
+    lblStatus->setText(Translate("Sending Email..."));
     QApplication::processEvents();
     const TSystemSettings* s = settings();
     const TEmailAccount* account = s ? EmailAccount(*s, cboEmailAccounts->currentIndex() + 1) : nullptr;
@@ -150,7 +150,7 @@ void TfrmEmailFile::tbiSendEmailClick()
     // A cancelled send has closed the window already.
     if (close && isVisible())
         accept();
-    lblStatus->setText(Translate(QStringLiteral("Aborted due to error.")));
+    lblStatus->setText(Translate("Aborted due to error."));
     tbiSendEmail->setEnabled(true);
 }
 
@@ -196,13 +196,13 @@ bool TfrmEmailFile::SendDataFileEmail(const QString& SMTPServer, std::int32_t SM
     SmtpMessage message = BuildMail(fields);
 
     if (chkCompressDataFile->isChecked() && !compressDataFile()) {
-        ShowMessageDlg(Translate(QStringLiteral("An error occurred while compressing the Data File before e-mailing.")), this);
+        ShowMessageDlg(Translate("An error occurred while compressing the Data File before e-mailing."), this);
         return false;
     }
     if (!FileName.isEmpty()) {
         QFile file(FileName);
         if (!file.open(QIODevice::ReadOnly)) {
-            ShowMessageDlg(Translate(QStringLiteral("Error attaching file to Email.  Please contact Technical Support")), this);
+            ShowMessageDlg(Translate("Error attaching file to Email.  Please contact Technical Support"), this);
             return true;
         }
         message.attachment = file.readAll();
@@ -223,11 +223,11 @@ bool TfrmEmailFile::SendDataFileEmail(const QString& SMTPServer, std::int32_t SM
         ShowMessageDlg(ConnectFailureText(result), this);
         return true;
     case SmtpResult::SendFailed:
-        ShowMessageDlg(Translate(QStringLiteral("Error occurred while Emailing Data File.  Please check your Email options.")), this);
+        ShowMessageDlg(Translate("Error occurred while Emailing Data File.  Please check your Email options."), this);
         return true;
     }
-    lblStatus->setText(Translate(QStringLiteral("Email sent successfully")));
-    ShowMessageDlg(Translate(QStringLiteral("Your Data File has been Emailed.")), this);
+    lblStatus->setText(Translate("Email sent successfully"));
+    ShowMessageDlg(Translate("Your Data File has been Emailed."), this);
     if (chkCompressDataFile->isChecked() && QFileInfo::exists(FileName))
         QFile::remove(FileName);
     return true;

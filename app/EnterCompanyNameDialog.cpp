@@ -14,15 +14,15 @@ TfrmEnterCompanyName* frmEnterCompanyName = nullptr;
 TfrmEnterCompanyName::TfrmEnterCompanyName(QWidget* parent) : QDialog(parent, Qt::Tool)
 {
     setObjectName(QStringLiteral("frmEnterCompanyName"));
-    setWindowTitle(Translate(QStringLiteral("Enter your Company Name")));
+    setWindowTitle(Translate("Enter your Company Name"));
     auto* layout = new QVBoxLayout(this);
-    auto* prompt = new QLabel(Translate(QStringLiteral("Please enter your Company Name:")), this);
+    auto* prompt = new QLabel(Translate("Please enter your Company Name:"), this);
     layout->addWidget(prompt);
     edtCompanyName = new QLineEdit(this);
     edtCompanyName->setObjectName(QStringLiteral("edtCompanyName"));
     prompt->setBuddy(edtCompanyName);
     layout->addWidget(edtCompanyName);
-    btnOK = new QPushButton(Translate(QStringLiteral("OK")), this);
+    btnOK = new QPushButton(Translate("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
     layout->addWidget(btnOK, 0, Qt::AlignRight);

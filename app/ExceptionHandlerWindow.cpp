@@ -47,10 +47,10 @@ TfrmExceptionHandler::TfrmExceptionHandler(QWidget* parent) : QDialog(parent)
     lblStatus->setTextFormat(Qt::PlainText);
     lblStatus->setWordWrap(true);
     layout->addWidget(lblStatus);
-    auto* describe = new QLabel(Translate(QStringLiteral(
+    auto* describe = new QLabel(Translate(
         "Description of fault (please let us know what you were doing before the error message - for example "
         "downloading a Logger, viewing a graph, setting up a Logger for recording - and any other relevant "
-        "information):")), this);
+        "information):"), this);
     describe->setWordWrap(true);
     layout->addWidget(describe);
     memSupportInfo = new QPlainTextEdit(this);
@@ -64,10 +64,10 @@ TfrmExceptionHandler::TfrmExceptionHandler(QWidget* parent) : QDialog(parent)
     memErrorReport->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(memErrorReport, 1);
     auto* buttons = new QHBoxLayout;
-    btnCopyClipboard = button("btnCopyClipboard", Translate(QStringLiteral("Copy Information to Clipboard")), this);
-    btnEmailSupport = button("btnEmailSupport", Translate(QStringLiteral("Email to Support using Default Account")), this);
-    btnContinueQuorvane = button("btnContinueQuorvane", Translate(QStringLiteral("Continue Working with Quorvane")), this);
-    btnExit = button("btnExit", Translate(QStringLiteral("Exit Quorvane")), this);
+    btnCopyClipboard = button("btnCopyClipboard", Translate("Copy Information to Clipboard"), this);
+    btnEmailSupport = button("btnEmailSupport", Translate("Email to Support using Default Account"), this);
+    btnContinueQuorvane = button("btnContinueQuorvane", Translate("Continue Working with Quorvane"), this);
+    btnExit = button("btnExit", Translate("Exit Quorvane"), this);
     for (QPushButton* b : {btnCopyClipboard, btnEmailSupport})
         buttons->addWidget(b);
     buttons->addStretch();
@@ -103,19 +103,19 @@ void TfrmExceptionHandler::ShowReport(const std::optional<QString>& error, std::
     memSupportInfo->clear();
     const QString address = QLatin1Char(' ') + SupportAddress() + QLatin1Char('.');
     if (Mode == 1) {
-        lblStatus->setText(Translate(QStringLiteral(
+        lblStatus->setText(Translate(
                                "Sorry for the inconvenience but Quorvane has experienced a problem.  To help us improve "
                                "Quorvane please send the information below to us using the Email button below or "
-                               "manually email the information to"))
+                               "manually email the information to")
                            + address);
-        setWindowTitle(Translate(QStringLiteral("Quorvane has encountered an Error!")));
+        setWindowTitle(Translate("Quorvane has encountered an Error!"));
         btnExit->show();
     } else {
-        lblStatus->setText(Translate(QStringLiteral(
+        lblStatus->setText(Translate(
                                "If you encounter problems with Quorvane please send the information below to us using "
-                               "the Email button below or manually email the information to"))
+                               "the Email button below or manually email the information to")
                            + address);
-        setWindowTitle(Translate(QStringLiteral("Support Information")));
+        setWindowTitle(Translate("Support Information"));
         btnExit->hide();
     }
     BuildReport(Mode == 1 ? error : std::nullopt);
@@ -149,7 +149,7 @@ void TfrmExceptionHandler::btnCopyClipboardClick()
 {
     const QStringList report = memErrorReport->toPlainText().split(QLatin1Char('\n'));
     QGuiApplication::clipboard()->setText(SupportText(memSupportInfo->toPlainText(), report));
-    ShowMessageDlg(Translate(QStringLiteral("The Support Information has been copied to the Clipboard.")), this);
+    ShowMessageDlg(Translate("The Support Information has been copied to the Clipboard."), this);
 }
 
 void TfrmExceptionHandler::btnContinueQuorvaneClick()
@@ -166,7 +166,7 @@ void TfrmExceptionHandler::reject()
 
 void TfrmExceptionHandler::btnExitClick()
 {
-    if (MessageDlgEx(Translate(QStringLiteral("Closing Quorvane may cause you to lose data.  Do you wish to continue?")),
+    if (MessageDlgEx(Translate("Closing Quorvane may cause you to lose data.  Do you wish to continue?"),
                      MsgIcon::Warning, MsgButtons::YesNo, this)
         != MsgResult::No)
         Terminate();
@@ -188,9 +188,9 @@ void TfrmExceptionHandler::btnEmailSupportClick()
         return;
     const int account = DefaultEmailAccount(*s);
     if (!IsEmailAccountConfigured(*s, account)) {
-        if (MessageDlgEx(Translate(QStringLiteral("Your Email Options have not been configured for the default account."))
+        if (MessageDlgEx(Translate("Your Email Options have not been configured for the default account.")
                              + QStringLiteral("\r\n\r\n")
-                             + Translate(QStringLiteral("Would you like to configure your Email Options now?")),
+                             + Translate("Would you like to configure your Email Options now?"),
                          MsgIcon::Information, MsgButtons::YesNo, this)
             == MsgResult::Yes)
             tmrDisplaySystemSetup->start();
@@ -218,15 +218,15 @@ void TfrmExceptionHandler::btnEmailSupportClick()
     btnEmailSupport->setEnabled(true);
     switch (result) {
     case SmtpResult::Sent:
-        lblStatus->setText(Translate(QStringLiteral("Your Support Information has been Emailed successfully.")));
-        ShowMessageDlg(Translate(QStringLiteral("Your Support Information has been Emailed.")), this);
+        lblStatus->setText(Translate("Your Support Information has been Emailed successfully."));
+        ShowMessageDlg(Translate("Your Support Information has been Emailed."), this);
         break;
     case SmtpResult::ConnectFailed:
     case SmtpResult::CertificateFailed:
         ShowMessageDlg(ConnectFailureText(result), this);
         break;
     case SmtpResult::SendFailed:
-        ShowMessageDlg(Translate(QStringLiteral("Error occurred while Emailing Support Information.  Please check your Email options.")), this);
+        ShowMessageDlg(Translate("Error occurred while Emailing Support Information.  Please check your Email options."), this);
         break;
     case SmtpResult::Cancelled:
         break;

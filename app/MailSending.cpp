@@ -28,10 +28,10 @@ bool IsEmailAccountConfigured(const TSystemSettings& settings, int account)
 
 QString EmailAccountCaption(const TSystemSettings& settings, int account)
 {
-    QString caption = Translate(QStringLiteral("Account %1").arg(account)) + QStringLiteral(" - ")
+    QString caption = Translate("Account %1").arg(account) + QStringLiteral(" - ")
                       + EmailAccount(settings, account)->AccountName;
     if (account == DefaultEmailAccount(settings))
-        caption += QLatin1Char(' ') + Translate(QStringLiteral("(Default)"));
+        caption += QLatin1Char(' ') + Translate("(Default)");
     return caption;
 }
 
@@ -53,12 +53,12 @@ QString MailCheckText(MailCheck check)
 {
     switch (check) {
     case MailCheck::NotConfigured:
-        return Translate(QStringLiteral("Your Email options have not been configured for this account."));
+        return Translate("Your Email options have not been configured for this account.");
     case MailCheck::NoRecipient:
-        return Translate(QStringLiteral("You must enter a To: Email address before sending an Email."));
+        return Translate("You must enter a To: Email address before sending an Email.");
     case MailCheck::LineBreak:
-        return Translate(QStringLiteral("A recipient, the subject or the sender's name holds a line break, "
-                                        "which e-mail does not allow."));
+        return Translate("A recipient, the subject or the sender's name holds a line break, "
+                                        "which e-mail does not allow.");
     case MailCheck::Ok:
         break;
     }
@@ -83,9 +83,9 @@ QString ConnectFailureText(SmtpResult result)
 {
     if (result != SmtpResult::ConnectFailed && result != SmtpResult::CertificateFailed)
         return {};
-    QString text = Translate(QStringLiteral("Error connecting to SMTP Server.  Please check your Email options."));
+    QString text = Translate("Error connecting to SMTP Server.  Please check your Email options.");
     if (result == SmtpResult::CertificateFailed)
-        text += QStringLiteral("\r\n\r\n") + Translate(QStringLiteral("The server's certificate could not be verified."));
+        text += QStringLiteral("\r\n\r\n") + Translate("The server's certificate could not be verified.");
     return text;
 }
 

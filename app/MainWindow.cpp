@@ -4,7 +4,6 @@
 #include "app/OptionsDialog.h"
 #include "app/StartupWindows.h"
 #include "common/AppContext.h"
-#include "common/Dictionary.h"
 #include "common/Messages.h"
 #include "common/NumberFormat.h"
 #include "common/ProductInfo.h"
@@ -148,10 +147,10 @@ void TfrmQVMain::FormCreate()
     ShowTaskPane();
     if (Settings.LanguageCode != 0) {
         if (!SetDictionaryLanguage(Settings.LanguageCode)) {
-            Settings.LanguageCode = Dictionary::English;
-            SetDictionaryLanguage(Dictionary::English);
+            Settings.LanguageCode = Languages::English;
+            SetDictionaryLanguage(Languages::English);
             PublishSettings(Settings, AppContext::current());
-            ShowMessageDlg(Translate(QStringLiteral("The Quorvane language will be reset to English.")));
+            ShowMessageDlg(Translate("The Quorvane language will be reset to English."));
         }
     } else {
         SelectLanguage(true, this);
@@ -162,10 +161,10 @@ void TfrmQVMain::FormCreate()
     Database.DatabaseReadOnly = false;
     // The title is the main window's caption only: a display name would be appended by the
     // window system to the title of every window and message ("Quorvane 2009 — Quormax 2009").
-    setWindowTitle(QStringLiteral("Quormax 2009"));
+    setWindowTitle(UI_TEXT("Quormax 2009"));
     QApplication::setWindowIcon(ProgramIcon());
     if (!LoadScreenCursors())
-        ShowMessageDlg(Translate(QStringLiteral("Error loading cursors")));
+        ShowMessageDlg(Translate("Error loading cursors"));
     ApplyCommandIcons(this);
     // Every window shown from now on gets the pictures of its commands.
     if (!m_commandIcons) {
@@ -247,14 +246,14 @@ void TfrmQVMain::setUserLabels()
 
 void TfrmQVMain::setComPortLabel()
 {
-    lblComPort->setText(Translate(QStringLiteral("COM Port")) + QLatin1Char(' ') + PortTools::PortDisplayName(Settings.Port));
+    lblComPort->setText(Translate("COM Port") + QLatin1Char(' ') + PortTools::PortDisplayName(Settings.Port));
 }
 
 void TfrmQVMain::setVisitCaption()
 {
     const QString site = m_firstShowDone && Settings.ShowDistributorInfo ? Settings.DistributorWeb
                                                                           : QString::fromLatin1(ProductInfo::MakerWeb);
-    tbiVisitVarilog->setText(Translate(QStringLiteral("Visit")) + QLatin1Char(' ') + site);
+    tbiVisitVarilog->setText(Translate("Visit") + QLatin1Char(' ') + site);
 }
 
 void TfrmQVMain::showCalibrationCorrectionInfo()
@@ -266,12 +265,12 @@ void TfrmQVMain::showCalibrationCorrectionInfo()
         correction.DataVersion.clear();
     }
     if (!correction.DataVersion.isEmpty()) {
-        lblCalibrationCorrectionVersion->setText(Translate(QStringLiteral("Version")) + QLatin1Char(' ')
+        lblCalibrationCorrectionVersion->setText(Translate("Version") + QLatin1Char(' ')
                                                  + correction.DataVersion);
         lblCalibrationCorrectionDate->setText(correction.DataDate);
     } else {
-        lblCalibrationCorrectionVersion->setText(Translate(QStringLiteral("File Error")));
-        lblCalibrationCorrectionDate->setText(Translate(QStringLiteral("Not Available")));
+        lblCalibrationCorrectionVersion->setText(Translate("File Error"));
+        lblCalibrationCorrectionDate->setText(Translate("Not Available"));
     }
 }
 
@@ -368,7 +367,7 @@ bool TfrmQVMain::saveSettings(QString& error)
 {
     if (SaveSettingsFile(AppContext::current(), &RecentFiles))
         return true;
-    error = Translate(QStringLiteral("The settings file could not be written."));
+    error = Translate("The settings file could not be written.");
     return false;
 }
 
@@ -405,9 +404,9 @@ float TfrmQVMain::StrToFloatTolerant(const QString& text) const
 void TfrmQVMain::OpenDataFile(const QString& fileName)
 {
     if (OpenRecordings.size() >= MaxOpenRecordings) {
-        ShowMessageDlg(Translate(QStringLiteral(
+        ShowMessageDlg(Translate(
             "Quorvane has opened the maximum number of Data Files and cannot open any more.  Please close "
-            "files or restart Quorvane and try again.")));
+            "files or restart Quorvane and try again."));
         return;
     }
     WaitCursor cursor;
@@ -418,7 +417,7 @@ void TfrmQVMain::OpenDataFile(const QString& fileName)
         const TLoadResult loaded = recording->LoadRecording(fileName);
         if (loaded == TLoadResult::InvalidContent) {
             giveUp();
-            MessageDlgEx(Translate(QStringLiteral("Problem reading file - may not be valid.")), MsgIcon::Error,
+            MessageDlgEx(Translate("Problem reading file - may not be valid."), MsgIcon::Error,
                          MsgButtons::OK);
             return;
         }
@@ -457,8 +456,8 @@ bool TfrmQVMain::OpenRecordingWindow(TVarilog* recording, bool interruption)
     // An event list is what the interruption logger's window shows: without one there is nothing to
     // build it from.
     if (interruption && recording->InterruptLog.IsEmpty()) {
-        MessageDlgEx(Translate(QStringLiteral(
-                         "This Interruption Logger recording holds no events, so there is nothing to show.")),
+        MessageDlgEx(Translate(
+                         "This Interruption Logger recording holds no events, so there is nothing to show."),
                      MsgIcon::Error, MsgButtons::OK);
         return false;
     }
@@ -473,8 +472,8 @@ bool TfrmQVMain::OpenRecordingWindow(TVarilog* recording, bool interruption)
         child = nullptr;
     }
     if (!child) {
-        MessageDlgEx(Translate(QStringLiteral("A Problem has occurred while opening the data file.  If this problem "
-                                              "persists, please restart Quorvane and try again.")),
+        MessageDlgEx(Translate("A Problem has occurred while opening the data file.  If this problem "
+                                              "persists, please restart Quorvane and try again."),
                      MsgIcon::Error, MsgButtons::OK);
         return false;
     }
@@ -607,7 +606,7 @@ void TfrmQVMain::ShowFileInformation(bool show, TVarilog* recording)
         label->setToolTip(QString());
     }
     if (!show || !recording) {
-        lblFileInformation->setText(Translate(QStringLiteral("No data opened.")));
+        lblFileInformation->setText(Translate("No data opened."));
         return;
     }
     int plugType = 0;
@@ -617,16 +616,16 @@ void TfrmQVMain::ShowFileInformation(bool show, TVarilog* recording)
     lblFileName->setText(recording->GetName());
     lblFileRefNo->setText(recording->GetRefNo());
     if (type != LoggerTypeInterruption) {
-        const QString period = Translate(QStringLiteral("Averaging Period")) + QLatin1Char(' ');
+        const QString period = Translate("Averaging Period") + QLatin1Char(' ');
         if (recording->GetMemoryMode() % 2 == 0)
-            lblFileAvgPeriod->setText(period + Translate(QStringLiteral("EN50160")));
+            lblFileAvgPeriod->setText(period + Translate("EN50160"));
         else
             lblFileAvgPeriod->setText(period + QString::number(recording->GetResolution())
                                       + Translate(recording->GetResolutionUnits() == 2 ? QStringLiteral(" Seconds")
                                                                                        : QStringLiteral(" Minutes")));
     }
-    lblFileStartDate->setText(Translate(QStringLiteral("Start:")) + QLatin1Char(' ') + DateTimeText(recording->GetFirstSampleTime()));
-    lblFileStopDate->setText(Translate(QStringLiteral("Stop:")) + QLatin1Char(' ') + DateTimeText(recording->GetLastSampleTime()));
+    lblFileStartDate->setText(Translate("Start:") + QLatin1Char(' ') + DateTimeText(recording->GetFirstSampleTime()));
+    lblFileStopDate->setText(Translate("Stop:") + QLatin1Char(' ') + DateTimeText(recording->GetLastSampleTime()));
     // The tool tip shows what the elided label cannot, but not a whole megabyte of it.
     for (QLabel* label : details)
         label->setToolTip(QuotedStart(label->text(), 256));

@@ -82,7 +82,7 @@ void TfrmQVMain::SetDatabaseAlarm()
         if (DatabaseAlarm::Due(Database.DatabaseList, now()))
             tmrDatabaseAlarm->start();
     } catch (...) {
-        ShowMessageDlg(Translate(QStringLiteral("An error occurred while setting the Database Alarm.")));
+        ShowMessageDlg(Translate("An error occurred while setting the Database Alarm."));
     }
 }
 
@@ -92,7 +92,7 @@ void TfrmQVMain::SetCalibrationAlarm()
         if (CalibrationAlarm::Due())
             tmrCalibrationAlarm->start();
     } catch (...) {
-        ShowMessageDlg(Translate(QStringLiteral("An error occurred while setting the Calibration Alarm.")));
+        ShowMessageDlg(Translate("An error occurred while setting the Calibration Alarm."));
     }
 }
 
@@ -189,9 +189,9 @@ void TfrmQVMain::ExportCalibrationRegister()
 {
     auto* form = static_cast<TfrmCalibrationManager*>(CalibrationManagerForm.data());
     AppContext& context = AppContext::current();
-    QString path = context.fileDialogs->getSaveFileName(this, Translate(QStringLiteral("Export Calibration Information")),
+    QString path = context.fileDialogs->getSaveFileName(this, Translate("Export Calibration Information"),
                                                         context.DefaultDirectory,
-                                                        Translate(QStringLiteral("Text File")) + QStringLiteral(" (*.txt)"));
+                                                        Translate("Text File") + QStringLiteral(" (*.txt)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())

@@ -4,7 +4,6 @@
 #include "app/OptionsDialog.h"
 
 #include "common/AppContext.h"
-#include "common/Dictionary.h"
 #include "common/Messages.h"
 #include "common/ProductInfo.h"
 #include "common/Translation.h"
@@ -38,13 +37,13 @@
 
 namespace {
 
-const char* const kLanguageNames[Dictionary::LanguageCount] = {
+const char* const kLanguageNames[Languages::Count] = {
     "", "French", "English", "German", "Italian", "Spanish", "Portuguese", "Swedish", "Czech", "Finnish",
     "Polish", "Serbo-Croatian", "Hungarian"};
 
 QString notAvailableText()
 {
-    return Translate(QStringLiteral("This command is not available in this version."));
+    return Translate("This command is not available in this version.");
 }
 
 // A file or window name as a menu item shows its "&" instead of taking it for a shortcut letter.
@@ -83,65 +82,65 @@ void TfrmQVMain::createActions()
         if (handler)
             connect(action, &QAction::triggered, this, handler);
     };
-    make(Open1, "Open1", QStringLiteral("&Open..."), &TfrmQVMain::Open1Click);
-    make(Save1, "Save1", QStringLiteral("&Save"), &TfrmQVMain::Save1Click);
-    make(SaveAs1, "SaveAs1", QStringLiteral("Save &As..."), &TfrmQVMain::SaveAs1Click);
-    make(ExportAs, "ExportAs", QStringLiteral("&Export As..."), &TfrmQVMain::ExportAsClick);
+    make(Open1, "Open1", UI_TEXT("&Open..."), &TfrmQVMain::Open1Click);
+    make(Save1, "Save1", UI_TEXT("&Save"), &TfrmQVMain::Save1Click);
+    make(SaveAs1, "SaveAs1", UI_TEXT("Save &As..."), &TfrmQVMain::SaveAs1Click);
+    make(ExportAs, "ExportAs", UI_TEXT("&Export As..."), &TfrmQVMain::ExportAsClick);
     ReportsCommands = new TReportsCommands(this);
     Reports1 = ReportsCommands->tbiMenuReports;
     Reports1->setProperty("available", true);
-    make(Exit1, "Exit1", QStringLiteral("E&xit"), &TfrmQVMain::Exit1Click);
-    make(New1, "New1", QStringLiteral("&Setup Logger..."), &TfrmQVMain::New1Click);
-    make(LoadfromVarilog1, "LoadfromVarilog1", QStringLiteral("&Read Logger..."),
+    make(Exit1, "Exit1", UI_TEXT("E&xit"), &TfrmQVMain::Exit1Click);
+    make(New1, "New1", UI_TEXT("&Setup Logger..."), &TfrmQVMain::New1Click);
+    make(LoadfromVarilog1, "LoadfromVarilog1", UI_TEXT("&Read Logger..."),
          &TfrmQVMain::LoadfromVarilog1Click);
-    make(ReadLogger9600, "ReadLogger9600", QStringLiteral("Read Logger at 9600bps..."),
+    make(ReadLogger9600, "ReadLogger9600", UI_TEXT("Read Logger at 9600bps..."),
          &TfrmQVMain::tbiReadFromLogger9600Click);
-    make(VarilogDatabase1, "VarilogDatabase1", QStringLiteral("&Open Database..."),
+    make(VarilogDatabase1, "VarilogDatabase1", UI_TEXT("&Open Database..."),
          &TfrmQVMain::VarilogDatabase1Click);
-    make(EmailDataFile1, "EmailDataFile1", QStringLiteral("Email Data File"), &TfrmQVMain::tbsEmailClick);
-    make(Docket1, "Docket1", QStringLiteral("Docket Setup..."), &TfrmQVMain::Docket1Click);
-    make(mnuArchiveDB, "mnuArchiveDB", QStringLiteral("Archive Database..."), &TfrmQVMain::mnuArchiveDBClick);
-    make(DatabaseLocation1, "DatabaseLocation1", QStringLiteral("Change Database..."),
+    make(EmailDataFile1, "EmailDataFile1", UI_TEXT("Email Data File"), &TfrmQVMain::tbsEmailClick);
+    make(Docket1, "Docket1", UI_TEXT("Docket Setup..."), &TfrmQVMain::Docket1Click);
+    make(mnuArchiveDB, "mnuArchiveDB", UI_TEXT("Archive Database..."), &TfrmQVMain::mnuArchiveDBClick);
+    make(DatabaseLocation1, "DatabaseLocation1", UI_TEXT("Change Database..."),
          &TfrmQVMain::DatabaseLocation1Click);
-    make(Calibration1, "Calibration1", QStringLiteral("Calibrate Logger..."), &TfrmQVMain::Calibration1Click);
-    make(tbiMenuCalibrationManager, "tbiMenuCalibrationManager", QStringLiteral("Calibration Manager..."),
+    make(Calibration1, "Calibration1", UI_TEXT("Calibrate Logger..."), &TfrmQVMain::Calibration1Click);
+    make(tbiMenuCalibrationManager, "tbiMenuCalibrationManager", UI_TEXT("Calibration Manager..."),
          &TfrmQVMain::tbiMenuCalibrationManagerClick);
-    make(tbiMenuCompareGraphs, "tbiMenuCompareGraphs", QStringLiteral("Compare Graphs..."),
+    make(tbiMenuCompareGraphs, "tbiMenuCompareGraphs", UI_TEXT("Compare Graphs..."),
          &TfrmQVMain::tbiMenuCompareGraphsClick);
-    make(DataRecovery1, "DataRecovery1", QStringLiteral("Data Recovery..."), &TfrmQVMain::tbiDataRecoveryClick);
-    make(RS232Terminal1, "RS232Terminal1", QStringLiteral("RS232 Terminal..."), &TfrmQVMain::RS232Terminal1Click);
-    make(COMPortDetection1, "COMPortDetection1", QStringLiteral("Automatic COM Port Detection Wizard..."),
+    make(DataRecovery1, "DataRecovery1", UI_TEXT("Data Recovery..."), &TfrmQVMain::tbiDataRecoveryClick);
+    make(RS232Terminal1, "RS232Terminal1", UI_TEXT("RS232 Terminal..."), &TfrmQVMain::RS232Terminal1Click);
+    make(COMPortDetection1, "COMPortDetection1", UI_TEXT("Automatic COM Port Detection Wizard..."),
          &TfrmQVMain::RunCOMPortDetection);
-    make(mnuSelectLanguage, "mnuSelectLanguage", QStringLiteral("Select Language"),
+    make(mnuSelectLanguage, "mnuSelectLanguage", UI_TEXT("Select Language"),
          &TfrmQVMain::mnuSelectLanguageClick);
-    make(SystemSetup1, "SystemSetup1", QStringLiteral("Options..."), &TfrmQVMain::SystemSetup1Click);
-    make(Cascade1, "Cascade1", QStringLiteral("&Cascade"), &TfrmQVMain::Cascade1Click);
-    make(Tile1, "Tile1", QStringLiteral("&Tile"), &TfrmQVMain::Tile1Click);
-    make(ArrangeIcons1, "ArrangeIcons1", QStringLiteral("&Arrange Icons"), &TfrmQVMain::ArrangeIcons1Click);
-    make(Contents1, "Contents1", QStringLiteral("&Contents"), &TfrmQVMain::Contents1Click);
-    make(WebUpdate1, "WebUpdate1", QStringLiteral("Web Update"), nullptr);
+    make(SystemSetup1, "SystemSetup1", UI_TEXT("Options..."), &TfrmQVMain::SystemSetup1Click);
+    make(Cascade1, "Cascade1", UI_TEXT("&Cascade"), &TfrmQVMain::Cascade1Click);
+    make(Tile1, "Tile1", UI_TEXT("&Tile"), &TfrmQVMain::Tile1Click);
+    make(ArrangeIcons1, "ArrangeIcons1", UI_TEXT("&Arrange Icons"), &TfrmQVMain::ArrangeIcons1Click);
+    make(Contents1, "Contents1", UI_TEXT("&Contents"), &TfrmQVMain::Contents1Click);
+    make(WebUpdate1, "WebUpdate1", UI_TEXT("Web Update"), nullptr);
     make(tbiVisitVarilog, "tbiVisitVarilog",
-         Translate(QStringLiteral("Visit")) + QLatin1Char(' ') + QLatin1String(ProductInfo::MakerWeb),
+         Translate("Visit") + QLatin1Char(' ') + QLatin1String(ProductInfo::MakerWeb),
          &TfrmQVMain::tbiVisitVarilogClick);
-    make(tbiFeatureRequest, "tbiFeatureRequest", QStringLiteral("Ideas"), &TfrmQVMain::tbiFeatureRequestClick);
-    make(SupportInformation1, "SupportInformation1", QStringLiteral("Support Information"), nullptr);
-    make(TipOfTheDay1, "TipOfTheDay1", QStringLiteral("Tip of the Day"), nullptr);
-    make(About1, "About1", QStringLiteral("&About..."), &TfrmQVMain::About1Click);
+    make(tbiFeatureRequest, "tbiFeatureRequest", UI_TEXT("Ideas"), &TfrmQVMain::tbiFeatureRequestClick);
+    make(SupportInformation1, "SupportInformation1", UI_TEXT("Support Information"), nullptr);
+    make(TipOfTheDay1, "TipOfTheDay1", UI_TEXT("Tip of the Day"), nullptr);
+    make(About1, "About1", UI_TEXT("&About..."), &TfrmQVMain::About1Click);
     SaveAs1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     ExportAs->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
 
-    make(tbiOpen, "tbiOpen", QStringLiteral("Open"), &TfrmQVMain::tbiOpenClick);
-    make(tbiSave, "tbiSave", QStringLiteral("Save"), &TfrmQVMain::tbiSaveClick);
-    make(tbiToolbarExport, "tbiToolbarExport", QStringLiteral("Export"), &TfrmQVMain::tbiToolbarExportClick);
-    make(tbiSetupVarilog, "tbiSetupVarilog", QStringLiteral("Setup Logger"), &TfrmQVMain::tbiSetupVarilogClick);
-    make(tbiReadData, "tbiReadData", QStringLiteral("Read Logger"), &TfrmQVMain::tbiReadDataClick);
-    make(tbiDatabase, "tbiDatabase", QStringLiteral("Database"), &TfrmQVMain::tbiDatabaseClick);
-    make(tbiEmail, "tbiEmail", QStringLiteral("Email"), &TfrmQVMain::tbsEmailClick);
-    make(tbiCheckBattery, "tbiCheckBattery", QStringLiteral("Check Battery"), &TfrmQVMain::tbiCheckBatteryClick);
-    make(tbiCompareMultiGraph, "tbiCompareMultiGraph", QStringLiteral("Compare Graphs"),
+    make(tbiOpen, "tbiOpen", UI_TEXT("Open"), &TfrmQVMain::tbiOpenClick);
+    make(tbiSave, "tbiSave", UI_TEXT("Save"), &TfrmQVMain::tbiSaveClick);
+    make(tbiToolbarExport, "tbiToolbarExport", UI_TEXT("Export"), &TfrmQVMain::tbiToolbarExportClick);
+    make(tbiSetupVarilog, "tbiSetupVarilog", UI_TEXT("Setup Logger"), &TfrmQVMain::tbiSetupVarilogClick);
+    make(tbiReadData, "tbiReadData", UI_TEXT("Read Logger"), &TfrmQVMain::tbiReadDataClick);
+    make(tbiDatabase, "tbiDatabase", UI_TEXT("Database"), &TfrmQVMain::tbiDatabaseClick);
+    make(tbiEmail, "tbiEmail", UI_TEXT("Email"), &TfrmQVMain::tbsEmailClick);
+    make(tbiCheckBattery, "tbiCheckBattery", UI_TEXT("Check Battery"), &TfrmQVMain::tbiCheckBatteryClick);
+    make(tbiCompareMultiGraph, "tbiCompareMultiGraph", UI_TEXT("Compare Graphs"),
          &TfrmQVMain::tbiCompareMultiGraphClick);
-    make(tbiUpdate, "tbiUpdate", QStringLiteral("Update"), nullptr);
-    make(tbiIdeas, "tbiIdeas", QStringLiteral("Ideas"), &TfrmQVMain::tbiFeatureRequestClick);
+    make(tbiUpdate, "tbiUpdate", UI_TEXT("Update"), nullptr);
+    make(tbiIdeas, "tbiIdeas", UI_TEXT("Ideas"), &TfrmQVMain::tbiFeatureRequestClick);
 
     // Commands whose windows this version does not have yet: shown, but switched off.
     markNotAvailable({tbiMenuCompareGraphs, tbiCompareMultiGraph});
@@ -158,23 +157,23 @@ void TfrmQVMain::markNotAvailable(const QList<QAction*>& actions)
 
 void TfrmQVMain::createMenus()
 {
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile = menuBar()->addMenu(UI_TEXT("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuFile->addActions({Open1, Save1, SaveAs1, ExportAs});
     mnuFile->addSeparator();
     mnuFile->addAction(Reports1);
     mnuFile->addSeparator();
-    mnuRecentFiles = mnuFile->addMenu(QStringLiteral("Recent Files"));
+    mnuRecentFiles = mnuFile->addMenu(UI_TEXT("Recent Files"));
     mnuRecentFiles->setObjectName(QStringLiteral("mruVLDataFiles"));
     mnuFile->addSeparator();
     mnuFile->addAction(Exit1);
 
-    QMenu* actions = mnuActions = menuBar()->addMenu(QStringLiteral("&Actions"));
+    QMenu* actions = mnuActions = menuBar()->addMenu(UI_TEXT("&Actions"));
     actions->addActions({New1, LoadfromVarilog1, ReadLogger9600});
     actions->addSeparator();
     actions->addActions({VarilogDatabase1, EmailDataFile1});
 
-    QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    QMenu* tools = menuBar()->addMenu(UI_TEXT("&Tools"));
     tools->addActions({Docket1, mnuArchiveDB, DatabaseLocation1});
     tools->addSeparator();
     tools->addActions({Calibration1, tbiMenuCalibrationManager, tbiMenuCompareGraphs});
@@ -183,7 +182,7 @@ void TfrmQVMain::createMenus()
     tools->addSeparator();
     tools->addActions({mnuSelectLanguage, SystemSetup1});
 
-    mnuWindow = menuBar()->addMenu(QStringLiteral("&Window"));
+    mnuWindow = menuBar()->addMenu(UI_TEXT("&Window"));
     mnuWindow->setObjectName(QStringLiteral("mnuWindow"));
     connect(mnuWindow, &QMenu::aboutToShow, this, [this] {
         mnuWindow->clear();
@@ -199,7 +198,7 @@ void TfrmQVMain::createMenus()
         }
     });
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help = menuBar()->addMenu(UI_TEXT("&Help"));
     help->addActions({Contents1, WebUpdate1, tbiVisitVarilog, tbiFeatureRequest, SupportInformation1, TipOfTheDay1});
     help->addSeparator();
     help->addAction(About1);
@@ -228,7 +227,7 @@ void TfrmQVMain::createToolBar()
 
 void TfrmQVMain::createTaskPane()
 {
-    QVNavBar = new QDockWidget(Translate(QStringLiteral("Tasks")), this);
+    QVNavBar = new QDockWidget(Translate("Tasks"), this);
     QVNavBar->setObjectName(QStringLiteral("QVNavBar"));
     QVNavBar->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
     QVNavPanels = new QToolBox(QVNavBar);
@@ -236,23 +235,23 @@ void TfrmQVMain::createTaskPane()
 
     auto* tasks = new QWidget(QVNavPanels);
     auto* tasksLayout = new QVBoxLayout(tasks);
-    jvbtnOpen = paneButton("jvbtnOpen", QStringLiteral("Open"), tasks);
-    jvbtnSave = paneButton("jvbtnSave", QStringLiteral("Save"), tasks);
-    jvbtnEmail = paneButton("jvbtnEmail", QStringLiteral("Email"), tasks);
-    jvbtnDatabase = paneButton("jvbtnDatabase", QStringLiteral("Database"), tasks);
-    jvbtnCompare = paneButton("jvbtnCompare", QStringLiteral("Compare Graphs"), tasks);
-    jvbtnCalibrationManager = paneButton("jvbtnCalibrationManager", QStringLiteral("Calibration Manager"), tasks);
+    jvbtnOpen = paneButton("jvbtnOpen", UI_TEXT("Open"), tasks);
+    jvbtnSave = paneButton("jvbtnSave", UI_TEXT("Save"), tasks);
+    jvbtnEmail = paneButton("jvbtnEmail", UI_TEXT("Email"), tasks);
+    jvbtnDatabase = paneButton("jvbtnDatabase", UI_TEXT("Database"), tasks);
+    jvbtnCompare = paneButton("jvbtnCompare", UI_TEXT("Compare Graphs"), tasks);
+    jvbtnCalibrationManager = paneButton("jvbtnCalibrationManager", UI_TEXT("Calibration Manager"), tasks);
     for (QPushButton* b : {jvbtnOpen, jvbtnSave, jvbtnEmail, jvbtnDatabase, jvbtnCompare, jvbtnCalibrationManager})
         tasksLayout->addWidget(b);
     // The user and the active recording stay in sight beside the commands.
-    auto* user = new QGroupBox(QStringLiteral("User Details"), tasks);
+    auto* user = new QGroupBox(UI_TEXT("User Details"), tasks);
     auto* userLayout = new QVBoxLayout(user);
     lblUserName = detailLabel("lblUserName", user);
     lblUserCompany = detailLabel("lblUserCompany", user);
     userLayout->addWidget(lblUserName);
     userLayout->addWidget(lblUserCompany);
     tasksLayout->addWidget(user);
-    auto* file = new QGroupBox(QStringLiteral("File Details"), tasks);
+    auto* file = new QGroupBox(UI_TEXT("File Details"), tasks);
     auto* fileLayout = new QVBoxLayout(file);
     lblFileInformation = detailLabel("lblFileInformation", file);
     lblFileSerialNo = detailLabel("lblFileSerialNo", file);
@@ -276,22 +275,22 @@ void TfrmQVMain::createTaskPane()
         b->setEnabled(false);
         b->setToolTip(notAvailableText());
     }
-    QVNavPanels->addItem(tasks, Translate(QStringLiteral("Tasks")));
+    QVNavPanels->addItem(tasks, Translate("Tasks"));
 
     auto* system = new QWidget(QVNavPanels);
     auto* systemLayout = new QVBoxLayout(system);
-    systemLayout->addWidget(new QLabel(QStringLiteral("Calibration Correction:"), system));
+    systemLayout->addWidget(new QLabel(UI_TEXT("Calibration Correction:"), system));
     lblCalibrationCorrectionVersion = detailLabel("lblCalibrationCorrectionVersion", system);
     lblCalibrationCorrectionDate = detailLabel("lblCalibrationCorrectionDate", system);
     lblComPort = detailLabel("lblComPort", system);
     sbtnAutomaticCOMPortDetection = paneButton("sbtnAutomaticCOMPortDetection",
-                                               QStringLiteral("Detect COM Port"), system);
+                                               UI_TEXT("Detect COM Port"), system);
     connect(sbtnAutomaticCOMPortDetection, &QPushButton::clicked, this, &TfrmQVMain::RunCOMPortDetection);
     for (QWidget* w : std::initializer_list<QWidget*>{lblCalibrationCorrectionVersion, lblCalibrationCorrectionDate,
                                                       lblComPort, sbtnAutomaticCOMPortDetection})
         systemLayout->addWidget(w);
     systemLayout->addStretch();
-    QVNavPanels->addItem(system, Translate(QStringLiteral("System")));
+    QVNavPanels->addItem(system, Translate("System"));
 
     // The pane's caption follows the panel shown.
     connect(QVNavPanels, &QToolBox::currentChanged, this,
@@ -324,10 +323,10 @@ void TfrmQVMain::Open1Click()
     AppContext& context = AppContext::current();
     if (!context.fileDialogs)
         return;
-    const QString filter = Translate(QStringLiteral("Quorvane Files")) + QStringLiteral(" (*.vld *.itd);;")
-                           + Translate(QStringLiteral("Varilog Files")) + QStringLiteral(" (*.vld);;")
-                           + Translate(QStringLiteral("Interruption Logger Files")) + QStringLiteral(" (*.itd)");
-    const QString path = context.fileDialogs->getOpenFileName(this, Translate(QStringLiteral("Open")),
+    const QString filter = Translate("Quorvane Files") + QStringLiteral(" (*.vld *.itd);;")
+                           + Translate("Varilog Files") + QStringLiteral(" (*.vld);;")
+                           + Translate("Interruption Logger Files") + QStringLiteral(" (*.itd)");
+    const QString path = context.fileDialogs->getOpenFileName(this, Translate("Open"),
                                                               context.DefaultDirectory, filter);
     if (!path.isEmpty())
         OpenDataFile(path);
@@ -368,7 +367,7 @@ void TfrmQVMain::mruVLDataFilesClick(const QString& path)
         OpenDataFile(path);
         return;
     }
-    ShowMessageDlg(Translate(QStringLiteral("File ") + path + QStringLiteral(" cannot be found.")));
+    ShowMessageDlg(Translate("File ") + path + Translate(" cannot be found."));
     Open1Click();
 }
 
@@ -440,14 +439,14 @@ void TfrmQVMain::SelectLanguage(bool startUp, QWidget* owner)
 {
     QDialog dialog(owner);
     dialog.setObjectName(QStringLiteral("dlgSelectLanguage"));
-    dialog.setWindowTitle(Translate(QStringLiteral("Select Language")));
+    dialog.setWindowTitle(Translate("Select Language"));
     auto* layout = new QVBoxLayout(&dialog);
     auto* list = new QListWidget(&dialog);
     list->setObjectName(QStringLiteral("lstLanguages"));
-    for (int i = 1; i < Dictionary::LanguageCount; ++i) {
+    for (int i = 1; i < Languages::Count; ++i) {
         auto* item = new QListWidgetItem(QLatin1String(kLanguageNames[i]), list);
         item->setData(Qt::UserRole, i);
-        if (i == Settings.LanguageCode || (Settings.LanguageCode == 0 && i == Dictionary::English))
+        if (i == Settings.LanguageCode || (Settings.LanguageCode == 0 && i == Languages::English))
             list->setCurrentItem(item);
     }
     layout->addWidget(list);
@@ -460,17 +459,17 @@ void TfrmQVMain::SelectLanguage(bool startUp, QWidget* owner)
     const int code = list->currentItem()->data(Qt::UserRole).toInt();
     Settings.LanguageCode = code;
     if (!SetDictionaryLanguage(code)) {
-        Settings.LanguageCode = Dictionary::English;
-        SetDictionaryLanguage(Dictionary::English);
+        Settings.LanguageCode = Languages::English;
+        SetDictionaryLanguage(Languages::English);
         PublishSettings(Settings, AppContext::current());
-        ShowMessageDlg(Translate(QStringLiteral("The Quorvane language will be reset to English.")));
+        ShowMessageDlg(Translate("The Quorvane language will be reset to English."));
         return;
     }
     PublishSettings(Settings, AppContext::current());
     TranslateComponentTree(this);
     setVisitCaption();
     if (!startUp)
-        ShowMessageDlg(Translate(QStringLiteral("Please restart Quorvane for your Language changes to fully take effect.")));
+        ShowMessageDlg(Translate("Please restart Quorvane for your Language changes to fully take effect."));
 }
 
 void TfrmQVMain::mnuSelectLanguageClick()
@@ -512,13 +511,13 @@ void TfrmQVMain::Contents1Click()
 void TfrmQVMain::openLink(const QString& link, const QString& failureText)
 {
     if (!Links::isOpenable(link) || !OpenWithDesktop(Links::toUrl(link)))
-        MessageDlgEx(failureText, MsgIcon::Warning, MsgButtons::OK);
+        MessageDlgEx(Translate(failureText), MsgIcon::Warning, MsgButtons::OK);
 }
 
 void TfrmQVMain::tbiVisitVarilogClick()
 {
     openLink(Settings.ShowDistributorInfo ? Settings.DistributorWeb : QString::fromLatin1(ProductInfo::MakerWeb),
-             QStringLiteral("Unable to start web browser. Please ensure it is correctly setup."));
+             UI_TEXT("Unable to start web browser. Please ensure it is correctly setup."));
 }
 
 void TfrmQVMain::tbiFeatureRequestClick()
@@ -526,5 +525,5 @@ void TfrmQVMain::tbiFeatureRequestClick()
     const QString address = Settings.ShowDistributorInfo ? Settings.DistributorEmail
                                                          : QString::fromLatin1(ProductInfo::MakerIdeasEmail);
     openLink(QStringLiteral("mailto:") + address,
-             Translate(QStringLiteral("Unable to start email client. Please ensure it is correctly setup.")));
+             UI_TEXT("Unable to start email client. Please ensure it is correctly setup."));
 }

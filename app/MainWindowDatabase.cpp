@@ -105,9 +105,9 @@ void TfrmQVMain::ExportDatabase()
     IFileDialogService* dialogs = AppContext::current().fileDialogs;
     if (!form || !dialogs)
         return;
-    QString path = dialogs->getSaveFileName(this, Translate(QStringLiteral("Export Database")),
+    QString path = dialogs->getSaveFileName(this, Translate("Export Database"),
                                             AppContext::current().DefaultDirectory,
-                                            Translate(QStringLiteral("Text File")) + QStringLiteral(" (*.txt)"));
+                                            Translate("Text File") + QStringLiteral(" (*.txt)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())

@@ -58,10 +58,10 @@ void TfrmQVMain::createEmailCommands()
 
     // Actions menu: a submenu takes the plain item's place while an account is listed; its first
     // item is the default command.
-    tbsMenuEmail = new QMenu(QStringLiteral("Email Data File"), this);
+    tbsMenuEmail = new QMenu(UI_TEXT("Email Data File"), this);
     tbsMenuEmail->setObjectName(QStringLiteral("tbsMenuEmail"));
     tbsMenuEmail->menuAction()->setProperty("available", true);
-    tbiMenuEmailDefault = tbsMenuEmail->addAction(QStringLiteral("Email Data File"));
+    tbiMenuEmailDefault = tbsMenuEmail->addAction(UI_TEXT("Email Data File"));
     tbiMenuEmailDefault->setObjectName(QStringLiteral("tbiMenuEmailDefault"));
     connect(tbiMenuEmailDefault, &QAction::triggered, this, &TfrmQVMain::tbsEmailClick);
     tbsMenuEmail->addSeparator();
@@ -117,7 +117,7 @@ bool TfrmQVMain::SaveBeforeEmail()
         return false;
     const bool saved = child->SaveData(false);
     if (child->Recording->FileName.isEmpty()) {
-        ShowMessageDlg(Translate(QStringLiteral("You must save your Data File before it can be emailed.")));
+        ShowMessageDlg(Translate("You must save your Data File before it can be emailed."));
         return false;
     }
     // A save that failed has said why; the file on disk is not what the window shows, so it is
@@ -152,7 +152,7 @@ void TfrmQVMain::emailActiveRecording(int account)
     const QString which = account == 0 ? QStringLiteral("Your Email Options have not been configured for the default account.")
                                        : QStringLiteral("Your Email Options have not been configured for this account.");
     if (MessageDlgEx(Translate(which) + QStringLiteral("\r\n\r\n")
-                         + Translate(QStringLiteral("Would you like to configure your Email Options now?")),
+                         + Translate("Would you like to configure your Email Options now?"),
                      MsgIcon::Information, MsgButtons::YesNo)
         == MsgResult::Yes)
         tmrDisplaySystemSetup->start();

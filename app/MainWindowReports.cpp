@@ -20,7 +20,7 @@ namespace {
 // The print dialogs of the Reports button offer both printing and previewing.
 void showAsReporting(QDialog& dialog, QAction* print, QAction* preview)
 {
-    dialog.setWindowTitle(Translate(QStringLiteral("Reporting")));
+    dialog.setWindowTitle(Translate("Reporting"));
     print->setVisible(true);
     preview->setVisible(true);
 }

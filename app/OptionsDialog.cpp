@@ -28,7 +28,7 @@ namespace {
 
 QString T(const char* text)
 {
-    return Translate(QString::fromUtf8(text));
+    return Translate(text);
 }
 
 // The tree of the General tab: each group item shows its first page.
@@ -190,9 +190,9 @@ void TDlgSystemSetup::buildGeneralTree()
 
 void TDlgSystemSetup::buildEmailTree()
 {
-    tabEmail_EmailAccounts = addPage(pgcEmail, QStringLiteral("Email Accounts"), "tabEmail_EmailAccounts");
+    tabEmail_EmailAccounts = addPage(pgcEmail, UI_TEXT("Email Accounts"), "tabEmail_EmailAccounts");
     tabEmail_SMTPServerSettings =
-        addPage(pgcEmail, QStringLiteral("SMTP Server Settings"), "tabEmail_SMTPServerSettings");
+        addPage(pgcEmail, UI_TEXT("SMTP Server Settings"), "tabEmail_SMTPServerSettings");
     auto* group = new QTreeWidgetItem(treeEmail, {T("Email Settings")});
     group->setData(0, PageRole, QStringLiteral("Email Accounts"));
     for (const char* page : {"Email Accounts", "SMTP Server Settings"}) {

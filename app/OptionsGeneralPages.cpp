@@ -45,7 +45,7 @@ const char* const kCurrencySymbols[] = {"$",   "£",   "€",   "AUD", "CAD", "C
 void TDlgSystemSetup::buildLoggerCommunications()
 {
     QWidget* page = tabGeneral_LoggerCommunications =
-        addPage(pgcGeneral, QStringLiteral("Logger Communications"), "tabGeneral_LoggerCommunications");
+        addPage(pgcGeneral, UI_TEXT("Logger Communications"), "tabGeneral_LoggerCommunications");
     QGroupBox* ports = addGroup(page, "COM Port Settings");
     auto* form = new QFormLayout(ports);
     SEComPort = named(new TClampSpinBox(ports, 1, 99), "SEComPort");
@@ -86,13 +86,13 @@ void TDlgSystemSetup::buildLoggerCommunications()
 void TDlgSystemSetup::buildGeneralSettings()
 {
     QWidget* page = tabGeneral_GeneralSettings =
-        addPage(pgcGeneral, QStringLiteral("General Settings"), "tabGeneral_GeneralSettings");
+        addPage(pgcGeneral, UI_TEXT("General Settings"), "tabGeneral_GeneralSettings");
     QGroupBox* folder = addGroup(page, "Default Data File Directory");
     auto* folderRow = new QHBoxLayout(folder);
     txtDefaultDirectory = named(new QLineEdit(folder), "txtDefaultDirectory");
     txtDefaultDirectory->setReadOnly(true);
     sbtnDefaultDirectory = named(new QToolButton(folder), "sbtnDefaultDirectory");
-    sbtnDefaultDirectory->setText(QStringLiteral("..."));
+    sbtnDefaultDirectory->setText(UI_TEXT("..."));
     folderRow->addWidget(txtDefaultDirectory, 1);
     folderRow->addWidget(sbtnDefaultDirectory);
 
@@ -141,7 +141,7 @@ void TDlgSystemSetup::buildGeneralSettings()
 void TDlgSystemSetup::buildCompanyLogo()
 {
     QWidget* page = tabGeneral_CompanyLogo =
-        addPage(pgcGeneral, QStringLiteral("Company Logo"), "tabGeneral_CompanyLogo");
+        addPage(pgcGeneral, UI_TEXT("Company Logo"), "tabGeneral_CompanyLogo");
     QGroupBox* group = addGroup(page, "Company Logo");
     auto* layout = new QVBoxLayout(group);
     layout->addWidget(note(group, T("This screen allows you to choose a logo to place on printouts.  This logo will also "
@@ -153,7 +153,7 @@ void TDlgSystemSetup::buildCompanyLogo()
     bmpFile->setAcceptDrops(true);
     bmpFile->installEventFilter(this);
     bmpFileBrowse = named(new QToolButton(group), "bmpFileBrowse");
-    bmpFileBrowse->setText(QStringLiteral("..."));
+    bmpFileBrowse->setText(UI_TEXT("..."));
     fileRow->addWidget(bmpFile, 1);
     fileRow->addWidget(bmpFileBrowse);
     layout->addLayout(fileRow);
@@ -175,7 +175,7 @@ void TDlgSystemSetup::buildCompanyLogo()
 
 void TDlgSystemSetup::buildLoggerSetup()
 {
-    QWidget* page = tabGeneral_LoggerSetup = addPage(pgcGeneral, QStringLiteral("Logger Setup"), "tabGeneral_LoggerSetup");
+    QWidget* page = tabGeneral_LoggerSetup = addPage(pgcGeneral, UI_TEXT("Logger Setup"), "tabGeneral_LoggerSetup");
     QGroupBox* group = addGroup(page, "Default Averaging Period");
     auto* layout = new QVBoxLayout(group);
     RBEN50160 = named(new QRadioButton(T("EN50160 (Rolling 10 minutes average)"), group), "RBEN50160");
@@ -201,7 +201,7 @@ void TDlgSystemSetup::buildLoggerSetup()
 
 void TDlgSystemSetup::buildDatabase()
 {
-    QWidget* page = tabGeneral_Database = addPage(pgcGeneral, QStringLiteral("Database"), "tabGeneral_Database");
+    QWidget* page = tabGeneral_Database = addPage(pgcGeneral, UI_TEXT("Database"), "tabGeneral_Database");
     QGroupBox* file = addGroup(page, "Database File");
     auto* fileRow = new QHBoxLayout(file);
     dbLocationEdit = named(new QLineEdit(file), "dbLocationEdit");
@@ -233,7 +233,7 @@ void TDlgSystemSetup::buildDatabase()
 void TDlgSystemSetup::buildTroubleshooting()
 {
     QWidget* page = tabGeneral_Troubleshooting =
-        addPage(pgcGeneral, QStringLiteral("Troubleshooting"), "tabGeneral_Troubleshooting");
+        addPage(pgcGeneral, UI_TEXT("Troubleshooting"), "tabGeneral_Troubleshooting");
     QGroupBox* delay = addGroup(page, "Communications Delay for 6-Channel Loggers");
     auto* form = new QFormLayout(delay);
     seTellanRTSDelay = named(new TClampSpinBox(delay, 1, 10000), "seTellanRTSDelay");
@@ -260,7 +260,7 @@ void TDlgSystemSetup::buildTroubleshooting()
 void TDlgSystemSetup::buildVoltageOptimisation()
 {
     QWidget* page = tabGeneral_VoltageOptimisationSettings = addPage(
-        pgcGeneral, QStringLiteral("Voltage Optimisation Settings"), "tabGeneral_VoltageOptimisationSettings");
+        pgcGeneral, UI_TEXT("Voltage Optimisation Settings"), "tabGeneral_VoltageOptimisationSettings");
     QGroupBox* group = addGroup(page, "Voltage Optimisation Settings");
     auto* form = new QFormLayout(group);
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);

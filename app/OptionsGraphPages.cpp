@@ -2,6 +2,7 @@
 // energy defaults, and the colours of graphs and tables.
 
 #include "app/OptionsDialog.h"
+#include "common/Translation.h"
 #include "app/OptionsPageKit.h"
 
 #include <QCheckBox>
@@ -89,7 +90,7 @@ constexpr int CustomEntryRole = Qt::UserRole + 1;
 void TDlgSystemSetup::buildGraphSettings()
 {
     QWidget* page = tabGeneral_GraphSettings =
-        addPage(pgcGeneral, QStringLiteral("Graph Settings"), "tabGeneral_GraphSettings");
+        addPage(pgcGeneral, UI_TEXT("Graph Settings"), "tabGeneral_GraphSettings");
     const auto mark = [this] {
         if (!m_loading)
             MarkDataSettingsChanged();
@@ -182,7 +183,7 @@ void TDlgSystemSetup::enableBands()
 void TDlgSystemSetup::buildDefaultDataDisplay()
 {
     QWidget* page = tabGeneral_DefaultDataDisplay =
-        addPage(pgcGeneral, QStringLiteral("Default Data Display"), "tabGeneral_DefaultDataDisplay");
+        addPage(pgcGeneral, UI_TEXT("Default Data Display"), "tabGeneral_DefaultDataDisplay");
     QGroupBox* group = addGroup(page, "Default Data Display");
     auto* grid = new QGridLayout(group);
     grid->addWidget(note(group, T("Checked items are displayed by default when displaying Graphs.")), 0, 0, 1, 4);
@@ -218,7 +219,7 @@ void TDlgSystemSetup::buildDefaultDataDisplay()
 void TDlgSystemSetup::buildPowerEnergy()
 {
     QWidget* page = tabGeneral_PowerEnergySettings =
-        addPage(pgcGeneral, QStringLiteral("Power / Energy Settings"), "tabGeneral_PowerEnergySettings");
+        addPage(pgcGeneral, UI_TEXT("Power / Energy Settings"), "tabGeneral_PowerEnergySettings");
     QGroupBox* group = addGroup(page, "Power / Energy Settings");
     auto* grid = new QGridLayout(group);
     txtPowerFactor = named(new TClampDoubleSpinBox(group, 0, 100000, 2), "txtPowerFactor");
@@ -251,7 +252,7 @@ void TDlgSystemSetup::buildPowerEnergy()
 void TDlgSystemSetup::buildGraphColours()
 {
     QWidget* page = tabGeneral_GraphColourSettings =
-        addPage(pgcGeneral, QStringLiteral("Graph Colour Settings"), "tabGeneral_GraphColourSettings");
+        addPage(pgcGeneral, UI_TEXT("Graph Colour Settings"), "tabGeneral_GraphColourSettings");
     const auto makeList = [this](QWidget* parent, const char* name, int index) {
         auto* list = named(new QComboBox(parent), name);
         for (const TColourEntry& entry : NamedColours()) {
@@ -298,7 +299,7 @@ void TDlgSystemSetup::selectColour(QComboBox* list, TColor value)
     }
     if (index < 0) {
         index = list->count() - 1;  // before "Custom..."
-        list->insertItem(index, swatch(value), Translate(QStringLiteral("Custom")), value);
+        list->insertItem(index, swatch(value), Translate("Custom"), value);
     }
     list->setCurrentIndex(index);
 }

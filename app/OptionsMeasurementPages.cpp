@@ -3,6 +3,7 @@
 // threshold of small currents.
 
 #include "app/OptionsDialog.h"
+#include "common/Translation.h"
 #include "app/OptionsPageKit.h"
 
 #include <QCheckBox>
@@ -113,11 +114,11 @@ void TDlgSystemSetup::buildNominalSet(int index, QWidget* group, const char* con
     grid->addWidget(new QLabel(T("Upper Tolerance"), group), 2, c);
     grid->addWidget(set.upper, 2, c + 1);
     grid->addWidget(set.upperPercent, 2, c + 2);
-    grid->addWidget(new QLabel(QStringLiteral("%"), group), 2, c + 3);
+    grid->addWidget(new QLabel(UI_TEXT("%"), group), 2, c + 3);
     grid->addWidget(new QLabel(T("Lower Tolerance"), group), 3, c);
     grid->addWidget(set.lower, 3, c + 1);
     grid->addWidget(set.lowerPercent, 3, c + 2);
-    grid->addWidget(new QLabel(QStringLiteral("%"), group), 3, c + 3);
+    grid->addWidget(new QLabel(UI_TEXT("%"), group), 3, c + 3);
     for (QLabel* label : {set.upperPercent, set.lowerPercent}) {
         label->setMinimumWidth(44);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -188,7 +189,7 @@ void TDlgSystemSetup::buildMeasurementPages()
     };
 
     QWidget* page = tabGeneral_ACVoltageSettings =
-        addPage(pgcGeneral, QStringLiteral("AC Voltage Settings"), "tabGeneral_ACVoltageSettings");
+        addPage(pgcGeneral, UI_TEXT("AC Voltage Settings"), "tabGeneral_ACVoltageSettings");
     QGroupBox* single = grid(addGroup(page, "Single Phase / Phase to Neutral Voltage Settings"));
     buildNominalSet(SetNominal1, single, kSetNames[SetNominal1], T("Nominal Voltage"), 600);
     buildNominalSet(SetNominal2, single, kSetNames[SetNominal2], T("Nominal Voltage"), 600);
@@ -201,7 +202,7 @@ void TDlgSystemSetup::buildMeasurementPages()
     finishPage(page);
 
     page = tabGeneral_ACCurrentSettings =
-        addPage(pgcGeneral, QStringLiteral("AC Current Settings"), "tabGeneral_ACCurrentSettings");
+        addPage(pgcGeneral, UI_TEXT("AC Current Settings"), "tabGeneral_ACCurrentSettings");
     QGroupBox* current = grid(addGroup(page, "Current Settings"));
     buildNominalSet(SetCurrent1, current, kSetNames[SetCurrent1], T("Nominal Current"), 3000);
     buildNominalSet(SetCurrent2, current, kSetNames[SetCurrent2], T("Nominal Current"), 3000);
@@ -225,7 +226,7 @@ void TDlgSystemSetup::buildMeasurementPages()
     finishPage(page);
 
     page = tabGeneral_DCVoltageSettings =
-        addPage(pgcGeneral, QStringLiteral("DC Voltage Settings"), "tabGeneral_DCVoltageSettings");
+        addPage(pgcGeneral, UI_TEXT("DC Voltage Settings"), "tabGeneral_DCVoltageSettings");
     QGroupBox* dc = grid(addGroup(page, "DC Voltage Settings"));
     buildNominalSet(SetDC, dc, kSetNames[SetDC], T("Nominal Voltage"), 600);
     addRanges(addGroup(page, "Voltage Range"), 6, 2, {});

@@ -13,7 +13,7 @@ namespace OptionsPageKit {
 
 inline QString T(const char* text)
 {
-    return Translate(QString::fromUtf8(text));
+    return Translate(text);
 }
 
 template <typename W>

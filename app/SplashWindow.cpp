@@ -26,7 +26,7 @@ void TfrmSplash::FormCreate()
     lblVersion = new QLabel(this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     lblVersion->setAlignment(Qt::AlignCenter);
-    lblVersion->setText(Translate(QStringLiteral("Version ")) + QLatin1String(ProductInfo::Version) + QLatin1Char(' ')
+    lblVersion->setText(Translate("Version ") + QLatin1String(ProductInfo::Version) + QLatin1Char(' ')
                         + QLatin1String(ProductInfo::Build));
     layout->addWidget(lblVersion);
     adjustSize();

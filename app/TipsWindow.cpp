@@ -58,7 +58,7 @@ const Tip kTips[] = {
 TfrmTips::TfrmTips(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmTips"));
-    setWindowTitle(Translate(QStringLiteral("Tip of the Day")));
+    setWindowTitle(Translate("Tip of the Day"));
     auto* layout = new QVBoxLayout(this);
     lblTipTitle = new QLabel(this);
     lblTipTitle->setObjectName(QStringLiteral("lblTipTitle"));
@@ -77,15 +77,15 @@ TfrmTips::TfrmTips(QWidget* parent) : QDialog(parent)
     lblTipNumber = new QLabel(this);
     lblTipNumber->setObjectName(QStringLiteral("lblTipNumber"));
     layout->addWidget(lblTipNumber);
-    layout->addWidget(new QLabel(Translate(QStringLiteral("To start using Quorvane click on the 'Exit' button.")), this));
+    layout->addWidget(new QLabel(Translate("To start using Quorvane click on the 'Exit' button."), this));
     auto* bottom = new QHBoxLayout;
-    chkShowTips = new QCheckBox(Translate(QStringLiteral("Show these tips every time Quorvane starts")), this);
+    chkShowTips = new QCheckBox(Translate("Show these tips every time Quorvane starts"), this);
     chkShowTips->setObjectName(QStringLiteral("chkShowTips"));
     bottom->addWidget(chkShowTips);
     bottom->addStretch();
-    sbtnNext = new QPushButton(Translate(QStringLiteral("New Tip")), this);
+    sbtnNext = new QPushButton(Translate("New Tip"), this);
     sbtnNext->setObjectName(QStringLiteral("sbtnNext"));
-    sbtnClose = new QPushButton(Translate(QStringLiteral("Exit")), this);
+    sbtnClose = new QPushButton(Translate("Exit"), this);
     sbtnClose->setObjectName(QStringLiteral("sbtnClose"));
     sbtnClose->setDefault(true);
     bottom->addWidget(sbtnNext);
@@ -109,8 +109,8 @@ void TfrmTips::FormShow()
     Titles.clear();
     Texts.clear();
     for (const Tip& tip : kTips) {
-        Titles << Translate(QLatin1String(tip.title));
-        Texts << Translate(QLatin1String(tip.text));
+        Titles << Translate(tip.title);
+        Texts << Translate(tip.text);
     }
     ShowTip(Random(static_cast<int>(Titles.size())) - 1);
 }
@@ -121,8 +121,8 @@ void TfrmTips::ShowTip(int Index)
         Index = 0;
     lblTips->setText(Translate(Texts.at(Index)));
     lblTipTitle->setText(Translate(Titles.at(Index)));
-    lblTipNumber->setText(Translate(QStringLiteral("Tip")) + QLatin1Char(' ') + QString::number(Index + 1) + QLatin1Char(' ')
-                          + Translate(QStringLiteral("of")) + QLatin1Char(' ') + QString::number(Titles.size()));
+    lblTipNumber->setText(Translate("Tip") + QLatin1Char(' ') + QString::number(Index + 1) + QLatin1Char(' ')
+                          + Translate("of") + QLatin1Char(' ') + QString::number(Titles.size()));
     CurrentTip = Index;
 }
 

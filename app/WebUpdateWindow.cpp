@@ -41,7 +41,7 @@ const char kUserAgent[] = "Quormax 2009 5.2.0 Build 0219";
 
 QString T(const char* text)
 {
-    return Translate(QLatin1String(text));
+    return Translate(text);
 }
 
 QLabel* label(const char* name, QWidget* parent)
@@ -538,7 +538,7 @@ void TfrmWebUpdate::tmrStatusUpdateTimer()
 void TfrmWebUpdate::tmrTransferRateTimer()
 {
     lblTransferRate->setText(QString::number((BytesReceived - BytesAtLastRate) / 1024.0 / 10.0, 'f', 1)
-                             + QStringLiteral(" KB/s"));
+                             + UI_TEXT(" KB/s"));
     BytesAtLastRate = BytesReceived;
 }
 

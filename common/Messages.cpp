@@ -51,14 +51,14 @@ void ShowHelp(QWidget* owner)
     const QString helpFile = QLatin1String(ProductInfo::HelpFile);
     const QString path = programFolder() + QStringLiteral("help/") + helpFile;
     if (!QFileInfo(path).isFile()) {
-        ShowMessageDlg(Translate(QStringLiteral("Cannot find Quorvane Help File")) +
+        ShowMessageDlg(Translate("Cannot find Quorvane Help File") +
                            QStringLiteral(" - ") + helpFile,
                        owner);
         return;
     }
     if (!OpenWithDesktop(QUrl::fromLocalFile(path)))
-        ShowMessageDlg(Translate(QStringLiteral("Error opening help file.  Please ensure that a web "
-                                                "browser is set up.")),
+        ShowMessageDlg(Translate("Error opening help file.  Please ensure that a web "
+                                                "browser is set up."),
                        owner);
 }
 
@@ -137,8 +137,8 @@ void TaskDialogHyperlinkClick(const QString& link)
 {
     const QUrl url = Links::toUrl(link);
     if (url.isEmpty() || !OpenWithDesktop(url))
-        MessageDlgEx(Translate(QStringLiteral(
-                         "Unable to start web browser. Please ensure it is correctly setup.")),
+        MessageDlgEx(Translate(
+                         "Unable to start web browser. Please ensure it is correctly setup."),
                      MsgIcon::Warning, MsgButtons::OK);
 }
 
@@ -150,10 +150,10 @@ bool OpenWithDesktop(const QUrl& url)
 
 void ReportFormCreateError()
 {
-    ShowMessageDlg(Translate(QStringLiteral("An error occurred while creating the Form.")));
+    ShowMessageDlg(Translate("An error occurred while creating the Form."));
 }
 
 void ReportFormShowError()
 {
-    ShowMessageDlg(Translate(QStringLiteral("An error occurred while displaying the Form.")));
+    ShowMessageDlg(Translate("An error occurred while displaying the Form."));
 }

@@ -124,7 +124,7 @@ float StrToFloatTolerant(const QString& text)
     QString cleaned;
     if (TryStrToFloatTolerant(text, value, &cleaned))
         return value;
-    ShowMessageDlg(Translate(QStringLiteral("An error occurred while trying to convert the Number"))
+    ShowMessageDlg(Translate("An error occurred while trying to convert the Number")
                    + QStringLiteral(" \"") + cleaned + QLatin1Char('"'));
     return 0;
 }

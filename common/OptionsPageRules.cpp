@@ -36,10 +36,10 @@ void TEmailAccountsCopy::setDefault(int number)
 
 QString TEmailAccountsCopy::itemText(int number) const
 {
-    QString text = Translate(QStringLiteral("Account %1").arg(number)) + QStringLiteral(" - ")
+    QString text = Translate("Account %1").arg(number) + QStringLiteral(" - ")
                    + m_accounts.at(static_cast<std::size_t>(number - 1)).AccountName;
     if (defaultAccount() == number)
-        text += QLatin1Char(' ') + Translate(QStringLiteral("(Default)"));
+        text += QLatin1Char(' ') + Translate("(Default)");
     return text;
 }
 

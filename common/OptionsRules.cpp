@@ -154,11 +154,11 @@ QString PortTestQuestion(TPortTest result, int number)
     case TPortTest::Opened:
         return {};
     case TPortTest::InUse:
-        return Translate(QStringLiteral("The selected COM Port is in use.")) + QStringLiteral("\r\n\r\n")
-               + Translate(QStringLiteral("Are you sure you want to use the COM Port?"));
+        return Translate("The selected COM Port is in use.") + QStringLiteral("\r\n\r\n")
+               + Translate("Are you sure you want to use the COM Port?");
     case TPortTest::Failed:
         break;
     }
-    return Translate(QStringLiteral("COM Port ")) + QString::number(number)
-           + Translate(QStringLiteral(" could not be opened.  Are you sure you want to use it?"));
+    return Translate("COM Port ") + QString::number(number)
+           + Translate(" could not be opened.  Are you sure you want to use it?");
 }

@@ -1,15 +1,116 @@
 #include "common/Translation.h"
 
 #include "common/AppContext.h"
-#include "common/Dictionary.h"
 #include "common/ProductInfo.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QHash>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <memory>
+
+namespace {
+
+struct LanguageInfo {
+    const char* locale;
+    // Qt's own catalogues for the language, best first: Qt ships none for Swedish and European
+    // Portuguese beyond its old whole catalogue, and none for Serbian, whose Latin script and
+    // standard buttons the Croatian one shares.
+    const char* qtCatalogues[2];
+};
+
+constexpr LanguageInfo kLanguages[Languages::Count] = {
+    {"", {}},
+    {"fr", {"qtbase_fr"}},
+    {"", {}},
+    {"de", {"qtbase_de"}},
+    {"it", {"qtbase_it"}},
+    {"es", {"qtbase_es"}},
+    {"pt", {"qt_pt_PT", "qtbase_pt_BR"}},
+    {"sv", {"qtbase_sv", "qt_sv"}},
+    {"cs", {"qtbase_cs"}},
+    {"fi", {"qtbase_fi"}},
+    {"pl", {"qtbase_pl"}},
+    {"sr_Latn", {"qtbase_sr_Latn", "qtbase_hr"}},
+    {"hu", {"qtbase_hu"}},
+};
+
+// The program's translations per language, loaded on first use and kept: a change of language
+// and back costs no second load.
+QHash<int, std::shared_ptr<QTranslator>>& programTranslators()
+{
+    static QHash<int, std::shared_ptr<QTranslator>> translators;
+    return translators;
+}
+
+const QTranslator* programTranslator(int language)
+{
+    auto& translators = programTranslators();
+    const auto it = translators.constFind(language);
+    if (it != translators.constEnd())
+        return it->get();
+    std::shared_ptr<QTranslator> translator;
+    const QString locale = Languages::localeName(language);
+    if (!locale.isEmpty()) {
+        translator = std::make_shared<QTranslator>();
+        if (!translator->load(QStringLiteral(":/translations/quorvane_") + locale + QStringLiteral(".qm")))
+            translator.reset();
+    }
+    translators.insert(language, translator);
+    return translator.get();
+}
+
+std::unique_ptr<QTranslator>& installedQtTranslator()
+{
+    static std::unique_ptr<QTranslator> translator;
+    return translator;
+}
+
+void installQtTranslations(int language)
+{
+    auto& installed = installedQtTranslator();
+    if (installed && QCoreApplication::instance())
+        QCoreApplication::removeTranslator(installed.get());
+    installed.reset();
+    if (!QCoreApplication::instance() || !Languages::isValid(language))
+        return;
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const char* name : kLanguages[language].qtCatalogues) {
+        if (!name)
+            break;
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(QLatin1String(name), folder)) {
+            QCoreApplication::installTranslator(translator.get());
+            installed = std::move(translator);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+QString Languages::localeName(int language)
+{
+    return isValid(language) ? QLatin1String(kLanguages[language].locale) : QString();
+}
 
 QString Translate(const QString& text)
 {
     const int language = AppContext::current().LanguageCode;
-    if (language == Dictionary::English)
+    if (language == Languages::English || text.isEmpty())
         return ReplaceProgramName(text);
-    return ReplaceProgramName(Dictionary::program().lookup(text, language));
+    if (const QTranslator* translator = programTranslator(language)) {
+        const QString translated = translator->translate("", text.toUtf8().constData());
+        if (!translated.isEmpty())
+            return ReplaceProgramName(translated);
+    }
+    return ReplaceProgramName(text);
+}
+
+QString Translate(const char* text)
+{
+    return Translate(QString::fromUtf8(text));
 }
 
 QString ReplaceProgramName(const QString& text)
@@ -25,8 +126,11 @@ QString ReplaceProgramName(const QString& text)
 
 bool SetDictionaryLanguage(int language)
 {
-    if (!Dictionary::isValidLanguage(language))
+    if (!Languages::isValid(language))
+        return false;
+    if (!Languages::localeName(language).isEmpty() && !programTranslator(language))
         return false;
     AppContext::current().LanguageCode = language;
+    installQtTranslations(language);
     return true;
 }

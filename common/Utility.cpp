@@ -225,7 +225,7 @@ TModelInfo GetModelInfo(TLoggerType loggerType, int /*plugType*/, const QString&
 {
     TModelInfo info;
     if (loggerType == LoggerModels::Unknown) {
-        info.ModelName = Translate(QStringLiteral("Unknown"));
+        info.ModelName = Translate("Unknown");
         info.MemorySize = info.ModelName;
         return info;
     }

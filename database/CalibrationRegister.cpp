@@ -19,14 +19,14 @@ constexpr int kBlockLines1 = 8;
 
 QString loadErrorText()
 {
-    return Translate(QStringLiteral("An error occurred while loading the Calibration Manager data.  Please contact "
-                                    "your local distributor or Pellmor Ltd. for more information."));
+    return Translate("An error occurred while loading the Calibration Manager data.  Please contact "
+                                    "your local distributor or Pellmor Ltd. for more information.");
 }
 
 QString saveErrorText()
 {
-    return Translate(QStringLiteral("An error occurred while saving the Calibration Manager data.  Please contact "
-                                    "your local distributor or Pellmor Ltd. for more information."));
+    return Translate("An error occurred while saving the Calibration Manager data.  Please contact "
+                                    "your local distributor or Pellmor Ltd. for more information.");
 }
 
 double now()
@@ -180,7 +180,7 @@ void TCalibrationRegister::ClearItems(TCalibrationItemList& list)
 {
     for (const auto& item : list)
         if (!item)
-            ShowMessageDlg(Translate(QStringLiteral("Nil Pointer Error")));
+            ShowMessageDlg(Translate("Nil Pointer Error"));
     list.clear();
 }
 
@@ -236,8 +236,8 @@ bool TCalibrationRegister::SaveItems()
             ShowMessageDlg(saveErrorText());
             return false;
         }
-        ShowMessageDlg(Translate(QStringLiteral("The calibration register could not be read completely.  The file "
-                                                "has been kept as calibration.dat.bad.")));
+        ShowMessageDlg(Translate("The calibration register could not be read completely.  The file "
+                                                "has been kept as calibration.dat.bad."));
     }
     m_loadFailed = false;
     QByteArray bytes;

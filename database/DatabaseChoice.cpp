@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString tr_(const char* text) { return Translate(QString::fromLatin1(text)); }
+QString tr_(const char* text) { return Translate(text); }
 
 double nowDays()
 {

@@ -29,7 +29,7 @@ QString withCause(const QString& cause, const QString& text)
 
 QString readOnlyUntilReloaded()
 {
-    return Translate(QStringLiteral("The database stays read only until it has been loaded again."));
+    return Translate("The database stays read only until it has been loaded again.");
 }
 
 void fillCustomer(TDBRec& rec, const TDBLoggerData& logger)
@@ -105,9 +105,9 @@ void DatabaseState::LoadDatabase()
         if (QFileInfo::exists(ctx.DBLocation)) {
             loadFile(ctx.DBLocation);
         } else {
-            MessageDlgEx(Translate(QStringLiteral(
+            MessageDlgEx(Translate(
                              "The file currently setup as your database does not exist.  Please use "
-                             "\"Change Database\" under the \"Tools\" menu to correct this.")),
+                             "\"Change Database\" under the \"Tools\" menu to correct this."),
                          MsgIcon::Error, MsgButtons::OK);
         }
         return;
@@ -140,7 +140,7 @@ void DatabaseState::loadFile(const QString& path)
     DatabaseLoadFailed = !result.ok;
     if (!result.ok) {
         const QString text =
-            Translate(QStringLiteral("Error reading Database.  Please ensure that the database location is correct."));
+            Translate("Error reading Database.  Please ensure that the database location is correct.");
         ShowMessageDlg(withCause(result.error, text) + QLatin1String("\n\n") + readOnlyUntilReloaded());
     }
     try {
@@ -164,7 +164,7 @@ bool DatabaseState::offerExisting(const QString& fileName, const QString& questi
 void DatabaseState::showSaveError(const QString& cause)
 {
     ShowMessageDlg(withCause(
-        cause, Translate(QStringLiteral("Error saving Database.  Please ensure that the database location is correct."))));
+        cause, Translate("Error saving Database.  Please ensure that the database location is correct.")));
 }
 
 bool DatabaseState::SaveDatabase()
@@ -196,10 +196,10 @@ bool DatabaseState::CreateNewDatabase(QString fileName)
     if (info.suffix() != QLatin1String("db"))
         fileName = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".db");
     if (QFileInfo::exists(fileName)
-        && MessageDlgEx(fileName + Translate(QStringLiteral(" already exists.  Do you want to replace it?")),
+        && MessageDlgEx(fileName + Translate(" already exists.  Do you want to replace it?"),
                         MsgIcon::Question, MsgButtons::YesNo)
                != MsgResult::Yes) {
-        ShowMessageDlg(Translate(QStringLiteral("Aborting creation of new database.")));
+        ShowMessageDlg(Translate("Aborting creation of new database."));
         return false;
     }
     AppContext& ctx = AppContext::current();
@@ -292,7 +292,7 @@ void DatabaseState::UpdateDatabaseRecord(const TDBLoggerData& recording)
             return;
         }
     } catch (const std::exception&) {
-        ShowMessageDlg(Translate(QStringLiteral("Exception Occurred")));
+        ShowMessageDlg(Translate("Exception Occurred"));
     }
 }
 
@@ -317,19 +317,19 @@ void DatabaseState::CheckDatabaseLock(bool ask)
         if (ask) {
             QString holder = GetLockUsername(lock);
             if (holder.isEmpty())
-                holder = Translate(QStringLiteral("another user"));
+                holder = Translate("another user");
             const QString question =
-                Translate(QStringLiteral("The database is currently in use by ")) + holder
-                + Translate(QStringLiteral(".  You will only be able to view the database and analyse datafiles "
-                                           "until the database is free again.  Do you want to continue?"));
+                Translate("The database is currently in use by ") + holder
+                + Translate(".  You will only be able to view the database and analyse datafiles "
+                                           "until the database is free again.  Do you want to continue?");
             if (MessageDlgEx(question, MsgIcon::Warning, MsgButtons::YesNo) == MsgResult::No)
                 m_host->terminateProgram();
         }
         break;
     case lrCorrupt:
         if (ask) {
-            MessageDlgEx(Translate(QStringLiteral("The database lockfile appears to be corrupted.  Please use "
-                                                  "Tools->Options->Database to try and reset it.")),
+            MessageDlgEx(Translate("The database lockfile appears to be corrupted.  Please use "
+                                                  "Tools->Options->Database to try and reset it."),
                          MsgIcon::Error, MsgButtons::OK);
             DatabaseReadOnly = true;
         }
@@ -368,7 +368,7 @@ void DatabaseState::LockTimerTimer()
     if (DatabaseReadOnly)
         return;
     m_retryErrorShown = false;
-    MessageDlgEx(Translate(QStringLiteral("The database is no longer in use - you now have full access to it.")),
+    MessageDlgEx(Translate("The database is no longer in use - you now have full access to it."),
                  MsgIcon::Information, MsgButtons::OK);
     m_host->closeDatabaseWindow();
     DatabaseList.clear();

@@ -35,7 +35,7 @@ QStringList Headings(int kind)
     QStringList headings;
     for (const char* h : {"Serial No", "Model No", "Frequency", "Status", "Sent Date", due, "Reminder", "Ref No",
                           "Name", "Phone", "Address", "Filename", "Notes", "Hidden DB Location"})
-        headings << Translate(QString::fromLatin1(h));
+        headings << Translate(h);
     return headings;
 }
 
@@ -216,7 +216,7 @@ const TDBGridRows& TDBWindowModel::grid(int page) const
 
 QString TDBWindowModel::RecordCountText(int page) const
 {
-    return Translate(QStringLiteral("Records : ")) + QString::number(grid(page).recordCount());
+    return Translate("Records : ") + QString::number(grid(page).recordCount());
 }
 
 TDBWindowModel::ExportResult TDBWindowModel::ExportToText(const QString& fileName, QString* error) const

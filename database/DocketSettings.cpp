@@ -28,16 +28,16 @@ QString TDocketSettings::defaultInstruction(int n)
         "When green light shows remove from socket.", "Place Logger in its packaging.",
         "Telephone this number.",                     nullptr,
     };
-    return n >= 0 && n < InstructionCount && texts[n] ? Translate(QString::fromLatin1(texts[n])) : QString();
+    return n >= 0 && n < InstructionCount && texts[n] ? Translate(texts[n]) : QString();
 }
 
 TDocketSettings TDocketSettings::defaults()
 {
     TDocketSettings s;
-    s.Title = Translate(QStringLiteral("Dispatch Note and Instructions"));
-    s.ReturnHeading = Translate(QStringLiteral("Return Address:"));
-    s.CustomerHeading = Translate(QStringLiteral("Dispatch Address:"));
-    s.DeliveryInstructionsTitle = Translate(QStringLiteral("Delivery Instructions:"));
+    s.Title = Translate("Dispatch Note and Instructions");
+    s.ReturnHeading = Translate("Return Address:");
+    s.CustomerHeading = Translate("Dispatch Address:");
+    s.DeliveryInstructionsTitle = Translate("Delivery Instructions:");
     for (int n = 0; n < InstructionCount; ++n)
         s.Instructions[size_t(n)].Text = defaultInstruction(n);
     return s;

@@ -82,22 +82,22 @@ void TCalibrationCorrection::LoadFromLines(const QStringList& lines, std::int32_
     bool found = false;
     FileVersion = headerValue(lines, QStringLiteral("Version "), 7, found);
     if (FileVersion.isEmpty()) {
-        ShowMessageDlg(Translate(QStringLiteral(
+        ShowMessageDlg(Translate(
                            "The Calibration Correction file is either corrupted or blank, or was created with a "
                            "different version of PROGRAM_NAME.  Please ensure you are using the latest version of "
-                           "PROGRAM_NAME."))
+                           "PROGRAM_NAME.")
                        + QStringLiteral("\n\n")
-                       + Translate(QStringLiteral(
-                           "If you are using the latest version please contact Support for assistance.")));
+                       + Translate(
+                           "If you are using the latest version please contact Support for assistance."));
         Loaded = false;
         return;
     }
     DataVersion = headerValue(lines, QStringLiteral("Data Version "), 7, found);
     DataDate = headerValue(lines, QStringLiteral("Data Date "), 11, found);
     if (FileVersion != QLatin1String("1.00.00")) {
-        ShowMessageDlg(Translate(QStringLiteral(
+        ShowMessageDlg(Translate(
             "The Calibration Correction file was created with a different version of PROGRAM_NAME.  Please "
-            "upgrade to a newer version to open the Calibration Correction file.")));
+            "upgrade to a newer version to open the Calibration Correction file."));
         return;
     }
 

@@ -233,9 +233,9 @@ void TVarilog::DecodeSecondHalf()
     Correction2.LoadForLoggerType(type);
     const Arm& arm = secondUnitArm(type);
     if (arm.kind != Kind::Readings) {
-        ShowMessageDlg(Translate(QStringLiteral("An error occured while processing downloaded data from the "
-                                                "Varilog %1.  Please contact Pellmor Ltd for support.")
-                                     .arg(QLatin1String(kTwoUnitVoltageCurrentModels))));
+        ShowMessageDlg(Translate("An error occured while processing downloaded data from the "
+                                 "Varilog %1.  Please contact Pellmor Ltd for support.")
+                           .arg(QLatin1String(kTwoUnitVoltageCurrentModels)));
         return;
     }
     if (!runReadingArm(*this, arm, type, Correction2, 4, 6))

@@ -55,7 +55,7 @@ QString statusPrefix(const TVarilog& log, const QString& channelText)
 {
     QString model, serial, suffix;
     log.GetModelName(model, serial, suffix);
-    QString prefix = Translate(QStringLiteral("Reading Data from Logger")) + QStringLiteral(" - ") + model +
+    QString prefix = Translate("Reading Data from Logger") + QStringLiteral(" - ") + model +
                      suffix + QStringLiteral(" - ") + serial + QStringLiteral(" - ");
     if (!channelText.isEmpty())
         prefix += Translate(channelText) + QStringLiteral(" - ");
@@ -93,7 +93,7 @@ BlockOutcome receiveBlock(TVarilog& log, const BlockRequest& request, DownloadSp
     StartTimer();
     while (!done) {
         if (RoundHalfEven(buffer.Count / 2.0) > threshold) {
-            showStatus(prefix + kilobytesText(buffer.Count) + Translate(QStringLiteral(" Kb received")) +
+            showStatus(prefix + kilobytesText(buffer.Count) + Translate(" Kb received") +
                        QStringLiteral(" - ") + QLatin1String(info.text));
             threshold += kStatusStepBytes;
         }
@@ -148,7 +148,7 @@ enum class Half { First, Second };
 
 std::int32_t decode(TVarilog& log, Half half)
 {
-    showStatus(Translate(QStringLiteral("Processing Data - Please Wait...")));
+    showStatus(Translate("Processing Data - Please Wait..."));
     if (half == Half::First)
         log.DecodeDownload();
     else

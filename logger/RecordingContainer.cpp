@@ -38,19 +38,19 @@ void makeBackup(const QString& path)
 
 void showSaveError(const QString& error)
 {
-    MessageDlgEx(Translate(QStringLiteral("An error occurred while saving the File.  Please ensure that:-")) + '\r'
-                     + Translate(QStringLiteral(
-                         "- You have read and write permissions for the Folder you are trying to save to."))
-                     + QStringLiteral("\r\r") + Translate(QStringLiteral("Error")) + QStringLiteral(" - ") + error,
+    MessageDlgEx(Translate("An error occurred while saving the File.  Please ensure that:-") + '\r'
+                     + Translate(
+                         "- You have read and write permissions for the Folder you are trying to save to.")
+                     + QStringLiteral("\r\r") + Translate("Error") + QStringLiteral(" - ") + error,
                  MsgIcon::Error, MsgButtons::OK);
 }
 
 void showOpenError(const QString& error)
 {
-    MessageDlgEx(Translate(QStringLiteral("An error occurred while opening the File.  Please ensure that:-")) + '\r'
-                     + Translate(QStringLiteral(
-                         "- You have read and write permissions for the Folder you are trying to open from."))
-                     + QStringLiteral("\r\r") + Translate(QStringLiteral("Error")) + QStringLiteral(" - ") + error,
+    MessageDlgEx(Translate("An error occurred while opening the File.  Please ensure that:-") + '\r'
+                     + Translate(
+                         "- You have read and write permissions for the Folder you are trying to open from.")
+                     + QStringLiteral("\r\r") + Translate("Error") + QStringLiteral(" - ") + error,
                  MsgIcon::Error, MsgButtons::OK);
 }
 
@@ -58,7 +58,7 @@ void showOpenError(const QString& error)
 
 void showTooLarge()
 {
-    MessageDlgEx(Translate(QStringLiteral("This file is too large to be a recording and was not opened.")),
+    MessageDlgEx(Translate("This file is too large to be a recording and was not opened."),
                  MsgIcon::Error, MsgButtons::OK);
 }
 

@@ -203,8 +203,8 @@ QString singleLine(const QString& text)
 
 void showSaveFailed()
 {
-    MessageDlgEx(Translate(QStringLiteral("An error occurred while saving the File.  Please ensure that you have "
-                                          "write permissions for the Folder you are trying to save to.")),
+    MessageDlgEx(Translate("An error occurred while saving the File.  Please ensure that you have "
+                                          "write permissions for the Folder you are trying to save to."),
                  MsgIcon::Error, MsgButtons::OK);
 }
 
@@ -333,7 +333,7 @@ QByteArray buildEventReport(const TVarilog& r)
 {
     TextWriter w;
     auto row = [&w](const char* label, const QString& value) {
-        w.line(CodePage::fromUnicode(Translate(QString::fromLatin1(label)) + QLatin1Char('\t') + value, kCodePage));
+        w.line(CodePage::fromUnicode(Translate(label) + QLatin1Char('\t') + value, kCodePage));
     };
     const QString noEvent;  // the first and last event dates of a recording without events
     row("Serial No", r.UnitID.mid(9, 5));
@@ -349,8 +349,8 @@ QByteArray buildEventReport(const TVarilog& r)
     row("Ref", r.RefNo);
     row("Threshold Voltage", QString::number(r.ThresholdVoltage));
     w.line(" ");
-    w.line(CodePage::fromUnicode(Translate(QStringLiteral("Date/Time")) + QLatin1Char('\t')
-                                     + Translate(QStringLiteral("Supply State")),
+    w.line(CodePage::fromUnicode(Translate("Date/Time") + QLatin1Char('\t')
+                                     + Translate("Supply State"),
                                  kCodePage));
     for (const TInterruptItem& item : r.InterruptLog.Items)
         w.line(CodePage::fromUnicode(reportDateTime(item.Time), kCodePage)
@@ -638,14 +638,14 @@ bool TextReader::readVersion(TLoadResult& refusal)
         return false;
     }
     if (major > 1 || (major == 1 && minor > 10)) {
-        MessageDlgEx(Translate(QStringLiteral(
+        MessageDlgEx(Translate(
                          "PROGRAM_NAME has detected that the file uses a newer format which is not supported by "
-                         "this version."))
+                         "this version.")
                          + QStringLiteral("\r\r")
-                         + Translate(QStringLiteral("To open the file, please upgrade your version of PROGRAM_NAME."))
-                         + QStringLiteral("\r\r") + Translate(QStringLiteral("Current File Version:")) + QLatin1Char(' ')
+                         + Translate("To open the file, please upgrade your version of PROGRAM_NAME.")
+                         + QStringLiteral("\r\r") + Translate("Current File Version:") + QLatin1Char(' ')
                          + QString::fromLatin1(m_version) + QLatin1Char('\r')
-                         + Translate(QStringLiteral("Supported File Version:")) + QLatin1Char(' ')
+                         + Translate("Supported File Version:") + QLatin1Char(' ')
                          + QString::fromLatin1(kVersion),
                      MsgIcon::Warning, MsgButtons::OK);
         refusal = TLoadResult::NewerVersion;
@@ -913,10 +913,10 @@ TLoadResult TextReader::read()
         return TLoadResult::TooLarge;
     if (result == TLoadResult::Loaded) {
         if (m_hadBadNumber)
-            ShowMessageDlg(Translate(QStringLiteral("An error occurred while trying to convert the Number"))
+            ShowMessageDlg(Translate("An error occurred while trying to convert the Number")
                            + QStringLiteral(" \"") + m_badNumber + QLatin1Char('"'));
         if (m_hadBadEvent)
-            ShowMessageDlg(Translate(QStringLiteral("Error loading IL720 Data File")));
+            ShowMessageDlg(Translate("Error loading IL720 Data File"));
     }
     return result;
 }
@@ -1021,8 +1021,8 @@ bool TVarilog::SaveToFile(const QString& fileName)
             for (int c : dropped)
                 numbers << QString::number(c);
             const QString question =
-                Translate(QStringLiteral("This recording holds readings in channel(s) %s that its file format cannot "
-                                         "keep.  Save without them?"))
+                Translate("This recording holds readings in channel(s) %s that its file format cannot "
+                                         "keep.  Save without them?")
                     .replace(QLatin1String("%s"), numbers.join(QLatin1String(", ")));
             if (MessageDlgEx(question, MsgIcon::Warning, MsgButtons::YesNo) != MsgResult::Yes)
                 return false;
@@ -1049,8 +1049,8 @@ TLoadResult TVarilog::LoadRecording(const QString& fileName)
     if (!RecordingContainer::LoadDataFileBytes(fileName, text, &failure)) {
         if (failure == RecordingContainer::LoadFailure::TooLarge)
             return TLoadResult::TooLarge;
-        MessageDlgEx(Translate(QStringLiteral(
-                         "A problem occurred while attempting to load your file.  This may be due to file corruption.")),
+        MessageDlgEx(Translate(
+                         "A problem occurred while attempting to load your file.  This may be due to file corruption."),
                      MsgIcon::Error, MsgButtons::OK);
         return TLoadResult::ReadFailed;
     }
@@ -1064,6 +1064,6 @@ bool TVarilog::LoadFromFile(const QString& fileName)
 {
     const TLoadResult result = LoadRecording(fileName);
     if (result == TLoadResult::InvalidContent)
-        ShowMessageDlg(Translate(QStringLiteral("Problem reading file - may not be valid.")));
+        ShowMessageDlg(Translate("Problem reading file - may not be valid."));
     return result == TLoadResult::Loaded;
 }

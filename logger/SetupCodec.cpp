@@ -78,7 +78,7 @@ void conversionProblem(bool showMessages, const QString& word, bool& ok)
 {
     ok = false;
     if (showMessages)
-        ShowMessageDlg(Translate(QStringLiteral("We have a problem with the conversion of the incoming data - "))
+        ShowMessageDlg(Translate("We have a problem with the conversion of the incoming data - ")
                        + word);
 }
 
@@ -186,8 +186,8 @@ bool TVarilog::BuildSetup(SetupBlock& block)
                       && (!interruption || fits(ThresholdCount, 65535)) && fits(ThresholdVoltage, 4095)
                       && fits(clockSeconds, 0xFFFFFFFFLL);
     if (!inRange) {
-        ShowMessageDlg(Translate(QStringLiteral(
-            "The setup cannot be sent to the logger: a setup value is outside the range the logger accepts.")));
+        ShowMessageDlg(Translate(
+            "The setup cannot be sent to the logger: a setup value is outside the range the logger accepts."));
         return false;
     }
 

@@ -35,13 +35,13 @@ void warn(const QString& text)
 
 void showCorrupted(const QString& unitID)
 {
-    warn(Translate(QStringLiteral(
+    warn(Translate(
              "The connected unit has returned a corrupted Serial Number.  Please check your connection and "
              "try again.  Please also ensure that you are not running any PDA or Mobile Phone "
-             "synchronisation software such as ActiveSync, HotSync or TrueSync.")) +
+             "synchronisation software such as ActiveSync, HotSync or TrueSync.") +
          QStringLiteral("  ") +
-         Translate(QStringLiteral("If problems persist, please contact your local distributor or Pellmor Ltd. "
-                                  "for more information.")) +
+         Translate("If problems persist, please contact your local distributor or Pellmor Ltd. "
+                                  "for more information.") +
          QStringLiteral("\r\n\r\n[") + unitID + QLatin1Char(']'));
 }
 
@@ -95,10 +95,10 @@ bool ValidateUnitID(const QString& unitID)
         if (!unitID.startsWith(QLatin1Char('X')))
             showCorrupted(unitID);
         else
-            warn(Translate(QStringLiteral(
+            warn(Translate(
                 "The connected unit has returned an unknown Serial Number.  Please ensure that you are using "
                 "the latest version of Quorvane which supports the model type you possess.  If problems "
-                "persist, please contact your local distributor or Pellmor Ltd.")));
+                "persist, please contact your local distributor or Pellmor Ltd."));
         return false;
     }
     if (!serialNumberIntact(unitID)) {

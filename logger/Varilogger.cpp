@@ -409,8 +409,8 @@ constexpr Caption EarthVolts{"E/G", "V"};
 
 void setCaption(TChannel& ch, Caption c, const char* number)
 {
-    ch.Caption = Translate(QString::fromLatin1(c.caption));
-    ch.UnitText = Translate(QString::fromLatin1(c.unit));
+    ch.Caption = Translate(c.caption);
+    ch.UnitText = Translate(c.unit);
     ch.Number = QString::fromLatin1(number);
 }
 
@@ -553,7 +553,7 @@ void TVarilog::SetChannelCaptions()
     }
 
     const RangeTextRule* text = findRule(RangeTextRules, type);
-    ChannelSettings.RangeText = text ? Translate(QString::fromLatin1(text->text)) : QString();
+    ChannelSettings.RangeText = text ? Translate(text->text) : QString();
 }
 
 void TVarilog::SetChannelRanges()

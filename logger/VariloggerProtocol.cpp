@@ -273,10 +273,10 @@ std::uint8_t TVarilog::Connect()
     Delay(kReopenPause);  // the port is closed: no serial event can run meanwhile
     const TComPort::OpenResult opened = Port->open();
     if (opened == TComPort::OpenResult::InUse) {
-        MessageDlgEx(Translate(QStringLiteral("Unable to communicate with the Logger - the COM Port is in use.")) +
+        MessageDlgEx(Translate("Unable to communicate with the Logger - the COM Port is in use.") +
                          QStringLiteral("\r\r") +
-                         Translate(QStringLiteral("Please shut down any applications that may be using the COM "
-                                                  "Port, such as ActiveSync, HotSync or TrueSync.")),
+                         Translate("Please shut down any applications that may be using the COM "
+                                                  "Port, such as ActiveSync, HotSync or TrueSync."),
                      MsgIcon::Warning, MsgButtons::OK, app.mainWindow);
     }
     if (opened != TComPort::OpenResult::Ok) {

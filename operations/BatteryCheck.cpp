@@ -79,7 +79,7 @@ float SetupLoggerOperations::CheckBattery(QString& unitID)
 
     auto probe = std::make_unique<TVarilog>();
     probe->SetComPort(&port);
-    setStage(2, 1, tr("Connecting to Logger on COM ") + portText());
+    setStage(2, 1, T("Connecting to Logger on COM ") + portText());
     const std::uint8_t connected = probe->Connect();
     unitID = probe->UnitID.text().left(kIDLength);
     QString model, serialNo, suffix;
@@ -96,27 +96,27 @@ float SetupLoggerOperations::CheckBattery(QString& unitID)
         cursor.reset();
         probe.reset();
         processMessages();
-        MessageDlgEx(tr(CannotConnectText), MsgIcon::Warning, MsgButtons::OK, MessageOwner());
+        MessageDlgEx(T(CannotConnectText), MsgIcon::Warning, MsgButtons::OK, MessageOwner());
         closeStatus();
         BatteryCheckBusy = false;
         BatteryVoltage = -1;
         return -1;
     }
 
-    setStage(2, 2, tr("Checking Battery Status"));
+    setStage(2, 2, T("Checking Battery Status"));
     cursor.reset();
     probe.reset();
     const TLoggerType type = LoggerTypeFromSerialNo(unitID);
     // A two-unit logger's battery sits in its second unit.
     SetPortControlLines(!SetupRules::IsTwoUnitType(type));
-    showStatus(tr("Measuring Battery Voltage") + QStringLiteral(" - ") + model + suffix + QStringLiteral(" - ") +
+    showStatus(T("Measuring Battery Voltage") + QStringLiteral(" - ") + model + suffix + QStringLiteral(" - ") +
                serialNo);
     stepProgress(0, 40);
 
     port.close();
     Delay(kReopenPause);
     if (port.open() != TComPort::OpenResult::Ok) {
-        const int answer = MessageDlgEx(tr("COM Port ") + portText() + tr(" could not be opened.  Are you sure you want to use it?"),
+        const int answer = MessageDlgEx(T("COM Port ") + portText() + T(" could not be opened.  Are you sure you want to use it?"),
                                         MsgIcon::Question, MsgButtons::YesNo, MessageOwner());
         float result = 0;
         if (answer != MsgResult::Yes) {
@@ -159,7 +159,7 @@ float SetupLoggerOperations::CheckBattery(QString& unitID)
         Battery.voltageColour = Battery.discColour = Battery.bodyColour = Qt::red;
         BatteryDisplayChanged();
         SetPortControlLines(FirstUnitLines);
-        ShowMessageDlg(tr("An error occurred while retrieving the Battery Voltage from the Logger.  Please contact "
+        ShowMessageDlg(T("An error occurred while retrieving the Battery Voltage from the Logger.  Please contact "
                           "Support for assistance."),
                        MessageOwner());
         return -1;
@@ -169,7 +169,7 @@ float SetupLoggerOperations::CheckBattery(QString& unitID)
     const double percent = SetupRules::ChargePercent(volts);
     Battery.lifeBar = RoundHalfEven(percent);
     const int months = SetupRules::BatteryLifeMonths(type, unitID);
-    Battery.lifeText = QString::number(RoundHalfEven(months * percent / 100.0)) + tr(" Month(s) left");
+    Battery.lifeText = QString::number(RoundHalfEven(months * percent / 100.0)) + T(" Month(s) left");
     Battery.lifeBarColour = SetupRules::LifeBarColour(volts);
     BatteryDisplayChanged();
     BatteryCheckBusy = false;

@@ -77,26 +77,26 @@ int maxOfDigits(int digits)
 
 QString cannotConnectText()
 {
-    return Translate(QStringLiteral("Cannot connect to Logger.  Check connections.  Please also ensure that you are not "
+    return Translate("Cannot connect to Logger.  Check connections.  Please also ensure that you are not "
                                     "running any PDA or Mobile Phone synchronisation software such as ActiveSync, "
-                                    "HotSync or TrueSync."));
+                                    "HotSync or TrueSync.");
 }
 
 QString differentUnitText()
 {
-    return Translate(QStringLiteral("A different unit has been detected on the serial port.  As a result the "
-                                    "calibration process has been aborted."));
+    return Translate("A different unit has been detected on the serial port.  As a result the "
+                                    "calibration process has been aborted.");
 }
 
 QString unitChangedText()
 {
-    return Translate(QStringLiteral("The unit has been changed!  Please try again with the correct unit or click "
-                                    "\"Close\" and try again."));
+    return Translate("The unit has been changed!  Please try again with the correct unit or click "
+                                    "\"Close\" and try again.");
 }
 
 QString startButtonText()
 {
-    return Translate(QStringLiteral("Please press the Start Logging button on your Logger, then press OK to continue."));
+    return Translate("Please press the Start Logging button on your Logger, then press OK to continue.");
 }
 
 QString frequencyText()
@@ -207,8 +207,8 @@ void TCalibrationFlow::giveEventBack()
 
 void TCalibrationFlow::calibrationError()
 {
-    message(Translate(QStringLiteral("A calibration error has occurred!  Check if the serial lead is connected properly "
-                                     "and that the unit is plugged into the mains.  Please try again.")));
+    message(Translate("A calibration error has occurred!  Check if the serial lead is connected properly "
+                                     "and that the unit is plugged into the mains.  Please try again."));
 }
 
 void TCalibrationFlow::connecting()
@@ -216,7 +216,7 @@ void TCalibrationFlow::connecting()
     if (IProgressService* p = progress()) {
         p->setStage(2, 1);
         const TSystemSettings* s = AppContext::current().settings;
-        p->showStatus(Translate(QStringLiteral("Connecting to Logger on COM ")) + PortTools::PortDisplayName(s ? s->Port : 1));
+        p->showStatus(Translate("Connecting to Logger on COM ") + PortTools::PortDisplayName(s ? s->Port : 1));
     }
 }
 
@@ -240,7 +240,7 @@ bool TCalibrationFlow::writeAndReadBack(const QString& newID)
 {
     TVarilog& r = *m_recording;
     r.UnitID = newID;
-    showStatus(Translate(QStringLiteral("Writing Calibration Value")));
+    showStatus(Translate("Writing Calibration Value"));
     if (!r.WriteID())
         return false;
     r.QuietIDRead = true;
@@ -252,8 +252,8 @@ bool TCalibrationFlow::writeAndReadBack(const QString& newID)
 void TCalibrationFlow::btnCalibrationWizardNextClick()
 {
     if (!CleanSupply || FrequencyIndex < 0) {
-        MessageDlgEx(Translate(QStringLiteral("Please tick the box to confirm that you have a clean standard power "
-                                              "supply, and select its frequency, before continuing.")),
+        MessageDlgEx(Translate("Please tick the box to confirm that you have a clean standard power "
+                                              "supply, and select its frequency, before continuing."),
                      MsgIcon::Error, MsgButtons::OK, m_owner);
         return;
     }
@@ -286,7 +286,7 @@ void TCalibrationFlow::ConnectLogger()
         return;
     }
     if (IProgressService* p = progress()) {
-        p->showStatus(Translate(QStringLiteral("Reading Setup Information from Logger")));
+        p->showStatus(Translate("Reading Setup Information from Logger"));
         p->setStage(2, 2);
     }
     r.ReadID(true);
@@ -313,7 +313,7 @@ void TCalibrationFlow::ConnectLogger()
     r.SetChannelCaptions();
     const TChannelSettings& s = r.ChannelSettings;
     if (s.SlotEnabled[5]) {
-        lblNoChannels = Translate(QStringLiteral("6 Channels"));
+        lblNoChannels = Translate("6 Channels");
         if (!ConnectSecondUnit()) {
             closeProgress();
             CurrentPage = Page::CalibrationWizard;
@@ -321,11 +321,11 @@ void TCalibrationFlow::ConnectLogger()
             return;
         }
     } else if (s.SlotEnabled[2]) {
-        lblNoChannels = Translate(QStringLiteral("3 Channels"));
+        lblNoChannels = Translate("3 Channels");
     } else if (s.SlotEnabled[1]) {
-        lblNoChannels = Translate(QStringLiteral("2 Channels"));
+        lblNoChannels = Translate("2 Channels");
     } else if (s.SlotEnabled[0]) {
-        lblNoChannels = Translate(QStringLiteral("1 Channel"));
+        lblNoChannels = Translate("1 Channel");
     }
 
     const int fullScale = HexToInt(QString(r.UnitID).mid(14, 2));
@@ -346,11 +346,11 @@ void TCalibrationFlow::ConnectLogger()
 
 void TCalibrationFlow::setCalibrationLabels()
 {
-    const QString na = Translate(QStringLiteral("N/A"));
+    const QString na = Translate("N/A");
     lblCalibrationVoltage =
-        VoltageEnabled ? QString::number(RoundHalfEven(VoltageNominal)) + Translate(QStringLiteral("V")) : na;
+        VoltageEnabled ? QString::number(RoundHalfEven(VoltageNominal)) + Translate("V") : na;
     lblCalibrationCurrent =
-        CurrentEnabled ? QString::number(RoundHalfEven(CurrentNominal)) + Translate(QStringLiteral("A")) : na;
+        CurrentEnabled ? QString::number(RoundHalfEven(CurrentNominal)) + Translate("A") : na;
 }
 
 bool TCalibrationFlow::ConnectSecondUnit()
@@ -364,7 +364,7 @@ bool TCalibrationFlow::ConnectSecondUnit()
         connecting();
         const std::uint8_t result = r.Connect();
         if (result == 1) {
-            showStatus(Translate(QStringLiteral("Reading Setup Information from Logger")));
+            showStatus(Translate("Reading Setup Information from Logger"));
             r.ReadID(true);
             cursor.reset();
             closeProgress();
@@ -390,9 +390,9 @@ bool TCalibrationFlow::ConnectSecondUnit()
 void TCalibrationFlow::btnCalibrationVoltageNextClick()
 {
     if (needsEqualValues(LoggerType) && static_cast<long long>(VoltageNominal) != static_cast<long long>(CurrentNominal)) {
-        ShowMessageDlg(Translate(QStringLiteral("You must enter the same value for the Calibration Voltage and the "
+        ShowMessageDlg(Translate("You must enter the same value for the Calibration Voltage and the "
                                                 "Calibration Current for this Logger, e.g. 230V and 230A.  Please "
-                                                "change the values before continuing.")),
+                                                "change the values before continuing."),
                        m_owner);
         return;
     }
@@ -428,8 +428,8 @@ void TCalibrationFlow::btnCalibrateLoggerClick()
         ok = CalibrateChannel(0);
         setStatuses(2, 6, QStringLiteral("Not Present"));
     } else {
-        ShowMessageDlg(Translate(QStringLiteral("Quorvane was unable to detect your Logger Model No.  Please contact "
-                                                "your local distributor or Pellmor Ltd for more information.")),
+        ShowMessageDlg(Translate("Quorvane was unable to detect your Logger Model No.  Please contact "
+                                                "your local distributor or Pellmor Ltd for more information."),
                        m_owner);
         return;
     }
@@ -464,13 +464,13 @@ bool TCalibrationFlow::CalibrateChannel(int channel)
             message(cannotConnectText());
         return fail(false);
     }
-    showStatus(Translate(QStringLiteral("Reading Setup Information from Logger")));
+    showStatus(Translate("Reading Setup Information from Logger"));
     r.ReadID(true);
     if (!sameUnit(lblUnitID)) {
         message(differentUnitText());
         return fail(false);
     }
-    showStatus(Translate(QStringLiteral("Self Calibrating")));
+    showStatus(Translate("Self Calibrating"));
     const int fullScale = LoggerType == 10 ? RoundHalfEven(CurrentNominal) / 10 : RoundHalfEven(VoltageNominal);
     if (fullScale > 0xFF)
         return fail(true);
@@ -485,7 +485,7 @@ bool TCalibrationFlow::CalibrateChannel(int channel)
     if (value <= 5 || value > maxOfDigits(digits))
         return fail(true);
     const QString C = hexText(value, digits);
-    showStatus(Translate(QStringLiteral("Ready To Write Calibration Value into Logger!")));
+    showStatus(Translate("Ready To Write Calibration Value into Logger!"));
     r.ReadID(true);
     if (!sameUnit(lblUnitID)) {
         message(unitChangedText());
@@ -511,7 +511,7 @@ bool TCalibrationFlow::CalibrateChannel(int channel)
         lblChannelCalDec[label] = QString::number(value);
     }
     giveEventBack();
-    lblChannelStatus[label] = Translate(QStringLiteral("Successful"));
+    lblChannelStatus[label] = Translate("Successful");
     return true;
 }
 
@@ -544,13 +544,13 @@ bool TCalibrationFlow::CalibrateBank(bool threeChannels, int bank)
             message(cannotConnectText());
         return fail(false, "Aborted");
     }
-    showStatus(Translate(QStringLiteral("Reading Setup Information from Logger")));
+    showStatus(Translate("Reading Setup Information from Logger"));
     r.ReadID(true);
     if (!sameUnit(earlierID)) {
         message(differentUnitText());
         return fail(false);
     }
-    showStatus(Translate(QStringLiteral("Self Calibrating")));
+    showStatus(Translate("Self Calibrating"));
     // Each unit stores the full scale it reads: a voltage unit its voltage, a first unit of
     // currents the current divided by 10, the second unit of six currents the current in amperes.
     int fullScale = RoundHalfEven(VoltageNominal);
@@ -579,7 +579,7 @@ bool TCalibrationFlow::CalibrateBank(bool threeChannels, int bank)
         if (value <= 5 || value > 0x3FF)
             return fail(true);
     }
-    showStatus(Translate(QStringLiteral("Ready To Write Calibration Value into Logger!")));
+    showStatus(Translate("Ready To Write Calibration Value into Logger!"));
     r.ReadID(true);
     if (!sameUnit(earlierID)) {
         message(unitChangedText());
@@ -606,8 +606,8 @@ bool TCalibrationFlow::CalibrateBank(bool threeChannels, int bank)
 
 void TCalibrationFlow::btnCalibrateLoggerNextClick()
 {
-    if (MessageDlgEx(Translate(QStringLiteral("Would you like to save the Calibration Information for this Logger in "
-                                              "the Calibration Manager database?")),
+    if (MessageDlgEx(Translate("Would you like to save the Calibration Information for this Logger in "
+                                              "the Calibration Manager database?"),
                      MsgIcon::Question, MsgButtons::YesNo, m_owner)
         == MsgResult::Yes) {
         try {
@@ -620,14 +620,14 @@ void TCalibrationFlow::btnCalibrateLoggerNextClick()
             const int type = LoggerTypeFromSerialNo(id, plugType);
             const double now = AppContext::current().clock->now();
             if (!m_host.AddOrUpdateItem(lblSerialNo, lblVLType, type, plugType, frequency,
-                                        Translate(QStringLiteral("Calibrated using Quorvane")), true, now, now + 365,
+                                        Translate("Calibrated using Quorvane"), true, now, now + 365,
                                         nominal1, nominal2, lblChannelCalHex[0], lblChannelCalHex[1],
                                         lblChannelCalHex[2], lblChannelCalHex[3], lblChannelCalHex[4],
                                         lblChannelCalHex[5]))
                 throw 0;
         } catch (...) {
-            ShowMessageDlg(Translate(QStringLiteral("An error occurred while adding the Calibration Information to "
-                                                    "the Calibration Manager Database.")),
+            ShowMessageDlg(Translate("An error occurred while adding the Calibration Information to "
+                                                    "the Calibration Manager Database."),
                            m_owner);
         }
     }

@@ -17,9 +17,9 @@ inline constexpr const char* CannotConnectText =
     "Cannot connect to Logger.  Check connections.  Please also ensure that you are not running any PDA or Mobile "
     "Phone synchronisation software such as ActiveSync, HotSync or TrueSync.";
 
-inline QString tr(const char* text)
+inline QString T(const char* text)
 {
-    return Translate(QString::fromLatin1(text));
+    return Translate(text);
 }
 
 inline void processMessages()

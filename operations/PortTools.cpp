@@ -13,9 +13,9 @@ namespace PortTools {
 
 namespace {
 
-QString tr(const char* text)
+QString T(const char* text)
 {
-    return Translate(QLatin1String(text));
+    return Translate(text);
 }
 
 IClock& clock()
@@ -50,12 +50,12 @@ PortScan ScanComPorts(TComPort& testPort, const std::function<void(int)>& progre
         testPort.setComNumber(n);
         const bool opened = testPort.open() == TComPort::OpenResult::Ok;
         testPort.close();
-        const QString head = tr("COM Port") + QLatin1Char(' ') + PortDisplayName(n) + QStringLiteral(" - ");
+        const QString head = T("COM Port") + QLatin1Char(' ') + PortDisplayName(n) + QStringLiteral(" - ");
         if (opened) {
-            scan.lines << head + tr("Found");
+            scan.lines << head + T("Found");
             scan.freePorts << n;
         } else {
-            scan.lines << head + tr("Exists but is used by another Application");
+            scan.lines << head + T("Exists but is used by another Application");
             ++scan.busyPorts;
         }
     }
@@ -65,11 +65,11 @@ PortScan ScanComPorts(TComPort& testPort, const std::function<void(int)>& progre
 QString ProbeText(ProbeResult result)
 {
     switch (result) {
-    case ProbeResult::Detected: return tr("Logger Detected!");
-    case ProbeResult::InvalidSerialNumber: return tr("Connected but invalid Serial Number");
-    case ProbeResult::NotFound: return tr("Not Found");
-    case ProbeResult::OpenError: return tr("Error opening COM Port");
-    case ProbeResult::CommError: return tr("Error communicating with COM Port");
+    case ProbeResult::Detected: return T("Logger Detected!");
+    case ProbeResult::InvalidSerialNumber: return T("Connected but invalid Serial Number");
+    case ProbeResult::NotFound: return T("Not Found");
+    case ProbeResult::OpenError: return T("Error opening COM Port");
+    case ProbeResult::CommError: return T("Error communicating with COM Port");
     }
     return {};
 }
@@ -167,8 +167,8 @@ bool DataRecoveryFlow::waitPacket(QByteArray& packet, int timeoutMs)
 void DataRecoveryFlow::showCount()
 {
     const int percent = m_expected > 0 ? static_cast<int>(qint64(m_received) * 100 / m_expected) : 0;
-    m_view.setProgress(percent, tr("Recovered") + QLatin1Char(' ') + QString::number(m_received) + QLatin1Char('/')
-                                    + QString::number(m_expected) + QLatin1Char(' ') + tr("bytes."));
+    m_view.setProgress(percent, T("Recovered") + QLatin1Char(' ') + QString::number(m_received) + QLatin1Char('/')
+                                    + QString::number(m_expected) + QLatin1Char(' ') + T("bytes."));
 }
 
 bool DataRecoveryFlow::runPass(bool firstPass)
@@ -258,7 +258,7 @@ bool DataRecoveryFlow::Run()
         ok = runPass(false);
     if (ok) {
         Delay(1000);
-        ShowMessageDlg(tr("The process has completed successfully."));
+        ShowMessageDlg(T("The process has completed successfully."));
     }
     m_view.setButtons(!m_sendFailed, true);
     m_running = false;

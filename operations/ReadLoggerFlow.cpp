@@ -43,9 +43,9 @@ const char* const kLineErrorText =
     "also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, "
     "HotSync or TrueSync.";
 
-QString tr(const char* text)
+QString T(const char* text)
 {
-    return Translate(QString::fromLatin1(text));
+    return Translate(text);
 }
 
 void processMessages()
@@ -82,7 +82,7 @@ void errorMessage(const QString& text)
 void downloadFailedMessage(const char* text)
 {
     processMessages();
-    errorMessage(tr(text) + QStringLiteral("  ") + tr(kPersistText));
+    errorMessage(T(text) + QStringLiteral("  ") + T(kPersistText));
 }
 
 // Closes the progress window on every way out.
@@ -197,7 +197,7 @@ StageTexts stageTexts(const TVarilog& rec)
     QString modelName, serialNo, suffix;
     rec.GetModelName(modelName, serialNo, suffix);
     const QString tail = QStringLiteral(" - ") + modelName + suffix + QStringLiteral(" - ") + serialNo;
-    return {tr("Reading Setup Information from Logger") + tail, tr("Reading Data from Logger") + tail};
+    return {T("Reading Setup Information from Logger") + tail, T("Reading Data from Logger") + tail};
 }
 
 std::int32_t download(TVarilog& rec)
@@ -212,7 +212,7 @@ std::int32_t download(TVarilog& rec)
 
 void setupFailedMessage()
 {
-    errorMessage(tr("The Logger's Setup Information contains incorrect data.  Please attempt to Read Data from this "
+    errorMessage(T("The Logger's Setup Information contains incorrect data.  Please attempt to Read Data from this "
                     "Logger again.  If problems persist, please contact your local distributor or Pellmor Ltd. for "
                     "more information."));
 }
@@ -220,10 +220,10 @@ void setupFailedMessage()
 void calibrationZeroMessage()
 {
     const QString gap = QStringLiteral("\r\n\r\n");
-    errorMessage(tr("Read failed") + gap +
-                 tr("A Problem has occurred while opening the data file.  If this problem persists, please restart "
+    errorMessage(T("Read failed") + gap +
+                 T("A Problem has occurred while opening the data file.  If this problem persists, please restart "
                     "Quorvane and try again.") +
-                 gap + tr("If problems still occur, please contact Pellmor Ltd. for advice.") + gap +
+                 gap + T("If problems still occur, please contact Pellmor Ltd. for advice.") + gap +
                  QStringLiteral("Calibration Value = 00"));
 }
 
@@ -321,7 +321,7 @@ ReadLoggerOutcome ReadLoggerFlow::ReadLogger()
     }
     if (m_host.openRecordings().size() >= ReadLogger::MaxOpenRecordings) {
         processMessages();
-        ShowMessageDlg(tr("Quorvane has opened the maximum number of Data Files and cannot download any more Loggers.  "
+        ShowMessageDlg(T("Quorvane has opened the maximum number of Data Files and cannot download any more Loggers.  "
                           "Please close files or restart Quorvane and try again."),
                        app.mainWindow);
         closeStatus();
@@ -336,7 +336,7 @@ ReadLoggerOutcome ReadLoggerFlow::ReadLogger()
     TVarilog& rec = session.rec();
     rec.SetComPort(&port);
 
-    setStage(3, 1, tr("Connecting to Logger on COM ") + portText());
+    setStage(3, 1, T("Connecting to Logger on COM ") + portText());
     const std::uint8_t connected = rec.Connect();
     try {
         port.flushIn();
@@ -357,7 +357,7 @@ ReadLoggerOutcome ReadLoggerFlow::ReadLogger()
         return ReadLoggerOutcome::ConnectFailed;
     }
 
-    setStage(3, 2, tr("Reading ID Information from Logger"));
+    setStage(3, 2, T("Reading ID Information from Logger"));
     if (rec.ReadID(true) == 2) {
         closeStatus();
         cursor.reset();
@@ -390,7 +390,7 @@ ReadLoggerOutcome ReadLoggerFlow::ReadLogger()
 
     if (ReadLogger::IsTwoUnitType(rec.GetLoggerType()) && d == 1) {
         session.beginSecondHalf();
-        setStage(3, 2, tr("Reading ID Information from Logger"));
+        setStage(3, 2, T("Reading ID Information from Logger"));
         if (rec.ReadID(true) == 2) {
             ReadLogger::SetPortControlLines(port, true);
             closeStatus();
@@ -453,7 +453,7 @@ ReadLoggerOutcome ReadLoggerFlow::ReadLogger()
     const QString name = rec.Name;
     session.giveUp();
     processMessages();
-    MessageDlgEx(tr("This Logger was setup for ") + name + tr(", ") + tr("however contains no recorded data."),
+    MessageDlgEx(T("This Logger was setup for ") + name + T(", ") + T("however contains no recorded data."),
                  MsgIcon::Information, MsgButtons::OK, app.mainWindow);
     return ReadLoggerOutcome::EmptyMemory;
 }
@@ -475,7 +475,7 @@ void ReadLoggerFlow::queryFirmware()
     TComPort& port = m_host.comPort();
     ReadLogger::SetPortControlLines(port, true);
     FirmwareReplyOK = false;
-    setStage(1, 1, tr("Querying Firmware Version from Logger"));
+    setStage(1, 1, T("Querying Firmware Version from Logger"));
     port.close();
     Delay(kReopenPause);
     if (port.open() != TComPort::OpenResult::Ok)
@@ -516,12 +516,12 @@ Firmware9600Outcome ReadLoggerFlow::ReadLoggerAt9600()
     closeStatus();
     state.restore();
     if (!FirmwareReplyOK) {
-        errorMessage(tr("Firmware Version could not be read."));
+        errorMessage(T("Firmware Version could not be read."));
         return Firmware9600Outcome::NotRead;
     }
     processMessages();
     if (!ReadLogger::FirmwareReads9600(FirmwareText)) {
-        ShowMessageDlg(tr("This Logger does not have the required firmware version for Reading Data at 9600bps.  "
+        ShowMessageDlg(T("This Logger does not have the required firmware version for Reading Data at 9600bps.  "
                           "Please contact Pellmor Ltd or your Local Distributor for advice."),
                        AppContext::current().mainWindow);
         return Firmware9600Outcome::WrongFirmware;

@@ -20,9 +20,9 @@ bool isAny(int value, std::initializer_list<int> codes)
     return std::find(codes.begin(), codes.end(), value) != codes.end();
 }
 
-QString tr(const char* text)
+QString T(const char* text)
 {
-    return Translate(QString::fromLatin1(text));
+    return Translate(text);
 }
 
 } // namespace
@@ -75,10 +75,10 @@ const ModelGroup& GroupForVLType(const QString& vlType)
 QString ChannelCountText(int channels)
 {
     switch (channels) {
-    case 1: return tr("1 Channel");
-    case 2: return tr("2 Channels");
-    case 3: return tr("3 Channels");
-    case 6: return tr("6 Channels");
+    case 1: return T("1 Channel");
+    case 2: return T("2 Channels");
+    case 3: return T("3 Channels");
+    case 6: return T("6 Channels");
     default: return {};
     }
 }
@@ -87,20 +87,20 @@ QString StartModeText(int code, bool alternateNames, QString& second)
 {
     second.clear();
     if (code == 7)
-        return tr("Start on connection and wraparound");
+        return T("Start on connection and wraparound");
     if (isAny(code, {10, 11, 14, 15, 24, 25, 26, 27, 28, 29, 30, 34, 35, 36}))
-        return tr("Start on button press, stop when full");
+        return T("Start on button press, stop when full");
     if (isAny(code, {20, 21, 22, 23, 38, 39, 40, 41})) {
-        const QString voltage = tr("Start on voltage connection, stop when full");
-        const QString button = tr("Start on button press, stop when full");
+        const QString voltage = T("Start on voltage connection, stop when full");
+        const QString button = T("Start on button press, stop when full");
         if (alternateNames) {
-            second = tr("OR") + QLatin1Char(' ') + button;
+            second = T("OR") + QLatin1Char(' ') + button;
             return voltage;
         }
         second = button + QStringLiteral(" (VC6B)");
         return voltage + QStringLiteral(" (VC6)");
     }
-    return tr("Start on connection, stop when full");
+    return T("Start on connection, stop when full");
 }
 
 std::int64_t RecordingSeconds(int readings, bool en50160, double value, bool minutes)

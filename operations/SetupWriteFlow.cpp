@@ -62,7 +62,7 @@ QString averagingText(const SetupFormValues& form)
 {
     if (form.en50160)
         return QStringLiteral("EN50160");
-    return tr("Averaging Period") + kBlank + QString::number(form.averagingValue) + kBlank + form.unitText;
+    return T("Averaging Period") + kBlank + QString::number(form.averagingValue) + kBlank + form.unitText;
 }
 
 double periodSeconds(const SetupFormValues& form)
@@ -129,7 +129,7 @@ void SetupLoggerOperations::showSetupPeriodLabels(const SetupFormValues& form, b
     if (interruption) {
         SetLabel(SetupLabel::AveragingPeriod, kDash);
         SetLabel(SetupLabel::RecordingPeriod, kDash);
-        SetLabel(SetupLabel::ThresholdVoltage, QString::number(threshold) + tr("V"));
+        SetLabel(SetupLabel::ThresholdVoltage, QString::number(threshold) + T("V"));
         return;
     }
     SetLabel(SetupLabel::ThresholdVoltage, kDash);
@@ -141,14 +141,14 @@ QString SetupLoggerOperations::BuildSetupSummary(const SetupFormValues& form) co
 {
     const QString id = Logger->UnitID;
     const QString sep = QStringLiteral(", ");
-    QString text = tr("Serial No") + kBlank + serialNo(id) + sep + tr("Model No") + kBlank + modelText(id) + sep +
-                   MainsFrequencyFromSerialNo(id) + sep + tr("Setup at") + kBlank +
+    QString text = T("Serial No") + kBlank + serialNo(id) + sep + T("Model No") + kBlank + modelText(id) + sep +
+                   MainsFrequencyFromSerialNo(id) + sep + T("Setup at") + kBlank +
                    TVarilog::FormatDateTimeText(Logger->RefDateAndTime) + sep + form.channelCountText;
     if (form.groupCode == kInterruptionLogger)
-        return text + sep + tr("Threshold Voltage") + kBlank + QString::number(form.threshold) + tr("V");
-    text += sep + tr("Averaging Period") + kBlank;
+        return text + sep + T("Threshold Voltage") + kBlank + QString::number(form.threshold) + T("V");
+    text += sep + T("Averaging Period") + kBlank;
     text += form.en50160 ? QStringLiteral("EN50160") : QString::number(form.averagingValue) + kBlank + form.unitText;
-    return text + sep + tr("Recording for") + kBlank + form.samplePeriodText;
+    return text + sep + T("Recording for") + kBlank + form.samplePeriodText;
 }
 
 // --- Write ------------------------------------------------------------------------------------------
@@ -159,20 +159,20 @@ bool SetupLoggerOperations::batteryGate()
     if (v > 7.8f)
         return true;
     if (v > 7.3f) {
-        if (askYes(tr("The Battery Life on this Logger is low.  Are you sure you wish to continue?"), MessageOwner()))
+        if (askYes(T("The Battery Life on this Logger is low.  Are you sure you wish to continue?"), MessageOwner()))
             return true;
         closeStatus();
         return false;
     }
     if (v >= 0) {
-        MessageDlgEx(tr("The Battery Life on this Logger is outside the servicable parameters."), MsgIcon::Warning,
+        MessageDlgEx(T("The Battery Life on this Logger is outside the servicable parameters."), MsgIcon::Warning,
                      MsgButtons::OK, MessageOwner());
         closeStatus();
         return false;
     }
     if (v == -1.0f) {
         processMessages();
-        MessageDlgEx(tr(CannotConnectText), MsgIcon::Warning, MsgButtons::OK, MessageOwner());
+        MessageDlgEx(T(CannotConnectText), MsgIcon::Warning, MsgButtons::OK, MessageOwner());
         closeStatus();
         return false;
     }
@@ -196,25 +196,25 @@ void SetupLoggerOperations::BtnUpdateClick()
         ModelSwitched = false;
         QString question;
         if (form.groupCode == kInterruptionLogger)
-            question = tr("Do you wish to setup the connected IL720 with a Threshold Voltage of") + kBlank +
-                       QString::number(form.threshold) + tr("V") + QStringLiteral("?");
+            question = T("Do you wish to setup the connected IL720 with a Threshold Voltage of") + kBlank +
+                       QString::number(form.threshold) + T("V") + QStringLiteral("?");
         else
-            question = tr("Do you wish to setup the connected") + kBlank + form.groupCaption + kBlank +
-                       tr("with an Averaging Period of") + kBlank + QString::number(form.averagingValue) + kBlank +
-                       form.unitText + kBlank + tr("giving a Recording Period of") + kBlank + form.samplePeriodText +
-                       kBlank + tr("(hrs:min:sec)") + QStringLiteral("?");
+            question = T("Do you wish to setup the connected") + kBlank + form.groupCaption + kBlank +
+                       T("with an Averaging Period of") + kBlank + QString::number(form.averagingValue) + kBlank +
+                       form.unitText + kBlank + T("giving a Recording Period of") + kBlank + form.samplePeriodText +
+                       kBlank + T("(hrs:min:sec)") + QStringLiteral("?");
         if (!askYes(question, owner)) {
             closeStatus();
             return;
         }
     }
-    if (!askYes(tr("You are about to overwrite this Logger.  You will lose all previous data, are you sure you want "
+    if (!askYes(T("You are about to overwrite this Logger.  You will lose all previous data, are you sure you want "
                    "to continue?"),
                 owner))
         return;
     resetSetupLabels();
     if ((form.name.isEmpty() || form.phoneNo.isEmpty() || form.refNo.isEmpty() || form.address[0].isEmpty()) &&
-        !askYes(tr("You have not entered all of the details. Are you sure you want to continue?"), owner))
+        !askYes(T("You have not entered all of the details. Are you sure you want to continue?"), owner))
         return;
 
     QString id14;
@@ -225,10 +225,10 @@ void SetupLoggerOperations::BtnUpdateClick()
     const TModelInfo info = GetModelInfo(connected, plugType, id14);
 
     if (connected != form.groupCode && !SetupRules::GroupAccepts(form.groupCode, connected)) {
-        MessageDlgEx(tr("You have selected to Setup an") + kBlank + form.groupCaption + kBlank +
-                         tr(" however the connected model is an") + kBlank + info.ModelName + info.ModelSuffix +
+        MessageDlgEx(T("You have selected to Setup an") + kBlank + form.groupCaption + kBlank +
+                         T(" however the connected model is an") + kBlank + info.ModelName + info.ModelSuffix +
                          QStringLiteral(".  ") + QStringLiteral("\r\n\r\n") +
-                         tr("Your Setup options will be changed to match the connected model.  Please review your "
+                         T("Your Setup options will be changed to match the connected model.  Please review your "
                             "Setup options to ensure they are correct."),
                      MsgIcon::Warning, MsgButtons::OK, owner);
         closeStatus();
@@ -251,10 +251,10 @@ void SetupLoggerOperations::BtnUpdateClick()
             return;
         Delay(kRetryPause);
         if (AttemptNumber == kAttempts) {
-            errorMessage(tr("Three consecutive attempts to program this Logger were unsuccessful.  Please refer to "
+            errorMessage(T("Three consecutive attempts to program this Logger were unsuccessful.  Please refer to "
                             "the help file."),
                          owner);
-            SetStatusLine(tr("Write failed"), Qt::red);
+            SetStatusLine(T("Write failed"), Qt::red);
         }
     }
 }
@@ -296,14 +296,14 @@ void SetupLoggerOperations::writeSucceeded(TLoggerType connected, double start, 
     const SetupFormValues form = FormValues();
     SetLabel(SetupLabel::RefDate, TVarilog::FormatDateTimeText(start));
     Logger->Status = "Out";
-    SetStatusLine(tr("Write successful"), kGreen);
+    SetStatusLine(T("Write successful"), kGreen);
     if (SetupRules::IsTwoUnitType(connected)) {
         // The record and the docket name the logger by its first unit, as read in this attempt.
         Logger->UnitID2 = Logger->UnitID.text();
         Logger->UnitID = firstUnitID;
     }
     Logger->SetupSummary = BuildSetupSummary(form);
-    SetLabel(SetupLabel::LastOperation, tr("Setup written to") + kBlank + serialNo(Logger->UnitID));
+    SetLabel(SetupLabel::LastOperation, T("Setup written to") + kBlank + serialNo(Logger->UnitID));
 
     if (DatabaseState* db = AppContext::current().database) {
         // The notes and the sent date go in with the record, so the add's own save keeps them.
@@ -347,7 +347,7 @@ int SetupLoggerOperations::WriteSetup(double startTime)
     const SetupFormValues form = FormValues();
 
     logger.SetComPort(&m_host.comPort());
-    setStage(4, 1, tr("Writing Setup Information to Logger"));
+    setStage(4, 1, T("Writing Setup Information to Logger"));
     const std::uint8_t c = logger.Connect();
     if (c == 4) {
         cursor.reset();
@@ -374,16 +374,16 @@ int SetupLoggerOperations::WriteSetup(double startTime)
     if (interruption) {
         const SetupRules::ThresholdResult t = SetupRules::ThresholdCountFor(logger.UnitID, form.threshold);
         if (t.kind == SetupRules::ThresholdResult::NoCalibration) {
-            ShowMessageDlg(tr("The current Calibration settings for this unit do not allow a Threshold Voltage to be "
+            ShowMessageDlg(T("The current Calibration settings for this unit do not allow a Threshold Voltage to be "
                               "set.  Please contact Pellmor Ltd for further advice."),
                            owner);
             return 1;
         }
         if (t.kind == SetupRules::ThresholdResult::TooHigh) {
-            ShowMessageDlg(tr("The current Calibration settings for this unit do not allow a Threshold Voltage higher "
+            ShowMessageDlg(T("The current Calibration settings for this unit do not allow a Threshold Voltage higher "
                               "than") +
-                               kBlank + QString::number(t.highestVoltage) + tr("V") + QStringLiteral(".  ") +
-                               tr("Please contact Pellmor Ltd for further advice."),
+                               kBlank + QString::number(t.highestVoltage) + T("V") + QStringLiteral(".  ") +
+                               T("Please contact Pellmor Ltd for further advice."),
                            owner);
             return 1;
         }
@@ -415,9 +415,9 @@ int SetupLoggerOperations::WriteSetup(double startTime)
 
     cursor.set();
     const QString tail = QStringLiteral(" - ") + model + suffix + QStringLiteral(" - ") + serial;
-    QString writing = tr("Writing Setup Information to Logger") + tail;
+    QString writing = T("Writing Setup Information to Logger") + tail;
     if (AttemptNumber > 1)
-        writing += QStringLiteral(", ") + tr("attempt") + kBlank + QString::number(AttemptNumber);
+        writing += QStringLiteral(", ") + T("attempt") + kBlank + QString::number(AttemptNumber);
     setStage(4, 2, writing);
     stageProgress(0);
 
@@ -428,16 +428,16 @@ int SetupLoggerOperations::WriteSetup(double startTime)
 
     setStage(4, 3, QString());
     stageProgress(0);
-    setStage(4, 4, tr("Verifying Setup Information in Logger") + tail);
+    setStage(4, 4, T("Verifying Setup Information in Logger") + tail);
 
     const QByteArray sent = logger.SetupTextBytes().left(logger.SetupSendLength);
-    const QByteArray placeholder = tr("Blank Setup String").toLatin1();
+    const QByteArray placeholder = T("Blank Setup String").toLatin1();
     logger.SetupText.fill('\0');
     std::copy(placeholder.begin(), placeholder.begin() + std::min<qsizetype>(placeholder.size(), TVarilog::SetupTextSize - 1),
               logger.SetupText.begin());
 
     if (logger.HasLongID() && !logger.ReadSetup(false)) {
-        errorMessage(tr(kVerifyFailed), owner);
+        errorMessage(T(kVerifyFailed), owner);
         return 2;
     }
     const double setupTime = logger.RefDateAndTime;
@@ -448,12 +448,12 @@ int SetupLoggerOperations::WriteSetup(double startTime)
         if (i < sent.size())
             logger.SetupText[static_cast<std::size_t>(i)] = sent.at(i);
     if (!verifyReadBack(sent, interruption)) {
-        errorMessage(tr(kVerifyFailed), owner);
+        errorMessage(T(kVerifyFailed), owner);
         return 2;
     }
     if (!interruption) {
         if (!logger.WaitRestart()) {
-            errorMessage(tr(kVerifyFailed), owner);
+            errorMessage(T(kVerifyFailed), owner);
             return 2;
         }
         logger.SendCommand7();
@@ -463,7 +463,7 @@ int SetupLoggerOperations::WriteSetup(double startTime)
     logger.UnitID = logger.UnitID.text().left(kIDLength);
     logger.QuietIDRead = false;
     if (r == 2 || r == 3) {
-        errorMessage(tr(kVerifyFailed), owner);
+        errorMessage(T(kVerifyFailed), owner);
         return 2;
     }
     return 0;
@@ -476,17 +476,17 @@ void SetupLoggerOperations::BtnExtractClick()
     FirstUnitLines = true;
     SetPortControlLines(true);
     ShowSetupPage(false);
-    if (Modified && !askYes(tr("Reading from the Logger will overwrite this setup. Are you sure?"), MessageOwner()))
+    if (Modified && !askYes(T("Reading from the Logger will overwrite this setup. Are you sure?"), MessageOwner()))
         return;
     SetStatusLine(kDash, Qt::black);
     if (!ReadSetup()) {
-        SetStatusLine(tr("Read failed"), Qt::red);
+        SetStatusLine(T("Read failed"), Qt::red);
         return;
     }
     Logger->Status = "In";
     QString id14;
     if (CheckBattery(id14) == -1) {
-        SetStatusLine(tr("Read failed"), Qt::red);
+        SetStatusLine(T("Read failed"), Qt::red);
         closeStatus();
         return;
     }
@@ -503,9 +503,9 @@ void SetupLoggerOperations::BtnExtractClick()
         SetThresholdValue(Logger->ThresholdVoltage);
     const SetupFormValues form = FormValues();
     showSetupPeriodLabels(form, interruption, Logger->ThresholdVoltage);
-    SetStatusLine(tr("Read successful"), kGreen);
+    SetStatusLine(T("Read successful"), kGreen);
     Logger->SetupSummary = BuildSetupSummary(form);
-    SetLabel(SetupLabel::LastOperation, tr("Setup read from") + kBlank + serialNo(Logger->UnitID));
+    SetLabel(SetupLabel::LastOperation, T("Setup read from") + kBlank + serialNo(Logger->UnitID));
     SetupWritten = false;
     if (!CalcGuard)
         CalcRecordingPeriod();
@@ -517,7 +517,7 @@ bool SetupLoggerOperations::ReadSetup()
     TVarilog& logger = *Logger;
     TComPort& port = m_host.comPort();
     logger.SetComPort(&port);
-    setStage(2, 1, tr("Connecting to Logger on COM ") + portText());
+    setStage(2, 1, T("Connecting to Logger on COM ") + portText());
     const std::uint8_t c = logger.Connect();
     if (c == 4) {
         logger.ReleaseComPort();
@@ -534,11 +534,11 @@ bool SetupLoggerOperations::ReadSetup()
         return false;
     }
 
-    setStage(2, 2, tr("Reading Serial No from Logger"));
+    setStage(2, 2, T("Reading Serial No from Logger"));
     logger.ReadID(true);
     QString model, serial, suffix;
     logger.GetModelName(model, serial, suffix);
-    showStatus(tr("Reading Setup Information from Logger") + QStringLiteral(" - ") + model + suffix +
+    showStatus(T("Reading Setup Information from Logger") + QStringLiteral(" - ") + model + suffix +
                QStringLiteral(" - ") + serial);
     stepProgress(0, 50);
     const bool ok = logger.ReadSetup(false);

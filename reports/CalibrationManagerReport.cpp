@@ -49,7 +49,7 @@ TfrmCalibrationManagerReport::TfrmCalibrationManagerReport()
         bold.setBold(true);
         c.setFont(bold);
         for (const Column& col : kColumns)
-            c.text(QRectF(col.left, 0, col.width, 16), Translate(QString::fromLatin1(col.heading)));
+            c.text(QRectF(col.left, 0, col.width, 16), Translate(col.heading));
         c.line(QPointF(0, 17), QPointF(c.width(), 17));
     });
     addBand(report::BandKind::Detail, 14, [this](report::BandCanvas& c) {
@@ -70,6 +70,6 @@ TfrmCalibrationManagerReport::TfrmCalibrationManagerReport()
         QFont small = c.font();
         small.setPointSize(8);
         c.setFont(small);
-        c.pageNumberText(QRectF(0, 4, c.width(), 14), Translate(QStringLiteral("Page")) + QStringLiteral(" %1 / %2"));
+        c.pageNumberText(QRectF(0, 4, c.width(), 14), Translate("Page") + QStringLiteral(" %1 / %2"));
     });
 }

@@ -71,7 +71,7 @@ TfrmReportDBList::TfrmReportDBList()
         c.setFont(font(7.5, true));
         double x = 0;
         for (const Column& col : Columns) {
-            c.text(QRectF(x, 70, col.width, 14), Translate(QString::fromLatin1(col.caption)));
+            c.text(QRectF(x, 70, col.width, 14), Translate(col.caption));
             x += col.width;
         }
         c.line(QPointF(0, 88), QPointF(c.width(), 88), QPen(Qt::black, 1));
@@ -89,7 +89,7 @@ TfrmReportDBList::TfrmReportDBList()
 
     addBand(report::BandKind::PageFooter, 20, [](report::BandCanvas& c) {
         c.setFont(font(8));
-        c.pageNumberText(QRectF(0, 4, c.width(), 14), Translate(QStringLiteral("Page ")) + QStringLiteral("%1"),
+        c.pageNumberText(QRectF(0, 4, c.width(), 14), Translate("Page ") + QStringLiteral("%1"),
                          Qt::AlignRight | Qt::AlignVCenter);
     }, QStringLiteral("Footer"));
 }
@@ -124,7 +124,7 @@ QStringList TfrmReportDBList::DetailTexts(int index) const
         return {};
     const TDBRec& rec = (*m_list)[index];
     const QString status = DBView::IsOverdue(rec, index, m_latestIndexes, m_now)
-                               ? Translate(QStringLiteral("OVERDUE")).left(10)
+                               ? Translate("OVERDUE").left(10)
                                : DBView::StatusText(rec);
     return {TDBRec::GetSerialNo(rec), DBView::ModelText(rec),    DBView::FrequencyText(rec),
             status,                   DBView::SentText(rec),     DBView::DueText(rec),
@@ -147,7 +147,7 @@ void PrintSummary(const QList<TDBRec>& list, const QStringList& latestIndexes, b
 {
     TfrmReportDBList& form = frmReportDBList();
     form.lblQVVersion = QStringLiteral("2009 v5.2.0 Build 0219");
-    form.lblGraphTitle = Translate(QStringLiteral("Quorvane Database Summary"));
+    form.lblGraphTitle = Translate("Quorvane Database Summary");
     form.ReportTitle = form.lblGraphTitle;
     form.setData(&list, latestIndexes, now());
     if (preview) {
@@ -162,9 +162,9 @@ void PrintSummary(const QList<TDBRec>& list, const QStringList& latestIndexes, b
 
 QString RecordDocketSummary(const TDBRec& rec)
 {
-    return Translate(QStringLiteral("Serial No")) + QLatin1Char(' ') + TDBRec::GetSerialNo(rec) + QStringLiteral(", ")
-           + Translate(QStringLiteral("Model No")) + QLatin1Char(' ') + DBView::ModelText(rec) + QStringLiteral(", ")
-           + MainsFrequencyFromSerialNo(rec.UnitID) + QStringLiteral(", ") + Translate(QStringLiteral("Setup at"))
+    return Translate("Serial No") + QLatin1Char(' ') + TDBRec::GetSerialNo(rec) + QStringLiteral(", ")
+           + Translate("Model No") + QLatin1Char(' ') + DBView::ModelText(rec) + QStringLiteral(", ")
+           + MainsFrequencyFromSerialNo(rec.UnitID) + QStringLiteral(", ") + Translate("Setup at")
            + QLatin1Char(' ') + DateTimeText(rec.SentDate);
 }
 

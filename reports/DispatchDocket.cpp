@@ -63,7 +63,7 @@ void TqrptPrintDocket::Fill(const TDocketSettings& settings, const TVarilog& log
     lblDocketDateTime = DateTimeText(now);
     lblDocketRefNo = logger.GetRefNo();
     if (settings.PrintSetupSummary) {
-        lblSetupSummaryTitle = Translate(QStringLiteral("Setup Summary:"));
+        lblSetupSummaryTitle = Translate("Setup Summary:");
         lblSetupSummary = logger.SetupSummary;
     } else {
         lblSetupSummaryTitle.clear();
@@ -100,7 +100,7 @@ void TqrptPrintDocket::Fill(const TDocketSettings& settings, const TVarilog& log
     lblDeliveryInstructions = settings.Notes;
 
     const auto& r = settings.ReturnLines;
-    lblFromHeader = Translate(QStringLiteral("From:"));
+    lblFromHeader = Translate("From:");
     lblCustomerReturn = {r[0], r[1], r[2] + QLatin1Char(',') + r[3] + QLatin1Char(',') + r[4]};
     lblReturnHeading = settings.ReturnHeading;
     lblReturn = r;
@@ -129,9 +129,9 @@ void TqrptPrintDocket::draw(report::BandCanvas& c) const
     text(units(40, 40, 715, 41), lblDocketTitle, docketFont(20, true), Qt::AlignHCenter | Qt::AlignVCenter);
 
     c.rect(units(88, 80, 617, 105), frame);
-    text(units(104, 88, 161, 16), Translate(QStringLiteral("Dispatch Date:")), bold);
+    text(units(104, 88, 161, 16), Translate("Dispatch Date:"), bold);
     text(units(104, 104, 161, 16), lblDocketDateTime, plain);
-    text(units(280, 88, 289, 16), Translate(QStringLiteral("Reference Number:")), bold);
+    text(units(280, 88, 289, 16), Translate("Reference Number:"), bold);
     text(units(280, 104, 289, 16), lblDocketRefNo, plain);
     text(units(104, 128, 465, 16), lblSetupSummaryTitle, bold);
     text(units(104, 144, 465, 33), lblSetupSummary, plain, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);

@@ -16,7 +16,7 @@ namespace {
 
 QString T(const char* text)
 {
-    return Translate(QString::fromUtf8(text));
+    return Translate(text);
 }
 
 const QString Version = QStringLiteral("2009 v5.2.0 Build 0219");

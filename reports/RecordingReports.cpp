@@ -19,7 +19,7 @@ namespace {
 
 QString T(const char* text)
 {
-    return Translate(QString::fromLatin1(text));
+    return Translate(text);
 }
 
 constexpr double MmToPoints = 72.0 / 25.4;

@@ -24,8 +24,8 @@ bool loadBitmap(const QString& path, QImage& into)
 
 void reportLogoError()
 {
-    ShowMessageDlg(Translate(QStringLiteral("An error occurred while accessing the Company Logo.")) +
-                   QStringLiteral("\n\n") + Translate(QStringLiteral("Please contact Pellmor Ltd for support.")));
+    ShowMessageDlg(Translate("An error occurred while accessing the Company Logo.") +
+                   QStringLiteral("\n\n") + Translate("Please contact Pellmor Ltd for support."));
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TReportsCommands::TReportsCommands(QObject* parent)
 
 QAction* TReportsCommands::makeAction(const char* name, const char* text)
 {
-    auto* action = new QAction(Translate(QString::fromLatin1(text)), this);
+    auto* action = new QAction(Translate(text), this);
     action->setObjectName(QString::fromLatin1(name));
     return action;
 }
@@ -73,7 +73,7 @@ void TReportsCommands::ConfigureReportsForLoggerChild(int graphKind)
     static const char* const captions[] = {"Preview Voltage/Time Graph", "Preview Current/Time Graph",
                                            "Preview Voltage and Current/Time Graph"};
     if (graphKind >= 0 && graphKind <= 2)
-        tbiPreviewVoltageGraph->setText(Translate(QString::fromLatin1(captions[graphKind])));
+        tbiPreviewVoltageGraph->setText(Translate(captions[graphKind]));
 }
 
 void TReportsCommands::ConfigureReportsForILChild() { configure(ILChild); }

@@ -6,7 +6,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-l10n-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n libgl-dev
   libqcustomplot-dev qt6-svg-dev breeze-icon-theme
   libzip-dev zlib1g-dev libcurl4-openssl-dev libssl-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -253,7 +253,7 @@ QString TabRefusal(ChildTab tab, const TVarilog& recording)
     case ChildTab::VoltageUnbalance:
         if (cs.LineToLineOnSlots1to3() || cs.LineToLineOnSlots4to6())
             return {};
-        return Translate(QStringLiteral("The Voltage Unbalance information is only available when viewing 3-Phase data from an:"))
+        return Translate("The Voltage Unbalance information is only available when viewing 3-Phase data from an:")
              + QLatin1Char('\n') + modelLines(hasThreePhaseVoltages);
     case ChildTab::Power:
     case ChildTab::Energy:

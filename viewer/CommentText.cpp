@@ -7,7 +7,7 @@
 
 QStringList CommentChannels(const TVarilog& recording)
 {
-    QStringList channels{Translate(QStringLiteral("None"))};
+    QStringList channels{Translate("None")};
     for (int slot = 1; slot <= 6; ++slot)
         if (const TChannel* ch = recording.ChannelSettings.GetChannel(slot))
             channels << ch->CaptionLetter() + ch->NumberText();
@@ -30,7 +30,7 @@ QString ComposeComment(const QString& channel, const QString& text)
     static const QRegularExpression lineBreaks(QStringLiteral("[\\r\\n]+"));
     QString clean = text;
     clean.replace(lineBreaks, QStringLiteral(" "));
-    if (channel.isEmpty() || channel == Translate(QStringLiteral("None")))
+    if (channel.isEmpty() || channel == Translate("None"))
         return clean;
     return QLatin1Char('[') + channel + QLatin1Char(']') + clean;
 }

@@ -36,7 +36,7 @@ private:
     QString when(int index) const
     {
         const double t = ReadingTime(m_rec.GetFirstSampleTime(), m_rec.GetIntervalSeconds(), index);
-        return ShortDateText(t) + Translate(QStringLiteral(" at ")) + LongTimeText(t);
+        return ShortDateText(t) + Translate(" at ") + LongTimeText(t);
     }
     QString kindLabel(const char* base, int quantity) const
     {
@@ -44,7 +44,7 @@ private:
     }
     static QString listLabel(const TChannel& c, const char* kind)
     {
-        return QStringLiteral("(") + c.NumberText() + Translate(QString::fromLatin1(kind)) + QStringLiteral(")");
+        return QStringLiteral("(") + c.NumberText() + Translate(kind) + QStringLiteral(")");
     }
 
     const TVarilog& m_rec;
@@ -55,9 +55,9 @@ private:
 
 void Builder::addTotal()
 {
-    row(Translate(QStringLiteral("Data Analysis")), false);
+    row(Translate("Data Analysis"), false);
     blank();
-    TDataAnalysisRow& total = row(Translate(QStringLiteral("Total Readings per Channel")));
+    TDataAnalysisRow& total = row(Translate("Total Readings per Channel"));
     if (const TChannel* c = m_rec.ChannelSettings.GetChannel1())
         total.Cells[1] = QString::number(CountedReadings(*c, m_opt.HideFirst, m_opt.HideFirstCount).Count());
     blank();
@@ -66,7 +66,7 @@ void Builder::addTotal()
 void Builder::addChannel(const TChannel& c, int quantity)
 {
     const TChannelStatistics& st = c.Statistics;
-    row(Translate(QStringLiteral("Channel")) + QLatin1Char(' ') + c.CaptionLetter() + c.NumberText());
+    row(Translate("Channel") + QLatin1Char(' ') + c.CaptionLetter() + c.NumberText());
     m_result.FixedRows = 1;
 
     TDataAnalysisRow& low = row(kindLabel("Lowest Recorded ", quantity));
@@ -75,7 +75,7 @@ void Builder::addChannel(const TChannel& c, int quantity)
     low.Cells[3] = when(st.LowestIndex);
     const TMinimumFilter filter = MinimumFilterFor(m_settings, quantity, m_opt.LoggerType);
     if (filter.Active)
-        low.Cells[4] = Translate(QStringLiteral("Ignoring")) + QLatin1Char(' ') + c.UnitLetter() + QStringLiteral(" < ")
+        low.Cells[4] = Translate("Ignoring") + QLatin1Char(' ') + c.UnitLetter() + QStringLiteral(" < ")
                        + QString::number(filter.Threshold) + c.UnitLetter();
 
     TDataAnalysisRow& avg = row(kindLabel("Overall Average ", quantity));
@@ -91,7 +91,7 @@ void Builder::addChannel(const TChannel& c, int quantity)
 
 void Builder::addLineToLine()
 {
-    row(Translate(QStringLiteral("Phase to Phase")));
+    row(Translate("Phase to Phase"));
     m_result.FixedRows = 1;
     const std::array<const TChannel*, 3> ch = {&m_rec.LineToLine[0], &m_rec.LineToLine[1], &m_rec.LineToLine[2]};
     auto name = [](const TChannel* c) { return c->CaptionLetter() + c->NumberText(); };
@@ -102,7 +102,7 @@ void Builder::addLineToLine()
         ch[0]->CaptionLetter() + ch[2]->NumberText() + QStringLiteral(" -> ") + name(ch[0]),
     };
     for (std::size_t k = 0; k < 3; ++k) {
-        TDataAnalysisRow& r = row(labels[k] + QLatin1Char(' ') + Translate(QStringLiteral("Overall Average Voltage")));
+        TDataAnalysisRow& r = row(labels[k] + QLatin1Char(' ') + Translate("Overall Average Voltage"));
         r.Cells[1] = listLabel(*ch[k], "avg");
         r.Cells[2] = value(static_cast<float>(ch[k]->Statistics.OverallAverage), *ch[k]);
     }

@@ -18,7 +18,7 @@ namespace Col = DataListColumns;
 
 QString T(const char* text)
 {
-    return Translate(QString::fromLatin1(text));
+    return Translate(text);
 }
 
 constexpr const char* KindTexts[] = {"min", "avg", "max"};

@@ -13,7 +13,7 @@ namespace {
 
 QString T(const char* text)
 {
-    return Translate(QString::fromLatin1(text));
+    return Translate(text);
 }
 
 QString twoDigits(std::int64_t n)

@@ -102,7 +102,7 @@ QString EventTimeText(double dateTime)
 QString InterruptionDurationText(double days)
 {
     const DaysAndTime s = splitDays(days);
-    return QString::number(s.Days) + QLatin1Char(' ') + Translate(QStringLiteral("days")) + QLatin1Char(' ')
+    return QString::number(s.Days) + QLatin1Char(' ') + Translate("days") + QLatin1Char(' ')
            + LongTimeText(s.Time);
 }
 
@@ -112,10 +112,10 @@ QString LoggingPeriodText(double days)
     QString text;
     const long long weeks = s.Days / 7;
     if (weeks >= 1)
-        text += QString::number(weeks) + QLatin1Char(' ') + Translate(QStringLiteral("weeks")) + QLatin1Char(' ');
+        text += QString::number(weeks) + QLatin1Char(' ') + Translate("weeks") + QLatin1Char(' ');
     const long long rest = s.Days - 7 * weeks;
     if (rest >= 1)
-        text += QString::number(rest) + QLatin1Char(' ') + Translate(QStringLiteral("days")) + QLatin1Char(' ');
+        text += QString::number(rest) + QLatin1Char(' ') + Translate("days") + QLatin1Char(' ');
     return text + LongTimeText(s.Time);
 }
 
@@ -135,7 +135,7 @@ TInterruptionStatistics InterruptionStatistics(const TVarilog& recording, const 
     s.AvgDurationOfInterruption = InterruptionDurationText(a.AvgDuration);
     s.MaxDurationOfInterruption = InterruptionDurationText(a.MaxDuration);
     if (log.Count() < 2) {
-        s.TimeToFirstInterruption = Translate(QStringLiteral("N/A"));
+        s.TimeToFirstInterruption = Translate("N/A");
     } else {
         // Only a log that starts on, then goes off, and has more to follow measures this.
         const bool measured = log.Count() >= 3 && log[0].SupplyOn && !log[1].SupplyOn;
@@ -146,7 +146,7 @@ TInterruptionStatistics InterruptionStatistics(const TVarilog& recording, const 
     s.EveningInterruptions = QString::number(a.EveningCount);
     s.TimeOn = span - a.TotalOffTime;
     if (span == 0) {
-        const QString na = Translate(QStringLiteral("N/A"));
+        const QString na = Translate("N/A");
         s.AvgInterruptionsPerWeek = na;
         s.AvgInterruptionsPerMonth = na;
         s.PercentageTimeOn = na;

@@ -48,7 +48,7 @@ TMarkerReadout BuildMarkerReadout(const TTimeGraphView& view, const TVarilog& re
                 continue;
             QString& label = out.Values[static_cast<std::size_t>(j * 3 + kind)];
             label = QStringLiteral("<b>") + c->CaptionLetter() + c->NumberText()
-                    + Translate(QString::fromLatin1(kindTexts[kind])) + QStringLiteral("</b>") + Br;
+                    + Translate(kindTexts[kind]) + QStringLiteral("</b>") + Br;
             const std::vector<float>& list = listOf(*c, kind);
             auto value = [&](int index) {
                 return hasReading(list, index) ? FormatValue(list[static_cast<std::size_t>(index)], view.ValueFormat)
@@ -64,7 +64,7 @@ TMarkerReadout BuildMarkerReadout(const TTimeGraphView& view, const TVarilog& re
         }
     }
 
-    out.Date = QStringLiteral("<b>") + Translate(QStringLiteral("Date")) + QStringLiteral("</b>") + Br;
+    out.Date = QStringLiteral("<b>") + Translate("Date") + QStringLiteral("</b>") + Br;
     const double first = rec.GetFirstSampleTime();
     const int interval = rec.GetIntervalSeconds();
     // A marker without a reading (a recording with none) has no time either.

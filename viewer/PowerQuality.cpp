@@ -335,7 +335,7 @@ double ShownKilo(double value, int powerFactorPercent)
 
 QString UnitValueText(double value, const char* unit)
 {
-    return FormatValue(value, QStringLiteral("0.00")) + Translate(QString::fromLatin1(unit));
+    return FormatValue(value, QStringLiteral("0.00")) + Translate(unit);
 }
 
 QString PowerText(double voltAmperes, int powerFactorPercent)

@@ -42,7 +42,7 @@ QString PowerSeriesTitle(const TVarilog& recording, TPowerCase powerCase, int n,
     case TPowerCase::ThreeCurrents:
         return Translate(head + slotName(recording, n) + QStringLiteral(" x V)"));
     case TPowerCase::LineToLine:
-        return Translate(head) + slotName(recording, n) + Translate(QStringLiteral(" x Channel "))
+        return Translate(head) + slotName(recording, n) + Translate(" x Channel ")
              + slotName(recording, n + 3) + QLatin1Char(')');
     case TPowerCase::CurrentOnSlot3:
         return Translate(head + slotName(recording, n) + QStringLiteral(" x Channel ") + slotName(recording, 3)
@@ -97,7 +97,7 @@ TEnergySeriesSet BuildEnergySeries(const TVarilog& recording, const TEnergyLists
         times[k] = start + static_cast<double>(k) / 24.0;
 
     TPowerSeries total;
-    total.Title = Translate(QStringLiteral("Energy Hourly Total"));
+    total.Title = Translate("Energy Hourly Total");
     total.Colour = EnergyTotalColour();
     total.Active = !mixed;
     total.Times = times;

@@ -15,7 +15,7 @@ const QString Blank = QStringLiteral("&nbsp;<br>");
 
 QString T(const char* text)
 {
-    return Translate(QString::fromLatin1(text));
+    return Translate(text);
 }
 
 QString recordMethod(const TVarilog& r)

@@ -19,7 +19,7 @@ namespace {
 
 QString T(const char* text)
 {
-    return Translate(QString::fromLatin1(text));
+    return Translate(text);
 }
 
 const QColor Silver(0xC0, 0xC0, 0xC0);

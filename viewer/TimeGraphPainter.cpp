@@ -647,7 +647,7 @@ void Painter::toleranceLines()
     const int yl = uy - p.fontMetrics().height();
     if (yl - 2 < bottom && yl + 2 > top) {
         setFontPoints(labelPoints());
-        text(unitX, yl, QString::number(v.UpperTolerance) + unit + Translate(QStringLiteral("UT")));
+        text(unitX, yl, QString::number(v.UpperTolerance) + unit + Translate("UT"));
         if (v.Nominal > 0)
             text(right + 2, uy - TH, percent(v.UpperTolerance), Align::Right);
         setFontPoints(8);
@@ -659,7 +659,7 @@ void Painter::toleranceLines()
         line(x0, ly, W, ly);
     if (ly + TH < bottom && ly - TH > top) {
         setFontPoints(labelPoints());
-        text(unitX, ly, QString::number(v.LowerTolerance) + unit + Translate(QStringLiteral("LT")));
+        text(unitX, ly, QString::number(v.LowerTolerance) + unit + Translate("LT"));
         if (v.Nominal > 0)
             text(right - 2, ly, percent(v.LowerTolerance), Align::Right);
         setFontPoints(8);
@@ -684,7 +684,7 @@ void Painter::nominalLine()
         c = cs.GetChannel1();
     setFontPoints(labelPoints());
     text(right + 4, ny - TH,
-         QString::number(v.Nominal) + (c ? c->CaptionLetter() : QString()) + Translate(QStringLiteral("nom")));
+         QString::number(v.Nominal) + (c ? c->CaptionLetter() : QString()) + Translate("nom"));
     setFontPoints(8);
 }
 
@@ -723,7 +723,7 @@ void Painter::marker(int index, const QString& number, int readoutTop)
         const TChannel* c = cs.GetChannel(slot);
         if (!c || !v.ShowAvg[static_cast<std::size_t>(slot - 1)] || index >= static_cast<int>(c->Average.size()))
             continue;
-        const QString readout = c->CaptionLetter() + c->NumberText() + Translate(QStringLiteral("avg")) + QLatin1Char(' ')
+        const QString readout = c->CaptionLetter() + c->NumberText() + Translate("avg") + QLatin1Char(' ')
                                 + FormatValue(c->Average[static_cast<std::size_t>(index)], v.ValueFormat) + c->UnitLetter();
         text(mx + 2, readoutTop + TH * slot, readout);
     }
@@ -752,11 +752,11 @@ QString YAxisTitle(int selectedKind)
 {
     QString title;
     if (selectedKind == 1)
-        title = Translate(QStringLiteral("Amps"));
+        title = Translate("Amps");
     else if (selectedKind == 2)
-        title = Translate(QStringLiteral("Volts/Amps"));
+        title = Translate("Volts/Amps");
     else
-        title = Translate(QStringLiteral("Volts"));
+        title = Translate("Volts");
     return title.left(10);
 }
 

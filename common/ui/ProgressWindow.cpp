@@ -15,9 +15,9 @@ TStatusForm::TStatusForm(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("StatusForm"));
-    setWindowTitle(QStringLiteral("Status"));
+    setWindowTitle(UI_TEXT("Status"));
 
-    GroupBox = new QGroupBox(QStringLiteral("Present Operation"), this);
+    GroupBox = new QGroupBox(UI_TEXT("Present Operation"), this);
     LabelInfo = new QLabel(GroupBox);
     LabelInfo->setObjectName(QStringLiteral("LabelInfo"));
     LabelInfo->setTextFormat(Qt::PlainText);

@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 
 namespace {
-QString tr_(const char* text) { return Translate(QString::fromLatin1(text)); }
+QString tr_(const char* text) { return Translate(text); }
 
 double nowDays()
 {
@@ -37,7 +37,7 @@ TfrmArchiveDB::TfrmArchiveDB(QWidget* parent, DatabaseState& database) : QDialog
     txtArchiveFileName = new QLineEdit(group);
     txtArchiveFileName->setObjectName(QStringLiteral("txtArchiveFileName"));
     txtArchiveFileName->setReadOnly(true);
-    btnBrowse = new QPushButton(QStringLiteral("..."), group);
+    btnBrowse = new QPushButton(UI_TEXT("..."), group);
     btnBrowse->setObjectName(QStringLiteral("btnBrowse"));
     row->addWidget(txtArchiveFileName, 1);
     row->addWidget(btnBrowse);

@@ -64,9 +64,9 @@ TfrmCalibrationItem::TfrmCalibrationItem(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmCalibrationItem"));
     auto* outer = new QVBoxLayout(this);
     auto* toolbar = new QToolBar(this);
-    tbiSave = toolbar->addAction(Translate(QStringLiteral("Save Information")));
+    tbiSave = toolbar->addAction(Translate("Save Information"));
     tbiSave->setObjectName(QStringLiteral("tbiSave"));
-    tbiExit = toolbar->addAction(Translate(QStringLiteral("Exit")));
+    tbiExit = toolbar->addAction(Translate("Exit"));
     tbiExit->setObjectName(QStringLiteral("tbiExit"));
     connect(tbiSave, &QAction::triggered, this, &TfrmCalibrationItem::tbiSaveClick);
     connect(tbiExit, &QAction::triggered, this, &TfrmCalibrationItem::tbiExitClick);
@@ -77,25 +77,25 @@ TfrmCalibrationItem::TfrmCalibrationItem(QWidget* parent) : QDialog(parent)
     txtSerialNo->setObjectName(QStringLiteral("txtSerialNo"));
     txtSerialNo->setMaxLength(5);
     txtSerialNo->installEventFilter(this);
-    form->addRow(Translate(QStringLiteral("Serial No")), txtSerialNo);
+    form->addRow(Translate("Serial No"), txtSerialNo);
 
     cboModelType = new QComboBox(this);
     cboModelType->setObjectName(QStringLiteral("cboModelType"));
     for (int type : kModelTypes)
         cboModelType->addItem(QString::fromLatin1(LoggerModels::Models[static_cast<size_t>(type)].text.data(),
                                                   static_cast<qsizetype>(LoggerModels::Models[static_cast<size_t>(type)].text.size())));
-    form->addRow(Translate(QStringLiteral("Model Type")), cboModelType);
+    form->addRow(Translate("Model Type"), cboModelType);
 
     cboPlugType = new QComboBox(this);
     cboPlugType->setObjectName(QStringLiteral("cboPlugType"));
     cboPlugType->addItems({QStringLiteral("ANZ"), QStringLiteral("EU"), QStringLiteral("NA"), QStringLiteral("UKI"),
                            QStringLiteral("IP65")});
-    form->addRow(Translate(QStringLiteral("Case Type")), cboPlugType);
+    form->addRow(Translate("Case Type"), cboPlugType);
 
     cboFrequency = new QComboBox(this);
     cboFrequency->setObjectName(QStringLiteral("cboFrequency"));
     cboFrequency->addItems({QStringLiteral("50Hz"), QStringLiteral("60Hz"), QStringLiteral("50\\60Hz")});
-    form->addRow(Translate(QStringLiteral("Frequency")), cboFrequency);
+    form->addRow(Translate("Frequency"), cboFrequency);
 
     dtpLastCalibrationDate = new QDateEdit(this);
     dtpLastCalibrationDate->setObjectName(QStringLiteral("dtpLastCalibrationDate"));
@@ -105,10 +105,10 @@ TfrmCalibrationItem::TfrmCalibrationItem(QWidget* parent) : QDialog(parent)
         edit->setCalendarPopup(true);
         edit->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
     }
-    form->addRow(Translate(QStringLiteral("Last Calibration Date")), dtpLastCalibrationDate);
-    form->addRow(Translate(QStringLiteral("Next Calibration Date")), dtpNextCalibrationDate);
+    form->addRow(Translate("Last Calibration Date"), dtpLastCalibrationDate);
+    form->addRow(Translate("Next Calibration Date"), dtpNextCalibrationDate);
 
-    chkCalibrationAlarm = new QCheckBox(Translate(QStringLiteral("Alarm when Calibration is Due")), this);
+    chkCalibrationAlarm = new QCheckBox(Translate("Alarm when Calibration is Due"), this);
     chkCalibrationAlarm->setObjectName(QStringLiteral("chkCalibrationAlarm"));
     form->addRow(QString(), chkCalibrationAlarm);
 
@@ -117,9 +117,9 @@ TfrmCalibrationItem::TfrmCalibrationItem(QWidget* parent) : QDialog(parent)
     txtNominalValue1->setObjectName(QStringLiteral("txtNominalValue1"));
     txtNominalValue2 = new QLineEdit(this);
     txtNominalValue2->setObjectName(QStringLiteral("txtNominalValue2"));
-    values->addWidget(new QLabel(Translate(QStringLiteral("Nominal 1")), this), 0, 0);
+    values->addWidget(new QLabel(Translate("Nominal 1"), this), 0, 0);
     values->addWidget(txtNominalValue1, 1, 0);
-    values->addWidget(new QLabel(Translate(QStringLiteral("Nominal 2")), this), 0, 1);
+    values->addWidget(new QLabel(Translate("Nominal 2"), this), 0, 1);
     values->addWidget(txtNominalValue2, 1, 1);
     for (QLineEdit* edit : {txtNominalValue1, txtNominalValue2})
         edit->setMaxLength(2);
@@ -127,7 +127,7 @@ TfrmCalibrationItem::TfrmCalibrationItem(QWidget* parent) : QDialog(parent)
         txtCalValue[i] = new QLineEdit(this);
         txtCalValue[i]->setObjectName(QStringLiteral("txtCalValue%1").arg(i + 1));
         txtCalValue[i]->setMaxLength(3);
-        values->addWidget(new QLabel(Translate(QStringLiteral("Cal. Value %1").arg(i + 1)), this), 2, i);
+        values->addWidget(new QLabel(Translate("Cal. Value %1").arg(i + 1), this), 2, i);
         values->addWidget(txtCalValue[i], 3, i);
     }
     form->addRow(values);
@@ -136,7 +136,7 @@ TfrmCalibrationItem::TfrmCalibrationItem(QWidget* parent) : QDialog(parent)
     memNotes->setObjectName(QStringLiteral("memNotes"));
     memNotes->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     memNotes->installEventFilter(this);
-    form->addRow(Translate(QStringLiteral("Notes")), memNotes);
+    form->addRow(Translate("Notes"), memNotes);
     outer->addLayout(form);
     resize(560, 460);
 }
@@ -240,7 +240,7 @@ bool TfrmCalibrationItem::eventFilter(QObject* watched, QEvent* event)
         return QDialog::eventFilter(watched, event);
     if (serialKeyAllowed(ch))
         return false;
-    ShowMessageDlg(Translate(QStringLiteral("Please only use the keys 0-9 and A-F when entering the Serial No.")), this);
+    ShowMessageDlg(Translate("Please only use the keys 0-9 and A-F when entering the Serial No."), this);
     txtSerialNo->insert(QStringLiteral("0"));
     return true;
 }
@@ -250,20 +250,20 @@ bool TfrmCalibrationItem::ValidateFields()
     QString failures;
     const QString crlf = QStringLiteral("\r\n");
     if (txtSerialNo->text().size() != 5)
-        failures += Translate(QStringLiteral("Please enter the 5-digit Serial No, e.g. 00341.")) + crlf;
+        failures += Translate("Please enter the 5-digit Serial No, e.g. 00341.") + crlf;
     if (cboModelType->currentIndex() < 0)
-        failures += Translate(QStringLiteral("Please enter the Model Type.")) + crlf;
+        failures += Translate("Please enter the Model Type.") + crlf;
     if (cboFrequency->currentIndex() < 0)
-        failures += Translate(QStringLiteral("Please enter the Frequency.")) + crlf;
+        failures += Translate("Please enter the Frequency.") + crlf;
     if (cboPlugType->currentIndex() < 0)
-        failures += Translate(QStringLiteral("Please enter the Case Type.")) + crlf;
+        failures += Translate("Please enter the Case Type.") + crlf;
     if (dtpLastCalibrationDate->date() > dtpNextCalibrationDate->date())
-        failures += Translate(QStringLiteral("Please make sure the Next Calibration Date is set after the Last "
-                                             "Calibration Date."))
+        failures += Translate("Please make sure the Next Calibration Date is set after the Last "
+                                             "Calibration Date.")
                     + crlf;
     if (failures.isEmpty())
         return true;
-    ShowMessageDlg(Translate(QStringLiteral("Please enter the following information before continuing:")) + crlf + crlf
+    ShowMessageDlg(Translate("Please enter the following information before continuing:") + crlf + crlf
                        + crlf + failures,
                    this);
     return false;

@@ -99,21 +99,21 @@ TfrmCalibrationManager::TfrmCalibrationManager(TMainWindowHub* main, QWidget* pa
 {
     g_instance = this;
     setObjectName(QStringLiteral("frmCalibrationManager"));
-    setWindowTitle(Translate(QStringLiteral("Calibration Manager")));
+    setWindowTitle(Translate("Calibration Manager"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     toolbar = new QToolBar(this);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    tbiAdd = toolbar->addAction(Translate(QStringLiteral("Add")));
+    tbiAdd = toolbar->addAction(Translate("Add"));
     tbiAdd->setObjectName(QStringLiteral("tbiAdd"));
-    tbiEdit = toolbar->addAction(Translate(QStringLiteral("Update")));
+    tbiEdit = toolbar->addAction(Translate("Update"));
     tbiEdit->setObjectName(QStringLiteral("tbiEdit"));
-    TBItem1 = toolbar->addAction(Translate(QStringLiteral("Erase")));
+    TBItem1 = toolbar->addAction(Translate("Erase"));
     TBItem1->setObjectName(QStringLiteral("TBItem1"));
     auto* sortMenu = new QMenu(this);
     auto* sortGroup = new QActionGroup(this);
     auto sortItem = [&](const char* name, const char* text) {
-        QAction* action = sortMenu->addAction(Translate(QString::fromLatin1(text)));
+        QAction* action = sortMenu->addAction(Translate(text));
         action->setObjectName(QString::fromLatin1(name));
         action->setCheckable(true);
         sortGroup->addAction(action);
@@ -125,7 +125,7 @@ TfrmCalibrationManager::TfrmCalibrationManager(TMainWindowHub* main, QWidget* pa
     tbiSortLastCalibrationDate = sortItem("tbiSortLastCalibrationDate", "Last Calibration Date");
     tbiSortSerialNo->setChecked(true);
     auto* sortButton = new QToolButton(toolbar);
-    sortButton->setText(Translate(QStringLiteral("Sort By")));
+    sortButton->setText(Translate("Sort By"));
     sortButton->setMenu(sortMenu);
     sortButton->setPopupMode(QToolButton::InstantPopup);
     toolbar->addWidget(sortButton);
@@ -200,7 +200,7 @@ void TfrmCalibrationManager::FormShow()
     const QFontMetrics metrics = sgrdCalibration->horizontalHeader()->fontMetrics();
     QStringList headings;
     for (const char* heading : kHeadings)
-        headings << Translate(QString::fromLatin1(heading));
+        headings << Translate(heading);
     headings << QString() << QString() << QString();
     sgrdCalibration->setHorizontalHeaderLabels(headings);
     for (int column = 0; column < VisibleColumns; ++column)
@@ -352,7 +352,7 @@ void TfrmCalibrationManager::TBItem1Click()
     TCalibrationItem* item = itemOfRow(sgrdCalibration->currentRow() + 1);
     if (!item)
         return;
-    if (MessageDlgEx(Translate(QStringLiteral("Are you sure you want to delete the selected record?")), MsgIcon::Question,
+    if (MessageDlgEx(Translate("Are you sure you want to delete the selected record?"), MsgIcon::Question,
                      MsgButtons::YesNo, this)
         == MsgResult::No)
         return;
@@ -364,7 +364,7 @@ void TfrmCalibrationManager::TBItem1Click()
 void TfrmCalibrationManager::ExportToText(const QString& fileName)
 {
     if (itemRowCount() == 0) {
-        MessageDlgEx(Translate(QStringLiteral("Sorry, cannot export the information without first adding Loggers.")),
+        MessageDlgEx(Translate("Sorry, cannot export the information without first adding Loggers."),
                      MsgIcon::Error, MsgButtons::OK, this);
         return;
     }
@@ -382,12 +382,12 @@ void TfrmCalibrationManager::ExportToText(const QString& fileName)
     }
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        MessageDlgEx(Translate(QStringLiteral("The export file could not be written.")) + QStringLiteral("\r\n")
+        MessageDlgEx(Translate("The export file could not be written.") + QStringLiteral("\r\n")
                          + file.errorString(),
                      MsgIcon::Error, MsgButtons::OK, this);
         return;
     }
-    ShowMessageDlg(Translate(QStringLiteral("The Export has been completed.")), this);
+    ShowMessageDlg(Translate("The Export has been completed."), this);
 }
 
 void TfrmCalibrationManager::fillReport(TfrmCalibrationManagerReport& report) const
@@ -403,7 +403,7 @@ void TfrmCalibrationManager::fillReport(TfrmCalibrationManagerReport& report) co
                                item->Notes, now() > item->NextCalibrationDate});
     }
     report.VersionLabel = QStringLiteral("2009 v5.2.0 Build 0219");
-    report.TitleLabel = Translate(QStringLiteral("Quorvane Calibration Manager Report"));
+    report.TitleLabel = Translate("Quorvane Calibration Manager Report");
     report.ReportTitle = report.TitleLabel;
     const TSystemSettings* settings = AppContext::current().settings;
     report.Paper = PaperFromSetting(settings ? settings->PaperSize : -1);
@@ -412,8 +412,8 @@ void TfrmCalibrationManager::fillReport(TfrmCalibrationManagerReport& report) co
 void TfrmCalibrationManager::PrintReport(bool preview)
 {
     if (itemRowCount() == 0) {
-        ShowMessageDlg(Translate(QStringLiteral("You must enter information before you can Print or Preview the "
-                                                "Calibration Manager Report.")),
+        ShowMessageDlg(Translate("You must enter information before you can Print or Preview the "
+                                                "Calibration Manager Report."),
                        this);
         return;
     }

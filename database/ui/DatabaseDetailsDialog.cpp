@@ -25,7 +25,7 @@ TFormDBDetails* FormDBDetails = nullptr;
 
 namespace {
 
-QString tr_(const char* text) { return Translate(QString::fromLatin1(text)); }
+QString tr_(const char* text) { return Translate(text); }
 
 QLabel* plainLabel(QWidget* parent, const char* name)
 {

@@ -17,7 +17,7 @@
 TfmDBPrint* fmDBPrint = nullptr;
 
 namespace {
-QString tr_(const char* text) { return Translate(QString::fromLatin1(text)); }
+QString tr_(const char* text) { return Translate(text); }
 }
 
 TfmDBPrint::TfmDBPrint(QWidget* parent) : QDialog(parent)

@@ -20,7 +20,7 @@
 bool TfmSearch::SearchRunning = false;
 
 namespace {
-QString tr_(const char* text) { return Translate(QString::fromLatin1(text)); }
+QString tr_(const char* text) { return Translate(text); }
 }
 
 TfmSearch::TfmSearch(QWidget* parent) : QDialog(parent)

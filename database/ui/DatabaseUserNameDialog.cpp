@@ -15,22 +15,22 @@ TfmDBUsername* fmDBUsername = nullptr;
 TfmDBUsername::TfmDBUsername(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("fmDBUsername"));
-    setWindowTitle(Translate(QStringLiteral("Database Username")));
+    setWindowTitle(Translate("Database Username"));
     auto* layout = new QVBoxLayout(this);
-    auto* prompt = new QLabel(Translate(QStringLiteral("Please enter your full name:")), this);
+    auto* prompt = new QLabel(Translate("Please enter your full name:"), this);
     layout->addWidget(prompt);
     edtUsername = new QLineEdit(this);
     edtUsername->setObjectName(QStringLiteral("edtUsername"));
     prompt->setBuddy(edtUsername);
     layout->addWidget(edtUsername);
-    auto* notes = new QGroupBox(Translate(QStringLiteral("Notes")), this);
+    auto* notes = new QGroupBox(Translate("Notes"), this);
     auto* notesLayout = new QVBoxLayout(notes);
     auto* notesText = new QLabel(
-        Translate(QStringLiteral("The name above is used to identify who is currently using the database.")), notes);
+        Translate("The name above is used to identify who is currently using the database."), notes);
     notesText->setWordWrap(true);
     notesLayout->addWidget(notesText);
     layout->addWidget(notes);
-    btnOK = new QPushButton(Translate(QStringLiteral("OK")), this);
+    btnOK = new QPushButton(Translate("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
     layout->addWidget(btnOK, 0, Qt::AlignRight);
@@ -48,7 +48,7 @@ void TfmDBUsername::btnOKClick()
 {
     const QString name = edtUsername->text();
     if (name.isEmpty()) {
-        ShowMessageDlg(Translate(QStringLiteral("You must enter a Name to continue.")), this);
+        ShowMessageDlg(Translate("You must enter a Name to continue."), this);
         return;
     }
     DatabaseState::StoreUsername(name);

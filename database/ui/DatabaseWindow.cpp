@@ -31,7 +31,7 @@ std::function<int(QDialog&)> TFormDB::ModalRunner;
 
 namespace {
 
-QString tr_(const char* text) { return Translate(QString::fromLatin1(text)); }
+QString tr_(const char* text) { return Translate(text); }
 
 QTableWidget* makeGrid(QWidget* parent, const char* name)
 {

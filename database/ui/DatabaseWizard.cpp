@@ -21,7 +21,7 @@ std::function<int(QDialog&)> TfmCreateDB::ModalRunner;
 
 namespace {
 
-QString tr_(const char* text) { return Translate(QString::fromLatin1(text)); }
+QString tr_(const char* text) { return Translate(text); }
 
 QString databaseFilter()
 {
@@ -157,7 +157,7 @@ QWidget* TfmCreateDB::fileRow(QWidget* parent, QLineEdit*& edit, const char* nam
     edit = new QLineEdit(row);
     edit->setObjectName(QString::fromLatin1(name));
     auto* browse = new QToolButton(row);
-    browse->setText(QStringLiteral("..."));
+    browse->setText(UI_TEXT("..."));
     h->addWidget(edit, 1);
     h->addWidget(browse);
     QLineEdit* target = edit;
@@ -202,12 +202,12 @@ void TfmCreateDB::btnNextClick()
 {
     const QString docs = AppContext::current().DocsDir;
     if (rbBlank->isChecked()) {
-        NewFilename->setText(docs + QStringLiteral("qvane.db"));
+        NewFilename->setText(docs + UI_TEXT("qvane.db"));
         SetPage(NewPage);
     } else if (rbLocate->isChecked()) {
         SetPage(LocatePage);
     } else {
-        SampleFilename->setText(docs + QStringLiteral("Sample.db"));
+        SampleFilename->setText(docs + UI_TEXT("Sample.db"));
         SetPage(SamplePage);
     }
 }

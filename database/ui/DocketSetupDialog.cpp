@@ -29,7 +29,7 @@ TFormPrintSetup* FormPrintSetup = nullptr;
 
 namespace {
 
-QString tr_(const char* text) { return Translate(QString::fromLatin1(text)); }
+QString tr_(const char* text) { return Translate(text); }
 
 QLineEdit* makeEdit(QWidget* parent, const QString& name, int limit)
 {
@@ -145,7 +145,7 @@ void TFormPrintSetup::buildInstructions()
         txtInstructionsCustomImagePath[i]->setReadOnly(true);
         sbtnInstructions[i] = new QToolButton(page);
         sbtnInstructions[i]->setObjectName(QStringLiteral("sbtnInstructions") + number);
-        sbtnInstructions[i]->setText(QStringLiteral("..."));
+        sbtnInstructions[i]->setText(UI_TEXT("..."));
         auto* side = new QGridLayout;
         side->addWidget(EditLine[i], 0, 0, 1, 3);
         side->addWidget(chkInstructionsGraphic[i], 1, 0);

@@ -12,7 +12,7 @@
 TfmPrintDispatch* fmPrintDispatch = nullptr;
 
 namespace {
-QString tr_(const char* text) { return Translate(QString::fromLatin1(text)); }
+QString tr_(const char* text) { return Translate(text); }
 }
 
 TfmPrintDispatch::TfmPrintDispatch(QWidget* parent) : QDialog(parent)

@@ -35,7 +35,7 @@ QLabel* text(const QString& caption, QWidget* parent)
 
 QLabel* value(const char* name, QWidget* parent)
 {
-    auto* label = new QLabel(QStringLiteral("-"), parent);
+    auto* label = new QLabel(UI_TEXT("-"), parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -55,7 +55,7 @@ QHBoxLayout* buttonRow(QWidget* page, QPushButton* next)
 {
     auto* row = new QHBoxLayout;
     row->addStretch();
-    auto* back = new QPushButton(Translate(QStringLiteral("<< Back")), page);
+    auto* back = new QPushButton(Translate("<< Back"), page);
     back->setEnabled(false);
     row->addWidget(back);
     if (next)
@@ -69,7 +69,7 @@ TfrmCalibrate::TfrmCalibrate(QWidget* parent, TComPort& port, std::function<void
     : QDialog(parent), Flow(*this, this), m_port(port), m_showCommsError(std::move(showCommsError))
 {
     setObjectName(QStringLiteral("frmCalibrate"));
-    setWindowTitle(Translate(QStringLiteral("Calibrate Logger")));
+    setWindowTitle(Translate("Calibrate Logger"));
     auto* outer = new QVBoxLayout(this);
     auto* body = new QHBoxLayout;
     pgcCalibration = new QStackedWidget(this);
@@ -84,7 +84,7 @@ TfrmCalibrate::TfrmCalibrate(QWidget* parent, TComPort& port, std::function<void
     outer->addLayout(body);
     auto* foot = new QHBoxLayout;
     foot->addStretch();
-    sbtnExit = button("sbtnExit", QStringLiteral("Exit Calibration"), this);
+    sbtnExit = button("sbtnExit", UI_TEXT("Exit Calibration"), this);
     foot->addWidget(sbtnExit);
     outer->addLayout(foot);
     connect(sbtnExit, &QPushButton::clicked, this, &QDialog::reject);
@@ -103,22 +103,22 @@ QWidget* TfrmCalibrate::buildFirstPage()
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("tabCalibrationWizard"));
     auto* layout = new QVBoxLayout(page);
-    auto* title = text(QStringLiteral("Calibration Wizard"), page);
+    auto* title = text(UI_TEXT("Calibration Wizard"), page);
     title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14pt"));
     layout->addWidget(title);
-    layout->addWidget(text(QStringLiteral("The Calibration Wizard allows you to recalibrate your Logger with a clean standard power supply."), page));
-    layout->addWidget(text(QStringLiteral("Select the frequency of your supply and confirm that it is a clean standard supply."), page));
+    layout->addWidget(text(UI_TEXT("The Calibration Wizard allows you to recalibrate your Logger with a clean standard power supply."), page));
+    layout->addWidget(text(UI_TEXT("Select the frequency of your supply and confirm that it is a clean standard supply."), page));
     CBFrequency = new QComboBox(page);
     CBFrequency->setObjectName(QStringLiteral("CBFrequency"));
     CBFrequency->addItems({QStringLiteral("50Hz"), QStringLiteral("60Hz")});
     CBFrequency->setCurrentIndex(-1);
     layout->addWidget(CBFrequency);
-    chkCleanSupply = new QCheckBox(Translate(QStringLiteral("I have a clean standard power supply")), page);
+    chkCleanSupply = new QCheckBox(Translate("I have a clean standard power supply"), page);
     chkCleanSupply->setObjectName(QStringLiteral("chkCleanSupply"));
     layout->addWidget(chkCleanSupply);
-    layout->addWidget(text(QStringLiteral("Then connect your Logger to the PC with the serial lead and press 'Next'."), page));
+    layout->addWidget(text(UI_TEXT("Then connect your Logger to the PC with the serial lead and press 'Next'."), page));
     layout->addStretch();
-    btnCalibrationWizardNext = button("btnCalibrationWizardNext", QStringLiteral("Next >>"), page);
+    btnCalibrationWizardNext = button("btnCalibrationWizardNext", UI_TEXT("Next >>"), page);
     connect(btnCalibrationWizardNext, &QPushButton::clicked, this,
             [this] { run(&TCalibrationFlow::btnCalibrationWizardNextClick); });
     layout->addLayout(buttonRow(page, btnCalibrationWizardNext));
@@ -130,9 +130,9 @@ QWidget* TfrmCalibrate::buildConnectPage()
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("tabConnectToLogger"));
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(text(QStringLiteral("Please wait while Quorvane attempts to connect to your Logger..."), page));
+    layout->addWidget(text(UI_TEXT("Please wait while Quorvane attempts to connect to your Logger..."), page));
     layout->addStretch();
-    auto* next = new QPushButton(Translate(QStringLiteral("Next >>")), page);
+    auto* next = new QPushButton(Translate("Next >>"), page);
     next->setEnabled(false);
     layout->addLayout(buttonRow(page, next));
     return page;
@@ -143,29 +143,29 @@ QWidget* TfrmCalibrate::buildVoltagePage()
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("tabCalibrationVoltage"));
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(text(QStringLiteral("Please confirm the Calibration Voltage and/or Current for your Logger below."), page));
+    layout->addWidget(text(UI_TEXT("Please confirm the Calibration Voltage and/or Current for your Logger below."), page));
     auto* grid = new QGridLayout;
-    lblVoltageCaption = text(QStringLiteral("Calibration Voltage:"), page);
+    lblVoltageCaption = text(UI_TEXT("Calibration Voltage:"), page);
     seVoltageNominal = new QDoubleSpinBox(page);
     seVoltageNominal->setObjectName(QStringLiteral("seVoltageNominal"));
     seVoltageNominal->setRange(1, 255);
     seVoltageNominal->setDecimals(1);
     seVoltageNominal->setSingleStep(1);
-    seVoltageNominal->setSuffix(QStringLiteral(" ") + Translate(QStringLiteral("V")));
-    lblCurrentCaption = text(QStringLiteral("Calibration Current:"), page);
+    seVoltageNominal->setSuffix(QStringLiteral(" ") + Translate("V"));
+    lblCurrentCaption = text(UI_TEXT("Calibration Current:"), page);
     seCurrentNominal = new QDoubleSpinBox(page);
     seCurrentNominal->setObjectName(QStringLiteral("seCurrentNominal"));
     seCurrentNominal->setRange(10, 2550);
     seCurrentNominal->setDecimals(1);
-    seCurrentNominal->setSuffix(QStringLiteral(" ") + Translate(QStringLiteral("A")));
+    seCurrentNominal->setSuffix(QStringLiteral(" ") + Translate("A"));
     grid->addWidget(lblVoltageCaption, 0, 0);
     grid->addWidget(seVoltageNominal, 0, 1);
     grid->addWidget(lblCurrentCaption, 1, 0);
     grid->addWidget(seCurrentNominal, 1, 1);
     layout->addLayout(grid);
-    layout->addWidget(text(QStringLiteral("When you are satisfied with your selected Calibration values, press Next to continue."), page));
+    layout->addWidget(text(UI_TEXT("When you are satisfied with your selected Calibration values, press Next to continue."), page));
     layout->addStretch();
-    btnCalibrationVoltageNext = button("btnCalibrationVoltageNext", QStringLiteral("Next >>"), page);
+    btnCalibrationVoltageNext = button("btnCalibrationVoltageNext", UI_TEXT("Next >>"), page);
     connect(btnCalibrationVoltageNext, &QPushButton::clicked, this,
             [this] { run(&TCalibrationFlow::btnCalibrationVoltageNextClick); });
     layout->addLayout(buttonRow(page, btnCalibrationVoltageNext));
@@ -177,10 +177,10 @@ QWidget* TfrmCalibrate::buildCalibratePage()
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("tabCalibrateLogger"));
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(text(QStringLiteral("Connect the Logger into the reference voltage and/or current power supply.  "
+    layout->addWidget(text(UI_TEXT("Connect the Logger into the reference voltage and/or current power supply.  "
                                           "Press the Calibrate button to calibrate your Logger with your selected values."),
                            page));
-    auto* important = text(QStringLiteral("IMPORTANT:  If your Logger has a Start button, PRESS and HOLD it before and during calibration!"), page);
+    auto* important = text(UI_TEXT("IMPORTANT:  If your Logger has a Start button, PRESS and HOLD it before and during calibration!"), page);
     important->setStyleSheet(QStringLiteral("font-weight: bold; color: #b00000"));
     layout->addWidget(important);
     auto* grid = new QGridLayout;
@@ -191,16 +191,16 @@ QWidget* TfrmCalibrate::buildCalibratePage()
         lblChannelCalHex[i] = value(QStringLiteral("lblChannel%1CalHex").arg(ch + 1).toLatin1().constData(), page);
         lblChannelCalDec[i] = value(QStringLiteral("lblChannel%1CalDec").arg(ch + 1).toLatin1().constData(), page);
         grid->addWidget(lblChannelStatus[i], ch, 1);
-        grid->addWidget(text(QStringLiteral("Hex:"), page), ch, 2);
+        grid->addWidget(text(UI_TEXT("Hex:"), page), ch, 2);
         grid->addWidget(lblChannelCalHex[i], ch, 3);
-        grid->addWidget(text(QStringLiteral("Dec:"), page), ch, 4);
+        grid->addWidget(text(UI_TEXT("Dec:"), page), ch, 4);
         grid->addWidget(lblChannelCalDec[i], ch, 5);
     }
     layout->addLayout(grid);
     layout->addStretch();
-    btnCalibrateLogger = button("btnCalibrateLogger", QStringLiteral("Calibrate Logger"), page);
+    btnCalibrateLogger = button("btnCalibrateLogger", UI_TEXT("Calibrate Logger"), page);
     connect(btnCalibrateLogger, &QPushButton::clicked, this, [this] { run(&TCalibrationFlow::btnCalibrateLoggerClick); });
-    btnCalibrateLoggerNext = button("btnCalibrateLoggerNext", QStringLiteral("Next >>"), page);
+    btnCalibrateLoggerNext = button("btnCalibrateLoggerNext", UI_TEXT("Next >>"), page);
     connect(btnCalibrateLoggerNext, &QPushButton::clicked, this,
             [this] { run(&TCalibrationFlow::btnCalibrateLoggerNextClick); });
     auto* row = buttonRow(page, btnCalibrateLoggerNext);
@@ -214,11 +214,11 @@ QWidget* TfrmCalibrate::buildFinishPage()
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("tabFinish"));
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(text(QStringLiteral("The Logger has been calibrated."), page));
-    layout->addWidget(text(QStringLiteral("To keep a permanent record of the Logger calibration settings, use the Print Report function."), page));
-    sbtnPrint = button("sbtnPrint", QStringLiteral("Print Report"), page);
-    sbtnPrintPreview = button("sbtnPrintPreview", QStringLiteral("Print Preview"), page);
-    sbtnPrintSetup = button("sbtnPrintSetup", QStringLiteral("Print Setup"), page);
+    layout->addWidget(text(UI_TEXT("The Logger has been calibrated."), page));
+    layout->addWidget(text(UI_TEXT("To keep a permanent record of the Logger calibration settings, use the Print Report function."), page));
+    sbtnPrint = button("sbtnPrint", UI_TEXT("Print Report"), page);
+    sbtnPrintPreview = button("sbtnPrintPreview", UI_TEXT("Print Preview"), page);
+    sbtnPrintSetup = button("sbtnPrintSetup", UI_TEXT("Print Setup"), page);
     auto* prints = new QHBoxLayout;
     for (QPushButton* b : {sbtnPrint, sbtnPrintPreview, sbtnPrintSetup})
         prints->addWidget(b);
@@ -228,9 +228,9 @@ QWidget* TfrmCalibrate::buildFinishPage()
     connect(sbtnPrint, &QPushButton::clicked, this, &TfrmCalibrate::sbtnPrintClick);
     connect(sbtnPrintPreview, &QPushButton::clicked, this, &TfrmCalibrate::sbtnPrintPreviewClick);
     connect(sbtnPrintSetup, &QPushButton::clicked, this, &TfrmCalibrate::sbtnPrintSetupClick);
-    btnCalibrateAnother = button("btnCalibrateAnother", QStringLiteral("Calibrate another Logger"), page);
+    btnCalibrateAnother = button("btnCalibrateAnother", UI_TEXT("Calibrate another Logger"), page);
     connect(btnCalibrateAnother, &QPushButton::clicked, this, [this] { run(&TCalibrationFlow::btnCalibrateAnotherClick); });
-    ElPopupButton2 = button("ElPopupButton2", QStringLiteral("Finish"), page);
+    ElPopupButton2 = button("ElPopupButton2", UI_TEXT("Finish"), page);
     connect(ElPopupButton2, &QPushButton::clicked, this, &QDialog::accept);
     auto* row = buttonRow(page, ElPopupButton2);
     row->insertWidget(1, btnCalibrateAnother);
@@ -240,7 +240,7 @@ QWidget* TfrmCalibrate::buildFinishPage()
 
 QWidget* TfrmCalibrate::buildInformation()
 {
-    auto* box = new QGroupBox(Translate(QStringLiteral("Information")), this);
+    auto* box = new QGroupBox(Translate("Information"), this);
     auto* grid = new QGridLayout(box);
     int row = 0;
     auto add = [&](const char* caption, QLabel*& first, const char* name, QLabel** second = nullptr,

@@ -62,31 +62,31 @@ QWidget* causeRow(const QString& text, QWidget* parent)
 TfrmCommsError::TfrmCommsError(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmCommsError"));
-    setWindowTitle(QStringLiteral("Cannot connect to Logger"));
+    setWindowTitle(UI_TEXT("Cannot connect to Logger"));
     auto* layout = new QVBoxLayout(this);
 
-    auto* header = new QLabel(QStringLiteral("Cannot connect to Logger"), this);
+    auto* header = new QLabel(UI_TEXT("Cannot connect to Logger"), this);
     QFont bold = header->font();
     bold.setBold(true);
     header->setFont(bold);
     layout->addWidget(header);
-    layout->addWidget(wrapped(QStringLiteral("PROGRAM_NAME is unable to connect to your Logger on the COM Port specified"),
+    layout->addWidget(wrapped(UI_TEXT("PROGRAM_NAME is unable to connect to your Logger on the COM Port specified"),
                               this));
-    layout->addWidget(wrapped(QStringLiteral("PROGRAM_NAME is unable to connect to your Logger on the COM Port "
+    layout->addWidget(wrapped(UI_TEXT("PROGRAM_NAME is unable to connect to your Logger on the COM Port "
                                              "specified.  This may be because:"),
                               this));
     for (const char* cause : kCauses)
         layout->addWidget(causeRow(QString::fromLatin1(cause), this));
-    layout->addWidget(wrapped(QStringLiteral("If you are using a USB Logger or a USB->RS-232 Converter, please run the "
+    layout->addWidget(wrapped(UI_TEXT("If you are using a USB Logger or a USB->RS-232 Converter, please run the "
                                              "Automatic COM Port Detection Wizard below to ensure that the COM Port "
                                              "assigned has not changed."),
                               this));
 
     auto* buttons = new QDialogButtonBox(this);
-    btnRunWizard = buttons->addButton(QStringLiteral("Run the Automatic COM Port Detection Wizard"),
+    btnRunWizard = buttons->addButton(UI_TEXT("Run the Automatic COM Port Detection Wizard"),
                                       QDialogButtonBox::ActionRole);
-    btnContinue = buttons->addButton(QStringLiteral("Continue"), QDialogButtonBox::AcceptRole);
-    btnHelp = buttons->addButton(QStringLiteral("&Help"), QDialogButtonBox::HelpRole);
+    btnContinue = buttons->addButton(UI_TEXT("Continue"), QDialogButtonBox::AcceptRole);
+    btnHelp = buttons->addButton(UI_TEXT("&Help"), QDialogButtonBox::HelpRole);
     btnContinue->setDefault(true);
     layout->addWidget(buttons);
     connect(btnRunWizard, &QPushButton::clicked, this, [this] { done(RunWizardResult); });

@@ -1,4 +1,5 @@
 #include "operations/ui/DataRecoveryWindow.h"
+#include "common/Translation.h"
 
 #include "common/Utility.h"
 #include "common/ui/TranslateWidgets.h"
@@ -37,10 +38,10 @@ TfrmMemoryRecovery::TfrmMemoryRecovery(TComPort& port, QWidget* parent)
     : QDialog(parent), m_port(port), m_flow(std::make_unique<PortTools::DataRecoveryFlow>(port, *this))
 {
     setObjectName(QStringLiteral("frmMemoryRecovery"));
-    setWindowTitle(QStringLiteral("Data Recovery"));
+    setWindowTitle(UI_TEXT("Data Recovery"));
     resize(520, 460);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(text(QStringLiteral("Data Recovery should be used when you have a Logger which contains data, but "
+    layout->addWidget(text(UI_TEXT("Data Recovery should be used when you have a Logger which contains data, but "
                                           "PROGRAM_NAME will not let you download that information.\n\nPlease note "
                                           "that Data Recovery will retrieve ALL data from the Logger, so you may "
                                           "receive data from previous logging sessions.\n\nOnce Data Recovery is "
@@ -48,23 +49,23 @@ TfrmMemoryRecovery::TfrmMemoryRecovery(TComPort& port, QWidget* parent)
                            this));
     auto* grid = new QGridLayout();
     layout->addLayout(grid);
-    grid->addWidget(text(QStringLiteral("Step 1."), this), 0, 0);
-    grid->addWidget(text(QStringLiteral("Remove and replace the battery in the Logger"), this), 0, 1);
-    grid->addWidget(text(QStringLiteral("Step 2."), this), 1, 0);
-    btnStart = new QPushButton(QStringLiteral("Click this button"), this);
+    grid->addWidget(text(UI_TEXT("Step 1."), this), 0, 0);
+    grid->addWidget(text(UI_TEXT("Remove and replace the battery in the Logger"), this), 0, 1);
+    grid->addWidget(text(UI_TEXT("Step 2."), this), 1, 0);
+    btnStart = new QPushButton(UI_TEXT("Click this button"), this);
     btnStart->setObjectName(QStringLiteral("btnStart"));
     grid->addWidget(btnStart, 1, 1, Qt::AlignLeft);
-    lblStep3 = text(QStringLiteral("Step 3."), this);
-    lblUnit = text(QStringLiteral("Unit = "), this);
+    lblStep3 = text(UI_TEXT("Step 3."), this);
+    lblUnit = text(UI_TEXT("Unit = "), this);
     lblUnit->setObjectName(QStringLiteral("lblUnit"));
     grid->addWidget(lblStep3, 2, 0);
     grid->addWidget(lblUnit, 2, 1);
-    lblStep4 = text(QStringLiteral("Step 4."), this);
-    lblWriting = text(QStringLiteral("Writing settings to unit"), this);
+    lblStep4 = text(UI_TEXT("Step 4."), this);
+    lblWriting = text(UI_TEXT("Writing settings to unit"), this);
     grid->addWidget(lblStep4, 3, 0);
     grid->addWidget(lblWriting, 3, 1);
-    lblStep5 = text(QStringLiteral("Step 5."), this);
-    lblVerifying = text(QStringLiteral("Verifying changes"), this);
+    lblStep5 = text(UI_TEXT("Step 5."), this);
+    lblVerifying = text(UI_TEXT("Verifying changes"), this);
     grid->addWidget(lblStep5, 4, 0);
     grid->addWidget(lblVerifying, 4, 1);
     pbRecovered = new QProgressBar(this);
@@ -75,9 +76,9 @@ TfrmMemoryRecovery::TfrmMemoryRecovery(TComPort& port, QWidget* parent)
     layout->addWidget(lblRecovered);
     auto* exitRow = new QGridLayout();
     layout->addLayout(exitRow);
-    lblStep6 = text(QStringLiteral("Step 6."), this);
+    lblStep6 = text(UI_TEXT("Step 6."), this);
     exitRow->addWidget(lblStep6, 0, 0);
-    btnExit = new QPushButton(QStringLiteral("Click here to Exit"), this);
+    btnExit = new QPushButton(UI_TEXT("Click here to Exit"), this);
     btnExit->setObjectName(QStringLiteral("btnExit"));
     exitRow->addWidget(btnExit, 0, 1, Qt::AlignLeft);
     layout->addStretch(1);

@@ -74,7 +74,7 @@ QPlainTextEdit* readOnlyList(QWidget* parent, const char* name)
 TfrmAutomaticCOMPortDetection::TfrmAutomaticCOMPortDetection(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAutomaticCOMPortDetection"));
-    setWindowTitle(QStringLiteral("Automatic COM Port Detection Wizard"));
+    setWindowTitle(UI_TEXT("Automatic COM Port Detection Wizard"));
     resize(620, 520);
     TestComPort = new TComPort(this);
     TestComPort->setBaud(9600);
@@ -83,8 +83,8 @@ TfrmAutomaticCOMPortDetection::TfrmAutomaticCOMPortDetection(QWidget* parent) : 
     TestComPort->setRts(true);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(wrapped(QStringLiteral("Automatic COM Port Detection Wizard"), this, true));
-    layout->addWidget(wrapped(QStringLiteral("Automatically detect which COM Port your Logger is connected to"), this));
+    layout->addWidget(wrapped(UI_TEXT("Automatic COM Port Detection Wizard"), this, true));
+    layout->addWidget(wrapped(UI_TEXT("Automatically detect which COM Port your Logger is connected to"), this));
     pgcPages = new QStackedWidget(this);
     layout->addWidget(pgcPages, 1);
 
@@ -99,7 +99,7 @@ TfrmAutomaticCOMPortDetection::TfrmAutomaticCOMPortDetection(QWidget* parent) : 
                                   QList<QPushButton*>* group) {
         auto* row = new QHBoxLayout();
         row->addStretch(1);
-        auto* cancel = new QPushButton(QStringLiteral("Cancel"), owner);
+        auto* cancel = new QPushButton(UI_TEXT("Cancel"), owner);
         connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
         row->addWidget(cancel);
         if (action) {
@@ -112,23 +112,23 @@ TfrmAutomaticCOMPortDetection::TfrmAutomaticCOMPortDetection(QWidget* parent) : 
     };
 
     QVBoxLayout* l = page(tabDetectAvailableCOMPorts, "tabDetectAvailableCOMPorts");
-    l->addWidget(wrapped(QStringLiteral("PROGRAM_NAME is now automatically detecting which COM Ports are available on "
+    l->addWidget(wrapped(UI_TEXT("PROGRAM_NAME is now automatically detecting which COM Ports are available on "
                                         "your PC."), tabDetectAvailableCOMPorts));
-    l->addWidget(wrapped(QStringLiteral("Please note that if a COM Port is already being used by another device such as "
+    l->addWidget(wrapped(UI_TEXT("Please note that if a COM Port is already being used by another device such as "
                                         "a Mobile Phone or PDA, or synchronisation software such as ActiveSync, "
                                         "HotSync or TrueSync, it will not be available."),
                          tabDetectAvailableCOMPorts));
-    l->addWidget(wrapped(QStringLiteral("Checking COM Ports..."), tabDetectAvailableCOMPorts));
+    l->addWidget(wrapped(UI_TEXT("Checking COM Ports..."), tabDetectAvailableCOMPorts));
     pbCOMPorts = new QProgressBar(tabDetectAvailableCOMPorts);
     pbCOMPorts->setRange(0, 99);
     l->addWidget(pbCOMPorts);
-    l->addWidget(wrapped(QStringLiteral("Results"), tabDetectAvailableCOMPorts));
+    l->addWidget(wrapped(UI_TEXT("Results"), tabDetectAvailableCOMPorts));
     memCOMPortsFound = readOnlyList(tabDetectAvailableCOMPorts, "memCOMPortsFound");
     l->addWidget(memCOMPortsFound);
     buttonRow(l, tabDetectAvailableCOMPorts, "Rescan COM Ports", &m_rescanPorts);
 
     l = page(tabCheckCOMPorts, "tabCheckCOMPorts");
-    l->addWidget(wrapped(QStringLiteral("PROGRAM_NAME is now automatically checking your COM Ports for connected "
+    l->addWidget(wrapped(UI_TEXT("PROGRAM_NAME is now automatically checking your COM Ports for connected "
                                         "Loggers."), tabCheckCOMPorts));
     sgrdVarilogScan = new QTableWidget(0, 2, tabCheckCOMPorts);
     sgrdVarilogScan->setObjectName(QStringLiteral("sgrdVarilogScan"));
@@ -140,14 +140,14 @@ TfrmAutomaticCOMPortDetection::TfrmAutomaticCOMPortDetection(QWidget* parent) : 
     buttonRow(l, tabCheckCOMPorts, "Rescan for Loggers", &m_rescanLoggers);
 
     l = page(tabCOMPortsAllBusy, "tabCOMPortsAllBusy");
-    l->addWidget(wrapped(QStringLiteral("COM Ports have been found, but are already in use by another device or "
+    l->addWidget(wrapped(UI_TEXT("COM Ports have been found, but are already in use by another device or "
                                         "application"), tabCOMPortsAllBusy, true));
-    l->addWidget(wrapped(QStringLiteral("The following COM Port(s) were found on your PC, however they are currently "
+    l->addWidget(wrapped(UI_TEXT("The following COM Port(s) were found on your PC, however they are currently "
                                         "unavailable due to being used by another device or application."),
                          tabCOMPortsAllBusy));
     memBusyCOMPortsFound = readOnlyList(tabCOMPortsAllBusy, "memBusyCOMPortsFound");
     l->addWidget(memBusyCOMPortsFound);
-    l->addWidget(wrapped(QStringLiteral("This means that while COM Ports are available on your PC, they are already in "
+    l->addWidget(wrapped(UI_TEXT("This means that while COM Ports are available on your PC, they are already in "
                                         "use by something else.  This may be because:"), tabCOMPortsAllBusy));
     for (const char* cause : {kSyncSoftware,
                               "Another application which uses the COM Port has not correctly closed it, stopping "
@@ -157,10 +157,10 @@ TfrmAutomaticCOMPortDetection::TfrmAutomaticCOMPortDetection(QWidget* parent) : 
     buttonRow(l, tabCOMPortsAllBusy, "Rescan COM Ports", &m_rescanPorts);
 
     l = page(tabNoComPortsFound, "tabNoComPortsFound");
-    l->addWidget(wrapped(QStringLiteral("No COM Ports have been found"), tabNoComPortsFound, true));
-    l->addWidget(wrapped(QStringLiteral("No COM Ports have been found on your PC.  A working COM Port is required "
+    l->addWidget(wrapped(UI_TEXT("No COM Ports have been found"), tabNoComPortsFound, true));
+    l->addWidget(wrapped(UI_TEXT("No COM Ports have been found on your PC.  A working COM Port is required "
                                         "before you can use PROGRAM_NAME with Loggers."), tabNoComPortsFound));
-    l->addWidget(wrapped(QStringLiteral("This may be because:"), tabNoComPortsFound));
+    l->addWidget(wrapped(UI_TEXT("This may be because:"), tabNoComPortsFound));
     l->addWidget(causeRow(QStringLiteral("You have no COM Port on your PC.  We recommend the use of an USB->RS-232 "
                                          "Convertor to add a COM Port to your PC.  \n\n")
                               + QLatin1String(kConvertorParagraph),
@@ -171,10 +171,10 @@ TfrmAutomaticCOMPortDetection::TfrmAutomaticCOMPortDetection(QWidget* parent) : 
     buttonRow(l, tabNoComPortsFound, "Rescan COM Ports", &m_rescanPorts);
 
     l = page(tabNoLoggerFound, "tabNoLoggerFound");
-    l->addWidget(wrapped(QStringLiteral("No Loggers detected on your COM Ports"), tabNoLoggerFound, true));
-    l->addWidget(wrapped(QStringLiteral("No Loggers could be detected on any of the COM Port(s) found in your PC."),
+    l->addWidget(wrapped(UI_TEXT("No Loggers detected on your COM Ports"), tabNoLoggerFound, true));
+    l->addWidget(wrapped(UI_TEXT("No Loggers could be detected on any of the COM Port(s) found in your PC."),
                          tabNoLoggerFound));
-    l->addWidget(wrapped(QStringLiteral("This may be because:"), tabNoLoggerFound));
+    l->addWidget(wrapped(UI_TEXT("This may be because:"), tabNoLoggerFound));
     for (const char* cause :
          {"You have not connected a Logger to the COM Port on your PC.  Please ensure the Logger is connected to your "
           "PC and all connections are firmly seated.",
@@ -196,18 +196,18 @@ TfrmAutomaticCOMPortDetection::TfrmAutomaticCOMPortDetection(QWidget* parent) : 
     buttonRow(l, tabNoLoggerFound, "Rescan for Loggers", &m_rescanLoggers);
 
     l = page(tabLoggerFound, "tabLoggerFound");
-    l->addWidget(wrapped(QStringLiteral("Logger Detected!"), tabLoggerFound, true));
-    l->addWidget(wrapped(QStringLiteral("Your Logger has been successfully detected on:"), tabLoggerFound));
+    l->addWidget(wrapped(UI_TEXT("Logger Detected!"), tabLoggerFound, true));
+    l->addWidget(wrapped(UI_TEXT("Your Logger has been successfully detected on:"), tabLoggerFound));
     lblFoundPort = wrapped(QString(), tabLoggerFound, true);
     lblFoundPort->setObjectName(QStringLiteral("lblFoundPort"));
     l->addWidget(lblFoundPort);
-    l->addWidget(wrapped(QStringLiteral("You can now continue to use PROGRAM_NAME.  Please note that if you disconnect "
+    l->addWidget(wrapped(UI_TEXT("You can now continue to use PROGRAM_NAME.  Please note that if you disconnect "
                                         "and reconnect a USB->RS-232 Adaptor, you may have to run this wizard again."),
                          tabLoggerFound));
-    l->addWidget(wrapped(QStringLiteral("Please click Finish to continue using PROGRAM_NAME."), tabLoggerFound));
+    l->addWidget(wrapped(UI_TEXT("Please click Finish to continue using PROGRAM_NAME."), tabLoggerFound));
     auto* finishRow = new QHBoxLayout();
     finishRow->addStretch(1);
-    auto* finish = new QPushButton(QStringLiteral("Finish"), tabLoggerFound);
+    auto* finish = new QPushButton(UI_TEXT("Finish"), tabLoggerFound);
     finish->setObjectName(QStringLiteral("btnFinish"));
     connect(finish, &QPushButton::clicked, this, &QDialog::accept);
     finishRow->addWidget(finish);
@@ -270,7 +270,7 @@ void TfrmAutomaticCOMPortDetection::PortScan()
         pgcPages->setCurrentWidget(tabCOMPortsAllBusy);
     } else if (!scan.freePorts.isEmpty()) {
         pgcPages->setCurrentWidget(tabCheckCOMPorts);
-        sgrdVarilogScan->setHorizontalHeaderLabels({Translate(QStringLiteral("COM Port")), Translate(QStringLiteral("Status"))});
+        sgrdVarilogScan->setHorizontalHeaderLabels({Translate("COM Port"), Translate("Status")});
         sgrdVarilogScan->setRowCount(int(scan.freePorts.size()));
         for (int row = 0; row < scan.freePorts.size(); ++row) {
             auto* number = new QTableWidgetItem(PortTools::PortDisplayName(scan.freePorts.at(row)));
@@ -297,7 +297,7 @@ void TfrmAutomaticCOMPortDetection::LoggerScan()
     int found = -1;
     for (int row = 0; row < sgrdVarilogScan->rowCount() && found < 0; ++row) {
         QTableWidgetItem* status = sgrdVarilogScan->item(row, 1);
-        status->setText(Translate(QStringLiteral("Checking...")));
+        status->setText(Translate("Checking..."));
         sgrdVarilogScan->repaint();
         bool isNumber = false;
         const int n = sgrdVarilogScan->item(row, 0)->data(Qt::UserRole).toInt(&isNumber);
@@ -309,7 +309,7 @@ void TfrmAutomaticCOMPortDetection::LoggerScan()
     }
     if (found > 0) {
         FoundPort = found;
-        lblFoundPort->setText(Translate(QStringLiteral("COM Port")) + QLatin1Char(' ') + PortTools::PortDisplayName(found));
+        lblFoundPort->setText(Translate("COM Port") + QLatin1Char(' ') + PortTools::PortDisplayName(found));
         pgcPages->setCurrentWidget(tabLoggerFound);
     } else {
         pgcPages->setCurrentWidget(tabNoLoggerFound);

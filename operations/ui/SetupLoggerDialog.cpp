@@ -74,12 +74,12 @@ constexpr int kNotesLength = 140;
 
 QString tx(const char* text)
 {
-    return Translate(QString::fromLatin1(text));
+    return Translate(text);
 }
 
 QLabel* dashLabel(const char* name, QWidget* parent)
 {
-    auto* label = new QLabel(QStringLiteral("-"), parent);
+    auto* label = new QLabel(UI_TEXT("-"), parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
     return label;
@@ -107,7 +107,7 @@ TFormSetup::TFormSetup(QWidget* parent, SetupLoggerHost& host, TMainWindowHub* m
     : QDialog(parent), SetupLoggerOperations(host), m_main(mainWindow)
 {
     setObjectName(QStringLiteral("FormSetup"));
-    setWindowTitle(QStringLiteral("Setup Logger"));
+    setWindowTitle(UI_TEXT("Setup Logger"));
     FormCreate();
 }
 
@@ -146,8 +146,8 @@ void TFormSetup::FormCreate()
     pgcSetup->setObjectName(QStringLiteral("pgcSetup"));
     tabRecordingMethod = createRecordingPage();
     tabBattery = createBatteryPage();
-    pgcSetup->addTab(tabRecordingMethod, QStringLiteral("Recording Period"));
-    pgcSetup->addTab(tabBattery, QStringLiteral("Battery"));
+    pgcSetup->addTab(tabRecordingMethod, UI_TEXT("Recording Period"));
+    pgcSetup->addTab(tabBattery, UI_TEXT("Battery"));
     body->addWidget(pgcSetup, 0, 0);
     body->addWidget(createLocationGroup(), 0, 1);
     body->addWidget(createModelPages(), 1, 0);
@@ -166,16 +166,16 @@ QWidget* TFormSetup::createRecordingPage()
     page->setObjectName(QStringLiteral("tabRecordingMethod"));
     auto* layout = new QVBoxLayout(page);
 
-    auto* period = new QGroupBox(QStringLiteral(" Recording Period"), page);
+    auto* period = new QGroupBox(UI_TEXT(" Recording Period"), page);
     auto* periodLayout = new QVBoxLayout(period);
     panVLSetup = new QWidget(period);
     panVLSetup->setObjectName(QStringLiteral("panVLSetup"));
     auto* vl = new QGridLayout(panVLSetup);
     vl->setContentsMargins(0, 0, 0, 0);
-    RBSample = new QRadioButton(QStringLiteral("Averaging Period"), panVLSetup);
+    RBSample = new QRadioButton(UI_TEXT("Averaging Period"), panVLSetup);
     RBSample->setObjectName(QStringLiteral("RBSample"));
     RBSample->setChecked(true);
-    RBEN50160 = new QRadioButton(QStringLiteral("EN50160 (Rolling 10 minutes average)"), panVLSetup);
+    RBEN50160 = new QRadioButton(UI_TEXT("EN50160 (Rolling 10 minutes average)"), panVLSetup);
     RBEN50160->setObjectName(QStringLiteral("RBEN50160"));
     SEResolution = new TClampSpinBox(panVLSetup, 1, 60);
     SEResolution->setObjectName(QStringLiteral("SEResolution"));
@@ -189,7 +189,7 @@ QWidget* TFormSetup::createRecordingPage()
     vl->addWidget(SEResolution, 0, 1);
     vl->addWidget(CBResolutionUnits, 0, 2);
     vl->addWidget(RBEN50160, 1, 0, 1, 3);
-    vl->addWidget(new QLabel(QStringLiteral("Maximum Recording Period:"), panVLSetup), 2, 0);
+    vl->addWidget(new QLabel(UI_TEXT("Maximum Recording Period:"), panVLSetup), 2, 0);
     vl->addWidget(LabelSamplePeriod, 2, 1, 1, 2);
     periodLayout->addWidget(panVLSetup);
 
@@ -200,15 +200,15 @@ QWidget* TFormSetup::createRecordingPage()
     seILThreshold = new TClampSpinBox(panILSetup, 50, 300);
     seILThreshold->setObjectName(QStringLiteral("seILThreshold"));
     seILThreshold->setValue(200);
-    il->addWidget(new QLabel(QStringLiteral("Threshold Voltage"), panILSetup));
+    il->addWidget(new QLabel(UI_TEXT("Threshold Voltage"), panILSetup));
     il->addWidget(seILThreshold);
-    il->addWidget(new QLabel(QStringLiteral("V"), panILSetup));
+    il->addWidget(new QLabel(UI_TEXT("V"), panILSetup));
     il->addStretch();
     panILSetup->hide();
     periodLayout->addWidget(panILSetup);
     layout->addWidget(period);
 
-    auto* info = new QGroupBox(QStringLiteral("Logger Information"), page);
+    auto* info = new QGroupBox(UI_TEXT("Logger Information"), page);
     auto* infoLayout = new QVBoxLayout(info);
     lblChannelCount = dashLabel("lblChannelCount", info);
     lblLoggerMode = dashLabel("lblLoggerMode", info);
@@ -239,7 +239,7 @@ QWidget* TFormSetup::createBatteryPage()
     page->setObjectName(QStringLiteral("tabBattery"));
     auto* layout = new QHBoxLayout(page);
 
-    auto* life = new QGroupBox(QStringLiteral(" Battery Life "), page);
+    auto* life = new QGroupBox(UI_TEXT(" Battery Life "), page);
     auto* lifeLayout = new QVBoxLayout(life);
     Shape1 = new QFrame(life);
     Shape1->setObjectName(QStringLiteral("Shape1"));
@@ -259,7 +259,7 @@ QWidget* TFormSetup::createBatteryPage()
     lifeLayout->addWidget(LabelBatteryLife, 0, Qt::AlignHCenter);
     layout->addWidget(life);
 
-    auto* voltage = new QGroupBox(QStringLiteral("Voltage"), page);
+    auto* voltage = new QGroupBox(UI_TEXT("Voltage"), page);
     auto* voltageLayout = new QVBoxLayout(voltage);
     Shape5 = new QFrame(voltage);
     Shape5->setObjectName(QStringLiteral("Shape5"));
@@ -278,7 +278,7 @@ QWidget* TFormSetup::createBatteryPage()
 
 QGroupBox* TFormSetup::createLocationGroup()
 {
-    auto* group = new QGroupBox(QStringLiteral("Location Details"), this);
+    auto* group = new QGroupBox(UI_TEXT("Location Details"), this);
     auto* form = new QFormLayout(group);
     auto edit = [group](const char* name, int length) {
         auto* e = new QLineEdit(group);
@@ -287,20 +287,20 @@ QGroupBox* TFormSetup::createLocationGroup()
         return e;
     };
     EditName = edit("EditName", kNameLength);
-    form->addRow(QStringLiteral("Name"), EditName);
+    form->addRow(UI_TEXT("Name"), EditName);
     for (int i = 0; i < 5; ++i) {
         EditAddress[i] = edit(QStringLiteral("EditAddress%1").arg(i + 1).toLatin1().constData(), kAddressLength);
         form->addRow(i == 0 ? QStringLiteral("Address") : QString(), EditAddress[i]);
     }
     EditPhoneNo = edit("EditPhoneNo", kPhoneLength);
-    form->addRow(QStringLiteral("Phone Number"), EditPhoneNo);
+    form->addRow(UI_TEXT("Phone Number"), EditPhoneNo);
     EditRefNo = edit("EditRefNo", kRefLength);
-    form->addRow(QStringLiteral("Reference Number"), EditRefNo);
+    form->addRow(UI_TEXT("Reference Number"), EditRefNo);
     notesMemo = new QPlainTextEdit(group);
     notesMemo->setObjectName(QStringLiteral("notesMemo"));
     notesMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     notesMemo->setMaximumHeight(80);
-    form->addRow(QStringLiteral("Notes"), notesMemo);
+    form->addRow(UI_TEXT("Notes"), notesMemo);
 
     for (QLineEdit* e : {EditName, EditPhoneNo, EditRefNo, EditAddress[0], EditAddress[1], EditAddress[2],
                          EditAddress[3], EditAddress[4]})
@@ -311,7 +311,7 @@ QGroupBox* TFormSetup::createLocationGroup()
 
 QGroupBox* TFormSetup::createInformationGroup()
 {
-    auto* group = new QGroupBox(QStringLiteral("Setup Information"), this);
+    auto* group = new QGroupBox(UI_TEXT("Setup Information"), this);
     auto* form = new QFormLayout(group);
     auto row = [&](const char* caption, QLabel*& label, const char* name) {
         label = dashLabel(name, group);
@@ -381,7 +381,7 @@ void TFormSetup::applyModelCaptions()
     const bool alternate = AppContext::current().UseStenholtModelNames;
     for (std::size_t i = 0; i < SetupRules::Groups.size(); ++i) {
         const SetupRules::ModelGroup& g = SetupRules::Groups[i];
-        ModelBoxes[i]->setText(Translate(QString::fromLatin1(alternate ? g.altCaption : g.caption)));
+        ModelBoxes[i]->setText(Translate(alternate ? g.altCaption : g.caption));
     }
     GroupBox(13)->setVisible(!alternate);
 }
@@ -448,7 +448,7 @@ void TFormSetup::ClearFields()
     m_filling = false;
     for (QLabel* l : {LabelRefDate, LabelUnitIdString, lblVLType, lblLastOperation, LabelFreq, lblChannels,
                       lblAveragingPeriod, lblRecordingPeriod, lblThresholdVoltage})
-        l->setText(QStringLiteral("-"));
+        l->setText(UI_TEXT("-"));
     CBResolutionUnits->setCurrentIndex(0);
     SEResolution->setValue(1);
     RBSample->setChecked(true);
@@ -485,7 +485,7 @@ void TFormSetup::FormShow()
     LabelVoltage->clear();
     setColour(LabelVoltage, QPalette::WindowText, Qt::black);
     for (QLabel* l : {LabelUnitIdString, LabelFreq, lblVLType, lblLastOperation, lblRecordingPeriod})
-        l->setText(QStringLiteral("-"));
+        l->setText(UI_TEXT("-"));
 
     BatteryCheckBusy = false;
     SetupWritten = false;

@@ -1,4 +1,5 @@
 #include "operations/ui/TerminalWindow.h"
+#include "common/Translation.h"
 
 #include "common/Utility.h"
 #include "common/ui/TranslateWidgets.h"
@@ -14,7 +15,7 @@
 TfrmRS232Debug::TfrmRS232Debug(TComPort& port, QWidget* parent) : QDialog(parent), m_port(port)
 {
     setObjectName(QStringLiteral("frmRS232Debug"));
-    setWindowTitle(QStringLiteral("RS-232 Terminal"));
+    setWindowTitle(UI_TEXT("RS-232 Terminal"));
     resize(640, 420);
     auto* layout = new QVBoxLayout(this);
     Terminal = new QPlainTextEdit(this);
@@ -29,7 +30,7 @@ TfrmRS232Debug::TfrmRS232Debug(TComPort& port, QWidget* parent) : QDialog(parent
     layout->addWidget(Terminal, 1);
     auto* row = new QHBoxLayout();
     row->addStretch(1);
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK = new QPushButton(UI_TEXT("OK"), this);
     btnOK->setAutoDefault(false);
     row->addWidget(btnOK);
     layout->addLayout(row);

@@ -15,18 +15,18 @@ TfrmPaperSize* frmPaperSize = nullptr;
 TfrmPaperSize::TfrmPaperSize(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setWindowTitle(Translate(QStringLiteral("Select Paper Size")));
+    setWindowTitle(Translate("Select Paper Size"));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
     auto* layout = new QVBoxLayout(this);
-    lblPrompt = new QLabel(Translate(QStringLiteral("Please select below the Paper Size you use for printing onto.")), this);
+    lblPrompt = new QLabel(Translate("Please select below the Paper Size you use for printing onto."), this);
     lblPrompt->setWordWrap(true);
     cboPaperSize = new QComboBox(this);
     cboPaperSize->setObjectName(QStringLiteral("cboPaperSize"));
     cboPaperSize->addItems({QStringLiteral("A4"), QStringLiteral("Letter")});
-    btnOK = new QPushButton(Translate(QStringLiteral("OK")), this);
+    btnOK = new QPushButton(Translate("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
     layout->addWidget(lblPrompt);
@@ -51,7 +51,7 @@ void TfrmPaperSize::FormShow()
 void TfrmPaperSize::btnOKClick()
 {
     if (cboPaperSize->currentIndex() < 0) {
-        ShowMessageDlg(Translate(QStringLiteral("Please select your Paper Size before continuing.")), this);
+        ShowMessageDlg(Translate("Please select your Paper Size before continuing."), this);
         return;
     }
     if (TSystemSettings* settings = AppContext::current().settings)

@@ -26,7 +26,7 @@ TDialogPrintouts* DialogPrintouts = nullptr;
 
 namespace {
 
-QString tr_(const char* text) { return Translate(QString::fromLatin1(text)); }
+QString tr_(const char* text) { return Translate(text); }
 
 }  // namespace
 

@@ -11,7 +11,7 @@ TfmPrintingMessage* fmPrintingMessage = nullptr;
 
 TfmPrintingMessage::TfmPrintingMessage(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
-    setWindowTitle(Translate(QStringLiteral("Printing")));
+    setWindowTitle(Translate("Printing"));
     setFixedSize(340, 72);
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -24,10 +24,10 @@ TfmPrintingMessage::TfmPrintingMessage(QWidget* parent) : QDialog(parent, Qt::Di
     panel->setLineWidth(4);
     outer->addWidget(panel);
     auto* inner = new QVBoxLayout(panel);
-    auto* group = new QGroupBox(Translate(QStringLiteral(" Currently Printing ")), panel);
+    auto* group = new QGroupBox(Translate(" Currently Printing "), panel);
     inner->addWidget(group);
     auto* groupLayout = new QVBoxLayout(group);
-    lblPrinting = new QLabel(Translate(QStringLiteral("Preparing ...")), group);
+    lblPrinting = new QLabel(Translate("Preparing ..."), group);
     lblPrinting->setObjectName(QStringLiteral("lblPrinting"));
     lblPrinting->setTextFormat(Qt::PlainText);
     groupLayout->addWidget(lblPrinting);

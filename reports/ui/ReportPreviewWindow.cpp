@@ -25,7 +25,7 @@
 
 namespace {
 
-QString tr_(const char* text) { return Translate(QString::fromLatin1(text)); }
+QString tr_(const char* text) { return Translate(text); }
 
 const report::ExportFilter* filterForSuffix(const QString& suffix)
 {
@@ -79,10 +79,10 @@ TCustomQRPreview::TCustomQRPreview(QWidget* owner, report::ReportPrinter* printe
 
     StatusBar = new QStatusBar(this);
     StatusBar->setSizeGripEnabled(false);
-    StatusPanel0 = new QLabel(QStringLiteral("0%"), StatusBar);
+    StatusPanel0 = new QLabel(UI_TEXT("0%"), StatusBar);
     StatusPanel0->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     StatusPanel0->setFixedWidth(40);
-    StatusPanel1 = new QLabel(QStringLiteral("Page"), StatusBar);
+    StatusPanel1 = new QLabel(UI_TEXT("Page"), StatusBar);
     StatusPanel1->setMinimumWidth(50);
     StatusBar->addWidget(StatusPanel0);
     StatusBar->addWidget(StatusPanel1, 1);

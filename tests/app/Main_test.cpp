@@ -1,5 +1,6 @@
 #include "app/EnterCompanyNameDialog.h"
 #include "app/MainWindow.h"
+#include "common/Translation.h"
 #include "common/ui/TaskMessageDialog.h"
 #include "database/DatabaseRecord.h"
 #include "database/FileLock.h"
@@ -125,7 +126,7 @@ protected:
             company->edtCompanyName->setText("Volt Works");
             company->btnOK->click();
         } else if (auto* wizard = qobject_cast<TfmCreateDB*>(&d)) {
-            EXPECT_EQ(wizard->WelcomeGreeting->text(), "Welcome to Quorvane!");
+            EXPECT_EQ(wizard->WelcomeGreeting->text(), Translate("Welcome to Quorvane!"));
             wizard->btnNext->click();
             wizard->btnFinish->click();
             wizard->btnClose->click();
@@ -163,9 +164,10 @@ TEST_F(MainWindowTest, FirstStartAsksPaperUserAndCompanyInThatOrderOnce)
     EXPECT_EQ(w.Settings.Port, 1);  // never chosen and the wizard found none: the first port
     EXPECT_EQ(w.lblUserName->text(), "Sam Smith");
     EXPECT_EQ(w.lblUserCompany->text(), "Volt Works");
-    EXPECT_TRUE(w.lblComPort->text().startsWith("COM Port 1")) << w.lblComPort->text().toStdString();
-    EXPECT_EQ(w.lblFileInformation->text(), "No data opened.");
-    EXPECT_EQ(w.lblCalibrationCorrectionVersion->text(), "File Error");
+    // Texts of the program in the language chosen.
+    EXPECT_TRUE(w.lblComPort->text().startsWith(Translate("COM Port") + " 1")) << w.lblComPort->text().toStdString();
+    EXPECT_EQ(w.lblFileInformation->text(), Translate("No data opened."));
+    EXPECT_EQ(w.lblCalibrationCorrectionVersion->text(), Translate("File Error"));
     EXPECT_EQ(w.windowTitle(), "Quormax 2009");
     // No display name: it would be appended to every window's and message's title.
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());

@@ -3,6 +3,15 @@
 
 #include "tests/support/TestContext.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,132 +29,93 @@ TEST(Translate, ReplacesTheProgramNamePlaceholder)
     EXPECT_EQ(ReplaceProgramName("Program_Name"), "Program_Name");
 }
 
-} // namespace
-
-#include "common/Dictionary.h"
-#include "platform/codepage/CodePage.h"
-
-#include <QAction>
-#include <QCheckBox>
-#include <QFile>
-#include <QGroupBox>
-#include <QLabel>
-#include <QMenu>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QTabWidget>
-
-namespace {
-
-QByteArray sampleDictionary()
-{
-    QByteArray data = "; comment\r\n\r\n0=Open\r\n1=Ouvrir\r\n3=" + CodePage::fromUnicode("Öffnen") + "\r\n8=" +
-                      CodePage::fromUnicode(QString::fromUtf8("Otevřít"), CodePage::CentralEuropean) +
-                      "\r\n12=" +
-                      CodePage::fromUnicode(QString::fromUtf8("Megnyitás"), CodePage::CentralEuropean) +
-                      "\r\n0=Line\\none\\ttab \\\\ = x\r\n1=Ligne\\nun\r\n0=PROGRAM_NAME is ready\r\n" +
-                      CodePage::fromUnicode(QString::fromUtf8("1=PROGRAM_NAME est prêt\r\n0=Status\r\n"
-                                                              "1=État\r\n0=Present Operation\r\n"
-                                                              "1=Opération en cours\r\n"));
-    return data;
-}
-
-TEST(Dictionary, LooksUpTextsByLanguage)
-{
-    Dictionary d;
-    ASSERT_TRUE(d.load(sampleDictionary()));
-    EXPECT_EQ(d.size(), 5);
-    EXPECT_EQ(d.lookup("Open", 1), "Ouvrir");
-    EXPECT_EQ(d.lookup("Open", 3), QString::fromUtf8("Öffnen"));
-    EXPECT_EQ(d.lookup("Open", 8), QString::fromUtf8("Otevřít"));      // code page 1250
-    EXPECT_EQ(d.lookup("Open", 12), QString::fromUtf8("Megnyitás"));
-    EXPECT_EQ(d.lookup("Open", 0), "Open");  // the source texts
-    EXPECT_EQ(d.lookup("Open", 4), "Open");  // no Italian text: the source
-    EXPECT_EQ(d.lookup("Close", 1), "Close");
-    EXPECT_EQ(d.lookup("Open", 13), "Open");
-    EXPECT_EQ(d.lookup("Line\none\ttab \\ = x", 1), "Ligne\nun");
-    EXPECT_EQ(Dictionary::codePage(8), CodePage::CentralEuropean);
-    EXPECT_EQ(Dictionary::codePage(10), CodePage::CentralEuropean);
-    EXPECT_EQ(Dictionary::codePage(11), CodePage::CentralEuropean);
-    EXPECT_EQ(Dictionary::codePage(12), CodePage::CentralEuropean);
-    EXPECT_EQ(Dictionary::codePage(1), CodePage::Western);
-    EXPECT_EQ(Dictionary::codePage(9), CodePage::Western);
-}
-
-TEST(Dictionary, BuiltInDictionaryAndProgramFolderCopy)
-{
-    TestContext t;
-    Dictionary::reloadProgram();
-    EXPECT_GT(Dictionary::program().size(), 5);
-    EXPECT_EQ(Dictionary::program().lookup("Unknown", 3), "Unbekannt");
-    EXPECT_EQ(Dictionary::program().lookup("Unknown", 8), QString::fromUtf8("Neznámý"));
-
-    QFile local(t.context.ProgramDir + "Quorvane.dic");
-    ASSERT_TRUE(local.open(QIODevice::WriteOnly));
-    local.write(sampleDictionary());
-    local.close();
-    Dictionary::reloadProgram();
-    EXPECT_EQ(Dictionary::program().lookup("Open", 1), "Ouvrir");
-    Dictionary::reloadProgram();  // the next test finds its own program folder
-}
-
+// The built-in translations, in each language's own letters (those of code page 1250 included).
 TEST(Translate, UsesTheChosenLanguage)
 {
     TestContext t;
-    Dictionary::reloadProgram();
-    EXPECT_TRUE(SetDictionaryLanguage(3));
-    EXPECT_EQ(t.context.LanguageCode, 3);
-    EXPECT_EQ(Translate("Unknown"), "Unbekannt");
-    EXPECT_EQ(Translate("No such text"), "No such text");
+    const struct {
+        int language;
+        const char* unknown;
+    } cases[] = {{1, "Inconnu"}, {3, "Unbekannt"}, {8, "Neznámý"}, {10, "Nieznany"}, {11, "Nepoznat"},
+                 {12, "Ismeretlen"}, {2, "Unknown"}, {0, "Unknown"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        ASSERT_TRUE(SetDictionaryLanguage(c.language));
+        EXPECT_EQ(t.context.LanguageCode, c.language);
+        EXPECT_EQ(Translate("Unknown"), QString::fromUtf8(c.unknown));
+        EXPECT_EQ(Translate(QStringLiteral("Unknown")), QString::fromUtf8(c.unknown));
+        EXPECT_EQ(Translate("No such text"), "No such text");
+        EXPECT_EQ(Translate(""), "");
+    }
     EXPECT_FALSE(SetDictionaryLanguage(13));
     EXPECT_FALSE(SetDictionaryLanguage(-1));
-    EXPECT_EQ(t.context.LanguageCode, 3);
-    EXPECT_TRUE(SetDictionaryLanguage(2));
-    EXPECT_EQ(Translate("Unknown"), "Unknown");
+    EXPECT_EQ(t.context.LanguageCode, 0);
+}
+
+TEST(Translate, LanguagesMapToTheirLocales)
+{
+    const char* const locales[Languages::Count] = {"", "fr", "", "de", "it", "es", "pt", "sv", "cs", "fi",
+                                                   "pl", "sr_Latn", "hu"};
+    for (int i = 0; i < Languages::Count; ++i)
+        EXPECT_EQ(Languages::localeName(i), QLatin1String(locales[i])) << i;
+    EXPECT_EQ(Languages::localeName(13), "");
+}
+
+// Standard buttons and dialogs take their texts from Qt's own translations of the language.
+TEST(Translate, QtsOwnTextsFollowTheLanguage)
+{
+    TestContext t;
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    const struct {
+        int language;
+        const char* cancel;
+    } cases[] = {{3, "Abbrechen"}, {8, "Zrušit"}, {1, "Annuler"}, {11, "Odustani"}, {2, "Cancel"},
+                 {12, "Mégse"}, {0, "Cancel"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(SetDictionaryLanguage(c.language));
+        EXPECT_EQ(cancel(), QString::fromUtf8(c.cancel)) << c.language;
+    }
 }
 
 TEST(Translate, TranslatesAWindowAndItsControls)
 {
     TestContext t;
-    QFile local(t.context.ProgramDir + "Quorvane.dic");
-    ASSERT_TRUE(local.open(QIODevice::WriteOnly));
-    local.write(sampleDictionary());
-    local.close();
-    Dictionary::reloadProgram();
-
     QWidget window;
     window.setWindowTitle("Status");
-    auto* label = new QLabel("Open", &window);
+    auto* label = new QLabel("Unknown", &window);
     auto* button = new QPushButton("PROGRAM_NAME is ready", &window);
-    auto* check = new QCheckBox("Open", &window);
-    auto* group = new QGroupBox("Present Operation", &window);
+    auto* check = new QCheckBox("Visit", &window);
+    auto* group = new QGroupBox("Status", &window);
     auto* memo = new QPlainTextEdit("Status", &window);
     auto* tabs = new QTabWidget(&window);
-    tabs->addTab(new QWidget, "Open");
-    auto* menu = new QMenu("Open", &window);
+    tabs->addTab(new QWidget, "Unknown");
+    auto* menu = new QMenu("Visit", &window);
     QAction* action = menu->addAction("Status");
-    auto* untouched = new QLabel("Not in the dictionary", &window);
+    auto* untouched = new QLabel("Not a text of the program", &window);
 
     t.context.LanguageCode = 1;
     TranslateComponentTree(&window);
     EXPECT_EQ(window.windowTitle(), QString::fromUtf8("État"));
-    EXPECT_EQ(label->text(), "Ouvrir");
-    EXPECT_EQ(button->text(), QString::fromUtf8("Quorvane 2009 est prêt"));
-    EXPECT_EQ(check->text(), "Ouvrir");
-    EXPECT_EQ(group->title(), QString::fromUtf8("Opération en cours"));
+    EXPECT_EQ(label->text(), "Inconnu");
+    EXPECT_EQ(button->text(), "Quorvane 2009 is ready");
+    EXPECT_EQ(check->text(), "Visiter");
+    EXPECT_EQ(group->title(), QString::fromUtf8("État"));
     EXPECT_EQ(memo->toPlainText(), QString::fromUtf8("État"));
-    EXPECT_EQ(tabs->tabText(0), "Ouvrir");
-    EXPECT_EQ(menu->title(), "Ouvrir");
+    EXPECT_EQ(tabs->tabText(0), "Inconnu");
+    EXPECT_EQ(menu->title(), "Visiter");
     EXPECT_EQ(action->text(), QString::fromUtf8("État"));
-    EXPECT_EQ(untouched->text(), "Not in the dictionary");
+    EXPECT_EQ(untouched->text(), "Not a text of the program");
 
     // A change of language translates from the source texts again.
+    t.context.LanguageCode = 8;
+    TranslateComponentTree(&window);
+    EXPECT_EQ(label->text(), QString::fromUtf8("Neznámý"));
+    EXPECT_EQ(action->text(), "Stav");
     t.context.LanguageCode = 2;
     TranslateComponentTree(&window);
-    EXPECT_EQ(label->text(), "Open");
+    EXPECT_EQ(label->text(), "Unknown");
     EXPECT_EQ(button->text(), "Quorvane 2009 is ready");
     TranslateComponent(nullptr);
-    Dictionary::reloadProgram();
 }
 
 } // namespace

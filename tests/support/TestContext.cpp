@@ -1,6 +1,6 @@
 #include "tests/support/TestContext.h"
 
-#include "common/Dictionary.h"
+#include "common/Translation.h"
 
 #include <QDir>
 
@@ -25,11 +25,11 @@ TestContext::TestContext()
     context.DBLocation = context.DocsDir + QStringLiteral("qvane.db");
     context.DefaultDirectory = context.DocsDir;
     AppContext::setCurrent(&context);
-    // The dictionary is loaded again from this context's program folder on first use.
-    Dictionary::reloadProgram();
 }
 
 TestContext::~TestContext()
 {
+    // Qt's own texts back in English for the next test.
+    SetDictionaryLanguage(Languages::Source);
     AppContext::setCurrent(nullptr);
 }

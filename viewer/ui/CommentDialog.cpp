@@ -16,20 +16,20 @@ TDlgComment* DlgComment = nullptr;
 TDlgComment::TDlgComment(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("DlgComment"));
-    setWindowTitle(Translate(QStringLiteral("Comment")));
+    setWindowTitle(Translate("Comment"));
     auto* layout = new QVBoxLayout(this);
     auto* toolbar = new QToolBar(this);
-    tbiOK = toolbar->addAction(Translate(QStringLiteral("Add")), this, &TDlgComment::tbiOKClick);
-    tbiOK->setToolTip(Translate(QStringLiteral("Add Comment")));
-    tbiErase = toolbar->addAction(Translate(QStringLiteral("Erase")), this, &TDlgComment::tbiEraseClick);
-    tbiHelp = toolbar->addAction(Translate(QStringLiteral("Help")), this, &TDlgComment::HelpBtnClick);
-    tbiCancel = toolbar->addAction(Translate(QStringLiteral("Exit")), this, &TDlgComment::tbiCancelClick);
+    tbiOK = toolbar->addAction(Translate("Add"), this, &TDlgComment::tbiOKClick);
+    tbiOK->setToolTip(Translate("Add Comment"));
+    tbiErase = toolbar->addAction(Translate("Erase"), this, &TDlgComment::tbiEraseClick);
+    tbiHelp = toolbar->addAction(Translate("Help"), this, &TDlgComment::HelpBtnClick);
+    tbiCancel = toolbar->addAction(Translate("Exit"), this, &TDlgComment::tbiCancelClick);
     layout->addWidget(toolbar);
     auto* form = new QFormLayout;
     EditComment = new QLineEdit(this);
     cboChannelList = new QComboBox(this);
-    form->addRow(Translate(QStringLiteral("Comment:")), EditComment);
-    form->addRow(Translate(QStringLiteral("Channel:")), cboChannelList);
+    form->addRow(Translate("Comment:"), EditComment);
+    form->addRow(Translate("Channel:"), cboChannelList);
     layout->addLayout(form);
 }
 

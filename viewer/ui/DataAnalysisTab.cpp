@@ -22,7 +22,7 @@ namespace {
 
 QString T(const char* text)
 {
-    return Translate(QString::fromLatin1(text));
+    return Translate(text);
 }
 
 // A click anywhere on the hide-first panel.

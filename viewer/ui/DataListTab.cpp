@@ -21,7 +21,7 @@ namespace {
 
 QString T(const char* text)
 {
-    return Translate(QString::fromLatin1(text));
+    return Translate(text);
 }
 
 }  // namespace

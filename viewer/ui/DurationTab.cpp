@@ -71,7 +71,7 @@ void TDurationTab::FormCreate()
                      [this] { sbtnDurationIgnoreZeroValuesClick(); });
     tbDuration->addAction(Child.HideZeroItems[2]);
     tbDuration->addSeparator();
-    tbiExportDurationData = tbDuration->addAction(Translate(QStringLiteral("Export Duration")));
+    tbiExportDurationData = tbDuration->addAction(Translate("Export Duration"));
     tbiExportDurationData->setObjectName(QStringLiteral("tbiExportDurationData"));
     QObject::connect(tbiExportDurationData, &QAction::triggered, page, [this] { Child.tbiExportDurationDataClick(); });
     page->layout()->addWidget(tbDuration);

@@ -17,7 +17,7 @@ namespace {
 
 QString T(const char* text)
 {
-    return Translate(QString::fromLatin1(text));
+    return Translate(text);
 }
 
 QLabel* plainLabel(QWidget* parent, const char* name)
@@ -35,7 +35,7 @@ TfrmGraphGoToDateTime::TfrmGraphGoToDateTime(QWidget* owner) : QDialog(owner)
     setObjectName(QStringLiteral("frmGraphGoToDateTime"));
     setWindowTitle(T("Go to Date/Time"));
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(QStringLiteral("<b>") + T("Go to Date/Time").toHtmlEscaped() + QStringLiteral("</b>"), this);
+    auto* heading = new QLabel(QStringLiteral("<b>") + T("Go to Date/Time").toHtmlEscaped() + UI_TEXT("</b>"), this);
     layout->addWidget(heading);
     layout->addWidget(new QLabel(T("Please select which Date/Time you wish to view on the Graph/Data List."), this));
     auto* form = new QFormLayout;

@@ -7,7 +7,7 @@
 TfrmMultiGraph::TfrmMultiGraph(TMainWindowHub* owner) : QWidget(nullptr), m_main(owner)
 {
     setObjectName(QStringLiteral("frmMultiGraph"));
-    setWindowTitle(Translate(QStringLiteral("Compare Graphs")));
+    setWindowTitle(Translate("Compare Graphs"));
 }
 
 TfrmMultiGraph::~TfrmMultiGraph()
@@ -26,6 +26,6 @@ void TfrmMultiGraph::PrintComparison(bool Preview)
 {
     Q_UNUSED(Preview);
     // No recording file can be added to the comparison yet, so there is never anything to print.
-    ShowMessageDlg(Translate(QStringLiteral("You must open at least one File for comparison before you can Print or Preview.")),
+    ShowMessageDlg(Translate("You must open at least one File for comparison before you can Print or Preview."),
                    this);
 }

@@ -31,7 +31,7 @@ namespace {
 
 QString T(const char* text)
 {
-    return Translate(QString::fromLatin1(text));
+    return Translate(text);
 }
 
 bool progressShowing()
@@ -285,7 +285,7 @@ void TGraphTab::createGraphInfo()
         return l;
     };
     ElHTMLLabel1 = label("ElHTMLLabel1");
-    ElHTMLLabel1->setText(QStringLiteral("<br>1<br>2<br>1-2<br>"));
+    ElHTMLLabel1->setText(UI_TEXT("<br>1<br>2<br>1-2<br>"));
     const char* names[] = {"lblVMin1", "lblVAvg1", "lblVMax1", "lblVMin2", "lblVAvg2",
                            "lblVMax2", "lblVMin3", "lblVAvg3", "lblVMax3"};
     for (std::size_t i = 0; i < ValueLabels.size(); ++i)

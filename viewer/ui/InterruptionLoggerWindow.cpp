@@ -47,7 +47,7 @@ namespace {
 
 QString T(const char* text)
 {
-    return Translate(QString::fromUtf8(text));
+    return Translate(text);
 }
 
 // The chart's keys are seconds from 1 January 1970 read as wall-clock time, which the date-time
@@ -377,8 +377,8 @@ void TfrmILChild::FillInformation()
     const TModelInfo model = GetModelInfo(type, plugType, unitId);
     lblVLType->setText(model.ModelName + model.ModelSuffix);
     lblVLMemorySize->setText(model.MemorySize);
-    lblVLFrequency->setText(QStringLiteral("50/60Hz"));
-    lblVLNoOfChannels->setText(r.GetMemoryMode() == 3 ? QStringLiteral("2") : QStringLiteral("1"));
+    lblVLFrequency->setText(UI_TEXT("50/60Hz"));
+    lblVLNoOfChannels->setText(r.GetMemoryMode() == 3 ? QStringLiteral("2") : UI_TEXT("1"));
     LaNoReadings->setText(QString::number(r.InterruptLog.Count()));
     const QString threshold = QString::number(r.ThresholdVoltage) + T("V");
     lblVoltageThreshold->setText(threshold);

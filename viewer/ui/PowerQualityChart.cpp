@@ -245,8 +245,8 @@ void TPowerQualityChart::SetupAxes()
     const char* title = m_unit == Unit::Percent    ? "Voltage Unbalance (%)"
                         : m_unit == Unit::Kilowatt ? "Power (kW)"
                                                    : "Energy (kWh)";
-    yAxis->setLabel(Translate(QString::fromLatin1(title)));
-    xAxis->setLabel(Translate(QStringLiteral("Time")));
+    yAxis->setLabel(Translate(title));
+    xAxis->setLabel(Translate("Time"));
     replot(rpQueuedReplot);
 }
 

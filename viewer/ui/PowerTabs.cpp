@@ -32,7 +32,7 @@ constexpr double BarWidthDays = 0.7 / 24.0;
 
 QString T(const char* text)
 {
-    return Translate(QString::fromLatin1(text));
+    return Translate(text);
 }
 
 QLabel* plainLabel(QWidget* parent, const QString& name)

@@ -31,7 +31,7 @@ TRecordingChild::TRecordingChild(TMainWindowHub* owner, TVarilog* recording)
     m_summary->setText(GetModelInfo(type, plugType, recording->UnitID).ModelName + QLatin1Char('\n')
                        + QString(recording->UnitID).mid(9, 5) + QLatin1Char('\n') + recording->GetName());
     resize(640, 420);
-    setWindowTitle(recording->FileName.isEmpty() ? Translate(QStringLiteral("Logger Data"))
+    setWindowTitle(recording->FileName.isEmpty() ? Translate("Logger Data")
                                                  : QFileInfo(recording->FileName).fileName());
 }
 
@@ -61,7 +61,7 @@ TRecordingChild::~TRecordingChild()
 bool TRecordingChild::confirmReplace(const QString& path)
 {
     return !QFileInfo::exists(path)
-           || MessageDlgEx(path + Translate(QStringLiteral(" already exists.  Do you want to replace it?")),
+           || MessageDlgEx(path + Translate(" already exists.  Do you want to replace it?"),
                            MsgIcon::Question, MsgButtons::YesNo, this) == MsgResult::Yes;
 }
 
@@ -95,7 +95,7 @@ bool TRecordingChild::SaveRecording(bool saveAs)
                                      ? ProposedFileName(r.GetRefNo(), r.GetName(), defaultExtension())
                                      : SanitizeFileName(QFileInfo(r.FileName).fileName());
         QString chosen = context.fileDialogs
-                             ? context.fileDialogs->getSaveFileName(this, Translate(QStringLiteral("Save Data")),
+                             ? context.fileDialogs->getSaveFileName(this, Translate("Save Data"),
                                                                     QDir(context.DefaultDirectory).filePath(proposed),
                                                                     fileFilter(), /*confirmOverwrite=*/false)
                              : QString();
@@ -147,7 +147,7 @@ bool TRecordingChild::WriteRecordingFile()
 
 bool TRecordingChild::ExportData()
 {
-    ShowMessageDlg(Translate(QStringLiteral("Exporting recordings is not available in this version.")), this);
+    ShowMessageDlg(Translate("Exporting recordings is not available in this version."), this);
     return false;
 }
 
@@ -178,9 +178,9 @@ bool TRecordingChild::CloseQuery()
     // or two).
     const bool download = r.FileName.size() < 3;
     const QString question =
-        download ? Translate(QStringLiteral("This data was read from a Logger, but was not saved.")) + QStringLiteral("\n\n")
-                       + Translate(QStringLiteral("Would you like to save it?"))
-                 : Translate(QStringLiteral("Do you want to save the changes you made to")) + QStringLiteral(" \"")
+        download ? Translate("This data was read from a Logger, but was not saved.") + QStringLiteral("\n\n")
+                       + Translate("Would you like to save it?")
+                 : Translate("Do you want to save the changes you made to") + QStringLiteral(" \"")
                        + r.FileName + QStringLiteral("\"?");
     switch (MessageDlgEx(question, MsgIcon::Warning, MsgButtons::YesNoCancel, this)) {
     case MsgResult::Yes:

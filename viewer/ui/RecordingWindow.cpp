@@ -41,7 +41,7 @@ constexpr int NotesLimit = 255;
 
 QString T(const char* text)
 {
-    return Translate(QString::fromLatin1(text));
+    return Translate(text);
 }
 
 // Tab captions in tab order.

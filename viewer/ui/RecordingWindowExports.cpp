@@ -28,7 +28,7 @@ namespace {
 
 QString T(const char* text)
 {
-    return Translate(QString::fromLatin1(text));
+    return Translate(text);
 }
 
 QString inDefaultDirectory(const QString& name)

@@ -27,7 +27,7 @@ namespace {
 
 QString T(const char* text)
 {
-    return Translate(QString::fromLatin1(text));
+    return Translate(text);
 }
 
 bool progressShowing()

@@ -20,7 +20,7 @@ namespace {
 
 QString T(const char* text)
 {
-    return Translate(QString::fromLatin1(text));
+    return Translate(text);
 }
 
 QLabel* plainLabel(QWidget* parent, const char* name)

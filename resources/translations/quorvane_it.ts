@@ -1,0 +1,3791 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="Cannot find Quorvane Help File">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Error opening help file.  Please ensure that a web browser is set up.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Unable to start web browser. Please ensure it is correctly setup.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="An error occurred while creating the Form.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="An error occurred while displaying the Form.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="An error occurred while trying to convert the Number">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Account %1">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="(Default)">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The selected COM Port is in use.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Are you sure you want to use the COM Port?">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="COM Port ">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id=" could not be opened.  Are you sure you want to use it?">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Status">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Present Operation">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Unknown">
+        <source></source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message id="The Calibration Correction file is either corrupted or blank, or was created with a different version of PROGRAM_NAME.  Please ensure you are using the latest version of PROGRAM_NAME.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="If you are using the latest version please contact Support for assistance.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The Calibration Correction file was created with a different version of PROGRAM_NAME.  Please upgrade to a newer version to open the Calibration Correction file.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="An error occured while processing downloaded data from the Varilog %1.  Please contact Pellmor Ltd for support.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Reading Data from Logger">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id=" Kb received">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Processing Data - Please Wait...">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="An error occurred while saving the File.  Please ensure that:-">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="- You have read and write permissions for the Folder you are trying to save to.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Error">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="An error occurred while opening the File.  Please ensure that:-">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="- You have read and write permissions for the Folder you are trying to open from.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="This file is too large to be a recording and was not opened.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="An error occurred while saving the File.  Please ensure that you have write permissions for the Folder you are trying to save to.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Date/Time">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Supply State">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="PROGRAM_NAME has detected that the file uses a newer format which is not supported by this version.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="To open the file, please upgrade your version of PROGRAM_NAME.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Current File Version:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Supported File Version:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Error loading IL720 Data File">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="This recording holds readings in channel(s) %s that its file format cannot keep.  Save without them?">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="A problem occurred while attempting to load your file.  This may be due to file corruption.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Problem reading file - may not be valid.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="We have a problem with the conversion of the incoming data - ">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The setup cannot be sent to the logger: a setup value is outside the range the logger accepts.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The connected unit has returned a corrupted Serial Number.  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="If problems persist, please contact your local distributor or Pellmor Ltd. for more information.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The connected unit has returned an unknown Serial Number.  Please ensure that you are using the latest version of Quorvane which supports the model type you possess.  If problems persist, please contact your local distributor or Pellmor Ltd.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Unable to communicate with the Logger - the COM Port is in use.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Please shut down any applications that may be using the COM Port, such as ActiveSync, HotSync or TrueSync.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="An error occurred while loading the Calibration Manager data.  Please contact your local distributor or Pellmor Ltd. for more information.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="An error occurred while saving the Calibration Manager data.  Please contact your local distributor or Pellmor Ltd. for more information.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Nil Pointer Error">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The calibration register could not be read completely.  The file has been kept as calibration.dat.bad.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Error saving Database.  Please ensure that the database location is correct.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="another user">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="This database is in use by ">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id=".  It has not been replaced.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id=" already exists.  Do you want to replace it?">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Aborting creation of Sample Database.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Aborting creation of new database.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id=" does not exist.  Please make another choice.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id=" is not a valid database.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Please make another choice.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="A file named qvane.db has been found in the Quorvane directory.  It has been setup as your database.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The database stays read only until it has been loaded again.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The file currently setup as your database does not exist.  Please use &quot;Change Database&quot; under the &quot;Tools&quot; menu to correct this.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Error reading Database.  Please ensure that the database location is correct.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Exception Occurred">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The database is currently in use by ">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id=".  You will only be able to view the database and analyse datafiles until the database is free again.  Do you want to continue?">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The database lockfile appears to be corrupted.  Please use Tools-&gt;Options-&gt;Database to try and reset it.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The database is no longer in use - you now have full access to it.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Records : ">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Dispatch Note and Instructions">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Return Address:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Dispatch Address:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Delivery Instructions:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Archive Database">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Archive Filename">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="...">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Archiving your Logger Database will save all but the most current Logger records into a new database file, and remove the archived records from the main Database.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The Archived Database may be viewed by selecting it as your Database in the 'Change Database' menu option.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Archive">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Cancel">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Database Archive Filename">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Quorvane Database Archive">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="All Files">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="An Archive Filename must be selected.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Sorry, Database is read only - you cannot Archive this Database.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Database Archive Complete!">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The archive cannot be the database itself.  Please choose another file.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Sorry, database is read only - you cannot alter a record">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The database could not be copied to the archive, so nothing was archived.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Save Information">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Exit">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Serial No">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Model Type">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Case Type">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Frequency">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Last Calibration Date">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Next Calibration Date">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Alarm when Calibration is Due">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Nominal 1">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Nominal 2">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Cal. Value %1">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Notes">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Please only use the keys 0-9 and A-F when entering the Serial No.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Please enter the 5-digit Serial No, e.g. 00341.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Please enter the Model Type.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Please enter the Frequency.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Please enter the Case Type.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Please make sure the Next Calibration Date is set after the Last Calibration Date.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Please enter the following information before continuing:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Calibration Manager">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Add">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Update">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Erase">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Sort By">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Are you sure you want to delete the selected record?">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Sorry, cannot export the information without first adding Loggers.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The export file could not be written.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The Export has been completed.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Quorvane Calibration Manager Report">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="You must enter information before you can Print or Preview the Calibration Manager Report.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Location Information">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Location Details">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Name">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Address">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Phone">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Ref No">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Dispatch Details">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Sent Date">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Due/In Date">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Reminder Sent">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Logger Information">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Unit ID">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Model No">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Memory Size">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Filename">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Setup Information">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="In">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Out, Overdue">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Out">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Not Sent">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Are you sure you want to delete this record?">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Print">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Printouts Available">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Database Summary">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Docket">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Print Settings">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Copies">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Number of copies">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Search">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Start folder:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Find Now">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="OK">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Files found:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Selected filename:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Searching:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Stop">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="This search function is not compatible with the directory structure on this drive.  Please contact technical support if you cannot find the database manually.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Start Folder:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="No file was selected.  If you want to do a search then double click the starting folder and press &quot;Find Now&quot;.  Otherwise press &quot;Cancel&quot; to finish searching">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="No file was selected.  If you have found the file you are looking for, select it and press &quot;OK&quot;.  If you have finished searching press &quot;Cancel&quot;.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Database Username">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Please enter your full name:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The name above is used to identify who is currently using the database.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="You must enter a Name to continue.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Database List">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Database Records">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="History">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Logger">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Right click for operations">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Find">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Find what:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Find Next">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Database - ">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Sorry, database is read only - you cannot delete a record">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Reached end of list, record not found.  Click &quot;Find Next&quot; to search again from the beginning of the list.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Sorry, cannot export an empty database.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The database could not be exported.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="You have not selected a Database entry in your current Database tab, or your current Database tab contains no data.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Please select a Database tab with data before attempting to Print or Preview again.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Quorvane Database">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Quorvane Archive Database">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="All files">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Database Wizard">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Welcome to Quorvane!">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="This Wizard will allow you to select a new Quorvane Database.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="As this is the first time you have run Quorvane you must now setup the database.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Please choose one of the options below and click &quot;Next&quot; to proceed.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Create new database">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Create sample database (for demonstation purposes)">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Use existing database">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Choose existing database to use">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="If you know the filename of the database please enter it below.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Otherwise click &quot;Search&quot; to have the wizard locate all valid Quorvane files on your disk.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Choose Database">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="A default name has been chosen for the database.  You may change it if you wish.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Choose name for new database">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Create Database">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Choose name for sample database">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Sample Database">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="&lt; Back">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Next &gt;">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Finish">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Close">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="qvane.db">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Sample.db">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="New database setup OK!">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="A new database has been created successfully.  Click &quot;Close&quot; to exit the Wizard.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Sample database setup OK!">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="A sample database has been created which will allow you to demonstrate and learn the functions of Quorvane.  Click &quot;Close&quot; to exit the Wizard.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Existing database setup OK!">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="You may now continue using your database with this version of Quorvane.  Click &quot;Close&quot; to exit the Wizard.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="You have not yet setup the database.  Are you sure you want to close this wizard?">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Docket Setup">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Help">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Docket Title">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Dispatch Address Heading">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Delivery Instructions Heading">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Delivery Instructions">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The Company Logo can be changed in System Setup.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Print Setup Summary">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Addressing">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Return Address Heading">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Line">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Return Address">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Use Custom Image">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Note:  Custom Images must be no larger than 81x81 pixels">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="User Instructions">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Paper Size">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Page Setup">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Cannot find image file -">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Resetting to default image.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The docket settings could not be saved.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Open">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Bitmaps">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Quorvane only supports the use of Bitmap Images (.bmp) for the User Instructions.  Please select a Bitmap Image.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="This will restore all your Docket settings to the default values and erase your current settings.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Do you wish to continue?">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Setup Complete!">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Logger was setup successfully!">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="It is now safe to disconnect the current Logger.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Do you want to print the dispatch docket?">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="&amp;No">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="&amp;Yes">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Connecting to Logger on COM ">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Checking Battery Status">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Measuring Battery Voltage">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="An error occurred while retrieving the Battery Voltage from the Logger.  Please contact Support for assistance.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id=" Month(s) left">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Cannot connect to Logger.  Check connections.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="A different unit has been detected on the serial port.  As a result the calibration process has been aborted.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The unit has been changed!  Please try again with the correct unit or click &quot;Close&quot; and try again.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Please press the Start Logging button on your Logger, then press OK to continue.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="A calibration error has occurred!  Check if the serial lead is connected properly and that the unit is plugged into the mains.  Please try again.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Writing Calibration Value">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Please tick the box to confirm that you have a clean standard power supply, and select its frequency, before continuing.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Reading Setup Information from Logger">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="6 Channels">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="3 Channels">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="2 Channels">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1 Channel">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="N/A">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="V">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="A">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="You must enter the same value for the Calibration Voltage and the Calibration Current for this Logger, e.g. 230V and 230A.  Please change the values before continuing.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Quorvane was unable to detect your Logger Model No.  Please contact your local distributor or Pellmor Ltd for more information.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Self Calibrating">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Ready To Write Calibration Value into Logger!">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Successful">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Would you like to save the Calibration Information for this Logger in the Calibration Manager database?">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Calibrated using Quorvane">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="An error occurred while adding the Calibration Information to the Calibration Manager Database.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="COM Port">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Found">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Exists but is used by another Application">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Logger Detected!">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Connected but invalid Serial Number">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Not Found">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Error opening COM Port">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Error communicating with COM Port">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Recovered">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="bytes.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The process has completed successfully.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The Logger's Setup Information contains incorrect data.  Please attempt to Read Data from this Logger again.  If problems persist, please contact your local distributor or Pellmor Ltd. for more information.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Read failed">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="A Problem has occurred while opening the data file.  If this problem persists, please restart Quorvane and try again.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="If problems still occur, please contact Pellmor Ltd. for advice.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Quorvane has opened the maximum number of Data Files and cannot download any more Loggers.  Please close files or restart Quorvane and try again.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Reading ID Information from Logger">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="This Logger was setup for ">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id=", ">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="however contains no recorded data.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Querying Firmware Version from Logger">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Firmware Version could not be read.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="This Logger does not have the required firmware version for Reading Data at 9600bps.  Please contact Pellmor Ltd or your Local Distributor for advice.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Start on connection and wraparound">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Start on button press, stop when full">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Start on voltage connection, stop when full">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="OR">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Start on connection, stop when full">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Averaging Period">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Setup at">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Threshold Voltage">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Recording for">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The Battery Life on this Logger is low.  Are you sure you wish to continue?">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The Battery Life on this Logger is outside the servicable parameters.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Do you wish to setup the connected IL720 with a Threshold Voltage of">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Do you wish to setup the connected">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="with an Averaging Period of">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="giving a Recording Period of">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="(hrs:min:sec)">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="You are about to overwrite this Logger.  You will lose all previous data, are you sure you want to continue?">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="You have not entered all of the details. Are you sure you want to continue?">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="You have selected to Setup an">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id=" however the connected model is an">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Your Setup options will be changed to match the connected model.  Please review your Setup options to ensure they are correct.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Three consecutive attempts to program this Logger were unsuccessful.  Please refer to the help file.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Write failed">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Write successful">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Setup written to">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Writing Setup Information to Logger">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The current Calibration settings for this unit do not allow a Threshold Voltage to be set.  Please contact Pellmor Ltd for further advice.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The current Calibration settings for this unit do not allow a Threshold Voltage higher than">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Please contact Pellmor Ltd for further advice.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="attempt">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Verifying Setup Information in Logger">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Blank Setup String">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Reading from the Logger will overwrite this setup. Are you sure?">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Read successful">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Setup read from">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Reading Serial No from Logger">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="-">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="&lt;&lt; Back">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Calibrate Logger">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Exit Calibration">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Calibration Wizard">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The Calibration Wizard allows you to recalibrate your Logger with a clean standard power supply.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Select the frequency of your supply and confirm that it is a clean standard supply.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="I have a clean standard power supply">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Then connect your Logger to the PC with the serial lead and press 'Next'.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Next &gt;&gt;">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Please wait while Quorvane attempts to connect to your Logger...">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Please confirm the Calibration Voltage and/or Current for your Logger below.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Calibration Voltage:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Calibration Current:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="When you are satisfied with your selected Calibration values, press Next to continue.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Connect the Logger into the reference voltage and/or current power supply.  Press the Calibrate button to calibrate your Logger with your selected values.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="IMPORTANT:  If your Logger has a Start button, PRESS and HOLD it before and during calibration!">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Hex:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Dec:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The Logger has been calibrated.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="To keep a permanent record of the Logger calibration settings, use the Print Report function.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Print Report">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Print Preview">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Print Setup">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Calibrate another Logger">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Information">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Cannot connect to Logger">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="PROGRAM_NAME is unable to connect to your Logger on the COM Port specified">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="PROGRAM_NAME is unable to connect to your Logger on the COM Port specified.  This may be because:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="If you are using a USB Logger or a USB-&gt;RS-232 Converter, please run the Automatic COM Port Detection Wizard below to ensure that the COM Port assigned has not changed.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Run the Automatic COM Port Detection Wizard">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Continue">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="&amp;Help">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Data Recovery">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Data Recovery should be used when you have a Logger which contains data, but PROGRAM_NAME will not let you download that information.&#10;&#10;Please note that Data Recovery will retrieve ALL data from the Logger, so you may receive data from previous logging sessions.&#10;&#10;Once Data Recovery is complete please select Read Data as normal to read from the Logger.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Step 1.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Remove and replace the battery in the Logger">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Step 2.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Click this button">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Step 3.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Unit = ">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Step 4.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Writing settings to unit">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Step 5.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Verifying changes">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Step 6.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Click here to Exit">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Automatic COM Port Detection Wizard">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Automatically detect which COM Port your Logger is connected to">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="PROGRAM_NAME is now automatically detecting which COM Ports are available on your PC.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Please note that if a COM Port is already being used by another device such as a Mobile Phone or PDA, or synchronisation software such as ActiveSync, HotSync or TrueSync, it will not be available.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Checking COM Ports...">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Results">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="PROGRAM_NAME is now automatically checking your COM Ports for connected Loggers.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="COM Ports have been found, but are already in use by another device or application">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The following COM Port(s) were found on your PC, however they are currently unavailable due to being used by another device or application.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="This means that while COM Ports are available on your PC, they are already in use by something else.  This may be because:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="No COM Ports have been found">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="No COM Ports have been found on your PC.  A working COM Port is required before you can use PROGRAM_NAME with Loggers.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="This may be because:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="No Loggers detected on your COM Ports">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="No Loggers could be detected on any of the COM Port(s) found in your PC.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Your Logger has been successfully detected on:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="You can now continue to use PROGRAM_NAME.  Please note that if you disconnect and reconnect a USB-&gt;RS-232 Adaptor, you may have to run this wizard again.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Please click Finish to continue using PROGRAM_NAME.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Checking...">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Setup Logger">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Recording Period">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Battery">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id=" Recording Period">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="EN50160 (Rolling 10 minutes average)">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Second(s)">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Minute(s)">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Maximum Recording Period:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id=" Battery Life ">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Voltage">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Phone Number">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Reference Number">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Battery life unknown">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Setup modified but Setup not written">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="This setup has not been written to a Logger. Do you want to exit?">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The dispatch documentation has not been printed. Do you want to print the docket now?">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="RS-232 Terminal">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The Voltage Unbalance information is only available when viewing 3-Phase data from an:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="None">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id=" at ">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Data Analysis">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Total Readings per Channel">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Channel">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Ignoring">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Phase to Phase">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Overall Average Voltage">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Date">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Time">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Comments">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="P">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="avg">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="E">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="avg/Hour">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="ETotal">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id=" days ">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Current">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Voltage/Current">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Duration">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Percent Duration">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="No. of Readings">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Hide currents with zero duration">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Hide values with zero duration">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Hide voltages with zero duration">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="days">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="weeks">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id=" x Channel ">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Energy Hourly Total">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Logged Data">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Data Point">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Voltage Unbalance (Exact Method)">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="EN50160">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id=" Seconds">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id=" Minutes">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Nominal 1:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Nominal 2:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Recording Mode">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Recording Method">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Logger Type">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Number of Channels Used">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Percent">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Amps">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Volts/Amps">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Volts">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="nom">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="V/A">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Readings within">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="+/-">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="to">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="of">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="UT">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="LT">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Varilog Channel Selection">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Transparent Window">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Display all Max &amp;&amp; Min">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Display Avg only">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Displayed">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Channel Settings">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Comment">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Add Comment">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Comment:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Channel:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Copy Data Analysis to Clipboard">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Hide first">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="value(s) at graph-start when calculating Statistics">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="To disable the &quot;Hide values at graph-start when calculating Statistics&quot; option, please to go the Graphs tab in Tools-&gt;Options.  Please note that you must reopen any currently open Quorvane data files for changes to take place.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Go to Date/Time">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Export Duration">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="&lt;/b&gt;">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Please select which Date/Time you wish to view on the Graph/Data List.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Averaging Start Date">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Averaging Stop Date">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Compare Graphs">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Scroll Time Base">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Cross Cursor">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Zoom In">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Zoom Out">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Show / Hide Tolerance">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Show / Hide Marker 1">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Show / Hide Marker 2">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Show / Hide Average">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Ph to N">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Ph to Ph">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Graph Information">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Show / Hide Graph Information">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Graph Options">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Graphs">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Graph Information - Channel 1">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="&lt;br&gt;1&lt;br&gt;2&lt;br&gt;1-2&lt;br&gt;">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Current Channels">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Voltage Channels">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Statistics">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Customer Info">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Interruption Logger">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Off">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="On">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Hide Last Event">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Data Includes all Events">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Total Readings">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Voltage Threshold">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="No. Channels Used">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id=" Customer Details">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Phone No">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Interruption Start">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Interruption End">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Interruption Duration">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="50/60Hz">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Supply Status">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Data Ignores Final Event">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Save Data">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Export Data">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Text File">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Unable to write the file">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="This data was read from a Logger, but was not saved.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Would you like to save it?">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Do you want to save the changes you made to">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Print the statistical measures calculated">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Current/Time Graph">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Print the current/time graph of the area currently shown on screen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Voltage and Current/Time Graph">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Print the voltage and current/time graph of the area currently shown on screen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Voltage/Time Graph">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Print the voltage/time graph of the area currently shown on screen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Print the statistics chart and statistical measures calculated">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Sorry, range specified is invalid">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Data List">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Interruption Logger Files">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="To Zoom In, select the Top-Left of the area you wish to Zoom In on in the Graph by Left-Clicking and Holding using the mouse.  Then move the mouse cursor to the Bottom-Right of the area you wish to Zoom In on and release the Left mouse button.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="To Zoom Out, either press the Zoom Out button or select a point on the graph and Left-Click and Hold using the mouse.  Then move the mouse up and left and release the Left mouse button.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="To Pan the Graph View, hold down the Right mouse button and move the mouse accordingly.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Legend Position">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Cursor Position:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Estimated Voltage:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Power Factor:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Stacking Order">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Energy Total">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Cost per kWh:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="An error has occured while calculating the Power information.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="An error has occured while calculating the Energy information.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="---">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Logger Data">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Exporting recordings is not available in this version.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Varilog Files (*.vld)">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Hide zeroes at graph-end">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Zoom to Fit">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Show Comments">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Comment any Anomalous Readings outisde Tolerances on Graph">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Copy Information to Clipboard">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Current Range">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Calibration Values">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Reference No">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Are you sure you wish to Comment any Anomalous Readings outisde Tolerances on the Graph?">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Please note that this will delete any Graph Comments you have added.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="An error occurred while locating the Comment.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Are you sure you want to delete this comment.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The file could not be written:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Your Data has been successfully Exported.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Text File (*.txt)">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Unable to save">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Export Voltage Unbalance">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Your Voltage Unbalance data has been exported.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Quorvane Statistics">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="You have chosen to Print/Preview the All in One Summary with:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="- Your selection of Voltage/Current Channels from the Graph section">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="If you would like to change these options, please select 'No' and return to the Graphs and Statistics sections to change your selection.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Would you like to proceed?">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Quorvane All in One Summary">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Printing the Data List will create approximately">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="pages.  Are you sure you want to do this?">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Quorvane Data List">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Quorvane Duration">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Quorvane Voltage Unbalance Graph">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Quorvane Power Graph">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Quorvane Energy Graph">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="All in One Summary">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Voltage Unbalance Graph">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Power Graph">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Energy Graph">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Zoom lower voltage range">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Zoom upper voltage range">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Statistics Information">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Show / Hide Statistics">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Current Statistics">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Voltage Statistics">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Readings within 2% Voltage Unbalance:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Readings outside 2% Voltage Unbalance:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Voltage Unbalance:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="An error has occured while calculating the Exact Voltage Unbalance information.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="An error has occured while calculating the Simple Voltage Unbalance information.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="An error has occured while calculating the Voltage Unbalance information.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Page">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Quorvane Calibration Report">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="No. of Channels">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Old Unit ID">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="New Unit ID">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Channel %1">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Calibration Information">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Calibration Voltage">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Calibration Current">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Nominal Value">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Page ">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="OVERDUE">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Quorvane Database Summary">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Setup Summary:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="From:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Dispatch Date:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Reference Number:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Name:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Address:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Phone:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Reference No:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Filename:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Logger Setup Date:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Total Readings:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="First Event Date:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Last Event Date:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Threshold Voltage:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Serial No:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Model No:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Unit ID:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Quorvane Voltage/Time Graph">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Data Includes All Events">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Displayed Voltage:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Phase to Neutral">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Current Range:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id=" &lt; ">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="and">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Phase to Phase Statistics:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Phase to Neutral Statistics:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Current Statistics:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Voltage and Current Statistics:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Voltage Statistics:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="min">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="max">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Recording Method:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="No. Channels:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Averaging Start Date:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Averaging Stop Date:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Notes:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Min:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Avg:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Max:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Total Hourly Energy:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Cost/Hour:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="This command is not available in this version.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="An error occurred while accessing the Company Logo.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Please contact Pellmor Ltd for support.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Select Paper Size">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Please select below the Paper Size you use for printing onto.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Please select your Paper Size before continuing.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Printing">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id=" Currently Printing ">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Preparing ...">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Print/Preview Options">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="All data values sampled">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Selected range">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Print Out of Tolerance values in Colour">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Do not ask this question again">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="To:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Report Preview">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="0%">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Zoom">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Select a page from 1 to %d">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Go to page &gt;&gt;">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Your Report could not be saved.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Save Report">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Your Report has been saved.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Quorvane was unable to locate the PDF Export Filter.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Save Report to PDF">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Your Report has been saved to PDF.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Version ">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Copyright Notices">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Calibration Correction:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Information:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Firmware:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Retrieve Information from Logger">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="File Version">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Data Version">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="File Error">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Not Available">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="About">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Unable to start email client. Please ensure it is correctly setup.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Reading Firmware Information from Logger">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Email Data File">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Send Email">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Exit without Sending">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Account:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CC:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="BCC:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="(multiple email addressees are separated by the ; symbol.)">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Subject:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="File:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Compress the Data File before emailing">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Sending Email...">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Aborted due to error.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="An error occurred while compressing the Data File before e-mailing.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Error attaching file to Email.  Please contact Technical Support">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Error occurred while Emailing Data File.  Please check your Email options.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Email sent successfully">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Your Data File has been Emailed.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Enter your Company Name">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Please enter your Company Name:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Description of fault (please let us know what you were doing before the error message - for example downloading a Logger, viewing a graph, setting up a Logger for recording - and any other relevant information):">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Email to Support using Default Account">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Continue Working with Quorvane">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Exit Quorvane">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Sorry for the inconvenience but Quorvane has experienced a problem.  To help us improve Quorvane please send the information below to us using the Email button below or manually email the information to">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Quorvane has encountered an Error!">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="If you encounter problems with Quorvane please send the information below to us using the Email button below or manually email the information to">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Support Information">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The Support Information has been copied to the Clipboard.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Closing Quorvane may cause you to lose data.  Do you wish to continue?">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Your Email Options have not been configured for the default account.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Would you like to configure your Email Options now?">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Your Support Information has been Emailed successfully.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Your Support Information has been Emailed.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Error occurred while Emailing Support Information.  Please check your Email options.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Your Email options have not been configured for this account.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="You must enter a To: Email address before sending an Email.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="A recipient, the subject or the sender's name holds a line break, which e-mail does not allow.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Error connecting to SMTP Server.  Please check your Email options.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The server's certificate could not be verified.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The Quorvane language will be reset to English.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Quormax 2009">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Error loading cursors">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Visit">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Version">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The settings file could not be written.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Quorvane has opened the maximum number of Data Files and cannot open any more.  Please close files or restart Quorvane and try again.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="This Interruption Logger recording holds no events, so there is nothing to show.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="No data opened.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Start:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Stop:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="An error occurred while setting the Database Alarm.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="An error occurred while setting the Calibration Alarm.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Export Calibration Information">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="&amp;Open...">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="&amp;Save">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Save &amp;As...">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="&amp;Export As...">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="E&amp;xit">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="&amp;Setup Logger...">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="&amp;Read Logger...">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Read Logger at 9600bps...">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="&amp;Open Database...">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Docket Setup...">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Archive Database...">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Change Database...">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Calibrate Logger...">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Calibration Manager...">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Compare Graphs...">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Data Recovery...">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="RS232 Terminal...">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Automatic COM Port Detection Wizard...">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Select Language">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Options...">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="&amp;Cascade">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="&amp;Tile">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="&amp;Arrange Icons">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="&amp;Contents">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Web Update">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Ideas">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Tip of the Day">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="&amp;About...">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Save">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Export">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Read Logger">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Database">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Email">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Check Battery">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="&amp;File">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Recent Files">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="&amp;Actions">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="&amp;Tools">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="&amp;Window">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Tasks">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="User Details">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="File Details">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Detect COM Port">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="System">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Quorvane Files">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Varilog Files">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="File ">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id=" cannot be found.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Please restart Quorvane for your Language changes to fully take effect.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Export Database">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="You must save your Data File before it can be emailed.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Options">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Configure your COM Port and change other PROGRAM_NAME settings">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="General">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Save Changes and Exit">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Email Accounts">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="SMTP Server Settings">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Email Settings">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Please note that currently open data files must be reloaded before &#13;changes will take effect.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Please note that changes to the Toolbar Appearance or 'Outlook' Button Bar settings will only take effect once you have restarted Quorvane.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Mail Account">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The Email SMTP Server Settings for the selected account can be altered in the SMTP Server Settings section.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Use this as Default Account">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Account Name">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="My Email Address">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="To: Email Address (multiple email addressees are separated by the ; symbol.)">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Email Message">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The settings listed below refer to your Selected Email Account only.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Server:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Port:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="You have entered an invalid SMTP Port.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Do you wish to accept the default Port of 25?">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Logger Communications">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Refresh">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Serial Device">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="To automatically determine which COM Port is correct for your PC, please connect a Logger via USB/RS232 and run the Automatic COM Port Detection Wizard from the Tools menu in PROGRAM_NAME.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Communications Speed">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Note: the Communications Speed does not apply to the V1-32 and V1-32E.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="General Settings">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Paper Size:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Currency Symbol:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Type in your Currency Symbol or select from the drop-down list above.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="decimal places">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Value Output Format:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Note: the D3-600 is always shown with 2 decimal places.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Display &quot;Outlook&quot;-style Button and Information Bar">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Alarm if a Logger is overdue for return in the Database">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Check for an Update once every week">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Company Logo">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="This screen allows you to choose a logo to place on printouts.  This logo will also appear on the printed Dispatch Docket.&#13;&#10;&#13;&#10;Ensure that the logo you choose fits into the preview window.  (It must be smaller than 220 x 150.)">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Use custom logo">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Preview">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Logger Setup">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Change">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Warning">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Only do this if you are ABSOLUTELY sure that no one is using Quorvane with this database.  Failure to heed this warning may lead to data loss.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The button below will forcefully remove a lock on the database.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Remove Lock">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Troubleshooting">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="milliseconds">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Communications Delay">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Note: this delay applies to the VC6, VC6B and I6 only.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Apply Calibration Correction to all downloaded data/opened files">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Voltage Optimisation Settings">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Target Voltage to Optimise for">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="When Optimising, ignore recorded average Voltages of less than ">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Default Voltage Optimisation Percentage">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Automatic (the serial devices in their order)">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="No serial device has this number.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Default Data File Directory">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Quorvane only supports the use of Bitmap Images (.bmp) for the Company Logo.  Please select a Bitmap Image.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="File is not a valid bitmap.  Please choose another file.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Choose custom logo">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Bitmap Files (*.bmp)">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="This action may result in data loss if the database is currently open by another user.  Are you sure you want to continue?">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Database lock released successfully.  Would you like to open the database?">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Database lock could not be released.  Please restart Quorvane and try again.  If the problem continues contact technical support.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Graph Settings">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Hide values at graph-start when calculating Statistics">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Automatically scale graph to fit">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Number of extra data points to remove">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Number of data points to ignore">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Note: enabling this option disables the Current/Voltage Range options.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Automatically process values after reading data from a Logger">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Add a comment with the text below to any values outside the Tolerance band">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Print Yellow EN50160 Region">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Display Yellow EN50160 Region">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="EN50160 Region Value Settings (% of Nominal):">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Default Data Display">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Checked items are displayed by default when displaying Graphs.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Channel %1:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Tolerance Bands">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="First Graph Marker">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Second Graph Marker">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Graph Comments">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Power / Energy Settings">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Default Power Factor">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Default Cost per kWh">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Note: the Currency Symbol is defined in General Settings.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Default Voltage">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Note: this voltage applies to the I1, I3, I3R, I3N and I6, which measure no voltage.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Graph Colour Settings">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Custom...">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Min. Voltage/Current">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Avg. Voltage/Current ">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Max. Voltage/Current">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Custom">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Note: Range options are disabled if 'Automatically scale graph to fit' option is set.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Upper Tolerance">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Lower Tolerance">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="AC Voltage Settings">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Nominal Voltage">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Single Phase / Phase to Neutral">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="AC Current Settings">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Nominal Current">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Disregard current values below ">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="% of Measurement Scale">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Any values (before Calibration Correction) below the threshold percentage above will be set to 0A.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="DC Voltage Settings">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="To start using Quorvane click on the 'Exit' button.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Show these tips every time Quorvane starts">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="New Tip">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Tip">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Your Version:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Latest Version:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Downloaded:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Remaining:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Transfer Rate:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Released on">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Please wait while Quorvane checks for an updated version!">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Please Wait...">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Transfer ended with code">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Error: %s">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="A Read Timeout has occurred while downloading the Update.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="An Error occurred while checking for the Quorvane Web Update.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Would you like to visit the Varilog website?">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="A new version of Quorvane is available!">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Your Quorvane is up-to-date!">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Complete update file was not downloaded">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Download Complete!">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="An Error occurred while saving the Update File to your computer.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="An error occurred while checking the contents of the Update.  Please try again.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The downloaded update could not be verified and has been deleted.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Your Quorvane Update is downloaded!  Please click on ">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id=" to install this new update.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Quorvane needs to shut itself down so it can apply the Update.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Would you like to continue with the Update?">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The Update will now be installed.  Once the Update has finished, please start Quorvane again as normal.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="in">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id=" KB/s">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="You must open at least one File for comparison before you can Print or Preview.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Reporting">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

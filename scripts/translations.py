@@ -1,0 +1,175 @@
+#!/usr/bin/env python3
+"""The program's translation files (resources/translations/quorvane_<locale>.ts).
+
+  translations.py update LUPDATE TS_FILE...   refresh the files from the code
+  translations.py check LUPDATE               check every file (see check() below)
+
+The files are keyed by the English source text (lupdate's id-based form), since the program looks
+a text up by its source alone, whichever window shows it. lupdate 6.4 writes an id into its XML
+attribute unescaped, so a text holding a quote, an ampersand or a line break would make the file
+unreadable: every run is followed by escaping the ids. The <source> of an entry stays empty, as
+lupdate writes it: the id is the source text.
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+TS_DIR = os.path.join(ROOT, 'resources', 'translations')
+FOLDERS = ['platform', 'common', 'logger', 'database', 'operations', 'viewer', 'reports', 'app']
+LOCALES = ['fr', 'de', 'it', 'es', 'pt', 'sv', 'cs', 'fi', 'pl', 'sr_Latn', 'hu']
+# The languages whose file is complete: the check holds them to every source text of the code,
+# translated. One language a line, blank lines between, so that two languages finished at the same
+# time never touch the same lines.
+FINISHED = [
+
+]
+# Where the source texts are: Translate and the local helpers that hand a literal to it, UI_TEXT
+# for the fixed texts of a window, TEXT_NOOP for texts held in tables.
+ALIASES = ','.join(['qtTrId+=Translate', 'qtTrId+=T', 'qtTrId+=tr_', 'qtTrId+=tx',
+                    'QT_TRID_NOOP+=UI_TEXT', 'QT_TRID_NOOP+=TEXT_NOOP'])
+OPTIONS = ['-tr-function-alias', ALIASES, '-extensions', 'cpp,h', '-locations', 'none',
+           '-no-obsolete', '-no-ui-lines', '-source-language', 'en', '-silent',
+           # The sources are all empty (the id is the text): lupdate's guesses from equal or similar
+           # sources would copy one translation onto every entry.
+           '-disable-heuristic', 'sametext', '-disable-heuristic', 'similartext']
+
+
+def escape(text, attribute):
+    text = text.replace('&', '&amp;').replace('<', '&lt;').replace('>', '&gt;')
+    if attribute:
+        text = text.replace('"', '&quot;').replace('\n', '&#10;').replace('\t', '&#9;')
+        text = text.replace('\r', '&#13;')
+    return text
+
+
+MESSAGE = re.compile(r'<message id="(.*?)">\n(\s*)<source>(.*?)</source>', re.S)
+
+
+def repair(path):
+    """Escapes the ids that lupdate has just written raw."""
+    with open(path, encoding='utf-8', newline='') as f:
+        data = f.read()
+
+    def fix(m):
+        raw, indent, source = m.group(1), m.group(2), m.group(3)
+        return '<message id="%s">\n%s<source>%s</source>' % (escape(raw, True), indent, source)
+    with open(path, 'w', encoding='utf-8', newline='') as f:
+        f.write(MESSAGE.sub(fix, data))
+
+
+def run_lupdate(lupdate, ts, locale):
+    args = [lupdate] + OPTIONS + ['-target-language', locale] + FOLDERS + ['-ts', ts]
+    result = subprocess.run(args, cwd=ROOT, capture_output=True, text=True)
+    # Every entry has no source of its own in the code (the id is the text): not worth a line each.
+    if result.returncode != 0:
+        sys.stderr.write(result.stdout + result.stderr)
+        sys.exit('lupdate failed on ' + ts)
+    repair(ts)
+
+
+def locale_of(ts):
+    return re.match(r'quorvane_(.+)\.ts$', os.path.basename(ts)).group(1)
+
+
+def update(lupdate, files):
+    for ts in files:
+        run_lupdate(lupdate, ts, locale_of(ts))
+        print('%s: %d texts, %d unfinished' % ((os.path.basename(ts),) + counts(read(ts))))
+
+
+def element_text(element):
+    """The text of an element; lupdate writes a carriage return as <byte value="xd"/>."""
+    text = element.text or ''
+    for child in element:
+        if child.tag == 'byte':
+            text += chr(int(child.get('value').lstrip('x'), 16))
+        text += child.tail or ''
+    return text
+
+
+def read(ts):
+    """The entries of a file: (id, translation, finished, vanished)."""
+    entries = []
+    for message in ET.parse(ts).getroot().iter('message'):
+        translation = message.find('translation')
+        kind = translation.get('type', '') if translation is not None else 'unfinished'
+        text = element_text(translation) if translation is not None else ''
+        entries.append((message.get('id'), text, kind == '', kind in ('vanished', 'obsolete')))
+    return entries
+
+
+def counts(entries):
+    return len(entries), sum(1 for e in entries if not e[2])
+
+
+PLACEHOLDER = re.compile(r'%[0-9]+|%[-+ 0#]*[0-9]*(?:\.[0-9]+)?[sdfuxXc]|PROGRAM_NAME')
+
+
+def problems(source, text):
+    """What a finished translation lost of its source: placeholders, the accelerator, line breaks."""
+    found = []
+    if sorted(PLACEHOLDER.findall(source)) != sorted(PLACEHOLDER.findall(text)):
+        found.append('placeholders %s became %s' % (sorted(PLACEHOLDER.findall(source)),
+                                                     sorted(PLACEHOLDER.findall(text))))
+    accelerators = lambda t: len(re.findall(r'&(?=[^&\s])', t.replace('&&', '')))
+    if accelerators(source) != accelerators(text):
+        found.append('accelerator (&) count %d became %d' % (accelerators(source), accelerators(text)))
+    for mark, name in (('\n', 'line breaks'), ('\r', 'carriage returns (write them as &#13;)')):
+        if source.count(mark) != text.count(mark):
+            found.append('%s %d became %d' % (name, source.count(mark), text.count(mark)))
+    return found
+
+
+def check(lupdate, finished):
+    failures = []
+    with tempfile.TemporaryDirectory() as tmp:
+        fresh = os.path.join(tmp, 'quorvane_de.ts')
+        run_lupdate(lupdate, fresh, 'de')
+        in_code = {e[0] for e in read(fresh)}
+    for locale in LOCALES:
+        ts = os.path.join(TS_DIR, 'quorvane_%s.ts' % locale)
+        name = os.path.basename(ts)
+        if not os.path.exists(ts):
+            failures.append('%s is missing' % name)
+            continue
+        entries = read(ts)
+        ids = {e[0] for e in entries}
+        for source, text, done, vanished in entries:
+            if vanished or source not in in_code:
+                failures.append('%s: "%s" is no longer a text of the program' % (name, source))
+            elif done:
+                for p in problems(source, text):
+                    failures.append('%s: "%s": %s' % (name, source, p))
+                if not text:
+                    failures.append('%s: "%s" is finished but empty' % (name, source))
+        if locale in finished:
+            for source, text, done, vanished in entries:
+                if not done and not vanished:
+                    failures.append('%s: "%s" is not translated' % (name, source))
+            for source in sorted(in_code - ids):
+                failures.append('%s: "%s" is missing' % (name, source))
+    for f in failures:
+        print(f)
+    if failures:
+        print('\n%d problem(s). Refresh the files from the code with '
+              '`cmake --build build --target update_translations`; see TRANSLATORS.md.' % len(failures))
+        return 1
+    print('translations: %d source texts, every file consistent' % len(in_code))
+    return 0
+
+
+def main(argv):
+    if len(argv) >= 3 and argv[1] == 'update':
+        update(argv[2], argv[3:])
+        return 0
+    if len(argv) >= 3 and argv[1] == 'check':
+        return check(argv[2], set(FINISHED))
+    sys.exit(__doc__)
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))

@@ -1,0 +1,121 @@
+#include "app/MainWindow.h"
+#include "common/Translation.h"
+#include "database/DatabaseRecord.h"
+#include "database/FileLock.h"
+
+#include "tests/support/TestContext.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QHash>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The finished translations of one of the program's translation files, by source text.
+QHash<QString, QString> finishedTranslations(const QString& locale)
+{
+    QHash<QString, QString> result;
+    QFile file(QStringLiteral(QUORVANE_SOURCE_DIR "/resources/translations/quorvane_%1.ts").arg(locale));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    QXmlStreamReader xml(&file);
+    QString id;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("message")) {
+            id = xml.attributes().value(QLatin1String("id")).toString();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (finished && !text.isEmpty())
+                result.insert(id, text);
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return result;
+}
+
+class LanguageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QFile ini(t.context.UserDir + "qvane.ini");
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        const QString db = t.context.DocsDir + "qvane.db";
+        QFile::remove(LockFileName(db));
+        QFile dbFile(db);
+        ASSERT_TRUE(dbFile.open(QIODevice::WriteOnly));
+        dbFile.write(DBFile::encodeRecord(TDBRec::placeholder()));
+        ini.write("[Language]\r\nLanguageCode=2\r\n[Paper]\r\nSize=0\r\n[Lock]\r\nUsername=Pat Jones\r\n"
+                  "Company=Acme\r\n[Comms]\r\nPort=3\r\n[General]\r\nShowTips=0\r\n[Database]\r\nDBLocation=" +
+                  db.toUtf8() + "\r\n");
+        TfrmQVMain::ModalRunner = [this](QDialog& d) {
+            if (auto* list = d.findChild<QListWidget*>("lstLanguages")) {
+                list->setCurrentRow(languageRow);
+                d.accept();
+            }
+            return d.result();
+        };
+    }
+    void TearDown() override
+    {
+        window.reset();
+        TfrmQVMain::ModalRunner = {};
+    }
+
+    TestContext t;
+    std::unique_ptr<TfrmQVMain> window;
+    int languageRow = 1;  // the dialog lists the languages from index 1
+};
+
+// The main window's menus and the message of a change of language come in the chosen language,
+// from its translation file through the built-in translations. A file that holds none of these
+// translations yet has nothing to compare with.
+TEST_F(LanguageTest, MenusAndMessagesFollowGermanAndCzech)
+{
+    window = std::make_unique<TfrmQVMain>();
+    window->show();
+    const QString restart = "Please restart Quorvane for your Language changes to fully take effect.";
+    int compared = 0;
+    for (const auto& [code, locale] : {std::pair{3, "de"}, std::pair{8, "cs"}}) {
+        SCOPED_TRACE(locale);
+        const QHash<QString, QString> translations = finishedTranslations(locale);
+        languageRow = code - 1;
+        t.messages.expect("");
+        window->mnuSelectLanguageClick();
+        ASSERT_EQ(window->Settings.LanguageCode, code);
+        ASSERT_FALSE(t.messages.shown().empty());
+        if (translations.contains(restart)) {
+            EXPECT_EQ(t.messages.last().text, ReplaceProgramName(translations[restart]));
+            ++compared;
+        }
+        int menus = 0;
+        for (QAction* entry : window->menuBar()->actions()) {
+            QMenu* menu = entry->menu();
+            if (!menu)
+                continue;
+            ++menus;
+            QList<QObject*> shown{menu};
+            for (QAction* item : menu->actions())
+                shown << item;
+            for (QObject* o : shown) {
+                const QString source = o->property("qvSourceText").toString();
+                if (!translations.contains(source))
+                    continue;
+                const QString text = qobject_cast<QMenu*>(o) ? menu->title() : qobject_cast<QAction*>(o)->text();
+                EXPECT_EQ(text, ReplaceProgramName(translations[source])) << source.toStdString();
+                ++compared;
+            }
+        }
+        EXPECT_GE(menus, 5);
+    }
+    if (compared == 0)
+        GTEST_SKIP() << "the German and Czech files translate neither the menus nor the message yet";
+}
+
+} // namespace
