@@ -587,6 +587,9 @@ void TfrmQVMain::subWindowActivated(QMdiSubWindow* window)
     m_lastActiveChild = child;
     if (child) {
         child->FormActivate();
+    } else if (window && window->widget() == CompareGraphsForm) {
+        // After the window left has given its commands up.
+        static_cast<TfrmMultiGraph*>(CompareGraphsForm.data())->FormActivate();
     } else if (!window) {
         ShowFileInformation(false, nullptr);
         EnableFileCommands(false);

@@ -123,7 +123,7 @@ public:
     // What the Setup Logger dialog asks of the main window.
     SetupLoggerHost& SetupHost();
     void ConfigureReportsForDatabase() override;
-    void ConfigureReportsForCompareGraphs();
+    void ConfigureReportsForCompareGraphs() override;
     void ConfigureReportsForCalibrationManager() override;
     // The Reports commands, each handed to the print or preview operation of the active window
     // and doing nothing when no window of the right kind is active.
@@ -383,7 +383,6 @@ private:
     void showSplash();
     void hideSplash();
     void emailActiveRecording(int account);
-    void markNotAvailable(const QList<QAction*>& actions);
     void refreshRecentFilesMenu();
     void setComPortLabel();
     void setVisitCaption();

@@ -141,18 +141,6 @@ void TfrmQVMain::createActions()
          &TfrmQVMain::tbiCompareMultiGraphClick);
     make(tbiUpdate, "tbiUpdate", UI_TEXT("Update"), nullptr);
     make(tbiIdeas, "tbiIdeas", UI_TEXT("Ideas"), &TfrmQVMain::tbiFeatureRequestClick);
-
-    // Commands whose windows this version does not have yet: shown, but switched off.
-    markNotAvailable({tbiMenuCompareGraphs, tbiCompareMultiGraph});
-}
-
-void TfrmQVMain::markNotAvailable(const QList<QAction*>& actions)
-{
-    for (QAction* action : actions) {
-        action->setProperty("available", false);
-        action->setEnabled(false);
-        action->setToolTip(notAvailableText());
-    }
 }
 
 void TfrmQVMain::createMenus()
@@ -271,10 +259,8 @@ void TfrmQVMain::createTaskPane()
     connect(jvbtnCompare, &QPushButton::clicked, this, &TfrmQVMain::tbiCompareMultiGraphClick);
     connect(jvbtnCalibrationManager, &QPushButton::clicked, this, &TfrmQVMain::jvbtnCalibrationManagerClick);
     connect(jvbtnEmail, &QPushButton::clicked, this, &TfrmQVMain::tbsEmailClick);
-    for (QPushButton* b : {jvbtnDatabase, jvbtnCompare}) {
-        b->setEnabled(false);
-        b->setToolTip(notAvailableText());
-    }
+    jvbtnDatabase->setEnabled(false);
+    jvbtnDatabase->setToolTip(notAvailableText());
     QVNavPanels->addItem(tasks, Translate("Tasks"));
 
     auto* system = new QWidget(QVNavPanels);
@@ -422,7 +408,7 @@ void TfrmQVMain::tbiCompareMultiGraphClick()
         CompareGraphsForm = form;
         QMdiSubWindow* window = MdiArea->addSubWindow(form);
         window->setAttribute(Qt::WA_DeleteOnClose);
-        form->show();
+        window->showMaximized();
         MdiArea->setActiveSubWindow(window);
     } catch (...) {
     }

@@ -20,6 +20,7 @@ public:
     virtual void ConfigureReportsForLoggerChild(int graphKind) = 0;
     virtual void ConfigureReportsForILChild() = 0;
     virtual void ConfigureReportsForCalibrationManager() = 0;
+    virtual void ConfigureReportsForCompareGraphs() {}
     // File > Export As and the toolbar's Export item.
     virtual void EnableExportCommands(bool enabled) = 0;
     // The alarms of the task pane's database and calibration-manager buttons.

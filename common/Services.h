@@ -35,6 +35,9 @@ public:
     // Each returns an empty text when the user cancels.
     virtual QString getOpenFileName(QWidget* owner, const QString& caption, const QString& dir,
                                     const QString& filter) = 0;
+    // Several files at once, in the order the dialog gives them; empty when the user cancels.
+    virtual QStringList getOpenFileNames(QWidget* owner, const QString& caption, const QString& dir,
+                                         const QString& filter) = 0;
     // With confirmOverwrite off the dialog does not ask about an existing file, for callers that
     // ask their own question (after adding a default extension, say).
     virtual QString getSaveFileName(QWidget* owner, const QString& caption, const QString& path,

@@ -9,9 +9,9 @@
 #include "database/DatabaseView.h"
 #include "logger/Varilogger.h"
 #include "reports/DispatchDocket.h"
+#include "reports/ReportBlocks.h"
 #include "reports/ReportSettings.h"
 
-#include <QCoreApplication>
 #include <array>
 
 namespace {
@@ -150,13 +150,7 @@ void PrintSummary(const QList<TDBRec>& list, const QStringList& latestIndexes, b
     form.lblGraphTitle = Translate("Quorvane Database Summary");
     form.ReportTitle = form.lblGraphTitle;
     form.setData(&list, latestIndexes, now());
-    if (preview) {
-        form.previewModal();
-        if (QCoreApplication::instance())
-            QCoreApplication::processEvents();
-    } else {
-        form.print();
-    }
+    RunReport(form, preview);
     form.setData(nullptr, {}, 0);
 }
 

@@ -4,10 +4,10 @@
 #include "common/SystemSettings.h"
 #include "common/Translation.h"
 #include "logger/Varilogger.h"
+#include "reports/ReportBlocks.h"
 #include "reports/ReportSettings.h"
 #include "common/DateTexts.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -191,11 +191,5 @@ void PrintDocket(const QString& folder, const QString& iniName, const TVarilog& 
     TqrptPrintDocket& form = qrptPrintDocket();
     form.Fill(docket, logger, now, settings ? settings->PaperSize : 0, settings && settings->LogoUse,
               settings ? settings->LogoFilename : QString());
-    if (preview) {
-        form.previewModal();
-        if (QCoreApplication::instance())
-            QCoreApplication::processEvents();
-    } else {
-        form.print();
-    }
+    RunReport(form, preview);
 }

@@ -1,16 +1,11 @@
 #include "reports/InterruptionReports.h"
 
-#include "common/AppContext.h"
 #include "common/Messages.h"
-#include "common/ProductInfo.h"
-#include "common/SystemSettings.h"
 #include "common/Translation.h"
 #include "common/Utility.h"
 #include "logger/Varilogger.h"
-#include "reports/ReportSettings.h"
+#include "reports/ReportBlocks.h"
 #include "viewer/InterruptionAnalysis.h"
-
-#include <QCoreApplication>
 
 namespace {
 
@@ -19,58 +14,10 @@ QString T(const char* text)
     return Translate(text);
 }
 
-const QString Version = QStringLiteral("2009 v5.2.0 Build 0219");
-
-QFont sized(const QFont& base, int points, bool bold = false)
-{
-    QFont font = base;
-    font.setPointSize(points);
-    font.setBold(bold);
-    return font;
-}
-
-// Logo, title, program line, web line and version: the head of every interruption report.
-double drawTitleBlock(report::BandCanvas& c, const QString& title)
-{
-    QImage logo(120, 50, QImage::Format_RGB32);
-    const bool stretch = LoadCompanyLogo(logo);
-    c.image(QRectF(c.width() - 120, 0, 120, 50), logo, stretch);
-    c.setFont(sized(c.font(), 14, true));
-    c.text(QRectF(0, 0, c.width() - 130, 22), title);
-    c.setFont(sized(c.font(), 8));
-    c.text(QRectF(0, 24, c.width() - 130, 12), QString::fromLatin1(ProductInfo::Name));
-    c.text(QRectF(0, 36, c.width() - 130, 12), QString::fromLatin1(ProductInfo::MakerWeb));
-    c.text(QRectF(0, 48, c.width() - 130, 12), Version);
-    c.line(QPointF(0, 64), QPointF(c.width(), 64));
-    return 68;
-}
-
 void drawPageFooter(report::BandCanvas& c)
 {
-    c.setFont(sized(c.font(), 8));
+    c.setFont(ReportFont(c.font(), 8));
     c.pageNumberText(QRectF(0, 4, c.width(), 14), T("Page ") + QStringLiteral("%1"));
-}
-
-template <typename Form>
-Form& madeOnce(Form*& form)
-{
-    if (!form) {
-        form = new Form;
-        if (const TSystemSettings* settings = AppContext::current().settings)
-            form->Paper = PaperFromSetting(settings->PaperSize);
-    }
-    return *form;
-}
-
-void run(report::Report& form, bool preview)
-{
-    if (preview) {
-        form.previewModal();
-        if (QCoreApplication::instance())
-            QCoreApplication::processEvents();
-    } else {
-        form.print();
-    }
 }
 
 }  // namespace
@@ -80,7 +27,7 @@ void run(report::Report& form, bool preview)
 void TILReportHeader::Fill(const TVarilog& r, const QString& title)
 {
     lblGraphTitle = title;
-    lblQVVersion = Version;
+    lblQVVersion = ReportVersionText();
     lblName = r.GetName().left(25);
     r.GetAddress(lblAddress[0], lblAddress[1], lblAddress[2], lblAddress[3], lblAddress[4]);
     lblPhone = r.GetPhoneNo();
@@ -104,9 +51,9 @@ double TILReportHeader::Draw(report::BandCanvas& c, double top) const
     const double half = c.width() / 2;
     const double captionWidth = 100;
     auto pair = [&](double left, double y, const QString& caption, const QString& value) {
-        c.setFont(sized(c.font(), 8, true));
+        c.setFont(ReportFont(c.font(), 8, true));
         c.text(QRectF(left, y, captionWidth, 11), caption);
-        c.setFont(sized(c.font(), 8));
+        c.setFont(ReportFont(c.font(), 8));
         c.text(QRectF(left + captionWidth, y, half - captionWidth - 6, 11), value);
     };
     const double line = 11;
@@ -142,7 +89,7 @@ TfrmILReportGraph::TfrmILReportGraph()
 {
     PageOrientation = report::Orientation::Landscape;
     addBand(report::BandKind::Title, 0, [this](report::BandCanvas& c) {
-        drawTitleBlock(c, Header.lblGraphTitle);
+        DrawReportTitleBlock(c, Header.lblGraphTitle);
         Header.Draw(c, 68);
         c.image(QRectF(0, HeaderHeight, c.width(), c.height() - HeaderHeight), GraphBitmap, true);
     });
@@ -160,15 +107,15 @@ QSize TfrmILReportGraph::GraphSize() const
 TfrmILReportStats::TfrmILReportStats()
 {
     addBand(report::BandKind::Title, HeaderHeight + 24 + 15 * 18, [this](report::BandCanvas& c) {
-        drawTitleBlock(c, Header.lblGraphTitle);
+        DrawReportTitleBlock(c, Header.lblGraphTitle);
         double y = 68 + Header.Draw(c, 68);
-        c.setFont(sized(c.font(), 9, true));
+        c.setFont(ReportFont(c.font(), 9, true));
         c.text(QRectF(0, y, c.width(), 16), lblHideLastInterruption);
         y += 22;
         for (std::size_t i = 0; i < Values.size(); ++i) {
-            c.setFont(sized(c.font(), 9));
+            c.setFont(ReportFont(c.font(), 9));
             c.text(QRectF(0, y, c.width() * 0.7, 16), T(InterruptionStatisticsCaptions[i]));
-            c.setFont(sized(c.font(), 9, true));
+            c.setFont(ReportFont(c.font(), 9, true));
             c.text(QRectF(c.width() * 0.7, y, c.width() * 0.3, 16), Values[i]);
             y += 18;
         }
@@ -179,16 +126,16 @@ TfrmILReportDataList::TfrmILReportDataList()
 {
     beforePrint = [this] { NextEvent = FirstEvent; };
     onNeedData = [this] { return Recording && NextEvent <= LastEvent && NextEvent < Recording->InterruptLog.Count(); };
-    addBand(report::BandKind::PageHeader, 68, [this](report::BandCanvas& c) { drawTitleBlock(c, Header.lblGraphTitle); });
+    addBand(report::BandKind::PageHeader, 68, [this](report::BandCanvas& c) { DrawReportTitleBlock(c, Header.lblGraphTitle); });
     addBand(report::BandKind::Title, HeaderHeight - 68 + 18, [this](report::BandCanvas& c) {
         const double y = Header.Draw(c, 0);
-        c.setFont(sized(c.font(), 9, true));
+        c.setFont(ReportFont(c.font(), 9, true));
         c.text(QRectF(0, y, 160, 14), T("Date/Time"));
         c.text(QRectF(170, y, 120, 14), T("Supply State"));
     });
     addBand(report::BandKind::Detail, 14, [this](report::BandCanvas& c) {
         const TInterruptItem& item = Recording->InterruptLog[NextEvent++];
-        c.setFont(sized(c.font(), 9));
+        c.setFont(ReportFont(c.font(), 9));
         c.text(QRectF(0, 0, 160, 14), EventTimeText(item.DateTime()));
         c.text(QRectF(170, 0, 120, 14), item.SupplyOn ? T("On") : T("Off"));
     });
@@ -199,17 +146,17 @@ TfrmILReportDuration::TfrmILReportDuration()
 {
     beforePrint = [this] { NextRow = FirstRow; };
     onNeedData = [this] { return NextRow < Grid.size(); };
-    addBand(report::BandKind::PageHeader, 68, [this](report::BandCanvas& c) { drawTitleBlock(c, Header.lblGraphTitle); });
+    addBand(report::BandKind::PageHeader, 68, [this](report::BandCanvas& c) { DrawReportTitleBlock(c, Header.lblGraphTitle); });
     addBand(report::BandKind::Title, HeaderHeight - 68 + 18, [this](report::BandCanvas& c) {
         const double y = Header.Draw(c, 0);
-        c.setFont(sized(c.font(), 9, true));
+        c.setFont(ReportFont(c.font(), 9, true));
         c.text(QRectF(0, y, 170, 14), T("Interruption Start"));
         c.text(QRectF(175, y, 170, 14), T("Interruption End"));
         c.text(QRectF(350, y, 170, 14), T("Interruption Duration"));
     });
     addBand(report::BandKind::Detail, 14, [this](report::BandCanvas& c) {
         const QStringList& row = Grid[NextRow++];
-        c.setFont(sized(c.font(), 9));
+        c.setFont(ReportFont(c.font(), 9));
         for (int i = 0; i < 3 && i < row.size(); ++i)
             c.text(QRectF(175.0 * i, 0, 170, 14), row[i]);
     });
@@ -219,25 +166,25 @@ TfrmILReportDuration::TfrmILReportDuration()
 TfrmILReportGraph& frmILReportGraph()
 {
     static TfrmILReportGraph* form = nullptr;
-    return madeOnce(form);
+    return MadeOnce(form);
 }
 
 TfrmILReportStats& frmILReportStats()
 {
     static TfrmILReportStats* form = nullptr;
-    return madeOnce(form);
+    return MadeOnce(form);
 }
 
 TfrmILReportDataList& frmILReportDataList()
 {
     static TfrmILReportDataList* form = nullptr;
-    return madeOnce(form);
+    return MadeOnce(form);
 }
 
 TfrmILReportDuration& frmILReportDuration()
 {
     static TfrmILReportDuration* form = nullptr;
-    return madeOnce(form);
+    return MadeOnce(form);
 }
 
 // --- Operations -------------------------------------------------------------------------------------
@@ -278,7 +225,7 @@ void PrintILGraph(const TVarilog& recording, const QImage& graph, bool preview)
     form.Header.Fill(recording, T("Quorvane Voltage/Time Graph"));
     form.ReportTitle = form.Header.lblGraphTitle;
     form.GraphBitmap = graph.convertToFormat(QImage::Format_RGB888);
-    run(form, preview);
+    RunReport(form, preview);
     form.GraphBitmap = QImage();
 }
 
@@ -303,7 +250,7 @@ void PrintILStatistics(const TVarilog& recording, const TInterruptionStatistics&
                    s.DaytimeInterruptions,
                    s.EveningInterruptions,
                    s.PercentageTimeOn};
-    run(form, preview);
+    RunReport(form, preview);
 }
 
 bool PrintILDataList(const TVarilog& recording, int firstEvent, int lastEvent, bool preview)
@@ -322,7 +269,7 @@ bool PrintILDataList(const TVarilog& recording, int firstEvent, int lastEvent, b
     form.LastEvent = lastEvent;
     form.NextEvent = firstEvent;
     form.Recording = &recording;
-    run(form, preview);
+    RunReport(form, preview);
     form.Recording = nullptr;
     return true;
 }
@@ -335,6 +282,6 @@ void PrintILDuration(const TVarilog& recording, const QList<QStringList>& grid, 
     form.Grid = grid;
     form.FirstRow = 1;
     form.NextRow = 1;
-    run(form, preview);
+    RunReport(form, preview);
     form.Grid.clear();
 }

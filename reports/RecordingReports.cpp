@@ -64,11 +64,6 @@ Form& oneForm()
 
 // --- Texts ---------------------------------------------------------------------------------------
 
-QString ReportVersionText()
-{
-    return QStringLiteral("2009 v%1 %2").arg(QString::fromLatin1(ProductInfo::Version), QString::fromLatin1(ProductInfo::Build));
-}
-
 QString ReportModelLine(const QString& unitID, const QString& modelName)
 {
     QString model = modelName;

@@ -2,6 +2,7 @@
 
 #include "common/Utility.h"
 #include "platform/report/Report.h"
+#include "reports/ReportBlocks.h"
 
 #include <QColor>
 #include <QImage>
@@ -42,8 +43,6 @@ struct TReportHeader {
     QString lblUnitID;
 };
 
-// The version line of every header.
-QString ReportVersionText();
 // "12345, <model> 50Hz": serial number, model name (without "-1K".."-3K", " / " as "/") and the
 // frequency digit of the unit ID.
 QString ReportModelLine(const QString& unitID, const QString& modelName);

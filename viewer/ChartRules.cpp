@@ -55,3 +55,14 @@ bool ValueExtent(const std::vector<double>& values, double& lowest, double& high
     highest = *hi;
     return true;
 }
+
+double TimeAxisPadding(double span)
+{
+    if (span < 1.0 / 24)
+        return 1.0 / 24 / 60;
+    if (span < 1)
+        return 1.0 / 24;
+    if (span < 30)
+        return 1;
+    return 5;
+}

@@ -33,3 +33,7 @@ TAxisRange FittedValueRange(double lowest, double highest);
 
 // Lowest and highest of the values, false without values.
 bool ValueExtent(const std::vector<double>& values, double& lowest, double& highest);
+
+// The room a time axis leaves either side of data spanning `span` days: a minute under an hour, an
+// hour under a day, a day under thirty days, else five days.
+double TimeAxisPadding(double span);

@@ -19,6 +19,12 @@ QString FileDialogService::getOpenFileName(QWidget* owner, const QString& captio
     return QFileDialog::getOpenFileName(ownerOrMain(owner), caption, dir, filter);
 }
 
+QStringList FileDialogService::getOpenFileNames(QWidget* owner, const QString& caption, const QString& dir,
+                                               const QString& filter)
+{
+    return QFileDialog::getOpenFileNames(ownerOrMain(owner), caption, dir, filter);
+}
+
 QString FileDialogService::getSaveFileName(QWidget* owner, const QString& caption, const QString& path,
                                            const QString& filter, bool confirmOverwrite)
 {

@@ -7,6 +7,8 @@ class FileDialogService final : public IFileDialogService {
 public:
     QString getOpenFileName(QWidget* owner, const QString& caption, const QString& dir,
                             const QString& filter) override;
+    QStringList getOpenFileNames(QWidget* owner, const QString& caption, const QString& dir,
+                                 const QString& filter) override;
     QString getSaveFileName(QWidget* owner, const QString& caption, const QString& path,
                             const QString& filter, bool confirmOverwrite = true) override;
     QString getExistingDirectory(QWidget* owner, const QString& caption, const QString& dir) override;

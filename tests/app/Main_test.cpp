@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -202,9 +203,15 @@ TEST_F(MainWindowTest, FileCommandsFollowTheActiveDocumentWindow)
 
     w.tbiCompareMultiGraphClick();
     ASSERT_TRUE(w.CompareGraphsForm);
+    auto* comparison = qobject_cast<TfrmMultiGraph*>(w.CompareGraphsForm.data());
+    ASSERT_TRUE(comparison);
+    comparison->tmrShowOpen->stop();  // its file dialog is tried in the comparison's own suite
     EXPECT_TRUE(w.IsCompareGraphsActive());
     EXPECT_FALSE(w.IsLoggerChildActive());
     EXPECT_FALSE(w.Save1->isEnabled());
+    EXPECT_TRUE(w.MdiArea->currentSubWindow()->isMaximized());
+    EXPECT_TRUE(w.Reports1->isEnabled());  // the comparison report
+    EXPECT_FALSE(w.Open1->isEnabled());
     EXPECT_EQ(w.lblFileInformation->text(), "No data opened.");
     w.Save1Click();  // nothing to save: no dialog, no write
     w.SaveAs1Click();
@@ -215,6 +222,13 @@ TEST_F(MainWindowTest, FileCommandsFollowTheActiveDocumentWindow)
     w.MdiArea->setActiveSubWindow(w.MdiArea->subWindowList().first());
     EXPECT_TRUE(w.IsLoggerChildActive());
     EXPECT_TRUE(w.Save1->isEnabled());
+    EXPECT_TRUE(w.Open1->isEnabled());
+    EXPECT_TRUE(w.Reports1->isEnabled());  // the comparison leaving does not take the window's reports
+    // A second Compare Graphs brings the one comparison forward.
+    w.tbiMenuCompareGraphs->trigger();
+    EXPECT_EQ(w.CompareGraphsForm.data(), comparison);
+    EXPECT_TRUE(w.IsCompareGraphsActive());
+    w.MdiArea->setActiveSubWindow(w.MdiArea->subWindowList().first());
     for (QMdiSubWindow* sub : w.MdiArea->subWindowList())
         if (sub->widget() == w.CompareGraphsForm)
             sub->close();
@@ -434,12 +448,10 @@ TEST_F(MainWindowTest, ALanguageChangeLeavesTheTextsOfOpenRecordingsAlone)
     EXPECT_TRUE(w.tbiVisitVarilog->text().startsWith("Besuchen"));  // the main window's own texts follow
 }
 
-TEST_F(MainWindowTest, CommandsWithoutTheirWindowsYetAreSwitchedOff)
+TEST_F(MainWindowTest, CommandsWithTheirWindowsAreSwitchedOn)
 {
     TfrmQVMain& w = start();
-    for (QAction* a : {w.tbiMenuCompareGraphs})
-        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
-    for (QAction* a : {w.DataRecovery1, w.RS232Terminal1, w.COMPortDetection1, w.Open1, w.Exit1, w.mnuArchiveDB,
+    for (QAction* a : {w.tbiMenuCompareGraphs, w.tbiCompareMultiGraph, w.DataRecovery1, w.RS232Terminal1, w.COMPortDetection1, w.Open1, w.Exit1, w.mnuArchiveDB,
                        w.mnuSelectLanguage, w.SystemSetup1, w.DatabaseLocation1, w.Cascade1, w.Tile1,
                        w.Contents1, w.tbiVisitVarilog, w.Calibration1, w.tbiMenuCalibrationManager, w.About1,
                        w.SupportInformation1, w.TipOfTheDay1})

@@ -15,15 +15,6 @@ constexpr double Hour = 1.0 / 24;
 
 class ILReportTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        report::setPrintHandler([this](report::ReportPrinter& printer) {
-            jobs.push_back(printer.document());
-            return true;
-        });
-    }
-    void TearDown() override { report::setPrintHandler({}); }
-
     // `count` events, alternating off and on an hour apart, the log starting on.
     static std::unique_ptr<TVarilog> log(int count)
     {
@@ -42,7 +33,8 @@ protected:
     QString text(std::size_t job) { return pdfText(jobs.at(job), ctx.path(QStringLiteral("r%1.pdf").arg(job))); }
 
     TestContext ctx;
-    std::vector<report::Document> jobs;
+    CapturedPrintJobs printed;
+    std::vector<report::Document>& jobs = printed.jobs;
 };
 
 TEST_F(ILReportTest, ManyPagesOfEventsAreAskedAboutOnlyWhenPrinted)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/report/Report.h"
 #include "platform/report/ReportExport.h"
 
 #include <QProcess>
@@ -17,3 +18,20 @@ inline QString pdfText(const report::Document& doc, const QString& path)
         return {};
     return QString::fromUtf8(process.readAllStandardOutput());
 }
+
+// Takes every report printed while it lives, instead of a printer.
+class CapturedPrintJobs {
+public:
+    CapturedPrintJobs()
+    {
+        report::setPrintHandler([this](report::ReportPrinter& printer) {
+            jobs.push_back(printer.document());
+            return true;
+        });
+    }
+    ~CapturedPrintJobs() { report::setPrintHandler({}); }
+    CapturedPrintJobs(const CapturedPrintJobs&) = delete;
+    CapturedPrintJobs& operator=(const CapturedPrintJobs&) = delete;
+
+    std::vector<report::Document> jobs;
+};

@@ -14,6 +14,12 @@ ScriptedFileDialogs& ScriptedFileDialogs::answer(const QString& path)
     return *this;
 }
 
+ScriptedFileDialogs& ScriptedFileDialogs::answer(const QStringList& paths)
+{
+    m_answers.push_back(paths.join(QLatin1Char('\n')));
+    return *this;
+}
+
 QString ScriptedFileDialogs::next(Asked asked)
 {
     m_asked.push_back(std::move(asked));
@@ -30,6 +36,13 @@ QString ScriptedFileDialogs::getOpenFileName(QWidget*, const QString& caption, c
                                              const QString& filter)
 {
     return next({QStringLiteral("open"), caption, dir, filter});
+}
+
+QStringList ScriptedFileDialogs::getOpenFileNames(QWidget*, const QString& caption, const QString& dir,
+                                                  const QString& filter)
+{
+    const QString a = next({QStringLiteral("open several"), caption, dir, filter});
+    return a.isEmpty() ? QStringList() : a.split(QLatin1Char('\n'));
 }
 
 QString ScriptedFileDialogs::getSaveFileName(QWidget*, const QString& caption, const QString& path,

@@ -10,7 +10,7 @@
 class ScriptedFileDialogs final : public IFileDialogService {
 public:
     struct Asked {
-        QString kind;  // "open", "save" or "folder"
+        QString kind;  // "open", "open several", "save" or "folder"
         QString caption;
         QString path;  // the folder or proposed file offered
         QString filter;
@@ -20,9 +20,13 @@ public:
     ~ScriptedFileDialogs() override;
 
     ScriptedFileDialogs& answer(const QString& path);
+    // The answer of a dialog that chooses several files (none: Cancel).
+    ScriptedFileDialogs& answer(const QStringList& paths);
 
     QString getOpenFileName(QWidget* owner, const QString& caption, const QString& dir,
                             const QString& filter) override;
+    QStringList getOpenFileNames(QWidget* owner, const QString& caption, const QString& dir,
+                                 const QString& filter) override;
     QString getSaveFileName(QWidget* owner, const QString& caption, const QString& path,
                             const QString& filter, bool confirmOverwrite = true) override;
     QString getExistingDirectory(QWidget* owner, const QString& caption, const QString& dir) override;

@@ -12,6 +12,7 @@
 #include "reports/InterruptionReports.h"
 #include "reports/ui/PrintSelectionDialog.h"
 #include "reports/ui/PrintingMessage.h"
+#include "viewer/ChartRules.h"
 #include "viewer/ChildState.h"
 
 #include <QApplication>
@@ -60,18 +61,6 @@ double keyFromDays(double days)
 double daysFromKey(double key)
 {
     return key / 86400.0 + UnixDayZero;
-}
-
-// The room left either side of the events, by their span.
-double axisPadding(double span)
-{
-    if (span < 1.0 / 24)
-        return 1.0 / 24 / 60;
-    if (span < 1)
-        return 1.0 / 24;
-    if (span < 30)
-        return 1;
-    return 5;
 }
 
 QTableWidget* makeGrid(QWidget* parent, const QStringList& header, const QList<int>& widths)
@@ -496,7 +485,7 @@ void TfrmILChild::DataChartZoom()
 
 void TfrmILChild::DataChartUndoZoom()
 {
-    const double padding = axisPadding(m_hi - m_lo);
+    const double padding = TimeAxisPadding(m_hi - m_lo);
     m_scrollSync = true;
     SetAxisRange(m_lo - padding, m_hi + padding);
     if (scrollGraphTime)

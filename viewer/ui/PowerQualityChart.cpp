@@ -82,6 +82,12 @@ protected:
     {
         if (!lineData)
             return;
+        if (lineStyle() != lsLine) {
+            // Steps are drawn from the points themselves.
+            QCPGraph::getOptimizedLineData(lineData, begin, end);
+            m_dense = false;
+            return;
+        }
         lineData->clear();
         const QCPAxis* axis = keyAxis();
         const auto count = end - begin;
@@ -207,7 +213,10 @@ TPowerQualityChart::TPowerQualityChart(Unit unit, QWidget* parent) : QCustomPlot
     setPlottingHint(QCP::phFastPolylines, true);
     setNotAntialiasedElements(QCP::aePlottables);
     axisRect()->setBackground(Qt::white);
-    const char* suffix = unit == Unit::Percent ? "%" : unit == Unit::Kilowatt ? "kW" : "kWh";
+    const char* suffix = unit == Unit::Percent    ? "%"
+                         : unit == Unit::Kilowatt ? "kW"
+                         : unit == Unit::Volt     ? "V"
+                                                  : "kWh";
     yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new UnitTicker(QString::fromLatin1(suffix), unit != Unit::Percent)));
     auto dateTicker = QSharedPointer<QCPAxisTickerDateTime>::create();
     dateTicker->setDateTimeSpec(Qt::UTC);
@@ -242,9 +251,10 @@ void TPowerQualityChart::SetupAxes()
     }
     if (auto ticker = xAxis->ticker().dynamicCast<QCPAxisTickerDateTime>())
         ticker->setDateTimeFormat(timeFormat());
-    const char* title = m_unit == Unit::Percent    ? "Voltage Unbalance (%)"
-                        : m_unit == Unit::Kilowatt ? "Power (kW)"
-                                                   : "Energy (kWh)";
+    const char* title = m_unit == Unit::Percent    ? TEXT_NOOP("Voltage Unbalance (%)")
+                        : m_unit == Unit::Kilowatt ? TEXT_NOOP("Power (kW)")
+                        : m_unit == Unit::Volt     ? TEXT_NOOP("Voltage and Current")
+                                                   : TEXT_NOOP("Energy (kWh)");
     yAxis->setLabel(Translate(title));
     xAxis->setLabel(Translate("Time"));
     replot(rpQueuedReplot);
@@ -273,6 +283,23 @@ QCPGraph* TPowerQualityChart::AddLineSeries(const TPowerSeries& series)
     m_order.push_back(graph);
     rebuildLegend();
     return graph;
+}
+
+QCPGraph* TPowerQualityChart::AddStairSeries(const TPowerSeries& series)
+{
+    QCPGraph* graph = AddLineSeries(series);
+    graph->setLineStyle(QCPGraph::lsStepLeft);
+    return graph;
+}
+
+void TPowerQualityChart::RemoveSeries(QCPAbstractPlottable* series)
+{
+    if (!series)
+        return;
+    m_order.erase(std::remove(m_order.begin(), m_order.end(), series), m_order.end());
+    removePlottable(series);
+    rebuildLegend();
+    replot(rpQueuedReplot);
 }
 
 QCPBars* TPowerQualityChart::AddBarSeries(const TPowerSeries& series, double width)
@@ -490,6 +517,7 @@ void TPowerQualityChart::CopyTo(TPowerQualityChart& target) const
             auto* g = new ColumnGraph(target.xAxis, target.yAxis);
             g->setData(graph->data());  // shared, not copied
             g->setAdaptiveSampling(true);
+            g->setLineStyle(graph->lineStyle());
             copy = g;
         } else if (auto* bars = qobject_cast<QCPBars*>(series)) {
             auto* b = new QCPBars(target.xAxis, target.yAxis);

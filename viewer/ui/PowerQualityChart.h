@@ -9,7 +9,7 @@
 
 struct TPowerSeries;
 
-// One chart of the Voltage Unbalance, Power and Energy tabs: a time axis below (date above time),
+// One chart of the Voltage Unbalance, Power and Energy tabs and of the graph comparison: a time axis below (date above time),
 // a value axis with its unit, line or bar series, a legend on any side, rubber-band zoom with the
 // left button (dragging up and left zooms out again), panning with the right button and a cross
 // cursor that follows the mouse. Times are day counts; the chart keeps them as seconds of the
@@ -17,7 +17,7 @@ struct TPowerSeries;
 class TPowerQualityChart final : public QCustomPlot {
     Q_OBJECT
 public:
-    enum class Unit { Percent, Kilowatt, KilowattHour };
+    enum class Unit { Percent, Kilowatt, KilowattHour, Volt };
 
     TPowerQualityChart(Unit unit, QWidget* parent = nullptr);
 
@@ -29,6 +29,10 @@ public:
     void ClearSeries();
     QCPGraph* AddLineSeries(const TPowerSeries& series);
     // Bars `width` days wide, centred on the series' times; bars of different series overlap.
+    // A series that holds each value until the next point (a supply state, say).
+    QCPGraph* AddStairSeries(const TPowerSeries& series);
+    // Takes a series out of the chart and frees it.
+    void RemoveSeries(QCPAbstractPlottable* series);
     QCPBars* AddBarSeries(const TPowerSeries& series, double width);
     // Shows or hides a series (and its legend entry).
     void SetSeriesShown(QCPAbstractPlottable* series, bool shown);

@@ -1,7 +1,7 @@
 #include "viewer/ui/InterruptionLoggerWindow.h"
 
-#include "common/MainWindowHub.h"
 #include "logger/Varilogger.h"
+#include "tests/support/RecordingHub.h"
 #include "tests/support/TestContext.h"
 
 #include <QApplication>
@@ -23,29 +23,6 @@ namespace {
 constexpr double Day1 = 46174.0;  // 1 June 2026
 constexpr double Hour = 1.0 / 24;
 constexpr double Minute = Hour / 60;
-
-class Hub final : public TMainWindowHub {
-public:
-    QStringList recentFiles;
-    QStringList calls;
-    void AddRecentFile(const QString& path) override { recentFiles << path; }
-    void ShowFileInformation(bool show, TVarilog*) override { calls << QStringLiteral("ShowFileInformation %1").arg(show); }
-    void EnableFileCommands(bool on) override { calls << QStringLiteral("EnableFileCommands %1").arg(on); }
-    void EnableOpenCommands(bool on) override { calls << QStringLiteral("EnableOpenCommands %1").arg(on); }
-    void DisableReports() override { calls << QStringLiteral("DisableReports"); }
-    void ConfigureReportsForLoggerChild(int) override {}
-    void ConfigureReportsForILChild() override { calls << QStringLiteral("ConfigureReportsForILChild"); }
-    void ConfigureReportsForCalibrationManager() override {}
-    void EnableExportCommands(bool) override {}
-    void SetDatabaseAlarm() override {}
-    void SetCalibrationAlarm() override {}
-    void SetDatabaseButtonNormal() override {}
-    void SetCalibrationButtonNormal() override {}
-    void SystemSetup1Click() override {}
-    void DisplaySystemSetupOnEmailTab() override {}
-    void RecordingClosed(TVarilog*) override {}
-    void ConfigureReportsForDatabase() override {}
-};
 
 std::unique_ptr<TVarilog> workedLog()
 {
@@ -85,7 +62,7 @@ protected:
     }
 
     TestContext test;
-    Hub hub;
+    RecordingHub hub;
     QPointer<TfrmILChild> child;
 };
 
