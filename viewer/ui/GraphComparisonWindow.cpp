@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -106,6 +107,11 @@ TfrmMultiGraph::TfrmMultiGraph(TMainWindowHub* owner) : QWidget(nullptr), m_main
     DataChart->setBackground(QColor(227, 238, 255));
     DataChart->setMinimumSize(320, 240);
     connect(DataChart, &TPowerQualityChart::UndoZoomed, this, [this] { ZoomOut(); });
+    // Until a file is added the chart shows today, at mains voltages.
+    const AppContext& context = AppContext::current();
+    const double today = std::floor(context.clock ? context.clock->now() : AppContext::systemClock().now());
+    DataChart->SetTimeRange({today, today + 1});
+    DataChart->yAxis->setRange(0, 250);
     // The report draws from its own chart, so that sizing it for the page leaves this one alone.
     PrintChart = std::make_unique<TPowerQualityChart>(TPowerQualityChart::Unit::Volt);
     PrintChart->setBackground(Qt::white);
@@ -145,6 +151,8 @@ QWidget* TfrmMultiGraph::createSidePanel()
     auto* bar = new QToolBar(panel);
     bar->setObjectName(QStringLiteral("tbFiles"));
     bar->setIconSize(QSize(16, 16));
+    // Icons only, so that every command fits the narrow panel; each names itself in its tool tip.
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     auto action = [&](const char* name, const char* text, void (TfrmMultiGraph::*slot)()) {
         QAction* a = bar->addAction(T(text));
         a->setObjectName(QString::fromLatin1(name));
@@ -783,7 +791,7 @@ QImage TfrmMultiGraph::GraphPicture(QSize size)
     DataChart->CopyTo(*PrintChart);
     PrintChart->SetLegendShown(tbiShowLegend->isChecked());
     PrintChart->replot();
-    return PrintChart->toPixmap(size.width(), size.height(), 2.0).toImage();
+    return PrintChart->toPixmap(size.width(), size.height(), 1.5).toImage();
 }
 
 void TfrmMultiGraph::PrintComparison(bool Preview)
@@ -795,5 +803,7 @@ void TfrmMultiGraph::PrintComparison(bool Preview)
     std::vector<TMultiGraphFile> files;
     for (const auto& file : Files)
         files.push_back({file->Recording.get(), file->Visible});
-    PrintMultiGraph(files, GraphPicture(frmReportMultiGraph().GraphSize()), Preview);
+    // The chart's fonts are set in points: laid out at 96 pixels to the inch, they keep their size
+    // on a page of 72 points to the inch.
+    PrintMultiGraph(files, GraphPicture(frmReportMultiGraph().GraphSize() * 4 / 3), Preview);
 }

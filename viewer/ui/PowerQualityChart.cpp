@@ -358,6 +358,12 @@ void TPowerQualityChart::SetLegendSide(Qt::Edge side)
     // The legend stands beside the plotting rectangle, not over it; hidden, it gives its room back.
     if (QCPLayout* holder = legend->layout())
         holder->take(legend);
+    if (m_legendHolder) {
+        if (QCPLayout* grid = m_legendHolder->layout())
+            grid->take(m_legendHolder);
+        delete m_legendHolder;  // with its spacers; the legend is out of it already
+        m_legendHolder = nullptr;
+    }
     plotLayout()->simplify();
     legend->setVisible(m_legendShown);
     if (!m_legendShown) {
@@ -368,24 +374,39 @@ void TPowerQualityChart::SetLegendSide(Qt::Edge side)
     const bool across = side == Qt::TopEdge || side == Qt::BottomEdge;
     legend->setFillOrder(across ? QCPLegend::foColumnsFirst : QCPLegend::foRowsFirst, false);
     legend->setWrap(across ? LegendColumns : 36);
+    // The legend sits between two spacers: a cell of the plot's layout is no wider (or taller) than
+    // its narrowest element allows, and a short legend would squeeze the plotting rectangle.
+    m_legendHolder = new QCPLayoutGrid;
+    m_legendHolder->setMargins(QMargins());
+    m_legendHolder->setRowSpacing(0);
+    m_legendHolder->setColumnSpacing(0);
+    if (across) {
+        m_legendHolder->addElement(0, 0, new QCPLayoutElement(this));
+        m_legendHolder->addElement(0, 1, legend);
+        m_legendHolder->addElement(0, 2, new QCPLayoutElement(this));
+    } else {
+        m_legendHolder->addElement(0, 0, new QCPLayoutElement(this));
+        m_legendHolder->addElement(1, 0, legend);
+        m_legendHolder->addElement(2, 0, new QCPLayoutElement(this));
+    }
     QCPLayoutGrid* grid = plotLayout();
     switch (side) {
     case Qt::TopEdge:
         grid->insertRow(0);
-        grid->addElement(0, 0, legend);
+        grid->addElement(0, 0, m_legendHolder);
         grid->setRowStretchFactor(0, 0.001);
         break;
     case Qt::BottomEdge:
-        grid->addElement(grid->rowCount(), 0, legend);
+        grid->addElement(grid->rowCount(), 0, m_legendHolder);
         grid->setRowStretchFactor(grid->rowCount() - 1, 0.001);
         break;
     case Qt::LeftEdge:
         grid->insertColumn(0);
-        grid->addElement(0, 0, legend);
+        grid->addElement(0, 0, m_legendHolder);
         grid->setColumnStretchFactor(0, 0.001);
         break;
     case Qt::RightEdge:
-        grid->addElement(0, grid->columnCount(), legend);
+        grid->addElement(0, grid->columnCount(), m_legendHolder);
         grid->setColumnStretchFactor(grid->columnCount() - 1, 0.001);
         break;
     }

@@ -95,6 +95,7 @@ private:
     bool m_legendReversed = false;
     bool m_legendShown = true;
     Qt::Edge m_legendSide = Qt::TopEdge;
+    QCPLayoutGrid* m_legendHolder = nullptr;  // the legend's cell beside the plotting rectangle
     bool m_crossCursor = true;
     QColor m_crossColour = Qt::green;
     QRubberBand* m_band = nullptr;

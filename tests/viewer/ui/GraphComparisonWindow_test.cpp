@@ -349,15 +349,17 @@ TEST_F(GraphComparisonTest, ThreeSampleRecordingsInTheWindow)
     window->resize(1280, 800);
     window->show();
     QApplication::processEvents();
+    const QString shots = QStringLiteral(QUORVANE_BINARY_DIR) + QStringLiteral("/screenshots");
+    QDir().mkpath(shots);
+    EXPECT_TRUE(window->grab().save(shots + QStringLiteral("/graph-comparison-empty.png")));
     open(chosen);
     EXPECT_EQ(window->Files.size(), 3u);
     EXPECT_EQ(window->lblName->text(), window->Files[0]->Recording->GetName());
     QApplication::processEvents();
-    const QString shots = QStringLiteral(QUORVANE_BINARY_DIR) + QStringLiteral("/screenshots");
-    QDir().mkpath(shots);
     EXPECT_TRUE(window->grab().save(shots + QStringLiteral("/graph-comparison.png")));
     printRows();
     ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_TRUE(report::writePdf(jobs[0], shots + QStringLiteral("/graph-comparison-report.pdf")));
 }
 
 }  // namespace
