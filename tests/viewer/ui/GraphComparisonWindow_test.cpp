@@ -309,6 +309,30 @@ TEST_F(GraphComparisonTest, ClosingTheSecondOfThreeFilesMovesTheThirdUp)
     window->tbiDeleteClick();
 }
 
+TEST_F(GraphComparisonTest, TheLegendCommandsPlaceOrHideTheLegend)
+{
+    open({voltageFile(QStringLiteral("a.vld"))});
+    EXPECT_TRUE(window->tbiLegendTop->isChecked());
+    struct Case {
+        QAction* item;
+        Qt::Edge side;
+    };
+    for (const Case& c : {Case{window->tbiLegendLeft, Qt::LeftEdge}, Case{window->tbiLegendBottom, Qt::BottomEdge},
+                          Case{window->tbiLegendRight, Qt::RightEdge}, Case{window->tbiLegendTop, Qt::TopEdge}}) {
+        c.item->trigger();
+        EXPECT_EQ(window->DataChart->LegendSide(), c.side);
+        EXPECT_TRUE(c.item->isChecked());
+        for (QAction* other : {window->tbiLegendTop, window->tbiLegendBottom, window->tbiLegendLeft, window->tbiLegendRight})
+            EXPECT_EQ(other->isChecked(), other == c.item);
+    }
+    EXPECT_TRUE(window->DataChart->legend->visible());
+    window->tbiShowLegend->trigger();
+    EXPECT_FALSE(window->tbiShowLegend->isChecked());
+    EXPECT_FALSE(window->DataChart->legend->visible());
+    window->tbiShowLegend->trigger();
+    EXPECT_TRUE(window->DataChart->legend->visible());
+}
+
 TEST_F(GraphComparisonTest, PrintingWithNoFileSaysSoAndPrintsNothing)
 {
     test.messages.expect(
