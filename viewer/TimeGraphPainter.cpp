@@ -11,6 +11,10 @@
 #include <QPainter>
 #include <QRegion>
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+#include <unordered_map>
 #include <cmath>
 #include <vector>
 
@@ -94,8 +98,290 @@ int pixelOffset(double offset)
     return RoundHalfEven(std::clamp(offset, -far, far));
 }
 
-class RunWriter;
-struct TraceSegments;
+// Everything the picture under the overview and the traces follows from.
+struct LayerKey {
+    QSize size;
+    QImage::Format format = QImage::Format_Invalid;
+    int dpi = 0;
+    QFont font;
+    std::array<int, 10> geometry{};
+    QRgb band = 0;
+    std::array<int, 4> settings{};
+    bool operator==(const LayerKey&) const = default;
+};
+
+// Writes the runs of the traces straight into a 32-bit image painted without transform or
+// outside clipping: the runs are most of a dense trace's pixels, and the raster engine's per-pixel
+// line path is several times slower than a store.
+class RunWriter {
+public:
+    RunWriter(QPainter& p, const QRect& clip, bool callerClips)
+    {
+        if (callerClips || p.device()->devType() != QInternal::Image || !p.worldTransform().isIdentity())
+            return;
+        QImage* image = static_cast<QImage*>(p.device());
+        const QImage::Format f = image->format();
+        if ((f != QImage::Format_RGB32 && f != QImage::Format_ARGB32_Premultiplied && f != QImage::Format_ARGB32)
+            || image->devicePixelRatio() != 1.0 || !image->isDetached())
+            return;
+        m_base = image->bits();
+        m_stride = image->bytesPerLine();
+        m_image = image->rect();
+        m_clip = clip.intersected(m_image);
+    }
+    bool active() const { return m_base != nullptr; }
+    const QRect& clip() const { return m_clip; }
+    const QRect& imageRect() const { return m_image; }
+    bool usable(const QColor& colour, int width) const { return m_base && width == 1 && colour.alpha() == 255; }
+    void fill(const std::vector<QRect>& runs, const QColor& colour) const
+    {
+        const QRgb pixel = colour.rgba();
+        for (const QRect& r : runs) {
+            if (r.width() == 1) {
+                if (r.x() < m_clip.left() || r.x() > m_clip.right())
+                    continue;
+                const int y0 = std::max(r.top(), m_clip.top());
+                const int y1 = std::min(r.bottom(), m_clip.bottom());
+                uchar* row = m_base + static_cast<qsizetype>(y0) * m_stride + static_cast<qsizetype>(r.x()) * 4;
+                for (int y = y0; y <= y1; ++y, row += m_stride)
+                    *reinterpret_cast<QRgb*>(row) = pixel;
+                continue;
+            }
+            const QRect c = r.intersected(m_clip);
+            for (int y = c.top(); y <= c.bottom(); ++y) {
+                auto* row = reinterpret_cast<QRgb*>(m_base + static_cast<qsizetype>(y) * m_stride) + c.left();
+                std::fill(row, row + c.width(), pixel);
+            }
+        }
+    }
+
+private:
+    uchar* m_base = nullptr;
+    qsizetype m_stride = 0;
+    QRect m_clip, m_image;
+};
+
+// The pixels the raster engine sets for a one-pixel line of the traces' pen from (0, 0) to
+// (dx, dy), as runs from the start. Each is learnt once by drawing that line on a scratch image:
+// the engine's integer lines look the same wherever they lie inside the image, so a learnt line
+// stamped at the right place gives its pixels exactly, at the cost of a few stores. Within one
+// batch of lines the engine carries one thing from a line to the next: a line whose main
+// direction (along x or along y) reverses the previous line's starts half a pixel early, which
+// can add its first pixel. That is `reversed`, and it is learnt by drawing a reversed copy of the
+// line first in the same batch, away from it.
+class LinePixels {
+public:
+    enum Direction { None, Down, Up, Right, Left };
+    static Direction directionOf(int dx, int dy)
+    {
+        if (std::abs(dx) < std::abs(dy))
+            return dy > 0 ? Down : Up;
+        return dx > 0 ? Right : Left;
+    }
+    static bool reverses(Direction previous, Direction next)
+    {
+        return (previous == Down && next == Up) || (previous == Up && next == Down)
+               || (previous == Right && next == Left) || (previous == Left && next == Right);
+    }
+
+    // nullptr for a line too large to be worth learning.
+    const std::vector<QRect>* find(int dx, int dy, bool reversed)
+    {
+        if (std::abs(dx) > MaxSpan || std::abs(dy) > MaxSpan || (std::abs(dx) + 1) * (std::abs(dy) + 1) > MaxArea)
+            return nullptr;
+        const std::int64_t key = (static_cast<std::int64_t>(dx) << 33) ^ (static_cast<std::int64_t>(dy) << 1)
+                                 ^ static_cast<std::int64_t>(reversed);
+        auto at = m_lines.find(key);
+        if (at != m_lines.end())
+            return &at->second;
+        if (m_lines.size() >= MaxLines)
+            m_lines.clear();
+        return &m_lines.emplace(key, learn(dx, dy, reversed)).first->second;
+    }
+
+private:
+    static constexpr int MaxSpan = 4096;
+    static constexpr int MaxArea = 1 << 18;
+    static constexpr std::size_t MaxLines = 40000;
+    static constexpr int Pad = 4;
+
+    std::vector<QRect> learn(int dx, int dy, bool reversed)
+    {
+        // The line's box, and beside it the box of its reversed copy.
+        const int w = std::abs(dx) + 2 * Pad + 1;
+        const int h = std::abs(dy) + 2 * Pad + 1;
+        if (m_scratch.width() < 2 * w || m_scratch.height() < h)
+            m_scratch = QImage(std::max(2 * w, m_scratch.width()), std::max(h, m_scratch.height()), QImage::Format_RGB32);
+        m_scratch.fill(0);
+        const QPoint from(dx < 0 ? w - 1 - Pad : Pad, dy < 0 ? h - 1 - Pad : Pad);
+        const QPoint to = from + QPoint(dx, dy);
+        {
+            QPainter p(&m_scratch);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            QPen pen(Qt::white, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+            pen.setCosmetic(true);
+            p.setPen(pen);
+            const QPoint beside(w, 0);
+            const QLine lines[] = {QLine(to + beside, from + beside), QLine(from, to)};
+            if (reversed)
+                p.drawLines(lines, 2);
+            else
+                p.drawLines(lines + 1, 1);
+        }
+        auto set = [this](int x, int y) { return m_scratch.pixel(x, y) != qRgb(0, 0, 0); };
+        std::vector<QRect> runs;
+        if (std::abs(dy) >= std::abs(dx)) {
+            for (int x = 0; x < w; ++x)
+                for (int y = 0; y < h; ++y) {
+                    if (!set(x, y))
+                        continue;
+                    int end = y;
+                    while (end + 1 < h && set(x, end + 1))
+                        ++end;
+                    runs.emplace_back(x - from.x(), y - from.y(), 1, end - y + 1);
+                    y = end;
+                }
+        } else {
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    if (!set(x, y))
+                        continue;
+                    int end = x;
+                    while (end + 1 < w && set(end + 1, y))
+                        ++end;
+                    runs.emplace_back(x - from.x(), y - from.y(), end - x + 1, 1);
+                    x = end;
+                }
+        }
+        return runs;
+    }
+
+    std::unordered_map<std::int64_t, std::vector<QRect>> m_lines;
+    QImage m_scratch;
+};
+
+LinePixels& linePixels()
+{
+    static thread_local LinePixels lines;
+    return lines;
+}
+
+// What one trace draws, per colour (plain, over and under tolerance): the lines between pixel
+// columns and the vertical runs of readings that share a column.
+struct TraceSegments {
+    std::array<std::vector<QLine>, 3> lines;
+    std::array<std::vector<QRect>, 3> runs;
+    // For a raster target: per colour, whether its lines became pixels, and then the runs with
+    // the lines' own pixels added. A colour with a line the stamping cannot take (one leaving the
+    // image, or too large) keeps its lines, drawn by the engine in one batch as before.
+    std::array<bool, 3> stamped{};
+    std::array<std::vector<QRect>, 3> pixels;
+    void clear()
+    {
+        for (auto& l : lines)
+            l.clear();
+        for (auto& r : runs)
+            r.clear();
+        stamped.fill(false);
+    }
+    void stamp(const QRect& image)
+    {
+        LinePixels& learnt = linePixels();
+        for (std::size_t c = 0; c < 3; ++c) {
+            std::vector<QRect>& out = pixels[c];
+            out = runs[c];
+            bool whole = true;
+            auto previous = LinePixels::None;
+            for (const QLine& l : lines[c]) {
+                const auto direction = LinePixels::directionOf(l.dx(), l.dy());
+                const std::vector<QRect>* found = nullptr;
+                if (image.contains(l.p1()) && image.contains(l.p2()))
+                    found = learnt.find(l.dx(), l.dy(), LinePixels::reverses(previous, direction));
+                if (!found) {
+                    whole = false;
+                    break;
+                }
+                for (const QRect& r : *found)
+                    out.push_back(r.translated(l.p1()));
+                previous = direction;
+            }
+            stamped[c] = whole;
+            if (!whole)
+                out.clear();
+            else
+                mergeColumns(out);
+        }
+    }
+    // A line's pixels mostly lie on the runs of the columns it joins: the column pieces are
+    // merged into one run per stretch of a column, so that each pixel is stored once.
+    static void mergeColumns(std::vector<QRect>& rects)
+    {
+        auto columnsEnd = std::partition(rects.begin(), rects.end(), [](const QRect& r) { return r.width() == 1; });
+        std::sort(rects.begin(), columnsEnd, [](const QRect& a, const QRect& b) {
+            return a.x() != b.x() ? a.x() < b.x() : a.top() < b.top();
+        });
+        auto out = rects.begin();
+        for (auto r = rects.begin(); r != columnsEnd; ++r) {
+            if (out != rects.begin()) {
+                QRect& last = *(out - 1);
+                if (last.x() == r->x() && r->top() <= last.bottom() + 1) {
+                    last.setBottom(std::max(last.bottom(), r->bottom()));
+                    continue;
+                }
+            }
+            *out++ = *r;
+        }
+        out = std::move(columnsEnd, rects.end(), out);
+        rects.erase(out, rects.end());
+    }
+};
+
+// Everything the segments of one trace follow from besides the colours, which are applied as they
+// are drawn.
+struct TraceKey {
+    const float* data = nullptr;
+    std::size_t size = 0;
+    int first = 0, last = 0, graphLow = 0, graphHigh = 0;
+    int x0 = 0, plotW = 0, top = 0, bottom = 0;
+    bool toleranceColours = false;
+    int upper = 0, lower = 0;
+    int width = 0;
+    QRect stampImage;  // empty when the target takes no stamped pixels
+    bool operator==(const TraceKey&) const = default;
+};
+
+// Segment buffers of the direct path, kept between paints so that a paint allocates nothing per
+// segment.
+TraceSegments& directSegments()
+{
+    static thread_local TraceSegments segments;
+    return segments;
+}
+
+}  // namespace
+
+// Traces 0..17: slot - 1 for the averages, + 6 for the minimums, + 12 for the maximums.
+struct TTimeGraphEnvelope::Traces {
+    static constexpr int Count = 18;
+    std::array<TraceKey, Count> keys;
+    std::array<TraceSegments, Count> segments;
+    std::array<bool, Count> built{};
+    // The picture under the overview and the traces, for the paint its key describes.
+    QImage layer;
+    LayerKey layerKey;
+    bool layerKept = false;
+};
+
+TTimeGraphEnvelope::TTimeGraphEnvelope() : m_traces(std::make_unique<Traces>()) {}
+TTimeGraphEnvelope::~TTimeGraphEnvelope() = default;
+
+void TTimeGraphEnvelope::Clear()
+{
+    m_traces->built.fill(false);
+    m_traces->layerKept = false;
+}
+
+namespace {
 
 // One paint: the geometry of the plot and the helpers every step uses.
 class Painter {
@@ -123,6 +409,12 @@ private:
     double labelPoints() const { return printing ? 6.0 : 8.0; }
     QString timeLabel(int index, bool date) const;
 
+    // Everything after the kept layer, from the overview on.
+    int afterLayer(int d);
+    QImage* layerTarget() const;
+    LayerKey layerKey(const QImage& image) const;
+    std::pair<int, int> bandOffsets() const;  // the band's upper and lower edge above the bottom
+    int valueGridStep() const;
     void band();
     void valueGrid();
     int divisions() const;
@@ -205,25 +497,93 @@ int Painter::run()
     setFontPoints(8);
     TH = p.fontMetrics().height();
     TH2 = TH / 2;
-    if (!printing)
-        p.fillRect(0, 0, W, H, background);
     N = GraphReadingCount(rec);
+    const bool plotted = N > 0 && v.LastVisible > v.FirstVisible && v.GraphHigh != v.GraphLow && plotW > 0;
+    if (plotted) {
+        Sy = static_cast<double>(bottom - top) / (v.GraphHigh - v.GraphLow);
+        Sx = static_cast<double>(plotW) / (v.LastVisible - v.FirstVisible);
+    }
+
+    // What lies under the overview and the traces (background, frame, band, grids) changes only
+    // with the ranges and the size; a window with an envelope keeps it as a picture.
+    QImage* const target = plotted ? layerTarget() : nullptr;
+    LayerKey key;
+    if (target) {
+        key = layerKey(*target);
+        TTimeGraphEnvelope::Traces& kept = envelope->traces();
+        if (kept.layerKept && kept.layerKey == key) {
+            std::memcpy(target->bits(), kept.layer.constBits(), static_cast<std::size_t>(target->sizeInBytes()));
+            lowerEdge = bottom - bandOffsets().second;
+            gridStep = valueGridStep();
+            p.setBackgroundMode(Qt::TransparentMode);
+            const int d = divisions();
+            return afterLayer(d);
+        }
+    }
+
+    // The frame below covers its whole inside in white. Painting on an image for a window that
+    // repaints often (one with an envelope), the background leaves that inside out rather than
+    // filling most of the picture twice; otherwise it is one rectangle.
+    const QRect frame(QPoint(x0 - 2, top), QPoint(right + 1, bottom - 1));
+    if (!printing) {
+        if (envelope && N > 0 && frame.isValid() && p.device()->devType() == QInternal::Image && p.worldTransform().isIdentity()) {
+            for (const QRect& r : QRegion(0, 0, W, H).subtracted(QRegion(frame)))
+                p.fillRect(r, background);
+        } else {
+            p.fillRect(0, 0, W, H, background);
+        }
+    }
     if (N == 0)
         return 0;
 
     p.setBrush(Qt::white);
     setPen(Qt::black, 1);
     rect(x0 - 2, top, right + 2, bottom);
-    if (v.LastVisible <= v.FirstVisible || v.GraphHigh == v.GraphLow || plotW <= 0)
+    if (!plotted)
         return 0;
-    Sy = static_cast<double>(bottom - top) / (v.GraphHigh - v.GraphLow);
-    Sx = static_cast<double>(plotW) / (v.LastVisible - v.FirstVisible);
     p.setBackgroundMode(Qt::TransparentMode);
 
     band();
     valueGrid();
     const int d = divisions();
     timeGrid(d);
+    if (target) {
+        TTimeGraphEnvelope::Traces& kept = envelope->traces();
+        if (kept.layer.size() != target->size() || kept.layer.format() != target->format())
+            kept.layer = QImage(target->size(), target->format());
+        std::memcpy(kept.layer.bits(), target->constBits(), static_cast<std::size_t>(target->sizeInBytes()));
+        kept.layerKey = key;
+        kept.layerKept = true;
+    }
+    return afterLayer(d);
+}
+
+QImage* Painter::layerTarget() const
+{
+    if (!envelope || printing || callerClips || p.device()->devType() != QInternal::Image
+        || !p.worldTransform().isIdentity())
+        return nullptr;
+    QImage* image = static_cast<QImage*>(p.device());
+    if (image->size() != QSize(W, H) || image->devicePixelRatio() != 1.0 || image->depth() < 8)
+        return nullptr;
+    return image;
+}
+
+LayerKey Painter::layerKey(const QImage& image) const
+{
+    LayerKey k;
+    k.size = image.size();
+    k.format = image.format();
+    k.dpi = image.logicalDpiY();
+    k.font = p.font();
+    k.geometry = {x0, top, right, bottom, N, v.FirstVisible, v.LastVisible, v.GraphLow, v.GraphHigh, v.Nominal};
+    k.band = style.NominalBand.rgba();
+    k.settings = {style.PlusNominal, style.MinusNominal, style.ScaleLineWidth, style.BandOnScreen ? 1 : 0};
+    return k;
+}
+
+int Painter::afterLayer(int d)
+{
     overview();
 
     // Nothing after this reaches the overview strip or the area above the plot.
@@ -241,11 +601,17 @@ int Painter::run()
     return gridStep;
 }
 
-void Painter::band()
+std::pair<int, int> Painter::bandOffsets() const
 {
     const double V = v.Nominal;
     const int K = pixelOffset((V * style.PlusNominal / 100.0 + V - v.GraphLow) * Sy);
     const int Q = pixelOffset((V - V * style.MinusNominal / 100.0 - v.GraphLow) * Sy);
+    return {K, Q};
+}
+
+void Painter::band()
+{
+    const auto [K, Q] = bandOffsets();
     lowerEdge = bottom - Q;
     if (!(printing ? style.BandInPrint : style.BandOnScreen))
         return;
@@ -266,14 +632,20 @@ void Painter::band()
     setFontPoints(8);
 }
 
+int Painter::valueGridStep() const
+{
+    int step = 10;
+    if (Sy > 0) {
+        step = 5;
+        while (step * Sy <= TH)
+            step += 5;
+    }
+    return step;
+}
+
 void Painter::valueGrid()
 {
-    gridStep = 10;
-    if (Sy > 0) {
-        gridStep = 5;
-        while (gridStep * Sy <= TH)
-            gridStep += 5;
-    }
+    gridStep = valueGridStep();
     const QColor silver(192, 192, 192);
     setPen(silver, style.ScaleLineWidth, printing ? Qt::DashLine : Qt::SolidLine);
     auto label = [this](int value) {
@@ -349,100 +721,6 @@ void Painter::overview()
     if (v.ShowMarker2)
         tick(v.Marker2Row);
 }
-
-// Writes the vertical runs of the traces straight into a 32-bit image painted without transform
-// or outside clipping: the runs are most of a dense trace's pixels, and the raster engine's
-// per-pixel line path is several times slower than a store.
-class RunWriter {
-public:
-    RunWriter(QPainter& p, const QRect& clip, bool callerClips)
-    {
-        if (callerClips || p.device()->devType() != QInternal::Image || !p.worldTransform().isIdentity())
-            return;
-        QImage* image = static_cast<QImage*>(p.device());
-        const QImage::Format f = image->format();
-        if ((f != QImage::Format_RGB32 && f != QImage::Format_ARGB32_Premultiplied && f != QImage::Format_ARGB32)
-            || image->devicePixelRatio() != 1.0 || !image->isDetached())
-            return;
-        m_base = image->bits();
-        m_stride = image->bytesPerLine();
-        m_clip = clip.intersected(image->rect());
-    }
-    bool usable(const QColor& colour, int width) const { return m_base && width == 1 && colour.alpha() == 255; }
-    void fill(const std::vector<QRect>& runs, const QColor& colour) const
-    {
-        const QRgb pixel = colour.rgba();
-        for (const QRect& r : runs) {
-            if (r.x() < m_clip.left() || r.x() > m_clip.right())
-                continue;
-            const int y0 = std::max(r.top(), m_clip.top());
-            const int y1 = std::min(r.bottom(), m_clip.bottom());
-            uchar* row = m_base + static_cast<qsizetype>(y0) * m_stride + static_cast<qsizetype>(r.x()) * 4;
-            for (int y = y0; y <= y1; ++y, row += m_stride)
-                *reinterpret_cast<QRgb*>(row) = pixel;
-        }
-    }
-
-private:
-    uchar* m_base = nullptr;
-    qsizetype m_stride = 0;
-    QRect m_clip;
-};
-
-// What one trace draws, per colour (plain, over and under tolerance): the lines between pixel
-// columns and the vertical runs of readings that share a column.
-struct TraceSegments {
-    std::array<std::vector<QLine>, 3> lines;
-    std::array<std::vector<QRect>, 3> runs;
-    void clear()
-    {
-        for (auto& l : lines)
-            l.clear();
-        for (auto& r : runs)
-            r.clear();
-    }
-};
-
-// Everything the segments of one trace follow from besides the colours, which are applied as they
-// are drawn.
-struct TraceKey {
-    const float* data = nullptr;
-    std::size_t size = 0;
-    int first = 0, last = 0, graphLow = 0, graphHigh = 0;
-    int x0 = 0, plotW = 0, top = 0, bottom = 0;
-    bool toleranceColours = false;
-    int upper = 0, lower = 0;
-    int width = 0;
-    bool operator==(const TraceKey&) const = default;
-};
-
-// Segment buffers of the direct path, kept between paints so that a paint allocates nothing per
-// segment.
-TraceSegments& directSegments()
-{
-    static thread_local TraceSegments segments;
-    return segments;
-}
-
-}  // namespace
-
-// Traces 0..17: slot - 1 for the averages, + 6 for the minimums, + 12 for the maximums.
-struct TTimeGraphEnvelope::Traces {
-    static constexpr int Count = 18;
-    std::array<TraceKey, Count> keys;
-    std::array<TraceSegments, Count> segments;
-    std::array<bool, Count> built{};
-};
-
-TTimeGraphEnvelope::TTimeGraphEnvelope() : m_traces(std::make_unique<Traces>()) {}
-TTimeGraphEnvelope::~TTimeGraphEnvelope() = default;
-
-void TTimeGraphEnvelope::Clear()
-{
-    m_traces->built.fill(false);
-}
-
-namespace {
 
 void Painter::buildSegments(const std::vector<float>& list, int last, bool toleranceColours, int width,
                             TraceSegments& b) const
@@ -527,8 +805,12 @@ void Painter::trace(int index, const std::vector<float>& list, const QColor& col
             key.lower = v.LowerTolerance;
         }
         key.width = width;
+        if (m_runWriter && m_runWriter->active() && width == 1)
+            key.stampImage = m_runWriter->imageRect();
         if (!t.built[n] || !(t.keys[n] == key)) {
             buildSegments(list, last, toleranceColours, width, t.segments[n]);
+            if (!key.stampImage.isEmpty())
+                t.segments[n].stamp(key.stampImage);
             t.keys[n] = key;
             t.built[n] = true;
             envelope->countRebuild();
@@ -542,8 +824,10 @@ void Painter::trace(int index, const std::vector<float>& list, const QColor& col
 
     const std::array<QColor, 3> colours{colour, style.OverTolerance, style.UnderTolerance};
     for (std::size_t c = 0; c < 3; ++c) {
-        const std::vector<QRect>& runs = segments->runs[c];
-        const std::vector<QLine>& lines = segments->lines[c];
+        const bool stamped = segments->stamped[c] && m_runWriter && m_runWriter->usable(colours[c], width);
+        const std::vector<QRect>& runs = stamped ? segments->pixels[c] : segments->runs[c];
+        static const std::vector<QLine> none;
+        const std::vector<QLine>& lines = stamped ? none : segments->lines[c];
         if (!runs.empty() && m_runWriter && m_runWriter->usable(colours[c], width)) {
             m_runWriter->fill(runs, colours[c]);
         } else if (!runs.empty()) {

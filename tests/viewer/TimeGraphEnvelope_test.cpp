@@ -233,6 +233,16 @@ TEST_F(TimeGraphEnvelopeTest, RebuiltOnlyWhenWhatATraceFollowsChanges)
         {"plot width", [](auto& f, auto&) { f.width = 1100; }, 18},
         {"plot height", [](auto& f, auto&) { f.height = 650; }, 18},
         {"nothing", [](auto&, auto&) {}, 0},
+        // What lies under the traces, kept as a picture, follows these too.
+        {"band edges",
+         [](auto& f, auto&) {
+             f.t.settings.PlusNominal = 6;
+             f.t.settings.MinusNominal = 8;
+         },
+         0},
+        {"band colour", [](auto& f, auto&) { f.t.settings.NominalBand = 0x00C0FFC0; }, 0},
+        {"band hidden", [](auto& f, auto&) { f.t.settings.ShowYellowEN50160RegionOnDisplay = false; }, 0},
+        {"grid lines", [](auto& f, auto&) { f.t.settings.ScaleLineWidth = 2; }, 0},
         {"a list grown", [](auto& f, auto&) { f.rec->Channel(2).Average.push_back(230.0f); }, 1},
         // Nothing in the lists tells of a change in place: the owner clears the envelope.
         {"readings replaced in place",
