@@ -201,7 +201,9 @@ void TfrmQVMain::createToolBar()
     tbiMenuReports = new QToolButton(tbMain);
     tbiMenuReports->setObjectName(QStringLiteral("tbiMenuReportsButton"));
     tbiMenuReports->setDefaultAction(ReportsCommands->tbsReports);
-    tbiMenuReports->setPopupMode(QToolButton::InstantPopup);
+    // A split button: its face runs the Reports command of the active window, its arrow offers
+    // the single previews.
+    tbiMenuReports->setPopupMode(QToolButton::MenuButtonPopup);
     auto* previews = new QMenu(tbiMenuReports);
     for (QAction* item : ReportsCommands->previewItems())
         previews->addAction(item);

@@ -25,6 +25,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
+#include <QMenu>
 #include <gtest/gtest.h>
 
 namespace {
@@ -227,17 +229,32 @@ TEST_F(ReportsCommandsTest, ReportsButtonOpensThePrintSelectionAsReporting)
     });
     EXPECT_EQ(caption, QStringLiteral("Reporting"));
 
-    // File > Reports... and the toolbar button's action go the same way.
-    for (QAction* action : {window->Reports1, window->ReportsCommands->tbsReports}) {
-        ASSERT_TRUE(action->isEnabled());
+    // File > Reports... and the face of the toolbar's split button go the same way; the button's
+    // arrow holds the previews.
+    const auto shows = [](const std::function<void()>& click) {
+        // Shown straight away, not after a menu that had to be closed first.
         bool shown = false;
-        QTimer::singleShot(0, [&] {
-            shown = QApplication::activeModalWidget() == DialogPrintouts;
-            DialogPrintouts->tbiExit->trigger();
-        });
-        action->trigger();
-        EXPECT_TRUE(shown) << action->objectName().toStdString();
-    }
+        bool menuFirst = false;
+        std::function<void()> answer = [&] {
+            if (QApplication::activeModalWidget() == DialogPrintouts) {
+                shown = !menuFirst;
+                DialogPrintouts->tbiExit->trigger();
+            } else if (QWidget* popup = QApplication::activePopupWidget()) {
+                menuFirst = true;
+                popup->close();
+                QTimer::singleShot(0, answer);
+            }
+        };
+        QTimer::singleShot(0, answer);
+        click();
+        return shown;
+    };
+    ASSERT_TRUE(window->Reports1->isEnabled());
+    EXPECT_TRUE(shows([&] { window->Reports1->trigger(); }));
+    auto* button = window->findChild<QToolButton*>(QStringLiteral("tbiMenuReportsButton"));
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(shows([&] { button->click(); }));
+    EXPECT_EQ(button->menu()->actions().size(), 11);
     EXPECT_TRUE(outputs.empty());
 }
 
