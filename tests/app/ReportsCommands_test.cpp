@@ -8,10 +8,12 @@
 #include "platform/report/Report.h"
 #include "reports/DatabaseSummaryReport.h"
 #include "reports/DispatchDocket.h"
+#include "reports/GraphComparisonReport.h"
 #include "reports/InterruptionReports.h"
 #include "reports/RecordingReports.h"
 #include "reports/ReportsCommands.h"
 #include "reports/ui/PrintSelectionDialog.h"
+#include "viewer/ui/GraphComparisonWindow.h"
 #include "viewer/ui/InterruptionLoggerWindow.h"
 #include "viewer/ui/RecordingWindow.h"
 
@@ -373,16 +375,34 @@ TEST_F(ReportsCommandsTest, ComparisonWindowTakesTheGraphItemAndThePrintCommand)
     open(makeRecording(SingleVoltage, 5), QStringLiteral("site.vld"));
     window->tbiCompareMultiGraphClick();
     ASSERT_TRUE(window->IsCompareGraphsActive());
-    // An empty comparison says so for the graph item, the Reports button and the print command;
-    // the recording behind it is not printed.
-    const char* empty = "You must open at least one File for comparison before you can Print or Preview.";
-    for (Handler handler : {&TfrmQVMain::tbiPreviewVoltageGraphClick, &TfrmQVMain::tbsReportsClick,
-                            &TfrmQVMain::sbtnToolPrintClick}) {
-        t.messages.expect(empty);
-        (window.get()->*handler)();
-    }
-    EXPECT_EQ(t.messages.shown().size(), 3u);
-    expectPreviews({{&TfrmQVMain::tbiPreviewStatsClick, nullptr},
+    auto* comparison = qobject_cast<TfrmMultiGraph*>(window->CompareGraphsForm.data());
+    ASSERT_TRUE(comparison);
+    // The user cancels the file dialog the comparison opens with: an empty comparison says so,
+    // and the recording behind it is not printed.
+    comparison->tmrShowOpen->stop();
+    t.fileDialogs.answer(QStringList{});
+    comparison->tmrShowOpenTimer();
+    t.messages.expect("You must open at least one File for comparison before you can Print or Preview.");
+    window->tbsReportsClick();
+    EXPECT_TRUE(outputs.empty());
+
+    t.fileDialogs.answer(QStringList{t.path(QStringLiteral("site.vld"))});
+    comparison->tbiOpenFileClick();
+    EXPECT_TRUE(window->ReportsCommands->tbsReports->isEnabled());
+    EXPECT_TRUE(window->ReportsCommands->tbiPreviewVoltageGraph->isVisible());
+    EXPECT_FALSE(window->ReportsCommands->tbiPreviewStats->isVisible());
+    const report::Report* report = form(frmReportMultiGraph());
+    expectPreviews({{&TfrmQVMain::tbiPreviewVoltageGraphClick, report},
+                    {&TfrmQVMain::tbsReportsClick, report},
+                    {&TfrmQVMain::tbiPreviewStatsClick, nullptr},
                     {&TfrmQVMain::tbiPreviewDataListClick, nullptr},
-                    {&TfrmQVMain::tbiPreviewSummaryClick, nullptr}});
+                    {&TfrmQVMain::tbiPreviewSummaryClick, nullptr},
+                    {&TfrmQVMain::tbiPreviewDBDocketClick, nullptr}});
+    // The print command prints it without a preview.
+    outputs.clear();
+    window->sbtnToolPrintClick();
+    ASSERT_EQ(outputs.size(), 1u);
+    EXPECT_EQ(outputs[0].form, report);
+    EXPECT_FALSE(outputs[0].preview);
+    EXPECT_EQ(t.messages.shown().size(), 1u);
 }
