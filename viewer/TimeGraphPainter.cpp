@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -366,6 +367,15 @@ struct TTimeGraphEnvelope::Traces {
     std::array<TraceKey, Count> keys;
     std::array<TraceSegments, Count> segments;
     std::array<bool, Count> built{};
+    // Each build of a trace gets a new number, so that what depends on its segments knows them.
+    std::array<std::uint64_t, Count> generation{};
+    std::uint64_t builds = 0;
+    // Per colour of each trace (trace * 3 + colour): the stored pixels that no later trace paints
+    // over, for the traces and colours `visibleOf` names (a generation, 0 for one not stored).
+    static constexpr int Groups = 3 * Count;
+    std::array<std::uint64_t, Groups> visibleOf{};
+    std::array<std::vector<QRect>, Groups> visible;
+    bool visibleKept = false;
     // The picture under the overview and the traces, for the paint its key describes.
     QImage layer;
     LayerKey layerKey;
@@ -379,6 +389,7 @@ void TTimeGraphEnvelope::Clear()
 {
     m_traces->built.fill(false);
     m_traces->layerKept = false;
+    m_traces->visibleKept = false;
 }
 
 namespace {
@@ -421,8 +432,16 @@ private:
     void timeGrid(int d);
     void overview();
     void traces();
-    // Trace 0..17 (see TTimeGraphEnvelope::Traces) of the readings in `list`.
+    // Trace 0..17 (see TTimeGraphEnvelope::Traces) of the readings in `list`, mapped in this paint.
     void trace(int index, const std::vector<float>& list, const QColor& colour);
+    // The same trace from the envelope, brought up to date first; nullptr when it shows nothing.
+    const TraceSegments* keptTrace(int index, const std::vector<float>& list);
+    void keepVisible(const std::array<const TraceSegments*, 18>& segments, const std::array<QColor, 18>& colours);
+    // Draws one trace; `visible` (three lists) replaces the stored pixels of its colours.
+    void drawSegments(const TraceSegments& segments, const QColor& colour, const std::vector<QRect>* visible) const;
+    bool toleranceColoursOf(int index) const;
+    int traceWidth() const;
+    std::array<QColor, 3> coloursOf(const QColor& colour) const;
     void buildSegments(const std::vector<float>& list, int last, bool toleranceColours, int width,
                        TraceSegments& segments) const;
     void comments();
@@ -774,60 +793,83 @@ void Painter::buildSegments(const std::vector<float>& list, int last, bool toler
     flushRun();
 }
 
+bool Painter::toleranceColoursOf(int index) const
+{
+    const auto k = static_cast<std::size_t>(index % 6);
+    return v.ShowTolerance && (cs.SlotKind[k] == 0 || (cs.SlotKind[k] == 1 && cs.GetSelectedKind() == 1));
+}
+
+int Painter::traceWidth() const
+{
+    return std::max(style.GraphLineWidth, 1);
+}
+
 void Painter::trace(int index, const std::vector<float>& list, const QColor& colour)
 {
     const int last = std::min(v.LastVisible, static_cast<int>(list.size()) - 1);
     if (v.FirstVisible > last)
         return;
-    const auto k = static_cast<std::size_t>(index % 6);
-    const bool toleranceColours =
-        v.ShowTolerance && (cs.SlotKind[k] == 0 || (cs.SlotKind[k] == 1 && cs.GetSelectedKind() == 1));
-    const int width = std::max(style.GraphLineWidth, 1);
+    TraceSegments& b = directSegments();
+    buildSegments(list, last, toleranceColoursOf(index), traceWidth(), b);
+    drawSegments(b, colour, nullptr);
+}
 
-    const TraceSegments* segments = nullptr;
-    if (envelope) {
-        TTimeGraphEnvelope::Traces& t = envelope->traces();
-        const auto n = static_cast<std::size_t>(index);
-        TraceKey key;
-        key.data = list.data();
-        key.size = list.size();
-        key.first = v.FirstVisible;
-        key.last = last;
-        key.graphLow = v.GraphLow;
-        key.graphHigh = v.GraphHigh;
-        key.x0 = x0;
-        key.plotW = plotW;
-        key.top = top;
-        key.bottom = bottom;
-        key.toleranceColours = toleranceColours;
-        if (toleranceColours) {
-            key.upper = v.UpperTolerance;
-            key.lower = v.LowerTolerance;
-        }
-        key.width = width;
-        if (m_runWriter && m_runWriter->active() && width == 1)
-            key.stampImage = m_runWriter->imageRect();
-        if (!t.built[n] || !(t.keys[n] == key)) {
-            buildSegments(list, last, toleranceColours, width, t.segments[n]);
-            if (!key.stampImage.isEmpty())
-                t.segments[n].stamp(key.stampImage);
-            t.keys[n] = key;
-            t.built[n] = true;
-            envelope->countRebuild();
-        }
-        segments = &t.segments[n];
-    } else {
-        TraceSegments& b = directSegments();
-        buildSegments(list, last, toleranceColours, width, b);
-        segments = &b;
+const TraceSegments* Painter::keptTrace(int index, const std::vector<float>& list)
+{
+    const int last = std::min(v.LastVisible, static_cast<int>(list.size()) - 1);
+    if (v.FirstVisible > last)
+        return nullptr;
+    const bool toleranceColours = toleranceColoursOf(index);
+    const int width = traceWidth();
+    TTimeGraphEnvelope::Traces& t = envelope->traces();
+    const auto n = static_cast<std::size_t>(index);
+    TraceKey key;
+    key.data = list.data();
+    key.size = list.size();
+    key.first = v.FirstVisible;
+    key.last = last;
+    key.graphLow = v.GraphLow;
+    key.graphHigh = v.GraphHigh;
+    key.x0 = x0;
+    key.plotW = plotW;
+    key.top = top;
+    key.bottom = bottom;
+    key.toleranceColours = toleranceColours;
+    if (toleranceColours) {
+        key.upper = v.UpperTolerance;
+        key.lower = v.LowerTolerance;
     }
+    key.width = width;
+    if (m_runWriter && m_runWriter->active() && width == 1)
+        key.stampImage = m_runWriter->imageRect();
+    if (!t.built[n] || !(t.keys[n] == key)) {
+        buildSegments(list, last, toleranceColours, width, t.segments[n]);
+        if (!key.stampImage.isEmpty())
+            t.segments[n].stamp(key.stampImage);
+        t.keys[n] = key;
+        t.built[n] = true;
+        t.generation[n] = ++t.builds;
+        envelope->countRebuild();
+    }
+    return &t.segments[n];
+}
 
-    const std::array<QColor, 3> colours{colour, style.OverTolerance, style.UnderTolerance};
+std::array<QColor, 3> Painter::coloursOf(const QColor& colour) const
+{
+    return {colour, style.OverTolerance, style.UnderTolerance};
+}
+
+void Painter::drawSegments(const TraceSegments& segments, const QColor& colour,
+                           const std::vector<QRect>* visible) const
+{
+    const int width = traceWidth();
+    const std::array<QColor, 3> colours = coloursOf(colour);
     for (std::size_t c = 0; c < 3; ++c) {
-        const bool stamped = segments->stamped[c] && m_runWriter && m_runWriter->usable(colours[c], width);
-        const std::vector<QRect>& runs = stamped ? segments->pixels[c] : segments->runs[c];
+        const bool stamped = segments.stamped[c] && m_runWriter && m_runWriter->usable(colours[c], width);
+        const std::vector<QRect>& runs =
+            stamped ? (visible ? visible[c] : segments.pixels[c]) : segments.runs[c];
         static const std::vector<QLine> none;
-        const std::vector<QLine>& lines = stamped ? none : segments->lines[c];
+        const std::vector<QLine>& lines = stamped ? none : segments.lines[c];
         if (!runs.empty() && m_runWriter && m_runWriter->usable(colours[c], width)) {
             m_runWriter->fill(runs, colours[c]);
         } else if (!runs.empty()) {
@@ -842,34 +884,163 @@ void Painter::trace(int index, const std::vector<float>& list, const QColor& col
     }
 }
 
+// The traces overlap a lot (a dense recording paints most plot pixels two or three times), and
+// only the last paint of a pixel shows. For the colours whose pixels are stored, this keeps per
+// colour the pixels no later stored colour covers; what the engine draws in between (the comments,
+// a colour drawn as lines) is painted over by that later colour just the same.
+void Painter::keepVisible(const std::array<const TraceSegments*, 18>& segments,
+                          const std::array<QColor, 18>& colours)
+{
+    TTimeGraphEnvelope::Traces& t = envelope->traces();
+    constexpr int Groups = TTimeGraphEnvelope::Traces::Groups;
+    std::array<std::uint64_t, Groups> of{};
+    const int width = traceWidth();
+    for (std::size_t n = 0; n < 18; ++n) {
+        if (!segments[n])
+            continue;
+        const std::array<QColor, 3> c3 = coloursOf(colours[n]);
+        for (std::size_t c = 0; c < 3; ++c)
+            if (segments[n]->stamped[c] && m_runWriter->usable(c3[c], width))
+                of[n * 3 + c] = t.generation[n];
+    }
+    if (t.visibleKept && t.visibleOf == of)
+        return;
+
+    // Every stored pixel as a piece of a column, bucketed by column in drawing order.
+    struct Piece {
+        int top, bottom, group;
+    };
+    int left = INT_MAX, rightmost = INT_MIN;
+    std::size_t pieces = 0;
+    auto eachPiece = [&](auto&& f) {
+        for (std::size_t g = 0; g < static_cast<std::size_t>(Groups); ++g) {
+            if (!of[g])
+                continue;
+            for (const QRect& r : segments[g / 3]->pixels[g % 3])
+                for (int x = r.left(); x <= r.right(); ++x)
+                    f(x, r.top(), r.bottom(), static_cast<int>(g));
+        }
+    };
+    eachPiece([&](int x, int, int, int) {
+        left = std::min(left, x);
+        rightmost = std::max(rightmost, x);
+        ++pieces;
+    });
+    for (auto& v : t.visible)
+        v.clear();
+    t.visibleOf = of;
+    t.visibleKept = true;
+    if (pieces == 0)
+        return;
+    std::vector<std::size_t> start(static_cast<std::size_t>(rightmost - left + 2), 0);
+    eachPiece([&](int x, int, int, int) { ++start[static_cast<std::size_t>(x - left + 1)]; });
+    for (std::size_t i = 1; i < start.size(); ++i)
+        start[i] += start[i - 1];
+    std::vector<Piece> byColumn(pieces);
+    std::vector<std::size_t> fillAt(start.begin(), start.end() - 1);
+    eachPiece([&](int x, int top, int bottom, int g) {
+        byColumn[fillAt[static_cast<std::size_t>(x - left)]++] = {top, bottom, g};
+    });
+
+    // Column by column, from the last paint back: each piece keeps what the covered stretches of
+    // the later ones leave free.
+    std::vector<std::pair<int, int>> covered, merged;
+    for (int x = left; x <= rightmost; ++x) {
+        const std::size_t from = start[static_cast<std::size_t>(x - left)];
+        const std::size_t to = start[static_cast<std::size_t>(x - left + 1)];
+        covered.clear();
+        for (std::size_t i = to; i-- > from;) {
+            const Piece& piece = byColumn[i];
+            std::vector<QRect>& out = t.visible[static_cast<std::size_t>(piece.group)];
+            int y = piece.top;
+            for (const auto& [a, b] : covered) {
+                if (b < y)
+                    continue;
+                if (a > piece.bottom)
+                    break;
+                if (a > y)
+                    out.emplace_back(x, y, 1, a - y);
+                y = std::max(y, b + 1);
+                if (y > piece.bottom)
+                    break;
+            }
+            if (y <= piece.bottom)
+                out.emplace_back(x, y, 1, piece.bottom - y + 1);
+            // Add the piece to the covered stretches, merging those it touches.
+            merged.clear();
+            std::pair<int, int> add{piece.top, piece.bottom};
+            bool placed = false;
+            for (const auto& c : covered) {
+                if (c.second + 1 < add.first) {
+                    merged.push_back(c);
+                } else if (add.second + 1 < c.first) {
+                    if (!placed)
+                        merged.push_back(add);
+                    placed = true;
+                    merged.push_back(c);
+                } else {
+                    add = {std::min(add.first, c.first), std::max(add.second, c.second)};
+                }
+            }
+            if (!placed)
+                merged.push_back(add);
+            covered.swap(merged);
+        }
+    }
+}
+
 void Painter::traces()
 {
     // The traces lie inside the plot horizontally, so the plain rectangle below the strip clips
     // them as the excluded strip would, at the raster engine's fast path.
     const RunWriter writer(p, QRect(0, top, W, H - top), callerClips);
     m_runWriter = &writer;
+    // Traces 0..17 in drawing order: the averages of slots 1..6, the minimums, the maximums.
+    auto listOf = [this](int index) -> const std::vector<float>* {
+        const TChannel* c = cs.GetChannel(index % 6 + 1);
+        const auto k = static_cast<std::size_t>(index % 6);
+        const int kind = index / 6;
+        if (!c || !(kind == 0 ? v.ShowAvg : kind == 1 ? v.ShowMin : v.ShowMax)[k])
+            return nullptr;
+        return kind == 0 ? &c->Average : kind == 1 ? &c->Minimum : &c->Maximum;
+    };
+    std::array<QColor, 18> colours;
+    for (std::size_t k = 0; k < 6; ++k) {
+        colours[k] = style.AvgColour[k];
+        colours[k + 6] = style.MinColour[k];
+        colours[k + 12] = style.MaxColour[k];
+    }
+    std::array<const TraceSegments*, 18> kept{};
+    const std::vector<QRect>* visible = nullptr;
+    if (envelope) {
+        for (int index = 0; index < 18; ++index)
+            if (const std::vector<float>* list = listOf(index))
+                kept[static_cast<std::size_t>(index)] = keptTrace(index, *list);
+        if (writer.active()) {
+            keepVisible(kept, colours);
+            visible = envelope->traces().visible.data();
+        }
+    }
+    auto draw = [&](int index) {
+        const auto n = static_cast<std::size_t>(index);
+        if (envelope) {
+            if (kept[n])
+                drawSegments(*kept[n], colours[n], visible ? visible + 3 * n : nullptr);
+        } else if (const std::vector<float>* list = listOf(index)) {
+            trace(index, *list, colours[n]);
+        }
+    };
     p.save();
     p.setClipRect(0, top, W, H - top, Qt::IntersectClip);
-    for (int slot = 1; slot <= 6; ++slot) {
-        const TChannel* c = cs.GetChannel(slot);
-        if (c && v.ShowAvg[static_cast<std::size_t>(slot - 1)])
-            trace(slot - 1, c->Average, style.AvgColour[static_cast<std::size_t>(slot - 1)]);
-    }
+    for (int index = 0; index < 6; ++index)
+        draw(index);
     p.restore();
     if (v.ShowComments)
         comments();
     p.save();
     p.setClipRect(0, top, W, H - top, Qt::IntersectClip);
-    for (int slot = 1; slot <= 6; ++slot) {
-        const TChannel* c = cs.GetChannel(slot);
-        if (c && v.ShowMin[static_cast<std::size_t>(slot - 1)])
-            trace(slot + 5, c->Minimum, style.MinColour[static_cast<std::size_t>(slot - 1)]);
-    }
-    for (int slot = 1; slot <= 6; ++slot) {
-        const TChannel* c = cs.GetChannel(slot);
-        if (c && v.ShowMax[static_cast<std::size_t>(slot - 1)])
-            trace(slot + 11, c->Maximum, style.MaxColour[static_cast<std::size_t>(slot - 1)]);
-    }
+    for (int index = 6; index < 18; ++index)
+        draw(index);
     p.restore();
     m_runWriter = nullptr;
 }
