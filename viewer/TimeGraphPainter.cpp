@@ -309,31 +309,7 @@ struct TraceSegments {
             stamped[c] = whole;
             if (!whole)
                 out.clear();
-            else
-                mergeColumns(out);
         }
-    }
-    // A line's pixels mostly lie on the runs of the columns it joins: the column pieces are
-    // merged into one run per stretch of a column, so that each pixel is stored once.
-    static void mergeColumns(std::vector<QRect>& rects)
-    {
-        auto columnsEnd = std::partition(rects.begin(), rects.end(), [](const QRect& r) { return r.width() == 1; });
-        std::sort(rects.begin(), columnsEnd, [](const QRect& a, const QRect& b) {
-            return a.x() != b.x() ? a.x() < b.x() : a.top() < b.top();
-        });
-        auto out = rects.begin();
-        for (auto r = rects.begin(); r != columnsEnd; ++r) {
-            if (out != rects.begin()) {
-                QRect& last = *(out - 1);
-                if (last.x() == r->x() && r->top() <= last.bottom() + 1) {
-                    last.setBottom(std::max(last.bottom(), r->bottom()));
-                    continue;
-                }
-            }
-            *out++ = *r;
-        }
-        out = std::move(columnsEnd, rects.end(), out);
-        rects.erase(out, rects.end());
     }
 };
 
