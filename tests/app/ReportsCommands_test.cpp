@@ -264,6 +264,8 @@ TEST_F(ReportsCommandsTest, InterruptionLoggerWindowPreviewsItsFourReports)
 {
     openInterruptionRecording(5);
     ASSERT_TRUE(qobject_cast<TfrmILChild*>(window->ActiveRecordingChild()));
+    EXPECT_TRUE(window->ReportsCommands->tbsReports->isEnabled());
+    EXPECT_FALSE(window->ReportsCommands->tbiPreviewSummary->isVisible());
     expectPreviews({{&TfrmQVMain::tbiPreviewVoltageGraphClick, form(frmILReportGraph())},
                     {&TfrmQVMain::tbiPreviewStatsClick, form(frmILReportStats())},
                     {&TfrmQVMain::tbiPreviewDataListClick, form(frmILReportDataList())},
@@ -296,6 +298,8 @@ TEST_F(ReportsCommandsTest, DatabaseWindowPrintsTheSelectedRecordsDocket)
     window->VarilogDatabase1->trigger();
     auto* db = qobject_cast<TFormDB*>(window->DatabaseForm.data());
     ASSERT_TRUE(db && window->IsDatabaseActive());
+    EXPECT_TRUE(window->ReportsCommands->tbsReports->isEnabled());
+    EXPECT_TRUE(window->ReportsCommands->tbiPreviewDBDocket->isVisible());
     ASSERT_EQ(db->SGList->rowCount(), 2);
 
     // Row 0 (no record row current): the docket item does nothing; the Reports button says that
@@ -359,6 +363,8 @@ TEST_F(ReportsCommandsTest, CalibrationManagerPreviewsItsRegisterAndDoesNotPrint
 {
     window->jvbtnCalibrationManagerClick();
     ASSERT_TRUE(window->IsCalibrationManagerActive());
+    EXPECT_TRUE(window->Reports1->isEnabled());
+    EXPECT_TRUE(window->ReportsCommands->tbiPreviewCalibrationManager->isVisible());
     window->sbtnToolPrintClick();
     EXPECT_TRUE(outputs.empty());
     window->tbsReportsClick();
