@@ -156,7 +156,7 @@ TAboutBox::TAboutBox(TfrmQVMain* main, QWidget* parent) : QDialog(parent), m_mai
     for (QLabel* l : {lblCompanyName, lblAddress1, lblAddress2, lblCountry})
         contacts->addWidget(l, row++, 0, 1, 2);
     const std::pair<const char*, QLabel*> captioned[] = {
-        {"Tel:", lblTelephone}, {"Fax:", lblFax}, {"Email:", lblEmail}, {"Web:", lblWeb}};
+        {TEXT_NOOP("Tel:"), lblTelephone}, {TEXT_NOOP("Fax:"), lblFax}, {TEXT_NOOP("Email:"), lblEmail}, {TEXT_NOOP("Web:"), lblWeb}};
     for (const auto& [caption, value] : captioned) {
         contacts->addWidget(new QLabel(Translate(caption), this), row, 0);
         contacts->addWidget(value, row++, 1);

@@ -280,9 +280,9 @@ void TfrmQVMain::loadDatabaseAtStart()
     const QFileInfo file(location);
     QString question;
     if (file.fileName().toLower() == QLatin1String("sample.db"))
-        question = QStringLiteral("You are currently using an Quorvane Sample Database.  Would you like to select another Database instead?");
+        question = TEXT_NOOP("You are currently using an Quorvane Sample Database.  Would you like to select another Database instead?");
     else if (!location.isEmpty() && location.endsWith(QLatin1String(".dba")))
-        question = QStringLiteral("You are currently using an Archived Quorvane Database.  Would you like to select another Database instead?");
+        question = TEXT_NOOP("You are currently using an Archived Quorvane Database.  Would you like to select another Database instead?");
     if (!question.isEmpty()
         && MessageDlgEx(Translate(question), MsgIcon::Information, MsgButtons::YesNo) == MsgResult::Yes) {
         DatabaseLocation1Click();
@@ -431,10 +431,10 @@ void TfrmQVMain::OpenDataFile(const QString& fileName)
         if (type == LoggerTypeOldModel || type == LoggerTypeUnknown) {
             giveUp();
             MessageDlgEx(Translate(type == LoggerTypeOldModel
-                                       ? QStringLiteral("The selected file comes from an older Logger model, which this "
+                                       ? TEXT_NOOP("The selected file comes from an older Logger model, which this "
                                                         "version of Quorvane cannot use.  An older version of Quorvane, "
                                                         "available from Pellmor Ltd., reads it.")
-                                       : QStringLiteral("The selected file is not from an Pellmor Logger and cannot be "
+                                       : TEXT_NOOP("The selected file is not from an Pellmor Logger and cannot be "
                                                         "used with Quorvane.  Please contact your local distributor or "
                                                         "Pellmor Ltd. for more information.")),
                          MsgIcon::Warning, MsgButtons::OK);
@@ -624,8 +624,8 @@ void TfrmQVMain::ShowFileInformation(bool show, TVarilog* recording)
             lblFileAvgPeriod->setText(period + Translate("EN50160"));
         else
             lblFileAvgPeriod->setText(period + QString::number(recording->GetResolution())
-                                      + Translate(recording->GetResolutionUnits() == 2 ? QStringLiteral(" Seconds")
-                                                                                       : QStringLiteral(" Minutes")));
+                                      + Translate(recording->GetResolutionUnits() == 2 ? TEXT_NOOP(" Seconds")
+                                                                                       : TEXT_NOOP(" Minutes")));
     }
     lblFileStartDate->setText(Translate("Start:") + QLatin1Char(' ') + DateTimeText(recording->GetFirstSampleTime()));
     lblFileStopDate->setText(Translate("Stop:") + QLatin1Char(' ') + DateTimeText(recording->GetLastSampleTime()));

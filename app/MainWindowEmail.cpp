@@ -149,8 +149,8 @@ void TfrmQVMain::emailActiveRecording(int account)
         tmrDisplayEmail->start();
         return;
     }
-    const QString which = account == 0 ? QStringLiteral("Your Email Options have not been configured for the default account.")
-                                       : QStringLiteral("Your Email Options have not been configured for this account.");
+    const QString which = account == 0 ? TEXT_NOOP("Your Email Options have not been configured for the default account.")
+                                       : TEXT_NOOP("Your Email Options have not been configured for this account.");
     if (MessageDlgEx(Translate(which) + QStringLiteral("\r\n\r\n")
                          + Translate("Would you like to configure your Email Options now?"),
                      MsgIcon::Information, MsgButtons::YesNo)

@@ -37,12 +37,12 @@ struct TreeGroup {
     std::initializer_list<const char*> pages;  // empty: the group is a page of its own
 };
 const TreeGroup kGeneralTree[] = {
-    {"PC Settings", {"Logger Communications"}},
-    {"General", {"General Settings", "Company Logo"}},
-    {"Graphs", {"Graph Settings", "Default Data Display", "Power / Energy Settings", "Graph Colour Settings"}},
-    {"Loggers", {"Logger Setup", "AC Voltage Settings", "AC Current Settings", "DC Voltage Settings"}},
-    {"Database", {}},
-    {"Troubleshooting", {}},
+    {TEXT_NOOP("PC Settings"), {TEXT_NOOP("Logger Communications")}},
+    {TEXT_NOOP("General"), {TEXT_NOOP("General Settings"), TEXT_NOOP("Company Logo")}},
+    {TEXT_NOOP("Graphs"), {TEXT_NOOP("Graph Settings"), TEXT_NOOP("Default Data Display"), TEXT_NOOP("Power / Energy Settings"), TEXT_NOOP("Graph Colour Settings")}},
+    {TEXT_NOOP("Loggers"), {TEXT_NOOP("Logger Setup"), TEXT_NOOP("AC Voltage Settings"), TEXT_NOOP("AC Current Settings"), TEXT_NOOP("DC Voltage Settings")}},
+    {TEXT_NOOP("Database"), {}},
+    {TEXT_NOOP("Troubleshooting"), {}},
 };
 
 constexpr int PageRole = Qt::UserRole + 1;

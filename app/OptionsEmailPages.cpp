@@ -26,7 +26,7 @@ void TDlgSystemSetup::buildEmailPages()
     static_cast<QVBoxLayout*>(page->layout())->addLayout(accountRow);
     page->layout()->addWidget(note(page, T("The Email SMTP Server Settings for the selected account can be altered "
                                            "in the SMTP Server Settings section.")));
-    QGroupBox* details = addGroup(page, "Details");
+    QGroupBox* details = addGroup(page, TEXT_NOOP("Details"));
     auto* form = new QFormLayout(details);
     txtAccountName = named(new QLineEdit(details), "txtAccountName");
     txtUserEmail = named(new QLineEdit(details), "txtUserEmail");
@@ -45,7 +45,7 @@ void TDlgSystemSetup::buildEmailPages()
     finishPage(page);
 
     page = tabEmail_SMTPServerSettings;
-    QGroupBox* selected = addGroup(page, "Selected Email Account");
+    QGroupBox* selected = addGroup(page, TEXT_NOOP("Selected Email Account"));
     auto* selectedLayout = new QVBoxLayout(selected);
     lblSelectedEmailAccount = named(new QLabel(selected), "lblSelectedEmailAccount");
     lblSelectedEmailAccount->setTextFormat(Qt::PlainText);
@@ -54,7 +54,7 @@ void TDlgSystemSetup::buildEmailPages()
     lblSelectedEmailAccount->setFont(bold);
     selectedLayout->addWidget(lblSelectedEmailAccount);
     selectedLayout->addWidget(note(selected, T("The settings listed below refer to your Selected Email Account only.")));
-    QGroupBox* server = addGroup(page, "SMTP Server Details");
+    QGroupBox* server = addGroup(page, TEXT_NOOP("SMTP Server Details"));
     auto* serverForm = new QFormLayout(server);
     txtSMTPServer = named(new QLineEdit(server), "txtSMTPServer");
     txtSMTPPort = named(new QLineEdit(server), "txtSMTPPort");

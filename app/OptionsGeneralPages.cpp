@@ -46,7 +46,7 @@ void TDlgSystemSetup::buildLoggerCommunications()
 {
     QWidget* page = tabGeneral_LoggerCommunications =
         addPage(pgcGeneral, UI_TEXT("Logger Communications"), "tabGeneral_LoggerCommunications");
-    QGroupBox* ports = addGroup(page, "COM Port Settings");
+    QGroupBox* ports = addGroup(page, TEXT_NOOP("COM Port Settings"));
     auto* form = new QFormLayout(ports);
     SEComPort = named(new TClampSpinBox(ports, 1, 99), "SEComPort");
     SEComPort->setMaximumWidth(90);
@@ -67,7 +67,7 @@ void TDlgSystemSetup::buildLoggerCommunications()
                                "Logger via USB/RS232 and run the Automatic COM Port Detection Wizard from the Tools "
                                "menu in PROGRAM_NAME.")));
 
-    QGroupBox* download = addGroup(page, "Logger Download Settings");
+    QGroupBox* download = addGroup(page, TEXT_NOOP("Logger Download Settings"));
     auto* downloadForm = new QFormLayout(download);
     cboCorvexDownloadSpeed = named(new QComboBox(download), "cboCorvexDownloadSpeed");
     cboCorvexDownloadSpeed->addItems({QStringLiteral("19.2 Kbps"), QStringLiteral("57.6 Kbps")});
@@ -87,7 +87,7 @@ void TDlgSystemSetup::buildGeneralSettings()
 {
     QWidget* page = tabGeneral_GeneralSettings =
         addPage(pgcGeneral, UI_TEXT("General Settings"), "tabGeneral_GeneralSettings");
-    QGroupBox* folder = addGroup(page, "Default Data File Directory");
+    QGroupBox* folder = addGroup(page, TEXT_NOOP("Default Data File Directory"));
     auto* folderRow = new QHBoxLayout(folder);
     txtDefaultDirectory = named(new QLineEdit(folder), "txtDefaultDirectory");
     txtDefaultDirectory->setReadOnly(true);
@@ -96,7 +96,7 @@ void TDlgSystemSetup::buildGeneralSettings()
     folderRow->addWidget(txtDefaultDirectory, 1);
     folderRow->addWidget(sbtnDefaultDirectory);
 
-    QGroupBox* general = addGroup(page, "General");
+    QGroupBox* general = addGroup(page, TEXT_NOOP("General"));
     auto* form = new QFormLayout(general);
     cboPaperSize = named(new QComboBox(general), "cboPaperSize");
     cboPaperSize->addItems({QStringLiteral("A4"), QStringLiteral("Letter")});
@@ -122,7 +122,7 @@ void TDlgSystemSetup::buildGeneralSettings()
     form->addRow(chkDisplayOutlookBar);
     form->addRow(chkEnableDatabaseAlarm);
 
-    grpWebUpdate = named(addGroup(page, "Web Update"), "grpWebUpdate");
+    grpWebUpdate = named(addGroup(page, TEXT_NOOP("Web Update")), "grpWebUpdate");
     auto* webLayout = new QVBoxLayout(grpWebUpdate);
     chkWeeklyWebUpdateCheck =
         named(new QCheckBox(T("Check for an Update once every week"), grpWebUpdate), "chkWeeklyWebUpdateCheck");
@@ -142,7 +142,7 @@ void TDlgSystemSetup::buildCompanyLogo()
 {
     QWidget* page = tabGeneral_CompanyLogo =
         addPage(pgcGeneral, UI_TEXT("Company Logo"), "tabGeneral_CompanyLogo");
-    QGroupBox* group = addGroup(page, "Company Logo");
+    QGroupBox* group = addGroup(page, TEXT_NOOP("Company Logo"));
     auto* layout = new QVBoxLayout(group);
     layout->addWidget(note(group, T("This screen allows you to choose a logo to place on printouts.  This logo will also "
                                     "appear on the printed Dispatch Docket.\r\n\r\nEnsure that the logo you choose "
@@ -176,7 +176,7 @@ void TDlgSystemSetup::buildCompanyLogo()
 void TDlgSystemSetup::buildLoggerSetup()
 {
     QWidget* page = tabGeneral_LoggerSetup = addPage(pgcGeneral, UI_TEXT("Logger Setup"), "tabGeneral_LoggerSetup");
-    QGroupBox* group = addGroup(page, "Default Averaging Period");
+    QGroupBox* group = addGroup(page, TEXT_NOOP("Default Averaging Period"));
     auto* layout = new QVBoxLayout(group);
     RBEN50160 = named(new QRadioButton(T("EN50160 (Rolling 10 minutes average)"), group), "RBEN50160");
     RBSample = named(new QRadioButton(T("Averaging Period"), group), "RBSample");
@@ -202,7 +202,7 @@ void TDlgSystemSetup::buildLoggerSetup()
 void TDlgSystemSetup::buildDatabase()
 {
     QWidget* page = tabGeneral_Database = addPage(pgcGeneral, UI_TEXT("Database"), "tabGeneral_Database");
-    QGroupBox* file = addGroup(page, "Database File");
+    QGroupBox* file = addGroup(page, TEXT_NOOP("Database File"));
     auto* fileRow = new QHBoxLayout(file);
     dbLocationEdit = named(new QLineEdit(file), "dbLocationEdit");
     dbLocationEdit->setReadOnly(true);
@@ -210,7 +210,7 @@ void TDlgSystemSetup::buildDatabase()
     fileRow->addWidget(dbLocationEdit, 1);
     fileRow->addWidget(Button1);
 
-    QGroupBox* lock = addGroup(page, "Remove Database Lock");
+    QGroupBox* lock = addGroup(page, TEXT_NOOP("Remove Database Lock"));
     auto* lockLayout = new QVBoxLayout(lock);
     lblLockWarningTitle = named(new QLabel(T("Warning"), lock), "lblLockWarningTitle");
     QFont bold = lblLockWarningTitle->font();
@@ -234,7 +234,7 @@ void TDlgSystemSetup::buildTroubleshooting()
 {
     QWidget* page = tabGeneral_Troubleshooting =
         addPage(pgcGeneral, UI_TEXT("Troubleshooting"), "tabGeneral_Troubleshooting");
-    QGroupBox* delay = addGroup(page, "Communications Delay for 6-Channel Loggers");
+    QGroupBox* delay = addGroup(page, TEXT_NOOP("Communications Delay for 6-Channel Loggers"));
     auto* form = new QFormLayout(delay);
     seTellanRTSDelay = named(new TClampSpinBox(delay, 1, 10000), "seTellanRTSDelay");
     auto* delayRow = new QHBoxLayout;
@@ -243,7 +243,7 @@ void TDlgSystemSetup::buildTroubleshooting()
     delayRow->addStretch(1);
     form->addRow(T("Communications Delay"), delayRow);
     form->addRow(note(delay, T("Note: this delay applies to the VC6, VC6B and I6 only.")));
-    QGroupBox* correction = addGroup(page, "Calibration Correction");
+    QGroupBox* correction = addGroup(page, TEXT_NOOP("Calibration Correction"));
     auto* correctionLayout = new QVBoxLayout(correction);
     chkApplyCalibrationCorrection =
         named(new QCheckBox(T("Apply Calibration Correction to all downloaded data/opened files"), correction),
@@ -261,7 +261,7 @@ void TDlgSystemSetup::buildVoltageOptimisation()
 {
     QWidget* page = tabGeneral_VoltageOptimisationSettings = addPage(
         pgcGeneral, UI_TEXT("Voltage Optimisation Settings"), "tabGeneral_VoltageOptimisationSettings");
-    QGroupBox* group = addGroup(page, "Voltage Optimisation Settings");
+    QGroupBox* group = addGroup(page, TEXT_NOOP("Voltage Optimisation Settings"));
     auto* form = new QFormLayout(group);
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     seVoltageOptimisationLevel = named(new TClampSpinBox(group, 1, 1000), "seVoltageOptimisationLevel");

@@ -49,12 +49,12 @@ struct InfoColour {
     Colour field;
 };
 const InfoColour kInfoColours[6] = {
-    {"CCBOverTolerance", "Voltage/Current > Tolerance", &TSystemSettings::OverTolerance},
-    {"CCBUnderTolerance", "Voltage/Current < Tolerance", &TSystemSettings::UnderTolerance},
-    {"CCBTolerance", "Tolerance Lines", &TSystemSettings::Tolerance},
-    {"CCBAverage", "Average Voltage/Current", &TSystemSettings::Average},
-    {"CCBNominal", "Nominal Voltage/Current", &TSystemSettings::Nominal},
-    {"CCBVerticalLine", "Marker Line on Graph", &TSystemSettings::Vertical_Lines},
+    {"CCBOverTolerance", TEXT_NOOP("Voltage/Current > Tolerance"), &TSystemSettings::OverTolerance},
+    {"CCBUnderTolerance", TEXT_NOOP("Voltage/Current < Tolerance"), &TSystemSettings::UnderTolerance},
+    {"CCBTolerance", TEXT_NOOP("Tolerance Lines"), &TSystemSettings::Tolerance},
+    {"CCBAverage", TEXT_NOOP("Average Voltage/Current"), &TSystemSettings::Average},
+    {"CCBNominal", TEXT_NOOP("Nominal Voltage/Current"), &TSystemSettings::Nominal},
+    {"CCBVerticalLine", TEXT_NOOP("Marker Line on Graph"), &TSystemSettings::Vertical_Lines},
 };
 
 TColor& colourField(TSystemSettings& s, int list)
@@ -95,7 +95,7 @@ void TDlgSystemSetup::buildGraphSettings()
         if (!m_loading)
             MarkDataSettingsChanged();
     };
-    QGroupBox* graph = addGroup(page, "Graph Settings");
+    QGroupBox* graph = addGroup(page, TEXT_NOOP("Graph Settings"));
     auto* grid = new QGridLayout(graph);
     chkTruncateLeadingZeroes = named(new QCheckBox(T("Hide zeroes at graph-end"), graph), "chkTruncateLeadingZeroes");
     seNumberPointsRemoved = named(new TClampSpinBox(graph, 0, 10), "seNumberPointsRemoved");
@@ -116,7 +116,7 @@ void TDlgSystemSetup::buildGraphSettings()
     grid->addWidget(note(graph, T("Note: enabling this option disables the Current/Voltage Range options.")), 5, 0, 1, 2);
     grid->setColumnStretch(2, 1);
 
-    QGroupBox* comment = addGroup(page, "Out of Tolerance value processing");
+    QGroupBox* comment = addGroup(page, TEXT_NOOP("Out of Tolerance value processing"));
     auto* commentLayout = new QVBoxLayout(comment);
     chkCommentOutOfToleranceValues =
         named(new QCheckBox(T("Automatically process values after reading data from a Logger"), comment),
@@ -127,7 +127,7 @@ void TDlgSystemSetup::buildGraphSettings()
     commentLayout->addWidget(note(comment, T("Add a comment with the text below to any values outside the Tolerance band")));
     commentLayout->addWidget(txtCommentOutOfToleranceValues);
 
-    QGroupBox* region = addGroup(page, "EN50160 Graph Region");
+    QGroupBox* region = addGroup(page, TEXT_NOOP("EN50160 Graph Region"));
     auto* regionLayout = new QGridLayout(region);
     chkShowYellowEN50160RegionOnPrint =
         named(new QCheckBox(T("Print Yellow EN50160 Region"), region), "chkShowYellowEN50160RegionOnPrint");
@@ -184,7 +184,7 @@ void TDlgSystemSetup::buildDefaultDataDisplay()
 {
     QWidget* page = tabGeneral_DefaultDataDisplay =
         addPage(pgcGeneral, UI_TEXT("Default Data Display"), "tabGeneral_DefaultDataDisplay");
-    QGroupBox* group = addGroup(page, "Default Data Display");
+    QGroupBox* group = addGroup(page, TEXT_NOOP("Default Data Display"));
     auto* grid = new QGridLayout(group);
     grid->addWidget(note(group, T("Checked items are displayed by default when displaying Graphs.")), 0, 0, 1, 4);
     static const char* const kinds[3] = {"min", "avg", "max"};
@@ -199,7 +199,7 @@ void TDlgSystemSetup::buildDefaultDataDisplay()
         }
     }
     grid->setColumnStretch(4, 1);
-    QGroupBox* items = addGroup(page, "Graph Items");
+    QGroupBox* items = addGroup(page, TEXT_NOOP("Graph Items"));
     auto* itemsLayout = new QVBoxLayout(items);
     chkGraphDisplayTolerance = named(new QCheckBox(T("Tolerance Bands"), items), "chkGraphDisplayTolerance");
     chkGraphDisplayFirstMarker = named(new QCheckBox(T("First Graph Marker"), items), "chkGraphDisplayFirstMarker");
@@ -220,7 +220,7 @@ void TDlgSystemSetup::buildPowerEnergy()
 {
     QWidget* page = tabGeneral_PowerEnergySettings =
         addPage(pgcGeneral, UI_TEXT("Power / Energy Settings"), "tabGeneral_PowerEnergySettings");
-    QGroupBox* group = addGroup(page, "Power / Energy Settings");
+    QGroupBox* group = addGroup(page, TEXT_NOOP("Power / Energy Settings"));
     auto* grid = new QGridLayout(group);
     txtPowerFactor = named(new TClampDoubleSpinBox(group, 0, 100000, 2), "txtPowerFactor");
     txtPowerFactor->setButtonSymbols(QAbstractSpinBox::NoButtons);
@@ -236,7 +236,7 @@ void TDlgSystemSetup::buildPowerEnergy()
     grid->addWidget(note(group, T("Note: the Currency Symbol is defined in General Settings.")), 2, 0, 1, 4);
     grid->setColumnStretch(3, 1);
 
-    QGroupBox* voltage = addGroup(page, "Default Voltage for Power/Energy with no Voltage measurement");
+    QGroupBox* voltage = addGroup(page, TEXT_NOOP("Default Voltage for Power/Energy with no Voltage measurement"));
     auto* form = new QFormLayout(voltage);
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     sePowerVoltageDefault = named(new TClampSpinBox(voltage, 1, 1000), "sePowerVoltageDefault");
@@ -264,11 +264,11 @@ void TDlgSystemSetup::buildGraphColours()
         connect(list, &QComboBox::activated, this, [this, list](int item) { colourListActivated(list, item); });
         return list;
     };
-    QGroupBox* info = addGroup(page, "Graph Information/Marker Colours");
+    QGroupBox* info = addGroup(page, TEXT_NOOP("Graph Information/Marker Colours"));
     auto* form = new QFormLayout(info);
     for (int i = 0; i < 6; ++i)
         form->addRow(T(kInfoColours[i].label), makeList(info, kInfoColours[i].name, i));
-    QGroupBox* channels = addGroup(page, "Graph Channel Colours");
+    QGroupBox* channels = addGroup(page, TEXT_NOOP("Graph Channel Colours"));
     auto* grid = new QGridLayout(channels);
     grid->addWidget(new QLabel(T("Min. Voltage/Current"), channels), 0, 1);
     grid->addWidget(new QLabel(T("Avg. Voltage/Current "), channels), 0, 2);

@@ -70,14 +70,14 @@ struct AxisRange {
     int maximum;
 };
 const AxisRange kRanges[8] = {
-    {"SEUpperVoltage", "Y Axis Upper Voltage", &TSystemSettings::DefaultUpperVoltage, 600},
-    {"SELowerVoltage", "Y Axis Lower Voltage", &TSystemSettings::DefaultLowerVoltage, 600},
-    {"SEPtPUpperVoltage", "Y Axis Upper Voltage", &TSystemSettings::PtPDefaultUpperVoltage, 600},
-    {"SEPtPLowerVoltage", "Y Axis Lower Voltage", &TSystemSettings::PtPDefaultLowerVoltage, 600},
-    {"SEUpperCurrent", "Y Axis Upper Current", &TSystemSettings::DefaultUpperCurrent, 3000},
-    {"SELowerCurrent", "Y Axis Lower Current", &TSystemSettings::DefaultLowerCurrent, 3000},
-    {"seDCUpperVoltage", "Y Axis Upper Voltage", &TSystemSettings::DefaultDCUpperVoltage, 100},
-    {"seDCLowerVoltage", "Y Axis Lower Voltage", &TSystemSettings::DefaultDCLowerVoltage, 100},
+    {"SEUpperVoltage", TEXT_NOOP("Y Axis Upper Voltage"), &TSystemSettings::DefaultUpperVoltage, 600},
+    {"SELowerVoltage", TEXT_NOOP("Y Axis Lower Voltage"), &TSystemSettings::DefaultLowerVoltage, 600},
+    {"SEPtPUpperVoltage", TEXT_NOOP("Y Axis Upper Voltage"), &TSystemSettings::PtPDefaultUpperVoltage, 600},
+    {"SEPtPLowerVoltage", TEXT_NOOP("Y Axis Lower Voltage"), &TSystemSettings::PtPDefaultLowerVoltage, 600},
+    {"SEUpperCurrent", TEXT_NOOP("Y Axis Upper Current"), &TSystemSettings::DefaultUpperCurrent, 3000},
+    {"SELowerCurrent", TEXT_NOOP("Y Axis Lower Current"), &TSystemSettings::DefaultLowerCurrent, 3000},
+    {"seDCUpperVoltage", TEXT_NOOP("Y Axis Upper Voltage"), &TSystemSettings::DefaultDCUpperVoltage, 100},
+    {"seDCLowerVoltage", TEXT_NOOP("Y Axis Lower Voltage"), &TSystemSettings::DefaultDCLowerVoltage, 100},
 };
 
 QString rangeNote()
@@ -96,8 +96,8 @@ void TDlgSystemSetup::buildNominalSet(int index, QWidget* group, const char* con
     const int c = names[0] && index % 2 == 1 ? 5 : 0;
     if (names[0]) {
         const bool second = index % 2 == 1;
-        const char* caption = index >= SetCurrent1 ? (second ? "Current Default 2" : "Current Default 1")
-                                                   : (second ? "Voltage Default 2" : "Voltage Default 1");
+        const char* caption = index >= SetCurrent1 ? (second ? TEXT_NOOP("Current Default 2") : TEXT_NOOP("Current Default 1"))
+                                                   : (second ? TEXT_NOOP("Voltage Default 2") : TEXT_NOOP("Voltage Default 1"));
         set.inUse = named(new QCheckBox(T(caption), group), names[0]);
         grid->addWidget(set.inUse, 0, c, 1, 4);
     }
@@ -190,26 +190,26 @@ void TDlgSystemSetup::buildMeasurementPages()
 
     QWidget* page = tabGeneral_ACVoltageSettings =
         addPage(pgcGeneral, UI_TEXT("AC Voltage Settings"), "tabGeneral_ACVoltageSettings");
-    QGroupBox* single = grid(addGroup(page, "Single Phase / Phase to Neutral Voltage Settings"));
+    QGroupBox* single = grid(addGroup(page, TEXT_NOOP("Single Phase / Phase to Neutral Voltage Settings")));
     buildNominalSet(SetNominal1, single, kSetNames[SetNominal1], T("Nominal Voltage"), 600);
     buildNominalSet(SetNominal2, single, kSetNames[SetNominal2], T("Nominal Voltage"), 600);
-    QGroupBox* ptp = grid(addGroup(page, "Phase to Phase Voltage Settings"));
+    QGroupBox* ptp = grid(addGroup(page, TEXT_NOOP("Phase to Phase Voltage Settings")));
     buildNominalSet(SetPtP1, ptp, kSetNames[SetPtP1], T("Nominal Voltage"), 600);
     buildNominalSet(SetPtP2, ptp, kSetNames[SetPtP2], T("Nominal Voltage"), 600);
-    addRanges(addGroup(page, "Voltage Range"), 0, 4, {T("Single Phase / Phase to Neutral"), T("Phase to Phase")});
-    addExclusion(page, "Minimum Voltage Value", chkExcludeMinVoltage, "chkExcludeMinVoltage", "Ignore V less than",
+    addRanges(addGroup(page, TEXT_NOOP("Voltage Range")), 0, 4, {T("Single Phase / Phase to Neutral"), T("Phase to Phase")});
+    addExclusion(page, TEXT_NOOP("Minimum Voltage Value"), chkExcludeMinVoltage, "chkExcludeMinVoltage", TEXT_NOOP("Ignore V less than"),
                  seExcludeMinVoltage, "seExcludeMinVoltage", 600);
     finishPage(page);
 
     page = tabGeneral_ACCurrentSettings =
         addPage(pgcGeneral, UI_TEXT("AC Current Settings"), "tabGeneral_ACCurrentSettings");
-    QGroupBox* current = grid(addGroup(page, "Current Settings"));
+    QGroupBox* current = grid(addGroup(page, TEXT_NOOP("Current Settings")));
     buildNominalSet(SetCurrent1, current, kSetNames[SetCurrent1], T("Nominal Current"), 3000);
     buildNominalSet(SetCurrent2, current, kSetNames[SetCurrent2], T("Nominal Current"), 3000);
-    addRanges(addGroup(page, "Current Range"), 4, 2, {});
-    addExclusion(page, "Minimum Current Value", chkExcludeMinCurrent, "chkExcludeMinCurrent",
-                 "Ignore Current less than", seExcludeMinCurrent, "seExcludeMinCurrent", 3000);
-    QGroupBox* disregard = addGroup(page, "VC6 and VC6B");
+    addRanges(addGroup(page, TEXT_NOOP("Current Range")), 4, 2, {});
+    addExclusion(page, TEXT_NOOP("Minimum Current Value"), chkExcludeMinCurrent, "chkExcludeMinCurrent",
+                 TEXT_NOOP("Ignore Current less than"), seExcludeMinCurrent, "seExcludeMinCurrent", 3000);
+    QGroupBox* disregard = addGroup(page, TEXT_NOOP("VC6 and VC6B"));
     auto* disregardLayout = new QGridLayout(disregard);
     chkDisregardTellanCurrentValues = named(new QCheckBox(T("Disregard current values below "), disregard),
                                             "chkDisregardTellanCurrentValues");
@@ -227,11 +227,11 @@ void TDlgSystemSetup::buildMeasurementPages()
 
     page = tabGeneral_DCVoltageSettings =
         addPage(pgcGeneral, UI_TEXT("DC Voltage Settings"), "tabGeneral_DCVoltageSettings");
-    QGroupBox* dc = grid(addGroup(page, "DC Voltage Settings"));
+    QGroupBox* dc = grid(addGroup(page, TEXT_NOOP("DC Voltage Settings")));
     buildNominalSet(SetDC, dc, kSetNames[SetDC], T("Nominal Voltage"), 600);
-    addRanges(addGroup(page, "Voltage Range"), 6, 2, {});
-    addExclusion(page, "Minimum Voltage Value", chkExcludeMinDCVoltage, "chkExcludeMinDCVoltage",
-                 "Ignore Voltage less than", seExcludeMinDCVoltage, "seExcludeMinDCVoltage", 3000);
+    addRanges(addGroup(page, TEXT_NOOP("Voltage Range")), 6, 2, {});
+    addExclusion(page, TEXT_NOOP("Minimum Voltage Value"), chkExcludeMinDCVoltage, "chkExcludeMinDCVoltage",
+                 TEXT_NOOP("Ignore Voltage less than"), seExcludeMinDCVoltage, "seExcludeMinDCVoltage", 3000);
     finishPage(page);
 
     NominalSets[SetNominal1].partner = &NominalSets[SetNominal2];

@@ -22,35 +22,35 @@ struct Tip {
 };
 
 const Tip kTips[] = {
-    {"Compare Graphs",
-     "Quormax allows you to easily compare (on one screen) different data files. Using the Compare Multiple Graphs "
-     "function, you can check for related problems or display several phases on the same screen!"},
-    {"Print Preview",
-     "The Print Preview facility with Quormax lets you see each of your Printouts before you print - making sure that "
-     "the printout is how you want it!"},
-    {"Save as Acrobat PDF and more!",
-     "By clicking 'Save Report' button on the Print Preview window, you can export to Acrobat PDF, RTF (Microsoft Word "
-     "compatible) and more with Quormax!"},
-    {"Record the Calibration Dates of Loggers",
-     "Quormax has a Calibration Manager that records the dates for recalibration of loggers. A printable list lets you "
-     "keep on top of your paperwork and the simple alarm feature lets you know when a logger is due for calibration."},
-    {"Email Data Files",
-     "Want to share data file with a colleague?  With Quormax, just click on the Email button to send the file along "
-     "with your own custom message!"},
-    {"Feature Request",
-     "If you have a feature you'd like to see in Quorvane please click on the Feature Request button and let us know "
-     "what you'd like. Most Customer Requests are included in Quorvane!"},
-    {"Enhanced Support for Quorvane",
-     "If you encounter any problems with Quorvane please click on the Support Information option in the Help menu.  "
-     "You can automatically email information about any issues to our Support team!"},
-    {"View Interruption Logger Data",
-     "Quorvane now lets you view data files from the IL720 Interruption Logger - no more need for a separate program "
-     "and Logger database!"},
-    {"Database Alarm",
-     "The new Database Alarm feature indicates to you automatically if a Logger is overdue for return from a customer."},
-    {"Web Update",
-     "Click on Web Update to make sure your Quorvane is up to date - making sure you're not missing out on any new "
-     "Quorvane features or problem fixes!"},
+    {TEXT_NOOP("Compare Graphs"),
+     TEXT_NOOP("Quormax allows you to easily compare (on one screen) different data files. Using the Compare Multiple Graphs "
+     "function, you can check for related problems or display several phases on the same screen!")},
+    {TEXT_NOOP("Print Preview"),
+     TEXT_NOOP("The Print Preview facility with Quormax lets you see each of your Printouts before you print - making sure that "
+     "the printout is how you want it!")},
+    {TEXT_NOOP("Save as Acrobat PDF and more!"),
+     TEXT_NOOP("By clicking 'Save Report' button on the Print Preview window, you can export to Acrobat PDF, RTF (Microsoft Word "
+     "compatible) and more with Quormax!")},
+    {TEXT_NOOP("Record the Calibration Dates of Loggers"),
+     TEXT_NOOP("Quormax has a Calibration Manager that records the dates for recalibration of loggers. A printable list lets you "
+     "keep on top of your paperwork and the simple alarm feature lets you know when a logger is due for calibration.")},
+    {TEXT_NOOP("Email Data Files"),
+     TEXT_NOOP("Want to share data file with a colleague?  With Quormax, just click on the Email button to send the file along "
+     "with your own custom message!")},
+    {TEXT_NOOP("Feature Request"),
+     TEXT_NOOP("If you have a feature you'd like to see in Quorvane please click on the Feature Request button and let us know "
+     "what you'd like. Most Customer Requests are included in Quorvane!")},
+    {TEXT_NOOP("Enhanced Support for Quorvane"),
+     TEXT_NOOP("If you encounter any problems with Quorvane please click on the Support Information option in the Help menu.  "
+     "You can automatically email information about any issues to our Support team!")},
+    {TEXT_NOOP("View Interruption Logger Data"),
+     TEXT_NOOP("Quorvane now lets you view data files from the IL720 Interruption Logger - no more need for a separate program "
+     "and Logger database!")},
+    {TEXT_NOOP("Database Alarm"),
+     TEXT_NOOP("The new Database Alarm feature indicates to you automatically if a Logger is overdue for return from a customer.")},
+    {TEXT_NOOP("Web Update"),
+     TEXT_NOOP("Click on Web Update to make sure your Quorvane is up to date - making sure you're not missing out on any new "
+     "Quorvane features or problem fixes!")},
 };
 
 } // namespace

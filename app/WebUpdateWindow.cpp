@@ -108,8 +108,8 @@ TfrmWebUpdate::TfrmWebUpdate(TfrmQVMain* main, QWidget* parent) : QDialog(parent
     pgcMain = new QStackedWidget(this);
     tabCheckForUpdate = new QWidget(pgcMain);
     auto* checkButtons = new QHBoxLayout(tabCheckForUpdate);
-    btnUpdate = button("btnUpdate", "Update Now!", tabCheckForUpdate);
-    btnUpdateLater = button("btnUpdateLater", "Update Later", tabCheckForUpdate);
+    btnUpdate = button("btnUpdate", TEXT_NOOP("Update Now!"), tabCheckForUpdate);
+    btnUpdateLater = button("btnUpdateLater", TEXT_NOOP("Update Later"), tabCheckForUpdate);
     checkButtons->addStretch();
     checkButtons->addWidget(btnUpdate);
     checkButtons->addWidget(btnUpdateLater);
@@ -124,8 +124,8 @@ TfrmWebUpdate::TfrmWebUpdate(TfrmQVMain* main, QWidget* parent) : QDialog(parent
     download->addWidget(lblBytesRemaining, 1, 1);
     download->addWidget(new QLabel(T("Transfer Rate:"), tabDownloadUpdate), 2, 0);
     download->addWidget(lblTransferRate, 2, 1);
-    btnInstallUpdate = button("btnInstallUpdate", "Install Update Now!", tabDownloadUpdate);
-    btnInstallUpdateLater = button("btnInstallUpdateLater", "Cancel Update", tabDownloadUpdate);
+    btnInstallUpdate = button("btnInstallUpdate", TEXT_NOOP("Install Update Now!"), tabDownloadUpdate);
+    btnInstallUpdateLater = button("btnInstallUpdateLater", TEXT_NOOP("Cancel Update"), tabDownloadUpdate);
     auto* downloadButtons = new QHBoxLayout;
     downloadButtons->addStretch();
     downloadButtons->addWidget(btnInstallUpdate);

@@ -93,27 +93,27 @@ const QList<TColourEntry>& NamedColours()
 {
     static const QList<TColourEntry> colours = [] {
         QList<TColourEntry> list = {
-            {QStringLiteral("Black"), 0x000000},    {QStringLiteral("Maroon"), 0x000080},
-            {QStringLiteral("Green"), 0x008000},    {QStringLiteral("Olive"), 0x008080},
-            {QStringLiteral("Navy"), 0x800000},     {QStringLiteral("Purple"), 0x800080},
-            {QStringLiteral("Teal"), 0x808000},     {QStringLiteral("Gray"), 0x808080},
-            {QStringLiteral("Silver"), 0xC0C0C0},   {QStringLiteral("Red"), 0x0000FF},
-            {QStringLiteral("Lime"), 0x00FF00},     {QStringLiteral("Yellow"), 0x00FFFF},
-            {QStringLiteral("Blue"), 0xFF0000},     {QStringLiteral("Fuchsia"), 0xFF00FF},
-            {QStringLiteral("Aqua"), 0xFFFF00},     {QStringLiteral("White"), 0xFFFFFF},
-            {QStringLiteral("Money Green"), 0xC0DCC0}, {QStringLiteral("Sky Blue"), 0xF0CAA6},
-            {QStringLiteral("Cream"), 0xF0FBFF},    {QStringLiteral("Medium Gray"), 0xA4A0A0},
-            {QStringLiteral("Orange"), 33023},      {QStringLiteral("Brown"), 16512},
+            {UI_TEXT("Black"), 0x000000},    {UI_TEXT("Maroon"), 0x000080},
+            {UI_TEXT("Green"), 0x008000},    {UI_TEXT("Olive"), 0x008080},
+            {UI_TEXT("Navy"), 0x800000},     {UI_TEXT("Purple"), 0x800080},
+            {UI_TEXT("Teal"), 0x808000},     {UI_TEXT("Gray"), 0x808080},
+            {UI_TEXT("Silver"), 0xC0C0C0},   {UI_TEXT("Red"), 0x0000FF},
+            {UI_TEXT("Lime"), 0x00FF00},     {UI_TEXT("Yellow"), 0x00FFFF},
+            {UI_TEXT("Blue"), 0xFF0000},     {UI_TEXT("Fuchsia"), 0xFF00FF},
+            {UI_TEXT("Aqua"), 0xFFFF00},     {UI_TEXT("White"), 0xFFFFFF},
+            {UI_TEXT("Money Green"), 0xC0DCC0}, {UI_TEXT("Sky Blue"), 0xF0CAA6},
+            {UI_TEXT("Cream"), 0xF0FBFF},    {UI_TEXT("Medium Gray"), 0xA4A0A0},
+            {UI_TEXT("Orange"), 33023},      {UI_TEXT("Brown"), 16512},
         };
         static const char* const system[] = {
-            "Scroll Bar",         "Background",          "Active Caption",       "Inactive Caption",
-            "Menu",               "Window",              "Window Frame",         "Menu Text",
-            "Window Text",        "Caption Text",        "Active Border",        "Inactive Border",
-            "Application Workspace", "Highlight",        "Highlight Text",       "Button Face",
-            "Button Shadow",      "Gray Text",           "Button Text",          "Inactive Caption Text",
-            "Button Highlight",   "3D Dark Shadow",      "3D Light",             "Info Text",
-            "Info Background",    "Hot Light",           "Gradient Active Caption", "Gradient Inactive Caption",
-            "Menu Highlight",     "Menu Bar",
+            TEXT_NOOP("Scroll Bar"),         TEXT_NOOP("Background"),          TEXT_NOOP("Active Caption"),       TEXT_NOOP("Inactive Caption"),
+            TEXT_NOOP("Menu"),               TEXT_NOOP("Window"),              TEXT_NOOP("Window Frame"),         TEXT_NOOP("Menu Text"),
+            TEXT_NOOP("Window Text"),        TEXT_NOOP("Caption Text"),        TEXT_NOOP("Active Border"),        TEXT_NOOP("Inactive Border"),
+            TEXT_NOOP("Application Workspace"), TEXT_NOOP("Highlight"),        TEXT_NOOP("Highlight Text"),       TEXT_NOOP("Button Face"),
+            TEXT_NOOP("Button Shadow"),      TEXT_NOOP("Gray Text"),           TEXT_NOOP("Button Text"),          TEXT_NOOP("Inactive Caption Text"),
+            TEXT_NOOP("Button Highlight"),   TEXT_NOOP("3D Dark Shadow"),      TEXT_NOOP("3D Light"),             TEXT_NOOP("Info Text"),
+            TEXT_NOOP("Info Background"),    TEXT_NOOP("Hot Light"),           TEXT_NOOP("Gradient Active Caption"), TEXT_NOOP("Gradient Inactive Caption"),
+            TEXT_NOOP("Menu Highlight"),     TEXT_NOOP("Menu Bar"),
         };
         for (int i = 0; i < static_cast<int>(std::size(system)); ++i) {
             const int index = i < 25 ? i : i + 1;  // no system colour 25

@@ -118,7 +118,7 @@ void visitSettings(TSystemSettings& s, V& v)
     v.integer(G, "ExcludeMinimumCurrentValue", s.ExcludeMinimumCurrentValue, 0);
     v.boolean(G, "CommentOutOfToleranceValues", s.CommentOutOfToleranceValues, false);
     v.text(G, "CommentOutOfToleranceValuesString", s.CommentOutOfToleranceValuesString,
-           QStringLiteral("Anomalous Value"), Text::Translated);
+           UI_TEXT("Anomalous Value"), Text::Translated);
     v.boolean(G, "PrintOutOfToleranceValuesInRed", s.PrintOutOfToleranceValuesInRed, false);
     v.boolean(G, "PrintOutOfToleranceValuesInRedDontAsk", s.PrintOutOfToleranceValuesInRedDontAsk, false);
     v.boolean(G, "ApplyCalibrationCorrection", s.ApplyCalibrationCorrection, true);
@@ -165,9 +165,9 @@ void visitSettings(TSystemSettings& s, V& v)
         v.integer(email, "SMTPPort" + n, a.SMTPPort, 25);
         v.text(email, "YourEmail" + n, a.YourEmail, QString(), Text::Plain);
         v.text(email, "ManagerEmail" + n, a.ManagerEmail, QString(), Text::Plain);
-        v.text(email, "SubjectEmail" + n, a.SubjectEmail, QStringLiteral("Quorvane Data File"),
+        v.text(email, "SubjectEmail" + n, a.SubjectEmail, UI_TEXT("Quorvane Data File"),
                Text::Translated);
-        v.text(email, "EmailMessage" + n, a.EmailMessage, QStringLiteral("Quorvane Data File Enclosed."),
+        v.text(email, "EmailMessage" + n, a.EmailMessage, UI_TEXT("Quorvane Data File Enclosed."),
                Text::Translated);
     }
 

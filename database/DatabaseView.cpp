@@ -31,10 +31,10 @@ QChar foldLetter(QChar c)
 
 QStringList Headings(int kind)
 {
-    const char* due = kind == InKind ? "In Date" : kind == OutKind ? "Due Date" : "Due/In Date";
+    const char* due = kind == InKind ? TEXT_NOOP("In Date") : kind == OutKind ? TEXT_NOOP("Due Date") : TEXT_NOOP("Due/In Date");
     QStringList headings;
-    for (const char* h : {"Serial No", "Model No", "Frequency", "Status", "Sent Date", due, "Reminder", "Ref No",
-                          "Name", "Phone", "Address", "Filename", "Notes", "Hidden DB Location"})
+    for (const char* h : {TEXT_NOOP("Serial No"), TEXT_NOOP("Model No"), TEXT_NOOP("Frequency"), TEXT_NOOP("Status"), TEXT_NOOP("Sent Date"), due, TEXT_NOOP("Reminder"), TEXT_NOOP("Ref No"),
+                          TEXT_NOOP("Name"), TEXT_NOOP("Phone"), TEXT_NOOP("Address"), TEXT_NOOP("Filename"), TEXT_NOOP("Notes"), TEXT_NOOP("Hidden DB Location")})
         headings << Translate(h);
     return headings;
 }

@@ -24,9 +24,9 @@ QString lineKey(int n, const char* suffix = "")
 QString TDocketSettings::defaultInstruction(int n)
 {
     static const char* const texts[InstructionCount] = {
-        "Open case & plug Logger into socket.",       "Red light will come on, leave to record.",
-        "When green light shows remove from socket.", "Place Logger in its packaging.",
-        "Telephone this number.",                     nullptr,
+        TEXT_NOOP("Open case & plug Logger into socket."),       TEXT_NOOP("Red light will come on, leave to record."),
+        TEXT_NOOP("When green light shows remove from socket."), TEXT_NOOP("Place Logger in its packaging."),
+        TEXT_NOOP("Telephone this number."),                     nullptr,
     };
     return n >= 0 && n < InstructionCount && texts[n] ? Translate(texts[n]) : QString();
 }

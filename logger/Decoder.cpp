@@ -16,9 +16,9 @@ using namespace DecoderArms;
 namespace {
 
 constexpr const char* kIncorrectSetupText =
-    "The Logger's Setup Information contains incorrect data.  Please attempt to Read Data from this "
+    TEXT_NOOP("The Logger's Setup Information contains incorrect data.  Please attempt to Read Data from this "
     "Logger again.  If problems persist, please contact your local distributor or Pellmor Ltd. for "
-    "more information.";
+    "more information.");
 
 // The two-unit voltage-and-current models, named by the message about a second unit without arm.
 constexpr const char* kTwoUnitVoltageCurrentModels = "VC6 / VC6B";

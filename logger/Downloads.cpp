@@ -58,7 +58,7 @@ QString statusPrefix(const TVarilog& log, const QString& channelText)
     QString prefix = Translate("Reading Data from Logger") + QStringLiteral(" - ") + model +
                      suffix + QStringLiteral(" - ") + serial + QStringLiteral(" - ");
     if (!channelText.isEmpty())
-        prefix += Translate(channelText) + QStringLiteral(" - ");
+        prefix += channelText + QStringLiteral(" - ");  // translated where it is made
     return prefix;
 }
 

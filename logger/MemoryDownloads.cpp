@@ -1,5 +1,6 @@
 #include "logger/MemoryDownloads.h"
 
+#include "common/Translation.h"
 #include "platform/Rounding.h"
 
 #include <QLocale>
@@ -120,7 +121,7 @@ QString channelText(std::int32_t loggerType, int channel)
     int of = firstUnitChannelCount(loggerType);
     if (channel > 3 || among(loggerType, {20, 21, 22, 25, 26, 27, 28, 39, 40, 41}))
         of = 6;
-    return QStringLiteral("Channel %1/%2").arg(channel).arg(of);
+    return Translate("Channel %1/%2").arg(channel).arg(of);
 }
 
 }  // namespace MemoryDownloads

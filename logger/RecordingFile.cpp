@@ -336,18 +336,18 @@ QByteArray buildEventReport(const TVarilog& r)
         w.line(CodePage::fromUnicode(Translate(label) + QLatin1Char('\t') + value, kCodePage));
     };
     const QString noEvent;  // the first and last event dates of a recording without events
-    row("Serial No", r.UnitID.mid(9, 5));
-    row("Unit ID", r.UnitID);
-    row("Logger Setup Date", reportDateTime(r.RefDateAndTime));
-    row("First Event Date", r.InterruptLog.IsEmpty() ? noEvent : reportDateTime(r.GetFirstSampleTime()));
-    row("Last Event Date", r.InterruptLog.IsEmpty() ? noEvent : reportDateTime(r.GetLastSampleTime()));
-    row("Name", r.Name);
+    row(TEXT_NOOP("Serial No"), r.UnitID.mid(9, 5));
+    row(TEXT_NOOP("Unit ID"), r.UnitID);
+    row(TEXT_NOOP("Logger Setup Date"), reportDateTime(r.RefDateAndTime));
+    row(TEXT_NOOP("First Event Date"), r.InterruptLog.IsEmpty() ? noEvent : reportDateTime(r.GetFirstSampleTime()));
+    row(TEXT_NOOP("Last Event Date"), r.InterruptLog.IsEmpty() ? noEvent : reportDateTime(r.GetLastSampleTime()));
+    row(TEXT_NOOP("Name"), r.Name);
     for (const QString& line : {r.Address1.text(), r.Address2.text(), r.Address3.text(), r.Address4.text(),
                                 r.Address5.text()})
-        row("Address", line);
-    row("Phone", r.PhoneNo);
-    row("Ref", r.RefNo);
-    row("Threshold Voltage", QString::number(r.ThresholdVoltage));
+        row(TEXT_NOOP("Address"), line);
+    row(TEXT_NOOP("Phone"), r.PhoneNo);
+    row(TEXT_NOOP("Ref"), r.RefNo);
+    row(TEXT_NOOP("Threshold Voltage"), QString::number(r.ThresholdVoltage));
     w.line(" ");
     w.line(CodePage::fromUnicode(Translate("Date/Time") + QLatin1Char('\t')
                                      + Translate("Supply State"),

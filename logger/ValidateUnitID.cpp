@@ -48,16 +48,16 @@ void showCorrupted(const QString& unitID)
 void showRefused(const RefusedModel& refused)
 {
     const QString model = fromView(refused.model);
-    const QString lead = QStringLiteral("The connected unit is an Pellmor Varilog ") + model +
-                         QStringLiteral(", which cannot be used with this version of Quorvane.  ");
+    // The model name is the logger's own: the sentence is translated around it.
+    const QString lead = Translate("The connected unit is an Pellmor Varilog ") + model +
+                         Translate(", which cannot be used with this version of Quorvane.  ");
     if (refused.olderModel)
-        warn(Translate(lead + QStringLiteral("Please contact Pellmor Ltd. to obtain V2.5.3 of Quorvane, which is "
-                                             "compatible with the ") +
-                       model + QLatin1Char('.')));
+        warn(lead + Translate("Please contact Pellmor Ltd. to obtain V2.5.3 of Quorvane, which is compatible with the ") +
+             model + QLatin1Char('.'));
     else
-        warn(Translate(lead + QStringLiteral("Please ensure that you are using the latest version of Quorvane.  "
-                                             "If upgrading does not fix the issue, please contact Pellmor Ltd. "
-                                             "for more information.")));
+        warn(lead + Translate("Please ensure that you are using the latest version of Quorvane.  "
+                              "If upgrading does not fix the issue, please contact Pellmor Ltd. "
+                              "for more information."));
 }
 
 bool startsWith(const QString& id, std::string_view prefix)

@@ -403,9 +403,9 @@ struct Caption {
     const char* caption;
     const char* unit;
 };
-constexpr Caption Volts{"L", "V"};
-constexpr Caption Amps{"A", "A"};
-constexpr Caption EarthVolts{"E/G", "V"};
+constexpr Caption Volts{TEXT_NOOP("L"), TEXT_NOOP("V")};
+constexpr Caption Amps{TEXT_NOOP("A"), TEXT_NOOP("A")};
+constexpr Caption EarthVolts{TEXT_NOOP("E/G"), TEXT_NOOP("V")};
 
 void setCaption(TChannel& ch, Caption c, const char* number)
 {
@@ -491,10 +491,10 @@ struct RangeTextRule {
 };
 
 const RangeTextRule RangeTextRules[] = {
-    {{10, 11, 12, 20, 25, 32, 34, 39}, "0-1000A"},
-    {{14, 21, 26, 35, 40}, "0-2000A"},
-    {{15, 22, 27, 36, 41}, "0-3000A"},
-    {{17, 24, 28, 29, 31}, "0-300A"},
+    {{10, 11, 12, 20, 25, 32, 34, 39}, TEXT_NOOP("0-1000A")},
+    {{14, 21, 26, 35, 40}, TEXT_NOOP("0-2000A")},
+    {{15, 22, 27, 36, 41}, TEXT_NOOP("0-3000A")},
+    {{17, 24, 28, 29, 31}, TEXT_NOOP("0-300A")},
 };
 
 // Full-scale ranges by logger type; -1 leaves a range unchanged.

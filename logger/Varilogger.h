@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Translation.h"
 #include "common/Utility.h"
 #include "logger/CalibrationCorrection.h"
 #include "logger/ShortString.h"
@@ -57,12 +58,12 @@ enum TReceiveMode : std::uint8_t {
     rmSingleChannelBlock = 14,
 };
 
-// Texts of memory modes 1..8, indexed by MemoryMode - 1 (untranslated).
+// Texts of memory modes 1..8, indexed by MemoryMode - 1 (source texts, given to Translate when shown).
 inline constexpr const char* MemoryModeTexts[8] = {
-    "Start on plug-in, stop when full", "Start on plug-in, stop when full",
-    "Start on plug-in, stop when full", "Start on plug-in, stop when full",
-    "Start on plug-in, stop when full", "Start on plug-in, stop when full",
-    "Start on plug-in, wrap around",    "Start on plug-in, wrap around",
+    TEXT_NOOP("Start on plug-in, stop when full"), TEXT_NOOP("Start on plug-in, stop when full"),
+    TEXT_NOOP("Start on plug-in, stop when full"), TEXT_NOOP("Start on plug-in, stop when full"),
+    TEXT_NOOP("Start on plug-in, stop when full"), TEXT_NOOP("Start on plug-in, stop when full"),
+    TEXT_NOOP("Start on plug-in, wrap around"),    TEXT_NOOP("Start on plug-in, wrap around"),
 };
 // The text of a memory mode 1..8; empty for any other mode.
 QString MemoryModeText(int memoryMode);

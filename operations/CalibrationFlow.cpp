@@ -410,23 +410,23 @@ void TCalibrationFlow::btnCalibrateLoggerClick()
         if (ok)
             ok = CalibrateBank(true, 1);
         else
-            setStatuses(4, 6, QStringLiteral("Not Calibrated"));
+            setStatuses(4, 6, UI_TEXT("Not Calibrated"));
     } else if (s.SlotEnabled[2]) {
         ok = CalibrateBank(true, 0);
-        setStatuses(4, 6, QStringLiteral("Not Present"));
+        setStatuses(4, 6, UI_TEXT("Not Present"));
     } else if (s.SlotEnabled[1] && s.GetSelectedKind() != 0) {
         ok = CalibrateBank(false, 0);
-        setStatuses(3, 6, QStringLiteral("Not Present"));
+        setStatuses(3, 6, UI_TEXT("Not Present"));
     } else if (s.SlotEnabled[1]) {
         ok = CalibrateChannel(0);
         if (ok)
             ok = CalibrateChannel(1);
         else
-            setStatuses(2, 2, QStringLiteral("Not Calibrated"));
-        setStatuses(3, 6, QStringLiteral("Not Present"));
+            setStatuses(2, 2, UI_TEXT("Not Calibrated"));
+        setStatuses(3, 6, UI_TEXT("Not Present"));
     } else if (s.SlotEnabled[0]) {
         ok = CalibrateChannel(0);
-        setStatuses(2, 6, QStringLiteral("Not Present"));
+        setStatuses(2, 6, UI_TEXT("Not Present"));
     } else {
         ShowMessageDlg(Translate("Quorvane was unable to detect your Logger Model No.  Please contact "
                                                 "your local distributor or Pellmor Ltd for more information."),
@@ -440,7 +440,7 @@ bool TCalibrationFlow::CalibrateChannel(int channel)
 {
     TVarilog& r = *m_recording;
     const size_t label = static_cast<size_t>(channel);
-    const QString failed = QStringLiteral("Failed");
+    const QString failed = UI_TEXT("Failed");
     WaitCursor cursor;
     struct CloseOnExit {
         TCalibrationFlow* flow;
@@ -525,7 +525,7 @@ bool TCalibrationFlow::CalibrateBank(bool threeChannels, int bank)
     FirstUnitOnExit firstUnit(port);
     WaitCursor cursor;
     const QString earlierID = bank == 0 ? lblUnitID : lblUnitID2;
-    auto fail = [&](bool withError, const char* status = "Failed") {
+    auto fail = [&](bool withError, const char* status = TEXT_NOOP("Failed")) {
         if (withError)
             calibrationError();
         setStatuses(first, last, QString::fromLatin1(status));
@@ -542,7 +542,7 @@ bool TCalibrationFlow::CalibrateBank(bool threeChannels, int bank)
         closeProgress();
         if (result != 4)
             message(cannotConnectText());
-        return fail(false, "Aborted");
+        return fail(false, TEXT_NOOP("Aborted"));
     }
     showStatus(Translate("Reading Setup Information from Logger"));
     r.ReadID(true);
@@ -600,7 +600,7 @@ bool TCalibrationFlow::CalibrateBank(bool threeChannels, int bank)
     }
     giveEventBack();
     closeProgress();
-    setStatuses(first, last, QStringLiteral("Successful"));
+    setStatuses(first, last, UI_TEXT("Successful"));
     return true;
 }
 

@@ -14,8 +14,8 @@ namespace OperationSteps {
 
 // The warning of a logger operation that found no logger on the port.
 inline constexpr const char* CannotConnectText =
-    "Cannot connect to Logger.  Check connections.  Please also ensure that you are not running any PDA or Mobile "
-    "Phone synchronisation software such as ActiveSync, HotSync or TrueSync.";
+    TEXT_NOOP("Cannot connect to Logger.  Check connections.  Please also ensure that you are not running any PDA or Mobile "
+    "Phone synchronisation software such as ActiveSync, HotSync or TrueSync.");
 
 inline QString T(const char* text)
 {

@@ -23,25 +23,25 @@ constexpr int kReopenPause = 200;
 constexpr int kFirmwareWait = 2000;
 constexpr int kDiscardBlock = 2048;
 
-const char* const kPersistText = "If problems persist, please contact your local distributor or Pellmor Ltd. for more "
-                                 "information.";
+const char* const kPersistText = TEXT_NOOP("If problems persist, please contact your local distributor or Pellmor Ltd. for more "
+                                 "information.");
 // The download failures: what happened, then what to check.
 const char* const kTimeoutText =
-    "A Timeout error has occurred while Reading Data from the Logger.  Please check your connection and try again.  "
+    TEXT_NOOP("A Timeout error has occurred while Reading Data from the Logger.  Please check your connection and try again.  "
     "Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, "
-    "HotSync or TrueSync.";
+    "HotSync or TrueSync.");
 const char* const kNoDataText =
-    "No Data has been received from the Logger.  Please check your connection and try again.  Please also ensure "
+    TEXT_NOOP("No Data has been received from the Logger.  Please check your connection and try again.  Please also ensure "
     "that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or "
-    "TrueSync.";
+    "TrueSync.");
 const char* const kBadEndText =
-    "An error has occurred while Reading Data from the Logger.  Please check your connection and try again.  Please "
+    TEXT_NOOP("An error has occurred while Reading Data from the Logger.  Please check your connection and try again.  Please "
     "also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, "
-    "HotSync or TrueSync.";
+    "HotSync or TrueSync.");
 const char* const kLineErrorText =
-    "A Communications problem (Line Error) has been detected!  Please check your connection and try again.  Please "
+    TEXT_NOOP("A Communications problem (Line Error) has been detected!  Please check your connection and try again.  Please "
     "also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, "
-    "HotSync or TrueSync.";
+    "HotSync or TrueSync.");
 
 QString T(const char* text)
 {

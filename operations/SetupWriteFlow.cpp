@@ -25,9 +25,9 @@ constexpr int kIDLength = 14;
 constexpr int kInterruptionLogger = 7;
 
 const char* const kVerifyFailed =
-    "The system has failed to verify the setup of the Logger.  Please check connections and try again.  Please also "
+    TEXT_NOOP("The system has failed to verify the setup of the Logger.  Please check connections and try again.  Please also "
     "ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or "
-    "TrueSync.";
+    "TrueSync.");
 
 const QColor kGreen(0, 128, 0);
 const QString kBlank = QStringLiteral(" ");

@@ -12,13 +12,13 @@ struct Column {
     double width;
     const char* heading;
 };
-constexpr Column kColumns[] = {{0, 50, "Serial No"},
-                               {50, 75, "Model No"},
-                               {125, 45, "Frequency"},
-                               {170, 90, "Next Calibration Date"},
-                               {260, 90, "Last Calibration Date"},
-                               {350, 35, "Alarm"},
-                               {385, 150, "Notes"}};
+constexpr Column kColumns[] = {{0, 50, TEXT_NOOP("Serial No")},
+                               {50, 75, TEXT_NOOP("Model No")},
+                               {125, 45, TEXT_NOOP("Frequency")},
+                               {170, 90, TEXT_NOOP("Next Calibration Date")},
+                               {260, 90, TEXT_NOOP("Last Calibration Date")},
+                               {350, 35, TEXT_NOOP("Alarm")},
+                               {385, 150, TEXT_NOOP("Notes")}};
 
 }  // namespace
 

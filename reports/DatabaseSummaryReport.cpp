@@ -21,16 +21,16 @@ struct Column {
     double width;  // points
 };
 // Landscape, so that the address fits on the line.
-constexpr std::array<Column, 10> Columns{{{"Serial No:", 48},
-                                          {"Model No:", 100},
-                                          {"Frequency:", 56},
-                                          {"Status:", 52},
-                                          {"Sent:", 50},
-                                          {"Due/In:", 50},
-                                          {"Reminder:", 50},
-                                          {"Name:", 105},
-                                          {"Phone:", 80},
-                                          {"Address:", 189}}};
+constexpr std::array<Column, 10> Columns{{{TEXT_NOOP("Serial No:"), 48},
+                                          {TEXT_NOOP("Model No:"), 100},
+                                          {TEXT_NOOP("Frequency:"), 56},
+                                          {TEXT_NOOP("Status:"), 52},
+                                          {TEXT_NOOP("Sent:"), 50},
+                                          {TEXT_NOOP("Due/In:"), 50},
+                                          {TEXT_NOOP("Reminder:"), 50},
+                                          {TEXT_NOOP("Name:"), 105},
+                                          {TEXT_NOOP("Phone:"), 80},
+                                          {TEXT_NOOP("Address:"), 189}}};
 constexpr double DetailHeight = 12;
 
 QFont font(double points, bool bold = false)

@@ -120,17 +120,17 @@ QString ExclusionText(int graphKind, TLoggerType loggerType, const TSystemSettin
         return T(unit) + T(" < ") + QString::number(value) + T(unit);
     };
     const QString ignoring = T("Ignoring") + QLatin1Char(' ');
-    const QString voltage = ignoring + limit("V", s.ExcludeMinVoltageValue);
-    const QString current = ignoring + limit("A", s.ExcludeMinimumCurrentValue);
+    const QString voltage = ignoring + limit(TEXT_NOOP("V"), s.ExcludeMinVoltageValue);
+    const QString current = ignoring + limit(TEXT_NOOP("A"), s.ExcludeMinimumCurrentValue);
     switch (graphKind) {
     case 0:
         if (loggerType == 30)
-            return s.ExcludeMinDCVoltage ? ignoring + limit("V", s.ExcludeMinDCVoltageValue) : QString();
+            return s.ExcludeMinDCVoltage ? ignoring + limit(TEXT_NOOP("V"), s.ExcludeMinDCVoltageValue) : QString();
         return s.ExcludeMinVoltage ? voltage : QString();
     case 1: return s.ExcludeMinimumCurrent ? current : QString();
     case 2:
         if (s.ExcludeMinVoltage && s.ExcludeMinimumCurrent)
-            return voltage + QLatin1Char(' ') + T("and") + QLatin1Char(' ') + limit("A", s.ExcludeMinimumCurrentValue);
+            return voltage + QLatin1Char(' ') + T("and") + QLatin1Char(' ') + limit(TEXT_NOOP("A"), s.ExcludeMinimumCurrentValue);
         if (s.ExcludeMinimumCurrent)
             return current;
         if (s.ExcludeMinVoltage)
@@ -371,8 +371,8 @@ void TfrmVLUnbalance::drawBelow(BandCanvas& c, double top) const
         c.setFont(sized(c, 7));
         c.text(QRectF(262, y, 200, 10), value);
     };
-    row(top, "Readings within 2% Voltage Unbalance (Exact Method):", lblUnbalanceWithinTolerance);
-    row(top + 11, "Readings outside 2% Voltage Unbalance (Exact Method):", lblUnbalanceOutsideTolerance);
+    row(top, TEXT_NOOP("Readings within 2% Voltage Unbalance (Exact Method):"), lblUnbalanceWithinTolerance);
+    row(top + 11, TEXT_NOOP("Readings outside 2% Voltage Unbalance (Exact Method):"), lblUnbalanceOutsideTolerance);
 }
 
 namespace {
@@ -443,9 +443,9 @@ void TfrmVLEnergy::drawBelow(BandCanvas& c, double top) const
         c.setFont(sized(c, 7));
         c.text(QRectF(c.width() - 108, y, 108, 9), value);
     };
-    pair(top, "Cost/kWh:", lblCostPerkWH);
-    pair(top + 10, "Total Consumption:", lblTotalEnergyValue);
-    pair(top + 20, "Total Cost:", lblTotalEnergyCost);
+    pair(top, TEXT_NOOP("Cost/kWh:"), lblCostPerkWH);
+    pair(top + 10, TEXT_NOOP("Total Consumption:"), lblTotalEnergyValue);
+    pair(top + 20, TEXT_NOOP("Total Cost:"), lblTotalEnergyCost);
 }
 
 // --- Lists ---------------------------------------------------------------------------------------
@@ -522,13 +522,13 @@ TfrmVLDataList::TfrmVLDataList()
             const int first = 2 + (n - 1) * 3;
             c.text(QRectF(col.left(first), 3, 3 * col.width(first), 10),
                    T("Channel") + QLatin1Char(' ') + ch.CaptionLetter() + ch.NumberText(), Qt::AlignHCenter | Qt::AlignVCenter);
-            const char* sub[] = {"min", "avg", "max"};
+            const char* sub[] = {TEXT_NOOP("min"), TEXT_NOOP("avg"), TEXT_NOOP("max")};
             for (int j = 0; j < 3; ++j)
                 c.text(QRectF(col.left(first + j), 15, col.width(first + j), 10), T(sub[j]), Qt::AlignRight | Qt::AlignVCenter);
         }
         if (hasLineToLine(cs)) {
             c.text(QRectF(col.left(20), 3, 3 * col.width(20), 10), T("Phase to Phase"), Qt::AlignHCenter | Qt::AlignVCenter);
-            const char* pairs[] = {"L1 -> L2", "L2 -> L3", "L3 -> L1"};
+            const char* pairs[] = {TEXT_NOOP("L1 -> L2"), TEXT_NOOP("L2 -> L3"), TEXT_NOOP("L3 -> L1")};
             for (int j = 0; j < 3; ++j)
                 c.text(QRectF(col.left(20 + j), 15, col.width(20 + j), 10), T(pairs[j]), Qt::AlignRight | Qt::AlignVCenter);
         }

@@ -260,8 +260,8 @@ QString TabRefusal(ChildTab tab, const TVarilog& recording)
         if (cs.PowerCapable)
             return {};
         return Translate(tab == ChildTab::Power
-                             ? QStringLiteral("The Power information is only available when viewing data from an:")
-                             : QStringLiteral("The Energy information is only available when viewing data from an:"))
+                             ? TEXT_NOOP("The Power information is only available when viewing data from an:")
+                             : TEXT_NOOP("The Energy information is only available when viewing data from an:"))
              + QLatin1Char('\n') + modelLines(hasPowerData);
     default:
         return {};

@@ -38,9 +38,10 @@ private:
         const double t = ReadingTime(m_rec.GetFirstSampleTime(), m_rec.GetIntervalSeconds(), index);
         return ShortDateText(t) + Translate(" at ") + LongTimeText(t);
     }
-    QString kindLabel(const char* base, int quantity) const
+    // The whole caption is one text ("Lowest Recorded Voltage"), so a translation can order its words.
+    static QString kindLabel(const char* voltage, const char* current, int quantity)
     {
-        return Translate(QString::fromLatin1(base) + (quantity == 1 ? QStringLiteral("Current") : QStringLiteral("Voltage")));
+        return Translate(quantity == 1 ? current : voltage);
     }
     static QString listLabel(const TChannel& c, const char* kind)
     {
@@ -69,8 +70,8 @@ void Builder::addChannel(const TChannel& c, int quantity)
     row(Translate("Channel") + QLatin1Char(' ') + c.CaptionLetter() + c.NumberText());
     m_result.FixedRows = 1;
 
-    TDataAnalysisRow& low = row(kindLabel("Lowest Recorded ", quantity));
-    low.Cells[1] = listLabel(c, "min");
+    TDataAnalysisRow& low = row(kindLabel(TEXT_NOOP("Lowest Recorded Voltage"), TEXT_NOOP("Lowest Recorded Current"), quantity));
+    low.Cells[1] = listLabel(c, TEXT_NOOP("min"));
     low.Cells[2] = value(st.LowestValue, c);
     low.Cells[3] = when(st.LowestIndex);
     const TMinimumFilter filter = MinimumFilterFor(m_settings, quantity, m_opt.LoggerType);
@@ -78,12 +79,12 @@ void Builder::addChannel(const TChannel& c, int quantity)
         low.Cells[4] = Translate("Ignoring") + QLatin1Char(' ') + c.UnitLetter() + QStringLiteral(" < ")
                        + QString::number(filter.Threshold) + c.UnitLetter();
 
-    TDataAnalysisRow& avg = row(kindLabel("Overall Average ", quantity));
-    avg.Cells[1] = listLabel(c, "avg");
+    TDataAnalysisRow& avg = row(kindLabel(TEXT_NOOP("Overall Average Voltage"), TEXT_NOOP("Overall Average Current"), quantity));
+    avg.Cells[1] = listLabel(c, TEXT_NOOP("avg"));
     avg.Cells[2] = value(static_cast<float>(st.OverallAverage), c);
 
-    TDataAnalysisRow& high = row(kindLabel("Highest Recorded ", quantity));
-    high.Cells[1] = listLabel(c, "max");
+    TDataAnalysisRow& high = row(kindLabel(TEXT_NOOP("Highest Recorded Voltage"), TEXT_NOOP("Highest Recorded Current"), quantity));
+    high.Cells[1] = listLabel(c, TEXT_NOOP("max"));
     high.Cells[2] = value(st.HighestValue, c);
     high.Cells[3] = when(st.HighestIndex);
     blank();
@@ -103,7 +104,7 @@ void Builder::addLineToLine()
     };
     for (std::size_t k = 0; k < 3; ++k) {
         TDataAnalysisRow& r = row(labels[k] + QLatin1Char(' ') + Translate("Overall Average Voltage"));
-        r.Cells[1] = listLabel(*ch[k], "avg");
+        r.Cells[1] = listLabel(*ch[k], TEXT_NOOP("avg"));
         r.Cells[2] = value(static_cast<float>(ch[k]->Statistics.OverallAverage), *ch[k]);
     }
 }

@@ -21,7 +21,7 @@ QString T(const char* text)
     return Translate(text);
 }
 
-constexpr const char* KindTexts[] = {"min", "avg", "max"};
+constexpr const char* KindTexts[] = {TEXT_NOOP("min"), TEXT_NOOP("avg"), TEXT_NOOP("max")};
 
 bool hasLineToLine(const TChannelSettings& cs)
 {

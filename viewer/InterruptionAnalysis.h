@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Translation.h"
+
 #include <QString>
 #include <vector>
 
@@ -66,19 +68,19 @@ QString LoggingPeriodText(double days);
 // The captions of the fifteen statistics, in their order, as the window and its report show them
 // (untranslated).
 inline constexpr const char* InterruptionStatisticsCaptions[15] = {
-    "Logger Setup Date",
-    "First Event Date",
-    "Last Event Date",
-    "Length of Logging Period",
-    "Number of Interruptions",
-    "Minimum Duration of Interruption",
-    "Average Duration of Interruption",
-    "Maximum Duration of Interruption",
-    "Time to First Interruption",
-    "Average Time between Interruptions (from First Event Date)",
-    "Average Interruptions per Week",
-    "Average Interruptions per Month",
-    "Number of Interruptions beginning during day-time (06:00 - 17:59)",
-    "Number of Interruptions beginning during night-time (18:00 - 05:59)",
-    "Percentage Time On",
+    TEXT_NOOP("Logger Setup Date"),
+    TEXT_NOOP("First Event Date"),
+    TEXT_NOOP("Last Event Date"),
+    TEXT_NOOP("Length of Logging Period"),
+    TEXT_NOOP("Number of Interruptions"),
+    TEXT_NOOP("Minimum Duration of Interruption"),
+    TEXT_NOOP("Average Duration of Interruption"),
+    TEXT_NOOP("Maximum Duration of Interruption"),
+    TEXT_NOOP("Time to First Interruption"),
+    TEXT_NOOP("Average Time between Interruptions (from First Event Date)"),
+    TEXT_NOOP("Average Interruptions per Week"),
+    TEXT_NOOP("Average Interruptions per Month"),
+    TEXT_NOOP("Number of Interruptions beginning during day-time (06:00 - 17:59)"),
+    TEXT_NOOP("Number of Interruptions beginning during night-time (18:00 - 05:59)"),
+    TEXT_NOOP("Percentage Time On"),
 };

@@ -33,7 +33,7 @@ bool hasReading(const std::vector<float>& list, int index)
 
 TMarkerReadout BuildMarkerReadout(const TTimeGraphView& view, const TVarilog& rec, int group)
 {
-    static const char* const kindTexts[] = {"min", "avg", "max"};
+    static const char* const kindTexts[] = {TEXT_NOOP("min"), TEXT_NOOP("avg"), TEXT_NOOP("max")};
     const TChannelSettings& cs = rec.ChannelSettings;
     const bool lineToLine = cs.LineToLineView && (group == 0 ? cs.LineToLine13 : cs.LineToLine46);
     const int i1 = view.Marker1Row - 1;

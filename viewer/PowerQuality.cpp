@@ -340,12 +340,12 @@ QString UnitValueText(double value, const char* unit)
 
 QString PowerText(double voltAmperes, int powerFactorPercent)
 {
-    return UnitValueText(ShownKilo(voltAmperes, powerFactorPercent), "kW");
+    return UnitValueText(ShownKilo(voltAmperes, powerFactorPercent), TEXT_NOOP("kW"));
 }
 
 QString EnergyText(double voltAmpereHours, int powerFactorPercent)
 {
-    return UnitValueText(ShownKilo(voltAmpereHours, powerFactorPercent), "kWh");
+    return UnitValueText(ShownKilo(voltAmpereHours, powerFactorPercent), TEXT_NOOP("kWh"));
 }
 
 QString CostText(const QString& currency, double voltAmpereHours, int powerFactorPercent, double costPerKWh)

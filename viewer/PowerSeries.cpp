@@ -36,22 +36,21 @@ QColor EnergyTotalColour()
 
 QString PowerSeriesTitle(const TVarilog& recording, TPowerCase powerCase, int n, bool energy)
 {
-    const QString head = energy ? QStringLiteral("Energy (Channel ") : QStringLiteral("Power (Channel ");
+    // Channel names are the recording's own: the title is translated around them.
+    const QString head = Translate(energy ? TEXT_NOOP("Energy (Channel ") : TEXT_NOOP("Power (Channel "));
     switch (powerCase) {
     case TPowerCase::SixCurrents:
     case TPowerCase::ThreeCurrents:
-        return Translate(head + slotName(recording, n) + QStringLiteral(" x V)"));
+        return head + slotName(recording, n) + Translate(" x V)");
     case TPowerCase::LineToLine:
-        return Translate(head) + slotName(recording, n) + Translate(" x Channel ")
-             + slotName(recording, n + 3) + QLatin1Char(')');
+        return head + slotName(recording, n) + Translate(" x Channel ") + slotName(recording, n + 3) + QLatin1Char(')');
     case TPowerCase::CurrentOnSlot3:
-        return Translate(head + slotName(recording, n) + QStringLiteral(" x Channel ") + slotName(recording, 3)
-                         + QLatin1Char(')'));
+        return head + slotName(recording, n) + Translate(" x Channel ") + slotName(recording, 3) + QLatin1Char(')');
     case TPowerCase::VoltageCurrent:
-        return Translate(head + slotCaption(recording, 1) + QStringLiteral("1 x Channel ")
-                         + slotCaption(recording, 2) + QStringLiteral("1)"));
+        return head + slotCaption(recording, 1) + QLatin1Char('1') + Translate(" x Channel ") +
+               slotCaption(recording, 2) + QStringLiteral("1)");
     case TPowerCase::OneCurrent:
-        return Translate(head + slotCaption(recording, 1) + QStringLiteral("1 x V)"));
+        return head + slotCaption(recording, 1) + QLatin1Char('1') + Translate(" x V)");
     case TPowerCase::None:
         break;
     }

@@ -167,45 +167,45 @@ std::vector<TExportRow> ExportDetailsRows(const TVarilog& recording, TLoggerType
 {
     const QString unitID = recording.UnitID;
     std::vector<TExportRow> rows;
-    rows.push_back(labelRow("Serial No", text(SerialNumberOfUnitID(unitID))));
-    rows.push_back(labelRow("Unit ID", text(unitID)));
+    rows.push_back(labelRow(TEXT_NOOP("Serial No"), text(SerialNumberOfUnitID(unitID))));
+    rows.push_back(labelRow(TEXT_NOOP("Unit ID"), text(unitID)));
     if (HasSecondUnit(loggerType))
-        rows.push_back(labelRow("Unit ID 2", text(recording.UnitID2)));
-    rows.push_back(labelRow("Averaging Start Date", text(DateTimeText(recording.GetFirstSampleTime()))));
-    rows.push_back(labelRow("Averaging Stop Date", text(DateTimeText(recording.GetLastSampleTime()))));
-    rows.push_back(labelRow("Name", outside(recording.GetName())));
+        rows.push_back(labelRow(TEXT_NOOP("Unit ID 2"), text(recording.UnitID2)));
+    rows.push_back(labelRow(TEXT_NOOP("Averaging Start Date"), text(DateTimeText(recording.GetFirstSampleTime()))));
+    rows.push_back(labelRow(TEXT_NOOP("Averaging Stop Date"), text(DateTimeText(recording.GetLastSampleTime()))));
+    rows.push_back(labelRow(TEXT_NOOP("Name"), outside(recording.GetName())));
     std::array<QString, 5> address;
     recording.GetAddress(address[0], address[1], address[2], address[3], address[4]);
     for (const QString& line : address)
-        rows.push_back(labelRow("Address", outside(line)));
-    rows.push_back(labelRow("Phone", outside(recording.GetPhoneNo())));
-    rows.push_back(labelRow("Ref", outside(recording.GetRefNo())));
+        rows.push_back(labelRow(TEXT_NOOP("Address"), outside(line)));
+    rows.push_back(labelRow(TEXT_NOOP("Phone"), outside(recording.GetPhoneNo())));
+    rows.push_back(labelRow(TEXT_NOOP("Ref"), outside(recording.GetRefNo())));
     rows.push_back(emptyRow());
 
     if (!power.PowerCapable)
         return rows;
     const auto number = [](double v) { return TExportCell{FormatValue(v, QStringLiteral("0.00")), TExportCellKind::Number}; };
     if (power.PowerVoltage)
-        rows.push_back(labelRow("Estimated Voltage used for Power/Energy Calculations", number(*power.PowerVoltage)));
+        rows.push_back(labelRow(TEXT_NOOP("Estimated Voltage used for Power/Energy Calculations"), number(*power.PowerVoltage)));
     if (power.PowerFactor)
-        rows.push_back(labelRow("Estimated Power Factor used for Power/Energy Calculations",
+        rows.push_back(labelRow(TEXT_NOOP("Estimated Power Factor used for Power/Energy Calculations"),
                                 {*power.PowerFactor, TExportCellKind::Number}));
     if (power.EnergyCost)
-        rows.push_back(labelRow("Estimated Cost/kWh used for Energy Cost Calculations", number(*power.EnergyCost)));
+        rows.push_back(labelRow(TEXT_NOOP("Estimated Cost/kWh used for Energy Cost Calculations"), number(*power.EnergyCost)));
     rows.push_back(emptyRow());
     if (power.EnergyTotalShown) {
-        rows.push_back(labelRow("Total Energy Consumption", text(power.EnergyTotal)));
-        rows.push_back(labelRow("Total Cost", text(power.EnergyTotalCost)));
+        rows.push_back(labelRow(TEXT_NOOP("Total Energy Consumption"), text(power.EnergyTotal)));
+        rows.push_back(labelRow(TEXT_NOOP("Total Cost"), text(power.EnergyTotalCost)));
         rows.push_back(emptyRow());
     }
     for (std::size_t n = 0; n < power.PowerTitles.size(); ++n)
         if (power.PowerTitles[n])
-            rows.push_back({text(Translate(QStringLiteral("P") + QString::number(n + 1))), text(*power.PowerTitles[n])});
+            rows.push_back({text(T("P") + QString::number(n + 1)), text(*power.PowerTitles[n])});
     for (std::size_t n = 0; n < power.EnergyTitles.size(); ++n)
         if (power.EnergyTitles[n])
-            rows.push_back({text(Translate(QStringLiteral("E") + QString::number(n + 1))), text(*power.EnergyTitles[n])});
+            rows.push_back({text(T("E") + QString::number(n + 1)), text(*power.EnergyTitles[n])});
     if (power.EnergyTotalTitle)
-        rows.push_back(labelRow("ETotal", text(*power.EnergyTotalTitle)));
+        rows.push_back(labelRow(TEXT_NOOP("ETotal"), text(*power.EnergyTotalTitle)));
     rows.push_back(emptyRow());
     return rows;
 }
@@ -492,8 +492,8 @@ QStringList UnbalanceExportLines(const TVarilog& recording, const TUnbalanceList
     };
     QStringList titles{T("Date"), T("Time")};
     for (int pair = 0; pair < 3; ++pair)
-        titles << Translate(QStringLiteral("Phase to Phase ") + name(first + pair) + QStringLiteral("->") +
-                            name(first + (pair + 1) % 3) + QStringLiteral(" (V)"));
+        titles << T("Phase to Phase ") + name(first + pair) + QStringLiteral("->") + name(first + (pair + 1) % 3) +
+                      QStringLiteral(" (V)");
     titles << T("Voltage Unbalance (Exact Method)");
     QStringList lines{titles.join(tab)};
 

@@ -1063,7 +1063,7 @@ void Painter::timeLabels(int d)
 
 void Painter::toleranceLines()
 {
-    const QString unit = Translate(cs.GetSelectedKind() == 1 ? QStringLiteral("A") : QStringLiteral("V"));
+    const QString unit = Translate(cs.GetSelectedKind() == 1 ? TEXT_NOOP("A") : TEXT_NOOP("V"));
     auto percent = [this](int limit) {
         const double deviation = 100.0 * (limit - v.Nominal) / v.Nominal;
         return (limit > v.Nominal ? QStringLiteral("+") : QString())

@@ -167,7 +167,7 @@ int TfrmCalibrationItem::Execute(bool addMode)
         m_added = std::make_unique<TCalibrationItem>();
         Item = m_added.get();
     }
-    setWindowTitle(Translate(addMode ? QStringLiteral("Add") : QStringLiteral("Update")));
+    setWindowTitle(Translate(addMode ? TEXT_NOOP("Add") : TEXT_NOOP("Update")));
     ClearFields();
     if (!addMode && Item)
         loadFields();

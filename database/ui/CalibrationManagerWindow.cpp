@@ -31,9 +31,9 @@ namespace {
 TfrmCalibrationManager* g_instance = nullptr;
 
 const char* const kHeadings[TfrmCalibrationManager::VisibleColumns] = {
-    "Serial No",    "Model No",     "Frequency",    "Next Calibration Date", "Last Calibration Date",
-    "Alarm",        "Nominal 1",    "Nominal 2",    "Cal. Value 1",          "Cal. Value 2",
-    "Cal. Value 3", "Cal. Value 4", "Cal. Value 5", "Cal. Value 6",          "Notes"};
+    TEXT_NOOP("Serial No"),    TEXT_NOOP("Model No"),     TEXT_NOOP("Frequency"),    TEXT_NOOP("Next Calibration Date"), TEXT_NOOP("Last Calibration Date"),
+    TEXT_NOOP("Alarm"),        TEXT_NOOP("Nominal 1"),    TEXT_NOOP("Nominal 2"),    TEXT_NOOP("Cal. Value 1"),          TEXT_NOOP("Cal. Value 2"),
+    TEXT_NOOP("Cal. Value 3"), TEXT_NOOP("Cal. Value 4"), TEXT_NOOP("Cal. Value 5"), TEXT_NOOP("Cal. Value 6"),          TEXT_NOOP("Notes")};
 
 double now()
 {
@@ -74,7 +74,7 @@ QStringList rowTexts(const TCalibrationItem& item, int index)
                       item.FrequencyText,
                       ShortDateText(item.NextCalibrationDate),
                       ShortDateText(item.LastCalibrationDate),
-                      Translate(item.CalibrationAlarm ? QStringLiteral("On") : QStringLiteral("Off")),
+                      Translate(item.CalibrationAlarm ? TEXT_NOOP("On") : TEXT_NOOP("Off")),
                       item.NominalValue1,
                       item.NominalValue2};
     for (const QString* value : {&item.CalValue1, &item.CalValue2, &item.CalValue3, &item.CalValue4,
@@ -120,9 +120,9 @@ TfrmCalibrationManager::TfrmCalibrationManager(TMainWindowHub* main, QWidget* pa
         connect(action, &QAction::triggered, this, &TfrmCalibrationManager::ApplySortOrder);
         return action;
     };
-    tbiSortSerialNo = sortItem("tbiSortSerialNo", "Serial No");
-    tbiSortNextCalibrationDate = sortItem("tbiSortNextCalibrationDate", "Next Calibration Date");
-    tbiSortLastCalibrationDate = sortItem("tbiSortLastCalibrationDate", "Last Calibration Date");
+    tbiSortSerialNo = sortItem("tbiSortSerialNo", TEXT_NOOP("Serial No"));
+    tbiSortNextCalibrationDate = sortItem("tbiSortNextCalibrationDate", TEXT_NOOP("Next Calibration Date"));
+    tbiSortLastCalibrationDate = sortItem("tbiSortLastCalibrationDate", TEXT_NOOP("Last Calibration Date"));
     tbiSortSerialNo->setChecked(true);
     auto* sortButton = new QToolButton(toolbar);
     sortButton->setText(Translate("Sort By"));
@@ -399,7 +399,7 @@ void TfrmCalibrationManager::fillReport(TfrmCalibrationManagerReport& report) co
             continue;
         report.Rows.push_back({item->SerialNo, item->ModelText, item->FrequencyText,
                                ShortDateText(item->NextCalibrationDate), ShortDateText(item->LastCalibrationDate),
-                               Translate(item->CalibrationAlarm ? QStringLiteral("On") : QStringLiteral("Off")),
+                               Translate(item->CalibrationAlarm ? TEXT_NOOP("On") : TEXT_NOOP("Off")),
                                item->Notes, now() > item->NextCalibrationDate});
     }
     report.VersionLabel = QStringLiteral("2009 v5.2.0 Build 0219");

@@ -66,13 +66,13 @@ TFormDBDetails::TFormDBDetails(QWidget* parent) : QDialog(parent)
         a->setToolTip(tr_(hint));
         return a;
     };
-    tbiSave = item("tbiSave", "Save Changes and Exit", "Save Changes and Exit", QStyle::SP_DialogSaveButton);
-    tbiCopy = item("tbiCopy", "Copy", "Copy to Clipboard", QStyle::SP_FileDialogDetailedView);
-    tbiPrint = item("tbiPrint", "Print", "Print Docket", QStyle::SP_ComputerIcon);
-    tbiErase = item("tbiErase", "Erase", "Erase this Record", QStyle::SP_TrashIcon);
+    tbiSave = item("tbiSave", TEXT_NOOP("Save Changes and Exit"), TEXT_NOOP("Save Changes and Exit"), QStyle::SP_DialogSaveButton);
+    tbiCopy = item("tbiCopy", TEXT_NOOP("Copy"), TEXT_NOOP("Copy to Clipboard"), QStyle::SP_FileDialogDetailedView);
+    tbiPrint = item("tbiPrint", TEXT_NOOP("Print"), TEXT_NOOP("Print Docket"), QStyle::SP_ComputerIcon);
+    tbiErase = item("tbiErase", TEXT_NOOP("Erase"), TEXT_NOOP("Erase this Record"), QStyle::SP_TrashIcon);
     tbDetails->addSeparator();
-    tbiHelp = item("tbiHelp", "Help", "Help", QStyle::SP_DialogHelpButton);
-    tbiExit = item("tbiExit", "Exit", "Exit", QStyle::SP_DialogCloseButton);
+    tbiHelp = item("tbiHelp", TEXT_NOOP("Help"), TEXT_NOOP("Help"), QStyle::SP_DialogHelpButton);
+    tbiExit = item("tbiExit", TEXT_NOOP("Exit"), TEXT_NOOP("Exit"), QStyle::SP_DialogCloseButton);
     connect(tbiSave, &QAction::triggered, this, &TFormDBDetails::tbiSaveClick);
     connect(tbiCopy, &QAction::triggered, this, &TFormDBDetails::tbiCopyClick);
     connect(tbiPrint, &QAction::triggered, this, [this] {

@@ -33,11 +33,11 @@ TfmDBPrint::TfmDBPrint(QWidget* parent) : QDialog(parent)
         a->setToolTip(tr_(hint));
         return a;
     };
-    tbiPrint = item("tbiPrint", "Print", "Print Selected Item", QStyle::SP_ComputerIcon);
-    tbiPreview = item("tbiPreview", "Preview", "Preview Selected Item", QStyle::SP_FileDialogContentsView);
-    tbiPrintSetup = item("tbiPrintSetup", "Print Setup", "Print Setup", QStyle::SP_FileDialogInfoView);
+    tbiPrint = item("tbiPrint", TEXT_NOOP("Print"), TEXT_NOOP("Print Selected Item"), QStyle::SP_ComputerIcon);
+    tbiPreview = item("tbiPreview", TEXT_NOOP("Preview"), TEXT_NOOP("Preview Selected Item"), QStyle::SP_FileDialogContentsView);
+    tbiPrintSetup = item("tbiPrintSetup", TEXT_NOOP("Print Setup"), TEXT_NOOP("Print Setup"), QStyle::SP_FileDialogInfoView);
     tbPrint->addSeparator();
-    tbiExit = item("tbiExit", "Exit", "Exit", QStyle::SP_DialogCloseButton);
+    tbiExit = item("tbiExit", TEXT_NOOP("Exit"), TEXT_NOOP("Exit"), QStyle::SP_DialogCloseButton);
     layout->addWidget(tbPrint);
     connect(tbiPrint, &QAction::triggered, this, [this] {
         Preview = false;

@@ -181,9 +181,9 @@ int TfmCreateDB::page() const
 
 void TfmCreateDB::SetPage(int page)
 {
-    static const char* const captions[] = {"Database Wizard - Welcome", "Database Wizard - Locate existing database",
-                                           "Database Wizard - Create new database",
-                                           "Database Wizard - Create sample database", "Database Wizard - Finished!"};
+    static const char* const captions[] = {TEXT_NOOP("Database Wizard - Welcome"), TEXT_NOOP("Database Wizard - Locate existing database"),
+                                           TEXT_NOOP("Database Wizard - Create new database"),
+                                           TEXT_NOOP("Database Wizard - Create sample database"), TEXT_NOOP("Database Wizard - Finished!")};
     m_pages->setCurrentIndex(page);
     setWindowTitle(tr_(captions[page]));
     btnNext->setVisible(page == WelcomePage);

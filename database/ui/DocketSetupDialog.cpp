@@ -62,19 +62,19 @@ TFormPrintSetup::TFormPrintSetup(QWidget* parent) : QDialog(parent)
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    tbiPrintTest = item("tbiPrintTest", "Print Test", QStyle::SP_ComputerIcon, &TFormPrintSetup::tbiPrintTestClick);
-    tbiPrintPreview = item("tbiPrintPreview", "Print Preview", QStyle::SP_FileDialogContentsView,
+    tbiPrintTest = item("tbiPrintTest", TEXT_NOOP("Print Test"), QStyle::SP_ComputerIcon, &TFormPrintSetup::tbiPrintTestClick);
+    tbiPrintPreview = item("tbiPrintPreview", TEXT_NOOP("Print Preview"), QStyle::SP_FileDialogContentsView,
                            &TFormPrintSetup::tbiPrintPreviewClick);
-    tbiPrintSetup = item("tbiPrintSetup", "Print Setup", QStyle::SP_FileDialogInfoView, &TFormPrintSetup::tbiPrintSetupClick);
+    tbiPrintSetup = item("tbiPrintSetup", TEXT_NOOP("Print Setup"), QStyle::SP_FileDialogInfoView, &TFormPrintSetup::tbiPrintSetupClick);
     tbMain->addSeparator();
-    tbiRestoreDefaults = item("tbiRestoreDefaults", "Restore Defaults", QStyle::SP_BrowserReload,
+    tbiRestoreDefaults = item("tbiRestoreDefaults", TEXT_NOOP("Restore Defaults"), QStyle::SP_BrowserReload,
                               &TFormPrintSetup::tbiRestoreDefaultsClick);
-    tbiOptions = item("tbiOptions", "Options", QStyle::SP_FileDialogDetailedView, &TFormPrintSetup::tbiOptionsClick);
+    tbiOptions = item("tbiOptions", TEXT_NOOP("Options"), QStyle::SP_FileDialogDetailedView, &TFormPrintSetup::tbiOptionsClick);
     tbMain->addSeparator();
     tbiHelp = tbMain->addAction(style()->standardIcon(QStyle::SP_DialogHelpButton), tr_("Help"));
     tbiHelp->setObjectName(QStringLiteral("tbiHelp"));
     connect(tbiHelp, &QAction::triggered, this, [this] { ShowHelp(this); });
-    tbiExit = item("tbiExit", "Exit", QStyle::SP_DialogCloseButton, &TFormPrintSetup::tbiExitClick);
+    tbiExit = item("tbiExit", TEXT_NOOP("Exit"), QStyle::SP_DialogCloseButton, &TFormPrintSetup::tbiExitClick);
     layout->addWidget(tbMain);
 
     pgcMain = new QTabWidget(this);

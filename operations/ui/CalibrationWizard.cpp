@@ -253,14 +253,14 @@ QWidget* TfrmCalibrate::buildInformation()
             grid->addWidget(*second, row++, 1);
         }
     };
-    add("Calibration Voltage", lblCalibrationVoltage, "lblCalibrationVoltage");
-    add("Calibration Current", lblCalibrationCurrent, "lblCalibrationCurrent");
-    add("Frequency", lblFrequency, "lblFrequency");
-    add("Serial No", lblSerialNo, "lblSerialNo");
-    add("Model No", lblVLType, "lblVLType");
-    add("No. of Channels", lblNoChannels, "lblNoChannels");
-    add("Old Unit ID", lblUnitID, "lblUnitID", &lblUnitID2, "lblUnitID2");
-    add("New Unit ID", lblNewUnitID, "lblNewUnitID", &lblNewUnitID2, "lblNewUnitID2");
+    add(TEXT_NOOP("Calibration Voltage"), lblCalibrationVoltage, "lblCalibrationVoltage");
+    add(TEXT_NOOP("Calibration Current"), lblCalibrationCurrent, "lblCalibrationCurrent");
+    add(TEXT_NOOP("Frequency"), lblFrequency, "lblFrequency");
+    add(TEXT_NOOP("Serial No"), lblSerialNo, "lblSerialNo");
+    add(TEXT_NOOP("Model No"), lblVLType, "lblVLType");
+    add(TEXT_NOOP("No. of Channels"), lblNoChannels, "lblNoChannels");
+    add(TEXT_NOOP("Old Unit ID"), lblUnitID, "lblUnitID", &lblUnitID2, "lblUnitID2");
+    add(TEXT_NOOP("New Unit ID"), lblNewUnitID, "lblNewUnitID", &lblNewUnitID2, "lblNewUnitID2");
     grid->setRowStretch(row, 1);
     return box;
 }

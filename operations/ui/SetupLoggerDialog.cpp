@@ -128,17 +128,17 @@ void TFormSetup::FormCreate()
             action->setToolTip(QString::fromLatin1(hint));
         connect(action, &QAction::triggered, this, handler);
     };
-    item(tbiWriteSetup, "tbiWriteSetup", "Write", "Write setup to Logger", [this] { BtnUpdateClick(); });
-    item(tbiReadSetup, "tbiReadSetup", "Read", "Read setup from Logger", [this] { BtnExtractClick(); });
-    item(tbiClear, "tbiClear", "Clear", "Clear all fields", [this] { FormShow(); });
-    item(tbiCheckBattery, "tbiCheckBattery", "Battery", "Check the Battery Life of the Logger",
+    item(tbiWriteSetup, "tbiWriteSetup", TEXT_NOOP("Write"), TEXT_NOOP("Write setup to Logger"), [this] { BtnUpdateClick(); });
+    item(tbiReadSetup, "tbiReadSetup", TEXT_NOOP("Read"), TEXT_NOOP("Read setup from Logger"), [this] { BtnExtractClick(); });
+    item(tbiClear, "tbiClear", TEXT_NOOP("Clear"), TEXT_NOOP("Clear all fields"), [this] { FormShow(); });
+    item(tbiCheckBattery, "tbiCheckBattery", TEXT_NOOP("Battery"), TEXT_NOOP("Check the Battery Life of the Logger"),
          [this] { sbtnCheckBatteryVoltageClick(); });
     tbSetup->addSeparator();
-    item(tbiPrintSetup, "tbiPrintSetup", "Print Setup", nullptr, [this] { tbiPrintSetupClick(); });
-    item(tbiSystemSetup, "tbiSystemSetup", "Options", "Display the Options Dialog", [this] { tbiSystemSetupClick(); });
-    item(tbiHelp, "tbiHelp", "Help", nullptr, [this] { tbiHelpClick(); });
+    item(tbiPrintSetup, "tbiPrintSetup", TEXT_NOOP("Print Setup"), nullptr, [this] { tbiPrintSetupClick(); });
+    item(tbiSystemSetup, "tbiSystemSetup", TEXT_NOOP("Options"), TEXT_NOOP("Display the Options Dialog"), [this] { tbiSystemSetupClick(); });
+    item(tbiHelp, "tbiHelp", TEXT_NOOP("Help"), nullptr, [this] { tbiHelpClick(); });
     tbSetup->addSeparator();
-    item(tbiExit, "tbiExit", "Exit", "Exit Setup", [this] { speedExitClick(); });
+    item(tbiExit, "tbiExit", TEXT_NOOP("Exit"), TEXT_NOOP("Exit Setup"), [this] { speedExitClick(); });
     layout->addWidget(tbSetup);
 
     auto* body = new QGridLayout;
@@ -317,16 +317,16 @@ QGroupBox* TFormSetup::createInformationGroup()
         label = dashLabel(name, group);
         form->addRow(QString::fromLatin1(caption), label);
     };
-    row("Serial No", LabelUnitIdString, "LabelUnitIdString");
-    row("Frequency", LabelFreq, "LabelFreq");
-    row("Setup Date", LabelRefDate, "LabelRefDate");
-    row("Model No", lblVLType, "lblVLType");
-    row("Last Operation", lblLastOperation, "lblLastOperation");
-    row("Status", Status, "Status");
-    row("Channels", lblChannels, "lblChannels");
-    row("Averaging Period", lblAveragingPeriod, "lblAveragingPeriod");
-    row("Recording Period", lblRecordingPeriod, "lblRecordingPeriod");
-    row("Threshold Voltage", lblThresholdVoltage, "lblThresholdVoltage");
+    row(TEXT_NOOP("Serial No"), LabelUnitIdString, "LabelUnitIdString");
+    row(TEXT_NOOP("Frequency"), LabelFreq, "LabelFreq");
+    row(TEXT_NOOP("Setup Date"), LabelRefDate, "LabelRefDate");
+    row(TEXT_NOOP("Model No"), lblVLType, "lblVLType");
+    row(TEXT_NOOP("Last Operation"), lblLastOperation, "lblLastOperation");
+    row(TEXT_NOOP("Status"), Status, "Status");
+    row(TEXT_NOOP("Channels"), lblChannels, "lblChannels");
+    row(TEXT_NOOP("Averaging Period"), lblAveragingPeriod, "lblAveragingPeriod");
+    row(TEXT_NOOP("Recording Period"), lblRecordingPeriod, "lblRecordingPeriod");
+    row(TEXT_NOOP("Threshold Voltage"), lblThresholdVoltage, "lblThresholdVoltage");
     return group;
 }
 
@@ -335,7 +335,7 @@ QTabWidget* TFormSetup::createModelPages()
     pgcLogger = new QTabWidget(this);
     pgcLogger->setObjectName(QStringLiteral("pgcLogger"));
     const char* names[3] = {"tabVoltage", "tabCurrent", "tabVoltageAndCurrent"};
-    const char* captions[3] = {"Voltage", "Current", "Voltage and Current"};
+    const char* captions[3] = {TEXT_NOOP("Voltage"), TEXT_NOOP("Current"), TEXT_NOOP("Voltage and Current")};
     std::array<QVBoxLayout*, 3> layouts{};
     for (int i = 0; i < 3; ++i) {
         LoggerPages[i] = new QWidget(pgcLogger);

@@ -48,13 +48,13 @@ TDialogPrintouts::TDialogPrintouts(QWidget* parent) : QDialog(parent)
         a->setToolTip(tr_(hint));
         return a;
     };
-    tbiPrint = item("tbiPrint", "Print Selected", "Print Selected Item", QStyle::SP_ComputerIcon);
-    tbiPrintPreview = item("tbiPrintPreview", "Preview Selected", "Preview Selected Items", QStyle::SP_FileDialogContentsView);
-    tbiPrintSetup = item("tbiPrintSetup", "Print Setup", "Print Setup", QStyle::SP_FileDialogInfoView);
+    tbiPrint = item("tbiPrint", TEXT_NOOP("Print Selected"), TEXT_NOOP("Print Selected Item"), QStyle::SP_ComputerIcon);
+    tbiPrintPreview = item("tbiPrintPreview", TEXT_NOOP("Preview Selected"), TEXT_NOOP("Preview Selected Items"), QStyle::SP_FileDialogContentsView);
+    tbiPrintSetup = item("tbiPrintSetup", TEXT_NOOP("Print Setup"), TEXT_NOOP("Print Setup"), QStyle::SP_FileDialogInfoView);
     tbPrint->addSeparator();
-    tbiHelp = item("tbiHelp", "Help", "Help", QStyle::SP_DialogHelpButton);
+    tbiHelp = item("tbiHelp", TEXT_NOOP("Help"), TEXT_NOOP("Help"), QStyle::SP_DialogHelpButton);
     tbPrint->addSeparator();
-    tbiExit = item("tbiExit", "Exit", "Exit", QStyle::SP_DialogCloseButton);
+    tbiExit = item("tbiExit", TEXT_NOOP("Exit"), TEXT_NOOP("Exit"), QStyle::SP_DialogCloseButton);
     connect(tbiPrint, &QAction::triggered, this, &TDialogPrintouts::tbiPrintClick);
     connect(tbiPrintPreview, &QAction::triggered, this, &TDialogPrintouts::tbiPrintPreviewClick);
     connect(tbiPrintSetup, &QAction::triggered, this, &TDialogPrintouts::btnPrintSetupClick);
@@ -65,11 +65,11 @@ TDialogPrintouts::TDialogPrintouts(QWidget* parent) : QDialog(parent)
     grpOptions = new QGroupBox(tr_("Print/Preview Options"), this);
     auto* panels = new QVBoxLayout(grpOptions);
     grpVoltageTimeGraph = addPanel(grpOptions, "grpVoltageTimeGraph", chkVoltageTimeGraph, "chkVoltageTimeGraph",
-                                   "Voltage/Time Graph", &lblVoltageTimeGraph, "lblVoltageTimeGraph",
-                                   "Print the voltage/time graph of the area currently shown on screen");
-    grpStatistics = addPanel(grpOptions, "grpStatistics", chkStatistics, "chkStatistics", "Statistics",
+                                   TEXT_NOOP("Voltage/Time Graph"), &lblVoltageTimeGraph, "lblVoltageTimeGraph",
+                                   TEXT_NOOP("Print the voltage/time graph of the area currently shown on screen"));
+    grpStatistics = addPanel(grpOptions, "grpStatistics", chkStatistics, "chkStatistics", TEXT_NOOP("Statistics"),
                              &lblStatistics, "lblStatistics",
-                             "Print the statistics chart and statistical measures calculated");
+                             TEXT_NOOP("Print the statistics chart and statistical measures calculated"));
     Image2 = m_lastIcon;
     Shape2 = m_lastShape;
     // The table icon sits in the same place as the chart icon; one of the two pairs is shown.
@@ -80,20 +80,20 @@ TDialogPrintouts::TDialogPrintouts(QWidget* parent) : QDialog(parent)
     (new QHBoxLayout(Shape6))->addWidget(Image6);
     static_cast<QHBoxLayout*>(grpStatistics->layout())->insertWidget(1, Shape6);
     Shape6->hide();
-    grpAllInOneSummary = addPanel(grpOptions, "grpAllInOneSummary", chkAllInOne, "chkAllInOne", "All in One Summary",
+    grpAllInOneSummary = addPanel(grpOptions, "grpAllInOneSummary", chkAllInOne, "chkAllInOne", TEXT_NOOP("All in One Summary"),
                                   &lblAllInOneSummary, "lblAllInOneSummary",
-                                  "Print the time graph and statistics on one page");
-    grpDataList = addPanel(grpOptions, "grpDataList", chkDataList, "chkDataList", "Data List", nullptr, nullptr, nullptr);
+                                  TEXT_NOOP("Print the time graph and statistics on one page"));
+    grpDataList = addPanel(grpOptions, "grpDataList", chkDataList, "chkDataList", TEXT_NOOP("Data List"), nullptr, nullptr, nullptr);
     static_cast<QHBoxLayout*>(grpDataList->layout())->addWidget(buildDataListOptions(grpDataList), 1);
-    grpDuration = addPanel(grpOptions, "grpDuration", chkDuration, "chkDuration", "Duration", &lblDuration,
-                           "lblDuration", "Print the duration list");
-    grpUnbalance = addPanel(grpOptions, "grpUnbalance", chkUnbalance, "chkUnbalance", "Voltage Unbalance",
+    grpDuration = addPanel(grpOptions, "grpDuration", chkDuration, "chkDuration", TEXT_NOOP("Duration"), &lblDuration,
+                           "lblDuration", TEXT_NOOP("Print the duration list"));
+    grpUnbalance = addPanel(grpOptions, "grpUnbalance", chkUnbalance, "chkUnbalance", TEXT_NOOP("Voltage Unbalance"),
                             &lblUnbalance, "lblUnbalance",
-                            "Print the Unbalance Graph (Available on selected Loggers only)");
-    grpPower = addPanel(grpOptions, "grpPower", chkPower, "chkPower", "Power", &lblPower, "lblPower",
-                        "Print the Power Graph (Available on selected Loggers only)");
-    grpEnergy = addPanel(grpOptions, "grpEnergy", chkEnergy, "chkEnergy", "Energy", &lblEnergy, "lblEnergy",
-                         "Print the Energy Graph (Available on selected Loggers only)");
+                            TEXT_NOOP("Print the Unbalance Graph (Available on selected Loggers only)"));
+    grpPower = addPanel(grpOptions, "grpPower", chkPower, "chkPower", TEXT_NOOP("Power"), &lblPower, "lblPower",
+                        TEXT_NOOP("Print the Power Graph (Available on selected Loggers only)"));
+    grpEnergy = addPanel(grpOptions, "grpEnergy", chkEnergy, "chkEnergy", TEXT_NOOP("Energy"), &lblEnergy, "lblEnergy",
+                         TEXT_NOOP("Print the Energy Graph (Available on selected Loggers only)"));
     for (QFrame* panel : {grpVoltageTimeGraph, grpStatistics, grpAllInOneSummary, grpDataList, grpDuration,
                           grpUnbalance, grpPower, grpEnergy})
         panels->addWidget(panel);

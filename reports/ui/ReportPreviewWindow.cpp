@@ -120,20 +120,20 @@ QAction* TCustomQRPreview::addItem(const char* name, const char* caption, void (
 void TCustomQRPreview::buildToolbar()
 {
     QStyle* s = style();
-    tbiGoFirstPage = addItem("tbiGoFirstPage", "Go to First Page", &TCustomQRPreview::tbiGoFirstPageClick);
+    tbiGoFirstPage = addItem("tbiGoFirstPage", TEXT_NOOP("Go to First Page"), &TCustomQRPreview::tbiGoFirstPageClick);
     tbiGoFirstPage->setIcon(s->standardIcon(QStyle::SP_MediaSkipBackward));
-    tbiGoPreviousPage = addItem("tbiGoPreviousPage", "Go to Previous Page", &TCustomQRPreview::tbiGoPreviousPageClick);
+    tbiGoPreviousPage = addItem("tbiGoPreviousPage", TEXT_NOOP("Go to Previous Page"), &TCustomQRPreview::tbiGoPreviousPageClick);
     tbiGoPreviousPage->setIcon(s->standardIcon(QStyle::SP_ArrowLeft));
-    tbiGoNextPage = addItem("tbiGoNextPage", "Go to Next Page", &TCustomQRPreview::tbiGoNextPageClick);
+    tbiGoNextPage = addItem("tbiGoNextPage", TEXT_NOOP("Go to Next Page"), &TCustomQRPreview::tbiGoNextPageClick);
     tbiGoNextPage->setIcon(s->standardIcon(QStyle::SP_ArrowRight));
-    tbiGoLastPage = addItem("tbiGoLastPage", "Go to Last Page", &TCustomQRPreview::tbiGoLastPageClick);
+    tbiGoLastPage = addItem("tbiGoLastPage", TEXT_NOOP("Go to Last Page"), &TCustomQRPreview::tbiGoLastPageClick);
     tbiGoLastPage->setIcon(s->standardIcon(QStyle::SP_MediaSkipForward));
-    tbiGoToPage = addItem("tbiGoToPage", "Go to Page...", &TCustomQRPreview::tbiGoToPageClick);
+    tbiGoToPage = addItem("tbiGoToPage", TEXT_NOOP("Go to Page..."), &TCustomQRPreview::tbiGoToPageClick);
     tbiGoToPage->setIcon(s->standardIcon(QStyle::SP_FileDialogContentsView));
 
-    tbiZoomToFit = addItem("tbiZoomToFit", "Zoom to Fit", &TCustomQRPreview::tbiZoomToFitClick);
-    tbiZoom100 = addItem("tbiZoom100", "Zoom 100%", &TCustomQRPreview::tbiZoom100Click);
-    tbiZoomToWidth = addItem("tbiZoomToWidth", "Zoom to Width", &TCustomQRPreview::tbiZoomToWidthClick);
+    tbiZoomToFit = addItem("tbiZoomToFit", TEXT_NOOP("Zoom to Fit"), &TCustomQRPreview::tbiZoomToFitClick);
+    tbiZoom100 = addItem("tbiZoom100", TEXT_NOOP("Zoom 100%"), &TCustomQRPreview::tbiZoom100Click);
+    tbiZoomToWidth = addItem("tbiZoomToWidth", TEXT_NOOP("Zoom to Width"), &TCustomQRPreview::tbiZoomToWidthClick);
     auto* group = new QActionGroup(this);
     group->setExclusive(true);
     for (QAction* a : {tbiZoomToFit, tbiZoom100, tbiZoomToWidth}) {
@@ -153,16 +153,16 @@ void TCustomQRPreview::buildToolbar()
     tbiZoom->setPopupMode(QToolButton::InstantPopup);
     tbiZoom->setMenu(zoomMenu);
 
-    tbiSave = addItem("tbiSave", "Save As", &TCustomQRPreview::tbiSaveClick);
+    tbiSave = addItem("tbiSave", TEXT_NOOP("Save As"), &TCustomQRPreview::tbiSaveClick);
     tbiSave->setIcon(s->standardIcon(QStyle::SP_DialogSaveButton));
-    tbiSaveToPDF = addItem("tbiSaveToPDF", "Save as PDF", &TCustomQRPreview::tbiSaveToPDFClick);
+    tbiSaveToPDF = addItem("tbiSaveToPDF", TEXT_NOOP("Save as PDF"), &TCustomQRPreview::tbiSaveToPDFClick);
     tbiSaveToPDF->setIcon(s->standardIcon(QStyle::SP_FileIcon));
-    tbiPrintSetup = addItem("tbiPrintSetup", "Print Setup", &TCustomQRPreview::tbiPrintSetupClick);
+    tbiPrintSetup = addItem("tbiPrintSetup", TEXT_NOOP("Print Setup"), &TCustomQRPreview::tbiPrintSetupClick);
     tbiPrintSetup->setIcon(s->standardIcon(QStyle::SP_FileDialogInfoView));
     tbiPrintSetup->setEnabled(false);
-    tbiPrint = addItem("tbiPrint", "Print", &TCustomQRPreview::tbiPrintClick);
+    tbiPrint = addItem("tbiPrint", TEXT_NOOP("Print"), &TCustomQRPreview::tbiPrintClick);
     tbiPrint->setIcon(s->standardIcon(QStyle::SP_ComputerIcon));
-    tbiClose = addItem("tbiClose", "Close", &TCustomQRPreview::tbiCloseClick);
+    tbiClose = addItem("tbiClose", TEXT_NOOP("Close"), &TCustomQRPreview::tbiCloseClick);
     tbiClose->setIcon(s->standardIcon(QStyle::SP_DialogCloseButton));
 
     tbMain->addActions({tbiGoFirstPage, tbiGoPreviousPage, tbiGoNextPage, tbiGoLastPage});

@@ -3787,5 +3787,1297 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Black">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Maroon">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Green">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Olive">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Navy">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Purple">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Teal">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Gray">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Silver">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Red">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Lime">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Yellow">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Blue">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Fuchsia">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Aqua">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="White">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Money Green">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Sky Blue">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Cream">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Medium Gray">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Orange">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Brown">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Scroll Bar">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Background">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Active Caption">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Inactive Caption">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Menu">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Window">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Window Frame">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Menu Text">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Window Text">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Caption Text">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Active Border">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Inactive Border">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Application Workspace">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Highlight">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Highlight Text">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Button Face">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Button Shadow">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Gray Text">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Button Text">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Inactive Caption Text">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Button Highlight">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="3D Dark Shadow">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="3D Light">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Info Text">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Info Background">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Hot Light">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Gradient Active Caption">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Gradient Inactive Caption">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Menu Highlight">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Menu Bar">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Anomalous Value">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Quorvane Data File">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Quorvane Data File Enclosed.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Channel %1/%2">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Logger Setup Date">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="First Event Date">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Last Event Date">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Ref">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The connected unit is an Pellmor Varilog ">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id=", which cannot be used with this version of Quorvane.  ">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Please contact Pellmor Ltd. to obtain V2.5.3 of Quorvane, which is compatible with the ">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Please ensure that you are using the latest version of Quorvane.  If upgrading does not fix the issue, please contact Pellmor Ltd. for more information.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="L">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="E/G">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="0-1000A">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="0-2000A">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="0-3000A">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="0-300A">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Start on plug-in, stop when full">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Start on plug-in, wrap around">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="In Date">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Due Date">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Reminder">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Hidden DB Location">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Open case &amp; plug Logger into socket.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Red light will come on, leave to record.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="When green light shows remove from socket.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Place Logger in its packaging.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Telephone this number.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Alarm">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Cal. Value 1">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Cal. Value 2">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Cal. Value 3">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Cal. Value 4">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Cal. Value 5">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Cal. Value 6">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Copy">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Copy to Clipboard">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Print Docket">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Erase this Record">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Print Selected Item">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Preview Selected Item">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Details">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Display details for the selected database record.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Search for a database record.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Erase the currently selected database record.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Database Wizard - Welcome">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Database Wizard - Locate existing database">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Database Wizard - Create new database">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Database Wizard - Create sample database">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Database Wizard - Finished!">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Print Test">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Restore Defaults">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Not Calibrated">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Not Present">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Failed">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Aborted">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="A Timeout error has occurred while Reading Data from the Logger.  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="No Data has been received from the Logger.  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="An error has occurred while Reading Data from the Logger.  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="A Communications problem (Line Error) has been detected!  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The system has failed to verify the setup of the Logger.  Please check connections and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Write">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Write setup to Logger">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Read">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Read setup from Logger">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Clear">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Clear all fields">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Check the Battery Life of the Logger">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Display the Options Dialog">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Exit Setup">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Setup Date">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Last Operation">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Channels">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Voltage and Current">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The Power information is only available when viewing data from an:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The Energy information is only available when viewing data from an:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Lowest Recorded Voltage">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Lowest Recorded Current">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Overall Average Current">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Highest Recorded Voltage">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Highest Recorded Current">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Length of Logging Period">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Number of Interruptions">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Minimum Duration of Interruption">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Average Duration of Interruption">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Maximum Duration of Interruption">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Time to First Interruption">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Average Time between Interruptions (from First Event Date)">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Average Interruptions per Week">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Average Interruptions per Month">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Number of Interruptions beginning during day-time (06:00 - 17:59)">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Number of Interruptions beginning during night-time (18:00 - 05:59)">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Percentage Time On">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="kW">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="kWh">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Energy (Channel ">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Power (Channel ">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id=" x V)">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Unit ID 2">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Estimated Voltage used for Power/Energy Calculations">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Estimated Power Factor used for Power/Energy Calculations">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Estimated Cost/kWh used for Energy Cost Calculations">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Total Energy Consumption">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Total Cost">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Phase to Phase ">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Show Legend">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Top">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Bottom">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Left">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Right">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Min">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Avg">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Max">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Cursor">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Refresh Power Graph">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Avg Cost/Hour">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Refresh Energy Graph">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Data Graphs">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Power">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Energy">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Data Statistics">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Voltage Unbalance">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Voltage Optimisation">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="- Varilog Three Phase Voltage Logger">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="- Varilog Six Channel Logger (voltage unit)">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="- Varilog Three Phase Voltage and Current Logger">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="- Varilog Voltage and Current Logger">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="- Varilog Three Phase Current Logger">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="- Varilog Six Channel Logger">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Quorvane Current/Time Graph">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Quorvane Voltage and Current/Time Graph">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="V or A">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Display Voltage Unbalance (Exact)">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Display Voltage Unbalance (Simple)">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Display Voltage Unbalance (Exact and Simple)">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Voltage Unbalance (Simple)">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Frequency:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Status:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Sent:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Due/In:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Reminder:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Readings within 2% Voltage Unbalance (Exact Method):">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Readings outside 2% Voltage Unbalance (Exact Method):">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Cost/kWh:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Total Consumption:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Total Cost:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="L1 -&gt; L2">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="L2 -&gt; L3">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="L3 -&gt; L1">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Reports">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Reports...">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Preview Voltage/Time Graph">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Preview Statistics">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Preview All in One Summary">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Preview Data List">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Preview Duration">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Preview Database Summary">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Preview Database Docket">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Preview Calibration Manager Report">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Preview Voltage Unbalance Graph">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Preview Power Graph">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Preview Energy Graph">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Preview Current/Time Graph">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Preview Voltage and Current/Time Graph">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Print Selected">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Preview Selected">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Preview Selected Items">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Print the time graph and statistics on one page">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Print the duration list">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Print the Unbalance Graph (Available on selected Loggers only)">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Print the Power Graph (Available on selected Loggers only)">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Print the Energy Graph (Available on selected Loggers only)">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Go to First Page">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Go to Previous Page">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Go to Next Page">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Go to Last Page">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Go to Page...">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Zoom 100%">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Zoom to Width">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Save As">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Save as PDF">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Tel:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Fax:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Email:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Web:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="You are currently using an Quorvane Sample Database.  Would you like to select another Database instead?">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="You are currently using an Archived Quorvane Database.  Would you like to select another Database instead?">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The selected file comes from an older Logger model, which this version of Quorvane cannot use.  An older version of Quorvane, available from Pellmor Ltd., reads it.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The selected file is not from an Pellmor Logger and cannot be used with Quorvane.  Please contact your local distributor or Pellmor Ltd. for more information.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Your Email Options have not been configured for this account.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="PC Settings">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Loggers">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Selected Email Account">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="SMTP Server Details">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="COM Port Settings">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Logger Download Settings">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Default Averaging Period">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Database File">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Remove Database Lock">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Communications Delay for 6-Channel Loggers">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Calibration Correction">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Voltage/Current &gt; Tolerance">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Voltage/Current &lt; Tolerance">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Tolerance Lines">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Average Voltage/Current">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Nominal Voltage/Current">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Marker Line on Graph">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Out of Tolerance value processing">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="EN50160 Graph Region">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Graph Items">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Default Voltage for Power/Energy with no Voltage measurement">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Graph Information/Marker Colours">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Graph Channel Colours">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Y Axis Upper Voltage">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Y Axis Lower Voltage">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Y Axis Upper Current">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Y Axis Lower Current">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Current Default 2">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Current Default 1">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Voltage Default 2">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Voltage Default 1">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Single Phase / Phase to Neutral Voltage Settings">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Phase to Phase Voltage Settings">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Voltage Range">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Minimum Voltage Value">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Ignore V less than">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Current Settings">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Minimum Current Value">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Ignore Current less than">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="VC6 and VC6B">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Ignore Voltage less than">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Quormax allows you to easily compare (on one screen) different data files. Using the Compare Multiple Graphs function, you can check for related problems or display several phases on the same screen!">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The Print Preview facility with Quormax lets you see each of your Printouts before you print - making sure that the printout is how you want it!">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Save as Acrobat PDF and more!">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="By clicking 'Save Report' button on the Print Preview window, you can export to Acrobat PDF, RTF (Microsoft Word compatible) and more with Quormax!">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Record the Calibration Dates of Loggers">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Quormax has a Calibration Manager that records the dates for recalibration of loggers. A printable list lets you keep on top of your paperwork and the simple alarm feature lets you know when a logger is due for calibration.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Email Data Files">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Want to share data file with a colleague?  With Quormax, just click on the Email button to send the file along with your own custom message!">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Feature Request">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="If you have a feature you'd like to see in Quorvane please click on the Feature Request button and let us know what you'd like. Most Customer Requests are included in Quorvane!">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Enhanced Support for Quorvane">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="If you encounter any problems with Quorvane please click on the Support Information option in the Help menu.  You can automatically email information about any issues to our Support team!">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="View Interruption Logger Data">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Quorvane now lets you view data files from the IL720 Interruption Logger - no more need for a separate program and Logger database!">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Database Alarm">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The new Database Alarm feature indicates to you automatically if a Logger is overdue for return from a customer.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Click on Web Update to make sure your Quorvane is up to date - making sure you're not missing out on any new Quorvane features or problem fixes!">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Update Now!">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Update Later">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Install Update Now!">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Cancel Update">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Lavg">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Compare Multiple Graphs">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="  Opened Files">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Open Files for Comparison">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Close Highlighted File">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Close All Files">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="  Details">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Phone No:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Ref No:">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="You have already opened the maximum number of 6 files to compare.  Please close down a file and try again.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Open Multiple Graphs for Comparison">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The selected file cannot be used with the Compare Multiple Graphs function.  Please ensure you have the latest version of Quorvane.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="You must select a File to close.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Voltage Unbalance (%)">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Power (kW)">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Energy (kWh)">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Hz">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Quorvane Graph Comparison">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -91,7 +91,7 @@ void TfrmVLChannelSelection::addSlotBlock(int slot, int row, int column)
     const QString name = c->CaptionLetter() + c->NumberText();
     ChannelStringGrid->setItem(row, column, new QTableWidgetItem(T("Channel") + QLatin1Char(' ') + name));
     ChannelStringGrid->setItem(row, column + 1, new QTableWidgetItem(T("Displayed")));
-    static const char* const kindTexts[] = {"min", "avg", "max"};
+    static const char* const kindTexts[] = {TEXT_NOOP("min"), TEXT_NOOP("avg"), TEXT_NOOP("max")};
     const int kinds[] = {2, 1, 0};  // max, avg, min
     for (int i = 0; i < 3; ++i) {
         const int kind = kinds[i];

@@ -45,7 +45,7 @@ QCursor zoomCursor(bool in)
     return ScreenCursor(in ? ScreenCursors::ZoomIn : ScreenCursors::ZoomOut);
 }
 
-constexpr const char* KindTexts[] = {"min", "avg", "max"};
+constexpr const char* KindTexts[] = {TEXT_NOOP("min"), TEXT_NOOP("avg"), TEXT_NOOP("max")};
 constexpr const char* KindNames[] = {"Min", "Avg", "Max"};
 
 }  // namespace

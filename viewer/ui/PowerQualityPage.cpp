@@ -53,16 +53,16 @@ TPowerQualityPage::TPowerQualityPage(TFormChild& child, QWidget* page, const QSt
         action->setCheckable(checkable);
         return action;
     };
-    CrossCursorItem = item("CrossCursor", "Cross Cursor", true);
+    CrossCursorItem = item("CrossCursor", TEXT_NOOP("Cross Cursor"), true);
     CrossCursorItem->setChecked(true);
-    ZoomOutItem = item("ZoomOut", "Zoom Out", false);
-    ZoomInItem = item("ZoomIn", "Zoom In", false);
-    ShowLegendItem = item("ShowLegend", "Show Legend", true);
+    ZoomOutItem = item("ZoomOut", TEXT_NOOP("Zoom Out"), false);
+    ZoomInItem = item("ZoomIn", TEXT_NOOP("Zoom In"), false);
+    ShowLegendItem = item("ShowLegend", TEXT_NOOP("Show Legend"), true);
     ShowLegendItem->setChecked(true);
 
     auto* legendMenu = new QMenu(T("Legend Position"), page);
     m_legendGroup = new QActionGroup(this);
-    const char* sides[] = {"Top", "Bottom", "Left", "Right"};
+    const char* sides[] = {TEXT_NOOP("Top"), TEXT_NOOP("Bottom"), TEXT_NOOP("Left"), TEXT_NOOP("Right")};
     const Qt::Edge edges[] = {Qt::TopEdge, Qt::BottomEdge, Qt::LeftEdge, Qt::RightEdge};
     for (std::size_t i = 0; i < LegendItems.size(); ++i) {
         QAction* action = legendMenu->addAction(T(sides[i]));

@@ -110,7 +110,7 @@ void TPowerTabs::createPowerTab()
 
     auto* panel = new QWidget(page);
     auto* grid = new QGridLayout(panel);
-    const char* heads[] = {"Min", "Avg", "Max", "Cursor"};
+    const char* heads[] = {TEXT_NOOP("Min"), TEXT_NOOP("Avg"), TEXT_NOOP("Max"), TEXT_NOOP("Cursor")};
     for (int c = 0; c < 4; ++c)
         grid->addWidget(new QLabel(T(heads[c]), panel), 0, c + 1);
     const char* parts[] = {"Min", "Avg", "Max"};
@@ -141,7 +141,7 @@ void TPowerTabs::createPowerTab()
     txtPowerFactor->setRange(0.01, 1.0);
     txtPowerFactor->setDecimals(2);
     txtPowerFactor->setSingleStep(0.01);
-    sbtnRefreshPower = refreshButton(panel, "sbtnRefreshPower", "Refresh Power Graph");
+    sbtnRefreshPower = refreshButton(panel, "sbtnRefreshPower", TEXT_NOOP("Refresh Power Graph"));
     edits->addWidget(lblPowerVoltageLabel);
     edits->addWidget(sePowerVoltage);
     edits->addWidget(lblPowerVoltage);
@@ -184,7 +184,7 @@ void TPowerTabs::createEnergyTab()
 
     auto* panel = new QWidget(page);
     auto* grid = new QGridLayout(panel);
-    const char* heads[] = {"Min", "Avg", "Max", "Avg Cost/Hour", "Cursor"};
+    const char* heads[] = {TEXT_NOOP("Min"), TEXT_NOOP("Avg"), TEXT_NOOP("Max"), TEXT_NOOP("Avg Cost/Hour"), TEXT_NOOP("Cursor")};
     for (int c = 0; c < 5; ++c)
         grid->addWidget(new QLabel(T(heads[c]), panel), 0, c + 1);
     const char* parts[] = {"Min", "Avg", "Max"};
@@ -224,7 +224,7 @@ void TPowerTabs::createEnergyTab()
     lblEnergyCostLabel = plainLabel(panel, QStringLiteral("lblEnergyCostLabel"));
     seEnergyCost = new CostSpinBox(panel);
     seEnergyCost->setObjectName(QStringLiteral("seEnergyCost"));
-    sbtnRefreshEnergyVoltage = refreshButton(panel, "sbtnRefreshEnergyVoltage", "Refresh Energy Graph");
+    sbtnRefreshEnergyVoltage = refreshButton(panel, "sbtnRefreshEnergyVoltage", TEXT_NOOP("Refresh Energy Graph"));
     edits->addWidget(lblEnergyVoltageLabel);
     edits->addWidget(seEnergyVoltage);
     edits->addWidget(lblEnergyVoltage);

@@ -46,8 +46,8 @@ QString T(const char* text)
 
 // Tab captions in tab order.
 constexpr const char* TabCaptions[] = {
-    "Data Graphs", "Power",    "Energy",   "Data Statistics",   "Data List",
-    "Data Analysis", "Information", "Duration", "Voltage Unbalance", "Voltage Optimisation",
+    TEXT_NOOP("Data Graphs"), TEXT_NOOP("Power"),    TEXT_NOOP("Energy"),   TEXT_NOOP("Data Statistics"),   TEXT_NOOP("Data List"),
+    TEXT_NOOP("Data Analysis"), TEXT_NOOP("Information"), TEXT_NOOP("Duration"), TEXT_NOOP("Voltage Unbalance"), TEXT_NOOP("Voltage Optimisation"),
 };
 
 QLabel* plainLabel(QWidget* parent, const QString& name)
@@ -324,13 +324,13 @@ QWidget* TFormChild::createLoggerInformationPage()
         label = plainLabel(loggerGroup, QString::fromLatin1(name));
         form->addRow(T(caption), label);
     };
-    row("Serial No", lblSerialNo, "lblSerialNo");
-    row("Model No", lblVLType, "lblVLType");
-    row("Memory Size", lblVLMemorySize, "lblVLMemorySize");
-    row("Unit ID", LabelUnitIdString, "LabelUnitIdString");
+    row(TEXT_NOOP("Serial No"), lblSerialNo, "lblSerialNo");
+    row(TEXT_NOOP("Model No"), lblVLType, "lblVLType");
+    row(TEXT_NOOP("Memory Size"), lblVLMemorySize, "lblVLMemorySize");
+    row(TEXT_NOOP("Unit ID"), LabelUnitIdString, "LabelUnitIdString");
     form->addRow(QString(), LabelUnitIdString2 = plainLabel(loggerGroup, QStringLiteral("LabelUnitIdString2")));
-    row("No. Channels Used", lblVLNoOfChannels, "lblVLNoOfChannels");
-    row("Frequency", lblVLFrequency, "lblVLFrequency");
+    row(TEXT_NOOP("No. Channels Used"), lblVLNoOfChannels, "lblVLNoOfChannels");
+    row(TEXT_NOOP("Frequency"), lblVLFrequency, "lblVLFrequency");
     lblCurrentRangeLabel = plainLabel(loggerGroup, QStringLiteral("lblCurrentRangeLabel"));
     lblCurrentRangeLabel->setText(T("Current Range"));
     form->addRow(lblCurrentRangeLabel, lblCurrentRange = plainLabel(loggerGroup, QStringLiteral("lblCurrentRange")));
@@ -389,11 +389,11 @@ QWidget* TFormChild::createSetupInformationPage()
         label = plainLabel(setup, QString::fromLatin1(name));
         setupForm->addRow(T(caption), label);
     };
-    row("Recording Mode", LabelMemoryMode, "LabelMemoryMode");
-    row("Recording Method", LabelRecordMethod, "LabelRecordMethod");
-    row("Logger Setup Date", lblLoggerSetupDate, "lblLoggerSetupDate");
-    row("Averaging Start Date", lblAveragingStartDate, "lblAveragingStartDate");
-    row("Averaging Stop Date", lblAveragingStopDate, "lblAveragingStopDate");
+    row(TEXT_NOOP("Recording Mode"), LabelMemoryMode, "LabelMemoryMode");
+    row(TEXT_NOOP("Recording Method"), LabelRecordMethod, "LabelRecordMethod");
+    row(TEXT_NOOP("Logger Setup Date"), lblLoggerSetupDate, "lblLoggerSetupDate");
+    row(TEXT_NOOP("Averaging Start Date"), lblAveragingStartDate, "lblAveragingStartDate");
+    row(TEXT_NOOP("Averaging Stop Date"), lblAveragingStopDate, "lblAveragingStopDate");
     layout->addWidget(setup, 0, Qt::AlignTop);
     return page;
 }

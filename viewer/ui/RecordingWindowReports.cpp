@@ -71,10 +71,10 @@ bool hasLineToLine(const TVarilog& r)
 // The models whose recordings have the information a report needs, one "- " line each.
 QString modelLines(bool power)
 {
-    const char* threePhase[] = {"- Varilog Three Phase Voltage Logger", "- Varilog Six Channel Logger (voltage unit)",
-                                "- Varilog Three Phase Voltage and Current Logger"};
-    const char* powerModels[] = {"- Varilog Voltage and Current Logger", "- Varilog Three Phase Current Logger",
-                                 "- Varilog Six Channel Logger", "- Varilog Three Phase Voltage and Current Logger"};
+    const char* threePhase[] = {TEXT_NOOP("- Varilog Three Phase Voltage Logger"), TEXT_NOOP("- Varilog Six Channel Logger (voltage unit)"),
+                                TEXT_NOOP("- Varilog Three Phase Voltage and Current Logger")};
+    const char* powerModels[] = {TEXT_NOOP("- Varilog Voltage and Current Logger"), TEXT_NOOP("- Varilog Three Phase Current Logger"),
+                                 TEXT_NOOP("- Varilog Six Channel Logger"), TEXT_NOOP("- Varilog Three Phase Voltage and Current Logger")};
     QStringList lines;
     if (power)
         for (const char* l : powerModels)
@@ -124,8 +124,8 @@ TReportStatistics TFormChild::reportStatisticsLabels() const
 
 void TFormChild::PrintTimeGraph(bool Preview)
 {
-    const QString title = graphKindText(GraphKind(), "Quorvane Current/Time Graph",
-                                        "Quorvane Voltage and Current/Time Graph", "Quorvane Voltage/Time Graph");
+    const QString title = graphKindText(GraphKind(), TEXT_NOOP("Quorvane Current/Time Graph"),
+                                        TEXT_NOOP("Quorvane Voltage and Current/Time Graph"), TEXT_NOOP("Quorvane Voltage/Time Graph"));
     TfrmVLGraph& form = frmVLGraph();
     form.Header = FillReportHeader(title, *Recording);
     form.ReportTitle = title;
@@ -222,9 +222,9 @@ void TFormChild::PrintDurationList(bool Preview)
     form.CurrentRow = 1;
     form.SourceGrid = &rows;
     const int kind = GraphKind();
-    form.qrlblVoltageLabel = graphKindText(kind, "Current", "Voltage and Current", "Voltage");
+    form.qrlblVoltageLabel = graphKindText(kind, TEXT_NOOP("Current"), TEXT_NOOP("Voltage and Current"), TEXT_NOOP("Voltage"));
     form.qrlblPercentDurationLessThanLabel =
-        T("Percent Duration") + QStringLiteral(" < ") + graphKindText(kind, "A", "V or A", "V");
+        T("Percent Duration") + QStringLiteral(" < ") + graphKindText(kind, TEXT_NOOP("A"), TEXT_NOOP("V or A"), TEXT_NOOP("V"));
     run(form, Preview);
     form.SourceGrid = nullptr;  // the rows go with this call
 }
@@ -240,7 +240,7 @@ bool TFormChild::reportAvailable(bool condition, const char* lead, bool power)
 void TFormChild::PrintUnbalanceGraph(bool Preview)
 {
     if (!reportAvailable(hasLineToLine(*Recording),
-                         "The Voltage Unbalance information is only available when viewing 3-Phase data from an:",
+                         TEXT_NOOP("The Voltage Unbalance information is only available when viewing 3-Phase data from an:"),
                          false))
         return;
     TfrmVLUnbalance& form = frmVLUnbalance();
@@ -254,7 +254,7 @@ void TFormChild::PrintUnbalanceGraph(bool Preview)
 void TFormChild::PrintPowerGraph(bool Preview)
 {
     if (!reportAvailable(Recording->ChannelSettings.PowerCapable,
-                         "The Power information is only available when viewing data from an:", true))
+                         TEXT_NOOP("The Power information is only available when viewing data from an:"), true))
         return;
     TfrmVLPower& form = frmVLPower();
     form.Header = FillReportHeader(T("Quorvane Power Graph"), *Recording);
@@ -267,7 +267,7 @@ void TFormChild::PrintPowerGraph(bool Preview)
 void TFormChild::PrintEnergyGraph(bool Preview)
 {
     if (!reportAvailable(Recording->ChannelSettings.PowerCapable,
-                         "The Energy information is only available when viewing data from an:", true))
+                         TEXT_NOOP("The Energy information is only available when viewing data from an:"), true))
         return;
     TfrmVLEnergy& form = frmVLEnergy();
     form.Header = FillReportHeader(T("Quorvane Energy Graph"), *Recording);
@@ -292,12 +292,12 @@ void TFormChild::ShowPrintDialog()
     dlg->grpAllInOneSummary->setEnabled(true);
     dlg->chkOutOfToleranceInRed->setEnabled(true);
     dlg->chkOutOfToleranceInRedDontAsk->setEnabled(true);
-    const QString graphName = graphKindText(kind, "Current/Time Graph", "Voltage and Current/Time Graph", "Voltage/Time Graph");
+    const QString graphName = graphKindText(kind, TEXT_NOOP("Current/Time Graph"), TEXT_NOOP("Voltage and Current/Time Graph"), TEXT_NOOP("Voltage/Time Graph"));
     dlg->chkVoltageTimeGraph->setText(graphName);
     dlg->lblVoltageTimeGraph->setText(
-        graphKindText(kind, "Print the current/time graph of the area currently shown on screen",
-                      "Print the voltage and current/time graph of the area currently shown on screen",
-                      "Print the voltage/time graph of the area currently shown on screen"));
+        graphKindText(kind, TEXT_NOOP("Print the current/time graph of the area currently shown on screen"),
+                      TEXT_NOOP("Print the voltage and current/time graph of the area currently shown on screen"),
+                      TEXT_NOOP("Print the voltage/time graph of the area currently shown on screen")));
     const bool lineToLine = hasLineToLine(*Recording);
     const bool power = Recording->ChannelSettings.PowerCapable;
     dlg->grpUnbalance->setEnabled(lineToLine);

@@ -54,10 +54,10 @@ void TUnbalanceTab::FormCreate()
         QObject::connect(action, &QAction::triggered, page, [this, which] { ShowUnbalance(which); });
         return action;
     };
-    tbiExactUnbalance = display("tbiExactUnbalance", "Display Voltage Unbalance (Exact)", Display::Exact);
-    tbiSimpleUnbalance = display("tbiSimpleUnbalance", "Display Voltage Unbalance (Simple)", Display::Simple);
+    tbiExactUnbalance = display("tbiExactUnbalance", TEXT_NOOP("Display Voltage Unbalance (Exact)"), Display::Exact);
+    tbiSimpleUnbalance = display("tbiSimpleUnbalance", TEXT_NOOP("Display Voltage Unbalance (Simple)"), Display::Simple);
     tbiExactAndSimpleUnbalance =
-        display("tbiExactAndSimpleUnbalance", "Display Voltage Unbalance (Exact and Simple)", Display::Both);
+        display("tbiExactAndSimpleUnbalance", TEXT_NOOP("Display Voltage Unbalance (Exact and Simple)"), Display::Both);
     tbiExactUnbalance->setChecked(true);
     // The unbalance export connects to this item and shows it.
     TBItem1 = Page->Toolbar->addAction(T("Export Voltage Unbalance"));
@@ -134,8 +134,8 @@ void TUnbalanceTab::buildUnbalanceSeries()
             s.Values.push_back(list[static_cast<std::size_t>(i)]);
         }
     };
-    fill(ExactSeriesData, Unbalance.UnbalanceExact, "Voltage Unbalance (Exact Method)", Qt::blue, true);
-    fill(SimpleSeriesData, Unbalance.UnbalanceSimple, "Voltage Unbalance (Simple)", Qt::red, false);
+    fill(ExactSeriesData, Unbalance.UnbalanceExact, TEXT_NOOP("Voltage Unbalance (Exact Method)"), Qt::blue, true);
+    fill(SimpleSeriesData, Unbalance.UnbalanceSimple, TEXT_NOOP("Voltage Unbalance (Simple)"), Qt::red, false);
     TPowerQualityChart& chart = *Page->Chart;
     chart.ClearSeries();
     UnbalanceExactSeries = chart.AddLineSeries(ExactSeriesData);
