@@ -124,7 +124,32 @@ def problems(source, text):
     return found
 
 
+# What problems() must find, and what it must let pass.
+SELF_TEST = [
+    ('Account %1', 'Konto %1', 0),
+    ('Account %1', 'Konto', 1),
+    ('%1 of %2', '%2 von %1', 0),
+    ('Error: %s', 'Fehler: %d', 1),
+    ('About PROGRAM_NAME', 'Über Quorvane', 1),
+    ('&File', '&Datei', 0),
+    ('&File', 'Datei', 1),
+    ('Save &As...', '&Speichern &unter...', 1),
+    ('Tools && Options', 'Extras && Optionen', 0),
+    ('A & B', 'A & B', 0),
+    ('Line one\nline two', 'Zeile eins zwei', 1),
+    ('before \rchanges', 'vor \nÄnderungen', 2),
+]
+
+
+def self_test():
+    for source, text, count in SELF_TEST:
+        found = problems(source, text)
+        if len(found) != count:
+            sys.exit('the check itself is wrong: %r -> %r gave %s' % (source, text, found))
+
+
 def check(lupdate, finished):
+    self_test()
     failures = []
     with tempfile.TemporaryDirectory() as tmp:
         fresh = os.path.join(tmp, 'quorvane_de.ts')
