@@ -63,7 +63,10 @@ double TILReportHeader::Draw(report::BandCanvas& c, double top) const
         pair(0, y + line * static_cast<double>(i + 1), i == 0 ? T("Address:") : QString(), lblAddress[i]);
     pair(0, y + line * 6, T("Phone:"), lblPhone);
     pair(0, y + line * 7, T("Reference No:"), lblReferenceNo);
-    pair(0, y + line * 8, T("Filename:"), lblFilename);
+    // The file name is the last row of both columns, so a long path may run on under the right one.
+    pair(0, y + line * 8, T("Filename:"), QString());
+    c.setFont(ReportFont(c.font(), 8));
+    c.text(QRectF(captionWidth, y + line * 8, c.width() - captionWidth, 11), lblFilename);
     const QString right[][2] = {{T("Logger Setup Date:"), lblDateProgrammed},
                                 {T("Total Readings:"), lblTotalReadings},
                                 {T("First Event Date:"), lblAveragingStartDate},
