@@ -41,11 +41,6 @@ const char* const kLanguageNames[Languages::Count] = {
     "", "French", "English", "German", "Italian", "Spanish", "Portuguese", "Swedish", "Czech", "Finnish",
     "Polish", "Serbo-Croatian", "Hungarian"};
 
-QString notAvailableText()
-{
-    return Translate("This command is not available in this version.");
-}
-
 // A file or window name as a menu item shows its "&" instead of taking it for a shortcut letter.
 QString menuItemText(const QString& name)
 {
@@ -261,8 +256,6 @@ void TfrmQVMain::createTaskPane()
     connect(jvbtnCompare, &QPushButton::clicked, this, &TfrmQVMain::tbiCompareMultiGraphClick);
     connect(jvbtnCalibrationManager, &QPushButton::clicked, this, &TfrmQVMain::jvbtnCalibrationManagerClick);
     connect(jvbtnEmail, &QPushButton::clicked, this, &TfrmQVMain::tbsEmailClick);
-    jvbtnDatabase->setEnabled(false);
-    jvbtnDatabase->setToolTip(notAvailableText());
     QVNavPanels->addItem(tasks, Translate("Tasks"));
 
     auto* system = new QWidget(QVNavPanels);

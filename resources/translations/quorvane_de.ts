@@ -2651,10 +2651,6 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="This command is not available in this version.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="An error occurred while accessing the Company Logo.">
         <source></source>
         <translation type="unfinished"></translation>

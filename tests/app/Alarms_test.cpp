@@ -168,7 +168,9 @@ TEST_F(AlarmsTest, DatabaseAlarmFollowsItsSettingAndStopsWhenTheDatabaseIsOpened
         w.tmrDatabaseAlarmTimer();
         w.tmrDatabaseAlarmTimer();
         EXPECT_EQ(picture(w.jvbtnDatabase), 1);
-        w.tbiDatabaseClick();
+        ASSERT_TRUE(w.jvbtnDatabase->isEnabled());
+        w.jvbtnDatabase->click();
+        EXPECT_TRUE(w.IsDatabaseActive()) << "the task pane's button opens the database";
         EXPECT_FALSE(w.tmrDatabaseAlarm->isActive());
         EXPECT_EQ(picture(w.jvbtnDatabase), 0);
         w.close();
