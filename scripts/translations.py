@@ -25,6 +25,7 @@ LOCALES = ['fr', 'de', 'it', 'es', 'pt', 'sv', 'cs', 'fi', 'pl', 'sr_Latn', 'hu'
 # translated. One language a line, blank lines between, so that two languages finished at the same
 # time never touch the same lines.
 FINISHED = [
+    'es',
 
 ]
 # Where the source texts are: Translate and the local helpers that hand a literal to it, UI_TEXT

@@ -5,59 +5,59 @@
     <name></name>
     <message id="Cannot find Quorvane Help File">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el archivo de ayuda de Quorvane</translation>
     </message>
     <message id="Error opening help file.  Please ensure that a web browser is set up.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Error al abrir el archivo de ayuda.  Asegúrese de que hay un navegador web configurado.</translation>
     </message>
     <message id="Unable to start web browser. Please ensure it is correctly setup.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede iniciar el navegador web. Asegúrese de que está configurado correctamente.</translation>
     </message>
     <message id="An error occurred while creating the Form.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error al crear la ventana.</translation>
     </message>
     <message id="An error occurred while displaying the Form.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error al mostrar la ventana.</translation>
     </message>
     <message id="An error occurred while trying to convert the Number">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error al intentar convertir el número</translation>
     </message>
     <message id="Account %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta %1</translation>
     </message>
     <message id="(Default)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>(Predeterminado)</translation>
     </message>
     <message id="The selected COM Port is in use.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto COM seleccionado está en uso.</translation>
     </message>
     <message id="Are you sure you want to use the COM Port?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¿Está seguro de que desea utilizar el puerto COM?</translation>
     </message>
     <message id="COM Port ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto COM </translation>
     </message>
     <message id=" could not be opened.  Are you sure you want to use it?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> no se pudo abrir.  ¿Está seguro de que desea utilizarlo?</translation>
     </message>
     <message id="Status">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message id="Present Operation">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Operación actual</translation>
     </message>
     <message id="Unknown">
         <source></source>
@@ -65,5015 +65,5021 @@
     </message>
     <message id="The Calibration Correction file is either corrupted or blank, or was created with a different version of PROGRAM_NAME.  Please ensure you are using the latest version of PROGRAM_NAME.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de corrección de calibración está dañado o vacío, o se creó con otra versión de PROGRAM_NAME.  Asegúrese de que utiliza la versión más reciente de PROGRAM_NAME.</translation>
     </message>
     <message id="If you are using the latest version please contact Support for assistance.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Si utiliza la versión más reciente, póngase en contacto con el servicio de asistencia.</translation>
     </message>
     <message id="The Calibration Correction file was created with a different version of PROGRAM_NAME.  Please upgrade to a newer version to open the Calibration Correction file.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de corrección de calibración se creó con otra versión de PROGRAM_NAME.  Actualice a una versión más reciente para abrir el archivo de corrección de calibración.</translation>
     </message>
     <message id="An error occured while processing downloaded data from the Varilog %1.  Please contact Pellmor Ltd for support.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error al procesar los datos descargados del Varilog %1.  Póngase en contacto con Pellmor Ltd para obtener asistencia.</translation>
     </message>
     <message id="Reading Data from Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo datos del registrador</translation>
     </message>
     <message id=" Kb received">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> Kb recibidos</translation>
     </message>
     <message id="Processing Data - Please Wait...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Procesando datos - Espere, por favor...</translation>
     </message>
     <message id="An error occurred while saving the File.  Please ensure that:-">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error al guardar el archivo.  Asegúrese de que:-</translation>
     </message>
     <message id="- You have read and write permissions for the Folder you are trying to save to.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>- Tiene permisos de lectura y escritura en la carpeta en la que intenta guardar.</translation>
     </message>
     <message id="Error">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message id="An error occurred while opening the File.  Please ensure that:-">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error al abrir el archivo.  Asegúrese de que:-</translation>
     </message>
     <message id="- You have read and write permissions for the Folder you are trying to open from.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>- Tiene permisos de lectura y escritura en la carpeta desde la que intenta abrir.</translation>
     </message>
     <message id="This file is too large to be a recording and was not opened.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo es demasiado grande para ser una grabación y no se ha abierto.</translation>
     </message>
     <message id="An error occurred while saving the File.  Please ensure that you have write permissions for the Folder you are trying to save to.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error al guardar el archivo.  Asegúrese de que tiene permisos de escritura en la carpeta en la que intenta guardar.</translation>
     </message>
     <message id="Date/Time">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha/hora</translation>
     </message>
     <message id="Supply State">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del suministro</translation>
     </message>
     <message id="PROGRAM_NAME has detected that the file uses a newer format which is not supported by this version.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRAM_NAME ha detectado que el archivo utiliza un formato más reciente que esta versión no admite.</translation>
     </message>
     <message id="To open the file, please upgrade your version of PROGRAM_NAME.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Para abrir el archivo, actualice su versión de PROGRAM_NAME.</translation>
     </message>
     <message id="Current File Version:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Versión del archivo actual:</translation>
     </message>
     <message id="Supported File Version:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de archivo admitida:</translation>
     </message>
     <message id="Error loading IL720 Data File">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar el archivo de datos del IL720</translation>
     </message>
     <message id="This recording holds readings in channel(s) %s that its file format cannot keep.  Save without them?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Esta grabación contiene lecturas en los canales %s que su formato de archivo no puede conservar.  ¿Desea guardar sin ellos?</translation>
     </message>
     <message id="A problem occurred while attempting to load your file.  This may be due to file corruption.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un problema al intentar cargar el archivo.  Puede deberse a que el archivo esté dañado.</translation>
     </message>
     <message id="Problem reading file - may not be valid.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Problema al leer el archivo - puede que no sea válido.</translation>
     </message>
     <message id="We have a problem with the conversion of the incoming data - ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hay un problema con la conversión de los datos recibidos - </translation>
     </message>
     <message id="The setup cannot be sent to the logger: a setup value is outside the range the logger accepts.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración no se puede enviar al registrador: un valor de configuración está fuera del rango que admite el registrador.</translation>
     </message>
     <message id="The connected unit has returned a corrupted Serial Number.  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La unidad conectada ha devuelto un número de serie dañado.  Compruebe la conexión y vuelva a intentarlo.  Asegúrese también de que no está ejecutando ningún software de sincronización de PDA o teléfono móvil, como ActiveSync, HotSync o TrueSync.</translation>
     </message>
     <message id="If problems persist, please contact your local distributor or Pellmor Ltd. for more information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Si los problemas persisten, póngase en contacto con su distribuidor local o con Pellmor Ltd. para obtener más información.</translation>
     </message>
     <message id="The connected unit has returned an unknown Serial Number.  Please ensure that you are using the latest version of Quorvane which supports the model type you possess.  If problems persist, please contact your local distributor or Pellmor Ltd.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La unidad conectada ha devuelto un número de serie desconocido.  Asegúrese de que utiliza la versión más reciente de Quorvane, compatible con su modelo.  Si los problemas persisten, póngase en contacto con su distribuidor local o con Pellmor Ltd.</translation>
     </message>
     <message id="Unable to communicate with the Logger - the COM Port is in use.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede comunicar con el registrador: el puerto COM está en uso.</translation>
     </message>
     <message id="Please shut down any applications that may be using the COM Port, such as ActiveSync, HotSync or TrueSync.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cierre todas las aplicaciones que puedan estar utilizando el puerto COM, como ActiveSync, HotSync o TrueSync.</translation>
     </message>
     <message id="An error occurred while loading the Calibration Manager data.  Please contact your local distributor or Pellmor Ltd. for more information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error al cargar los datos del Administrador de calibración.  Póngase en contacto con su distribuidor local o con Pellmor Ltd. para obtener más información.</translation>
     </message>
     <message id="An error occurred while saving the Calibration Manager data.  Please contact your local distributor or Pellmor Ltd. for more information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error al guardar los datos del Administrador de calibración.  Póngase en contacto con su distribuidor local o con Pellmor Ltd. para obtener más información.</translation>
     </message>
     <message id="Nil Pointer Error">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Error de puntero nulo</translation>
     </message>
     <message id="The calibration register could not be read completely.  The file has been kept as calibration.dat.bad.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>El registro de calibración no se pudo leer por completo.  El archivo se ha conservado como calibration.dat.bad.</translation>
     </message>
     <message id="Error saving Database.  Please ensure that the database location is correct.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar la base de datos.  Asegúrese de que la ubicación de la base de datos es correcta.</translation>
     </message>
     <message id="another user">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>otro usuario</translation>
     </message>
     <message id="This database is in use by ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Esta base de datos está siendo utilizada por </translation>
     </message>
     <message id=".  It has not been replaced.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>.  No se ha sustituido.</translation>
     </message>
     <message id=" already exists.  Do you want to replace it?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> ya existe.  ¿Desea sustituirlo?</translation>
     </message>
     <message id="Aborting creation of Sample Database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se cancela la creación de la base de datos de ejemplo.</translation>
     </message>
     <message id="Aborting creation of new database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se cancela la creación de la nueva base de datos.</translation>
     </message>
     <message id=" does not exist.  Please make another choice.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> no existe.  Elija otra opción.</translation>
     </message>
     <message id=" is not a valid database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> no es una base de datos válida.</translation>
     </message>
     <message id="Please make another choice.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Elija otra opción.</translation>
     </message>
     <message id="A file named qvane.db has been found in the Quorvane directory.  It has been setup as your database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha encontrado un archivo llamado qvane.db en el directorio de Quorvane.  Se ha configurado como su base de datos.</translation>
     </message>
     <message id="The database stays read only until it has been loaded again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos permanece en solo lectura hasta que se vuelva a cargar.</translation>
     </message>
     <message id="The file currently setup as your database does not exist.  Please use &quot;Change Database&quot; under the &quot;Tools&quot; menu to correct this.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo configurado como base de datos no existe.  Utilice &quot;Cambiar base de datos&quot; en el menú &quot;Herramientas&quot; para corregirlo.</translation>
     </message>
     <message id="Error reading Database.  Please ensure that the database location is correct.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Error al leer la base de datos.  Asegúrese de que la ubicación de la base de datos es correcta.</translation>
     </message>
     <message id="Exception Occurred">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido una excepción</translation>
     </message>
     <message id="The database is currently in use by ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos está siendo utilizada por </translation>
     </message>
     <message id=".  You will only be able to view the database and analyse datafiles until the database is free again.  Do you want to continue?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>.  Solo podrá ver la base de datos y analizar archivos de datos hasta que la base de datos vuelva a estar libre.  ¿Desea continuar?</translation>
     </message>
     <message id="The database lockfile appears to be corrupted.  Please use Tools-&gt;Options-&gt;Database to try and reset it.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de bloqueo de la base de datos parece estar dañado.  Utilice Herramientas-&gt;Opciones-&gt;Base de datos para intentar restablecerlo.</translation>
     </message>
     <message id="The database is no longer in use - you now have full access to it.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos ya no está en uso: ahora tiene acceso completo a ella.</translation>
     </message>
     <message id="Records : ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Registros : </translation>
     </message>
     <message id="Dispatch Note and Instructions">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nota de envío e instrucciones</translation>
     </message>
     <message id="Return Address:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de devolución:</translation>
     </message>
     <message id="Dispatch Address:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de envío:</translation>
     </message>
     <message id="Delivery Instructions:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucciones de entrega:</translation>
     </message>
     <message id="Archive Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Archivar base de datos</translation>
     </message>
     <message id="Archive Filename">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del archivo histórico</translation>
     </message>
     <message id="...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message id="Archiving your Logger Database will save all but the most current Logger records into a new database file, and remove the archived records from the main Database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Al archivar la base de datos de registradores se guardan todos los registros de registradores, excepto los más recientes, en un nuevo archivo de base de datos, y se eliminan los registros archivados de la base de datos principal.</translation>
     </message>
     <message id="The Archived Database may be viewed by selecting it as your Database in the 'Change Database' menu option.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos archivada puede consultarse seleccionándola como base de datos en la opción de menú &apos;Cambiar base de datos&apos;.</translation>
     </message>
     <message id="Archive">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Archivar</translation>
     </message>
     <message id="Cancel">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message id="Database Archive Filename">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del archivo histórico de la base de datos</translation>
     </message>
     <message id="Quorvane Database Archive">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo histórico de base de datos de Quorvane</translation>
     </message>
     <message id="All Files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos</translation>
     </message>
     <message id="An Archive Filename must be selected.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Debe seleccionar un nombre de archivo histórico.</translation>
     </message>
     <message id="Sorry, Database is read only - you cannot Archive this Database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lo sentimos, la base de datos es de solo lectura: no puede archivar esta base de datos.</translation>
     </message>
     <message id="Database Archive Complete!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¡Archivado de la base de datos completado!</translation>
     </message>
     <message id="The archive cannot be the database itself.  Please choose another file.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo histórico no puede ser la propia base de datos.  Elija otro archivo.</translation>
     </message>
     <message id="Sorry, database is read only - you cannot alter a record">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lo sentimos, la base de datos es de solo lectura: no puede modificar un registro</translation>
     </message>
     <message id="The database could not be copied to the archive, so nothing was archived.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos no se pudo copiar al archivo histórico, por lo que no se ha archivado nada.</translation>
     </message>
     <message id="Save Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar información</translation>
     </message>
     <message id="Exit">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message id="Serial No">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de serie</translation>
     </message>
     <message id="Model Type">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de modelo</translation>
     </message>
     <message id="Case Type">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de caja</translation>
     </message>
     <message id="Frequency">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia</translation>
     </message>
     <message id="Last Calibration Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de la última calibración</translation>
     </message>
     <message id="Next Calibration Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de la próxima calibración</translation>
     </message>
     <message id="Alarm when Calibration is Due">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Avisar cuando venza la calibración</translation>
     </message>
     <message id="Nominal 1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nominal 1</translation>
     </message>
     <message id="Nominal 2">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nominal 2</translation>
     </message>
     <message id="Cal. Value %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Valor cal. %1</translation>
     </message>
     <message id="Notes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message id="Please only use the keys 0-9 and A-F when entering the Serial No.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Utilice solo las teclas 0-9 y A-F al introducir el n.º de serie.</translation>
     </message>
     <message id="Please enter the 5-digit Serial No, e.g. 00341.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el n.º de serie de 5 dígitos, p. ej. 00341.</translation>
     </message>
     <message id="Please enter the Model Type.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el tipo de modelo.</translation>
     </message>
     <message id="Please enter the Frequency.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la frecuencia.</translation>
     </message>
     <message id="Please enter the Case Type.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el tipo de caja.</translation>
     </message>
     <message id="Please make sure the Next Calibration Date is set after the Last Calibration Date.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Asegúrese de que la fecha de la próxima calibración es posterior a la fecha de la última calibración.</translation>
     </message>
     <message id="Please enter the following information before continuing:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la siguiente información antes de continuar:</translation>
     </message>
     <message id="Calibration Manager">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Administrador de calibración</translation>
     </message>
     <message id="Add">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message id="Update">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message id="Erase">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message id="Sort By">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por</translation>
     </message>
     <message id="Are you sure you want to delete the selected record?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¿Está seguro de que desea eliminar el registro seleccionado?</translation>
     </message>
     <message id="Sorry, cannot export the information without first adding Loggers.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lo sentimos, no se puede exportar la información sin añadir antes registradores.</translation>
     </message>
     <message id="The export file could not be written.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo de exportación.</translation>
     </message>
     <message id="The Export has been completed.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La exportación se ha completado.</translation>
     </message>
     <message id="Quorvane Calibration Manager Report">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Informe del Administrador de calibración de Quorvane</translation>
     </message>
     <message id="You must enter information before you can Print or Preview the Calibration Manager Report.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Debe introducir información antes de poder imprimir o ver la vista preliminar del informe del Administrador de calibración.</translation>
     </message>
     <message id="Location Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Información de la ubicación</translation>
     </message>
     <message id="Location Details">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de la ubicación</translation>
     </message>
     <message id="Name">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message id="Address">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección</translation>
     </message>
     <message id="Phone">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Teléfono</translation>
     </message>
     <message id="Ref No">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de ref.</translation>
     </message>
     <message id="Dispatch Details">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del envío</translation>
     </message>
     <message id="Sent Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de envío</translation>
     </message>
     <message id="Due/In Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha prevista/de entrada</translation>
     </message>
     <message id="Reminder Sent">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorio enviado</translation>
     </message>
     <message id="Logger Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Información del registrador</translation>
     </message>
     <message id="Unit ID">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ID de unidad</translation>
     </message>
     <message id="Model No">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de modelo</translation>
     </message>
     <message id="Memory Size">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de memoria</translation>
     </message>
     <message id="Filename">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo</translation>
     </message>
     <message id="Setup Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Información de configuración</translation>
     </message>
     <message id="In">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dentro</translation>
     </message>
     <message id="Out, Overdue">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fuera, con retraso</translation>
     </message>
     <message id="Out">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fuera</translation>
     </message>
     <message id="Not Sent">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No enviado</translation>
     </message>
     <message id="Are you sure you want to delete this record?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¿Está seguro de que desea eliminar este registro?</translation>
     </message>
     <message id="Print">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message id="Printouts Available">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Impresiones disponibles</translation>
     </message>
     <message id="Database Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de la base de datos</translation>
     </message>
     <message id="Docket">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Albarán</translation>
     </message>
     <message id="Print Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de impresión</translation>
     </message>
     <message id="Copies">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Copias</translation>
     </message>
     <message id="Number of copies">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Número de copias</translation>
     </message>
     <message id="Search">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message id="Start folder:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta inicial:</translation>
     </message>
     <message id="Find Now">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar ahora</translation>
     </message>
     <message id="OK">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message id="Files found:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos encontrados:</translation>
     </message>
     <message id="Selected filename:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo seleccionado:</translation>
     </message>
     <message id="Searching:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando:</translation>
     </message>
     <message id="Stop">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message id="This search function is not compatible with the directory structure on this drive.  Please contact technical support if you cannot find the database manually.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Esta función de búsqueda no es compatible con la estructura de directorios de esta unidad.  Póngase en contacto con el servicio técnico si no encuentra la base de datos manualmente.</translation>
     </message>
     <message id="Start Folder:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta inicial:</translation>
     </message>
     <message id="No file was selected.  If you want to do a search then double click the starting folder and press &quot;Find Now&quot;.  Otherwise press &quot;Cancel&quot; to finish searching">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha seleccionado ningún archivo.  Si desea realizar una búsqueda, haga doble clic en la carpeta inicial y pulse &quot;Buscar ahora&quot;.  En caso contrario, pulse &quot;Cancelar&quot; para terminar la búsqueda</translation>
     </message>
     <message id="No file was selected.  If you have found the file you are looking for, select it and press &quot;OK&quot;.  If you have finished searching press &quot;Cancel&quot;.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha seleccionado ningún archivo.  Si ha encontrado el archivo que busca, selecciónelo y pulse &quot;Aceptar&quot;.  Si ha terminado de buscar, pulse &quot;Cancelar&quot;.</translation>
     </message>
     <message id="Database Username">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de usuario de la base de datos</translation>
     </message>
     <message id="Please enter your full name:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca su nombre completo:</translation>
     </message>
     <message id="The name above is used to identify who is currently using the database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre anterior se utiliza para identificar quién está utilizando la base de datos.</translation>
     </message>
     <message id="You must enter a Name to continue.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Debe introducir un nombre para continuar.</translation>
     </message>
     <message id="Database List">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de la base de datos</translation>
     </message>
     <message id="Database Records">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Registros de la base de datos</translation>
     </message>
     <message id="History">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Historial</translation>
     </message>
     <message id="Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Registrador</translation>
     </message>
     <message id="Right click for operations">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic con el botón derecho para ver las operaciones</translation>
     </message>
     <message id="Find">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message id="Find what:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar:</translation>
     </message>
     <message id="Find Next">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar siguiente</translation>
     </message>
     <message id="Database - ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos - </translation>
     </message>
     <message id="Sorry, database is read only - you cannot delete a record">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lo sentimos, la base de datos es de solo lectura: no puede eliminar un registro</translation>
     </message>
     <message id="Reached end of list, record not found.  Click &quot;Find Next&quot; to search again from the beginning of the list.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha llegado al final de la lista sin encontrar el registro.  Haga clic en &quot;Buscar siguiente&quot; para buscar de nuevo desde el principio de la lista.</translation>
     </message>
     <message id="Sorry, cannot export an empty database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lo sentimos, no se puede exportar una base de datos vacía.</translation>
     </message>
     <message id="The database could not be exported.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo exportar la base de datos.</translation>
     </message>
     <message id="You have not selected a Database entry in your current Database tab, or your current Database tab contains no data.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No ha seleccionado ninguna entrada en la pestaña de base de datos actual, o la pestaña de base de datos actual no contiene datos.</translation>
     </message>
     <message id="Please select a Database tab with data before attempting to Print or Preview again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una pestaña de base de datos con datos antes de volver a intentar imprimir o ver la vista preliminar.</translation>
     </message>
     <message id="Quorvane Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos de Quorvane</translation>
     </message>
     <message id="Quorvane Archive Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos archivada de Quorvane</translation>
     </message>
     <message id="All files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos</translation>
     </message>
     <message id="Database Wizard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente de base de datos</translation>
     </message>
     <message id="Welcome to Quorvane!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¡Bienvenido a Quorvane!</translation>
     </message>
     <message id="This Wizard will allow you to select a new Quorvane Database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Este asistente le permitirá seleccionar una nueva base de datos de Quorvane.</translation>
     </message>
     <message id="As this is the first time you have run Quorvane you must now setup the database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Como es la primera vez que ejecuta Quorvane, debe configurar ahora la base de datos.</translation>
     </message>
     <message id="Please choose one of the options below and click &quot;Next&quot; to proceed.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una de las opciones siguientes y haga clic en &quot;Siguiente&quot; para continuar.</translation>
     </message>
     <message id="Create new database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una base de datos nueva</translation>
     </message>
     <message id="Create sample database (for demonstation purposes)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una base de datos de ejemplo (para demostraciones)</translation>
     </message>
     <message id="Use existing database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Utilizar una base de datos existente</translation>
     </message>
     <message id="Choose existing database to use">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Elija la base de datos existente que desea utilizar</translation>
     </message>
     <message id="If you know the filename of the database please enter it below.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Si conoce el nombre de archivo de la base de datos, introdúzcalo a continuación.</translation>
     </message>
     <message id="Otherwise click &quot;Search&quot; to have the wizard locate all valid Quorvane files on your disk.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>En caso contrario, haga clic en &quot;Buscar&quot; para que el asistente localice todos los archivos válidos de Quorvane en su disco.</translation>
     </message>
     <message id="Choose Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir base de datos</translation>
     </message>
     <message id="A default name has been chosen for the database.  You may change it if you wish.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha elegido un nombre predeterminado para la base de datos.  Puede cambiarlo si lo desea.</translation>
     </message>
     <message id="Choose name for new database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Elija un nombre para la nueva base de datos</translation>
     </message>
     <message id="Create Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Crear base de datos</translation>
     </message>
     <message id="Choose name for sample database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Elija un nombre para la base de datos de ejemplo</translation>
     </message>
     <message id="Sample Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos de ejemplo</translation>
     </message>
     <message id="&lt; Back">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Atrás</translation>
     </message>
     <message id="Next &gt;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente &gt;</translation>
     </message>
     <message id="Finish">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizar</translation>
     </message>
     <message id="Close">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message id="qvane.db">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>qvane.db</translation>
     </message>
     <message id="Sample.db">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sample.db</translation>
     </message>
     <message id="New database setup OK!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¡Nueva base de datos configurada correctamente!</translation>
     </message>
     <message id="A new database has been created successfully.  Click &quot;Close&quot; to exit the Wizard.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha creado correctamente una nueva base de datos.  Haga clic en &quot;Cerrar&quot; para salir del asistente.</translation>
     </message>
     <message id="Sample database setup OK!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¡Base de datos de ejemplo configurada correctamente!</translation>
     </message>
     <message id="A sample database has been created which will allow you to demonstrate and learn the functions of Quorvane.  Click &quot;Close&quot; to exit the Wizard.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha creado una base de datos de ejemplo que le permitirá mostrar y aprender las funciones de Quorvane.  Haga clic en &quot;Cerrar&quot; para salir del asistente.</translation>
     </message>
     <message id="Existing database setup OK!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¡Base de datos existente configurada correctamente!</translation>
     </message>
     <message id="You may now continue using your database with this version of Quorvane.  Click &quot;Close&quot; to exit the Wizard.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ya puede seguir utilizando su base de datos con esta versión de Quorvane.  Haga clic en &quot;Cerrar&quot; para salir del asistente.</translation>
     </message>
     <message id="You have not yet setup the database.  Are you sure you want to close this wizard?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no ha configurado la base de datos.  ¿Está seguro de que desea cerrar este asistente?</translation>
     </message>
     <message id="Docket Setup">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del albarán</translation>
     </message>
     <message id="Help">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message id="Docket Title">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Título del albarán</translation>
     </message>
     <message id="Dispatch Address Heading">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado de la dirección de envío</translation>
     </message>
     <message id="Delivery Instructions Heading">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado de las instrucciones de entrega</translation>
     </message>
     <message id="Delivery Instructions">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucciones de entrega</translation>
     </message>
     <message id="The Company Logo can be changed in System Setup.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>El logotipo de la empresa se puede cambiar en Configuración del sistema.</translation>
     </message>
     <message id="Print Setup Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de la configuración de impresión</translation>
     </message>
     <message id="Addressing">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Direcciones</translation>
     </message>
     <message id="Return Address Heading">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado de la dirección de devolución</translation>
     </message>
     <message id="Line">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message id="Return Address">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de devolución</translation>
     </message>
     <message id="Use Custom Image">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Usar imagen personalizada</translation>
     </message>
     <message id="Note:  Custom Images must be no larger than 81x81 pixels">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nota:  Las imágenes personalizadas no deben superar 81x81 píxeles</translation>
     </message>
     <message id="User Instructions">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucciones para el usuario</translation>
     </message>
     <message id="Paper Size">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del papel</translation>
     </message>
     <message id="Page Setup">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar página</translation>
     </message>
     <message id="Cannot find image file -">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el archivo de imagen -</translation>
     </message>
     <message id="Resetting to default image.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se restablece la imagen predeterminada.</translation>
     </message>
     <message id="The docket settings could not be saved.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la configuración del albarán.</translation>
     </message>
     <message id="Open">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message id="Bitmaps">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mapas de bits</translation>
     </message>
     <message id="Quorvane only supports the use of Bitmap Images (.bmp) for the User Instructions.  Please select a Bitmap Image.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane solo admite imágenes de mapa de bits (.bmp) para las instrucciones para el usuario.  Seleccione una imagen de mapa de bits.</translation>
     </message>
     <message id="This will restore all your Docket settings to the default values and erase your current settings.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Esto restablecerá todos los valores predeterminados del albarán y borrará su configuración actual.</translation>
     </message>
     <message id="Do you wish to continue?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea continuar?</translation>
     </message>
     <message id="Setup Complete!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¡Configuración completada!</translation>
     </message>
     <message id="Logger was setup successfully!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¡El registrador se ha configurado correctamente!</translation>
     </message>
     <message id="It is now safe to disconnect the current Logger.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ya puede desconectar el registrador actual con seguridad.</translation>
     </message>
     <message id="Do you want to print the dispatch docket?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea imprimir el albarán de envío?</translation>
     </message>
     <message id="&amp;No">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
     <message id="&amp;Yes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sí</translation>
     </message>
     <message id="Connecting to Logger on COM ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando con el registrador en COM </translation>
     </message>
     <message id="Checking Battery Status">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando el estado de la batería</translation>
     </message>
     <message id="Measuring Battery Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Midiendo la tensión de la batería</translation>
     </message>
     <message id="An error occurred while retrieving the Battery Voltage from the Logger.  Please contact Support for assistance.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error al obtener la tensión de la batería del registrador.  Póngase en contacto con el servicio de asistencia.</translation>
     </message>
     <message id=" Month(s) left">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> mes(es) restante(s)</translation>
     </message>
     <message id="Cannot connect to Logger.  Check connections.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede conectar con el registrador.  Compruebe las conexiones.  Asegúrese también de que no está ejecutando ningún software de sincronización de PDA o teléfono móvil, como ActiveSync, HotSync o TrueSync.</translation>
     </message>
     <message id="A different unit has been detected on the serial port.  As a result the calibration process has been aborted.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha detectado otra unidad en el puerto serie.  Por ello, se ha cancelado el proceso de calibración.</translation>
     </message>
     <message id="The unit has been changed!  Please try again with the correct unit or click &quot;Close&quot; and try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¡Se ha cambiado la unidad!  Vuelva a intentarlo con la unidad correcta o haga clic en &quot;Cerrar&quot; y vuelva a intentarlo.</translation>
     </message>
     <message id="Please press the Start Logging button on your Logger, then press OK to continue.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse el botón Start Logging de su registrador y, a continuación, pulse Aceptar para continuar.</translation>
     </message>
     <message id="A calibration error has occurred!  Check if the serial lead is connected properly and that the unit is plugged into the mains.  Please try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¡Se ha producido un error de calibración!  Compruebe que el cable serie está bien conectado y que la unidad está enchufada a la red eléctrica.  Vuelva a intentarlo.</translation>
     </message>
     <message id="Writing Calibration Value">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Escribiendo el valor de calibración</translation>
     </message>
     <message id="Please tick the box to confirm that you have a clean standard power supply, and select its frequency, before continuing.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Marque la casilla para confirmar que dispone de una fuente de alimentación estándar limpia y seleccione su frecuencia antes de continuar.</translation>
     </message>
     <message id="Reading Setup Information from Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo la información de configuración del registrador</translation>
     </message>
     <message id="6 Channels">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>6 canales</translation>
     </message>
     <message id="3 Channels">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>3 canales</translation>
     </message>
     <message id="2 Channels">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>2 canales</translation>
     </message>
     <message id="1 Channel">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>1 canal</translation>
     </message>
     <message id="N/A">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
     <message id="V">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message id="A">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message id="You must enter the same value for the Calibration Voltage and the Calibration Current for this Logger, e.g. 230V and 230A.  Please change the values before continuing.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Debe introducir el mismo valor para la tensión de calibración y la corriente de calibración de este registrador, p. ej. 230V y 230A.  Cambie los valores antes de continuar.</translation>
     </message>
     <message id="Quorvane was unable to detect your Logger Model No.  Please contact your local distributor or Pellmor Ltd for more information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane no ha podido detectar el n.º de modelo de su registrador.  Póngase en contacto con su distribuidor local o con Pellmor Ltd para obtener más información.</translation>
     </message>
     <message id="Self Calibrating">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Autocalibración</translation>
     </message>
     <message id="Ready To Write Calibration Value into Logger!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¡Listo para escribir el valor de calibración en el registrador!</translation>
     </message>
     <message id="Successful">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Correcto</translation>
     </message>
     <message id="Would you like to save the Calibration Information for this Logger in the Calibration Manager database?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea guardar la información de calibración de este registrador en la base de datos del Administrador de calibración?</translation>
     </message>
     <message id="Calibrated using Quorvane">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrado con Quorvane</translation>
     </message>
     <message id="An error occurred while adding the Calibration Information to the Calibration Manager Database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error al añadir la información de calibración a la base de datos del Administrador de calibración.</translation>
     </message>
     <message id="COM Port">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto COM</translation>
     </message>
     <message id="Found">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Encontrado</translation>
     </message>
     <message id="Exists but is used by another Application">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Existe, pero lo utiliza otra aplicación</translation>
     </message>
     <message id="Logger Detected!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¡Registrador detectado!</translation>
     </message>
     <message id="Connected but invalid Serial Number">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado, pero con número de serie no válido</translation>
     </message>
     <message id="Not Found">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No encontrado</translation>
     </message>
     <message id="Error opening COM Port">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Error al abrir el puerto COM</translation>
     </message>
     <message id="Error communicating with COM Port">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Error de comunicación con el puerto COM</translation>
     </message>
     <message id="Recovered">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperados</translation>
     </message>
     <message id="bytes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>bytes.</translation>
     </message>
     <message id="The process has completed successfully.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>El proceso se ha completado correctamente.</translation>
     </message>
     <message id="The Logger's Setup Information contains incorrect data.  Please attempt to Read Data from this Logger again.  If problems persist, please contact your local distributor or Pellmor Ltd. for more information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La información de configuración del registrador contiene datos incorrectos.  Vuelva a intentar leer los datos de este registrador.  Si los problemas persisten, póngase en contacto con su distribuidor local o con Pellmor Ltd. para obtener más información.</translation>
     </message>
     <message id="Read failed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Error de lectura</translation>
     </message>
     <message id="A Problem has occurred while opening the data file.  If this problem persists, please restart Quorvane and try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un problema al abrir el archivo de datos.  Si el problema persiste, reinicie Quorvane y vuelva a intentarlo.</translation>
     </message>
     <message id="If problems still occur, please contact Pellmor Ltd. for advice.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Si los problemas continúan, póngase en contacto con Pellmor Ltd. para obtener asesoramiento.</translation>
     </message>
     <message id="Quorvane has opened the maximum number of Data Files and cannot download any more Loggers.  Please close files or restart Quorvane and try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane ha abierto el número máximo de archivos de datos y no puede descargar más registradores.  Cierre algunos archivos o reinicie Quorvane y vuelva a intentarlo.</translation>
     </message>
     <message id="Reading ID Information from Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo la información de identificación del registrador</translation>
     </message>
     <message id="This Logger was setup for ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Este registrador se configuró para </translation>
     </message>
     <message id=", ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message id="however contains no recorded data.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>pero no contiene datos grabados.</translation>
     </message>
     <message id="Querying Firmware Version from Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Consultando la versión de firmware del registrador</translation>
     </message>
     <message id="Firmware Version could not be read.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la versión de firmware.</translation>
     </message>
     <message id="This Logger does not have the required firmware version for Reading Data at 9600bps.  Please contact Pellmor Ltd or your Local Distributor for advice.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Este registrador no tiene la versión de firmware necesaria para leer datos a 9600bps.  Póngase en contacto con Pellmor Ltd o con su distribuidor local para obtener asesoramiento.</translation>
     </message>
     <message id="Start on connection and wraparound">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar al conectar y sobrescribir de forma circular</translation>
     </message>
     <message id="Start on button press, stop when full">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar al pulsar el botón, detener cuando esté lleno</translation>
     </message>
     <message id="Start on voltage connection, stop when full">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar al conectar la tensión, detener cuando esté lleno</translation>
     </message>
     <message id="OR">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message id="Start on connection, stop when full">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar al conectar, detener cuando esté lleno</translation>
     </message>
     <message id="Averaging Period">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo de promediado</translation>
     </message>
     <message id="Setup at">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Configurado el</translation>
     </message>
     <message id="Threshold Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tensión umbral</translation>
     </message>
     <message id="Recording for">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Grabando durante</translation>
     </message>
     <message id="The Battery Life on this Logger is low.  Are you sure you wish to continue?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La batería de este registrador está baja.  ¿Está seguro de que desea continuar?</translation>
     </message>
     <message id="The Battery Life on this Logger is outside the servicable parameters.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La duración de la batería de este registrador está fuera de los parámetros de servicio.</translation>
     </message>
     <message id="Do you wish to setup the connected IL720 with a Threshold Voltage of">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea configurar el IL720 conectado con una tensión umbral de</translation>
     </message>
     <message id="Do you wish to setup the connected">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea configurar el</translation>
     </message>
     <message id="with an Averaging Period of">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>conectado con un periodo de promediado de</translation>
     </message>
     <message id="giving a Recording Period of">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>lo que da un periodo de grabación de</translation>
     </message>
     <message id="(hrs:min:sec)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>(h:min:s)</translation>
     </message>
     <message id="You are about to overwrite this Logger.  You will lose all previous data, are you sure you want to continue?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Va a sobrescribir este registrador.  Perderá todos los datos anteriores. ¿Está seguro de que desea continuar?</translation>
     </message>
     <message id="You have not entered all of the details. Are you sure you want to continue?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No ha introducido todos los datos. ¿Está seguro de que desea continuar?</translation>
     </message>
     <message id="You have selected to Setup an">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ha seleccionado configurar un</translation>
     </message>
     <message id=" however the connected model is an">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> pero el modelo conectado es un</translation>
     </message>
     <message id="Your Setup options will be changed to match the connected model.  Please review your Setup options to ensure they are correct.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sus opciones de configuración se cambiarán para que coincidan con el modelo conectado.  Revise sus opciones de configuración para asegurarse de que son correctas.</translation>
     </message>
     <message id="Three consecutive attempts to program this Logger were unsuccessful.  Please refer to the help file.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tres intentos consecutivos de programar este registrador han fallado.  Consulte el archivo de ayuda.</translation>
     </message>
     <message id="Write failed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Error de escritura</translation>
     </message>
     <message id="Write successful">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Escritura correcta</translation>
     </message>
     <message id="Setup written to">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración escrita en</translation>
     </message>
     <message id="Writing Setup Information to Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Escribiendo la información de configuración en el registrador</translation>
     </message>
     <message id="The current Calibration settings for this unit do not allow a Threshold Voltage to be set.  Please contact Pellmor Ltd for further advice.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La calibración actual de esta unidad no permite establecer una tensión umbral.  Póngase en contacto con Pellmor Ltd para obtener más asesoramiento.</translation>
     </message>
     <message id="The current Calibration settings for this unit do not allow a Threshold Voltage higher than">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La calibración actual de esta unidad no permite una tensión umbral superior a</translation>
     </message>
     <message id="Please contact Pellmor Ltd for further advice.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Póngase en contacto con Pellmor Ltd para obtener más asesoramiento.</translation>
     </message>
     <message id="attempt">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>intento</translation>
     </message>
     <message id="Verifying Setup Information in Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando la información de configuración en el registrador</translation>
     </message>
     <message id="Blank Setup String">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cadena de configuración vacía</translation>
     </message>
     <message id="Reading from the Logger will overwrite this setup. Are you sure?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La lectura del registrador sobrescribirá esta configuración. ¿Está seguro?</translation>
     </message>
     <message id="Read successful">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura correcta</translation>
     </message>
     <message id="Setup read from">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración leída de</translation>
     </message>
     <message id="Reading Serial No from Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo el n.º de serie del registrador</translation>
     </message>
     <message id="-">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message id="&lt;&lt; Back">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Atrás</translation>
     </message>
     <message id="Calibrate Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar registrador</translation>
     </message>
     <message id="Exit Calibration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de la calibración</translation>
     </message>
     <message id="Calibration Wizard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente de calibración</translation>
     </message>
     <message id="The Calibration Wizard allows you to recalibrate your Logger with a clean standard power supply.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>El asistente de calibración le permite recalibrar su registrador con una fuente de alimentación estándar limpia.</translation>
     </message>
     <message id="Select the frequency of your supply and confirm that it is a clean standard supply.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione la frecuencia de su fuente de alimentación y confirme que es una fuente estándar limpia.</translation>
     </message>
     <message id="I have a clean standard power supply">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dispongo de una fuente de alimentación estándar limpia</translation>
     </message>
     <message id="Then connect your Logger to the PC with the serial lead and press 'Next'.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A continuación, conecte el registrador al PC con el cable serie y pulse &apos;Siguiente&apos;.</translation>
     </message>
     <message id="Next &gt;&gt;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente &gt;&gt;</translation>
     </message>
     <message id="Please wait while Quorvane attempts to connect to your Logger...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Espere mientras Quorvane intenta conectar con su registrador...</translation>
     </message>
     <message id="Please confirm the Calibration Voltage and/or Current for your Logger below.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Confirme a continuación la tensión y/o corriente de calibración de su registrador.</translation>
     </message>
     <message id="Calibration Voltage:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tensión de calibración:</translation>
     </message>
     <message id="Calibration Current:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Corriente de calibración:</translation>
     </message>
     <message id="When you are satisfied with your selected Calibration values, press Next to continue.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando esté conforme con los valores de calibración seleccionados, pulse Siguiente para continuar.</translation>
     </message>
     <message id="Connect the Logger into the reference voltage and/or current power supply.  Press the Calibrate button to calibrate your Logger with your selected values.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Conecte el registrador a la fuente de tensión y/o corriente de referencia.  Pulse el botón Calibrar para calibrar su registrador con los valores seleccionados.</translation>
     </message>
     <message id="IMPORTANT:  If your Logger has a Start button, PRESS and HOLD it before and during calibration!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>IMPORTANTE:  Si su registrador tiene un botón Start, ¡MANTÉNGALO PULSADO antes y durante la calibración!</translation>
     </message>
     <message id="Hex:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hex:</translation>
     </message>
     <message id="Dec:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dec:</translation>
     </message>
     <message id="The Logger has been calibrated.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>El registrador se ha calibrado.</translation>
     </message>
     <message id="To keep a permanent record of the Logger calibration settings, use the Print Report function.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Para conservar un registro permanente de la calibración del registrador, utilice la función Imprimir informe.</translation>
     </message>
     <message id="Print Report">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir informe</translation>
     </message>
     <message id="Print Preview">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vista preliminar</translation>
     </message>
     <message id="Print Setup">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar impresión</translation>
     </message>
     <message id="Calibrate another Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar otro registrador</translation>
     </message>
     <message id="Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message id="Cannot connect to Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede conectar con el registrador</translation>
     </message>
     <message id="PROGRAM_NAME is unable to connect to your Logger on the COM Port specified">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRAM_NAME no puede conectar con su registrador en el puerto COM especificado</translation>
     </message>
     <message id="PROGRAM_NAME is unable to connect to your Logger on the COM Port specified.  This may be because:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRAM_NAME no puede conectar con su registrador en el puerto COM especificado.  Puede deberse a que:</translation>
     </message>
     <message id="If you are using a USB Logger or a USB-&gt;RS-232 Converter, please run the Automatic COM Port Detection Wizard below to ensure that the COM Port assigned has not changed.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Si utiliza un registrador USB o un convertidor USB-&gt;RS-232, ejecute a continuación el Asistente de detección automática del puerto COM para asegurarse de que el puerto COM asignado no ha cambiado.</translation>
     </message>
     <message id="Run the Automatic COM Port Detection Wizard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar el Asistente de detección automática del puerto COM</translation>
     </message>
     <message id="Continue">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message id="&amp;Help">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message id="Data Recovery">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperación de datos</translation>
     </message>
     <message id="Data Recovery should be used when you have a Logger which contains data, but PROGRAM_NAME will not let you download that information.&#10;&#10;Please note that Data Recovery will retrieve ALL data from the Logger, so you may receive data from previous logging sessions.&#10;&#10;Once Data Recovery is complete please select Read Data as normal to read from the Logger.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La recuperación de datos debe utilizarse cuando tiene un registrador que contiene datos, pero PROGRAM_NAME no le permite descargar esa información.
+
+Tenga en cuenta que la recuperación de datos obtendrá TODOS los datos del registrador, por lo que puede recibir datos de sesiones de registro anteriores.
+
+Una vez finalizada la recuperación de datos, seleccione Leer datos como de costumbre para leer el registrador.</translation>
     </message>
     <message id="Step 1.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 1.</translation>
     </message>
     <message id="Remove and replace the battery in the Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Extraiga la batería del registrador y vuelva a colocarla</translation>
     </message>
     <message id="Step 2.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 2.</translation>
     </message>
     <message id="Click this button">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en este botón</translation>
     </message>
     <message id="Step 3.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 3.</translation>
     </message>
     <message id="Unit = ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad = </translation>
     </message>
     <message id="Step 4.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 4.</translation>
     </message>
     <message id="Writing settings to unit">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Escribiendo la configuración en la unidad</translation>
     </message>
     <message id="Step 5.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 5.</translation>
     </message>
     <message id="Verifying changes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando los cambios</translation>
     </message>
     <message id="Step 6.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 6.</translation>
     </message>
     <message id="Click here to Exit">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic aquí para salir</translation>
     </message>
     <message id="Automatic COM Port Detection Wizard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente de detección automática del puerto COM</translation>
     </message>
     <message id="Automatically detect which COM Port your Logger is connected to">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar automáticamente el puerto COM al que está conectado su registrador</translation>
     </message>
     <message id="PROGRAM_NAME is now automatically detecting which COM Ports are available on your PC.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRAM_NAME está detectando automáticamente qué puertos COM están disponibles en su PC.</translation>
     </message>
     <message id="Please note that if a COM Port is already being used by another device such as a Mobile Phone or PDA, or synchronisation software such as ActiveSync, HotSync or TrueSync, it will not be available.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tenga en cuenta que si un puerto COM ya está siendo utilizado por otro dispositivo, como un teléfono móvil o una PDA, o por un software de sincronización como ActiveSync, HotSync o TrueSync, no estará disponible.</translation>
     </message>
     <message id="Checking COM Ports...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando los puertos COM...</translation>
     </message>
     <message id="Results">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message id="PROGRAM_NAME is now automatically checking your COM Ports for connected Loggers.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRAM_NAME está comprobando automáticamente si hay registradores conectados a sus puertos COM.</translation>
     </message>
     <message id="COM Ports have been found, but are already in use by another device or application">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se han encontrado puertos COM, pero ya están en uso por otro dispositivo o aplicación</translation>
     </message>
     <message id="The following COM Port(s) were found on your PC, however they are currently unavailable due to being used by another device or application.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se han encontrado los siguientes puertos COM en su PC, pero actualmente no están disponibles porque los utiliza otro dispositivo o aplicación.</translation>
     </message>
     <message id="This means that while COM Ports are available on your PC, they are already in use by something else.  This may be because:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Esto significa que, aunque hay puertos COM disponibles en su PC, ya los está utilizando otra cosa.  Puede deberse a que:</translation>
     </message>
     <message id="No COM Ports have been found">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ningún puerto COM</translation>
     </message>
     <message id="No COM Ports have been found on your PC.  A working COM Port is required before you can use PROGRAM_NAME with Loggers.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ningún puerto COM en su PC.  Se necesita un puerto COM operativo para poder utilizar PROGRAM_NAME con registradores.</translation>
     </message>
     <message id="This may be because:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Puede deberse a que:</translation>
     </message>
     <message id="No Loggers detected on your COM Ports">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha detectado ningún registrador en sus puertos COM</translation>
     </message>
     <message id="No Loggers could be detected on any of the COM Port(s) found in your PC.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido detectar ningún registrador en los puertos COM encontrados en su PC.</translation>
     </message>
     <message id="Your Logger has been successfully detected on:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Su registrador se ha detectado correctamente en:</translation>
     </message>
     <message id="You can now continue to use PROGRAM_NAME.  Please note that if you disconnect and reconnect a USB-&gt;RS-232 Adaptor, you may have to run this wizard again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ya puede seguir utilizando PROGRAM_NAME.  Tenga en cuenta que si desconecta y vuelve a conectar un adaptador USB-&gt;RS-232, es posible que tenga que ejecutar de nuevo este asistente.</translation>
     </message>
     <message id="Please click Finish to continue using PROGRAM_NAME.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en Finalizar para seguir utilizando PROGRAM_NAME.</translation>
     </message>
     <message id="Checking...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando...</translation>
     </message>
     <message id="Setup Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar registrador</translation>
     </message>
     <message id="Recording Period">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo de grabación</translation>
     </message>
     <message id="Battery">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Batería</translation>
     </message>
     <message id=" Recording Period">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> Periodo de grabación</translation>
     </message>
     <message id="EN50160 (Rolling 10 minutes average)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>EN50160 (media móvil de 10 minutos)</translation>
     </message>
     <message id="Second(s)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo(s)</translation>
     </message>
     <message id="Minute(s)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Minuto(s)</translation>
     </message>
     <message id="Maximum Recording Period:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo de grabación máximo:</translation>
     </message>
     <message id=" Battery Life ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> Duración de la batería </translation>
     </message>
     <message id="Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tensión</translation>
     </message>
     <message id="Phone Number">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Número de teléfono</translation>
     </message>
     <message id="Reference Number">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Número de referencia</translation>
     </message>
     <message id="Battery life unknown">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Duración de la batería desconocida</translation>
     </message>
     <message id="Setup modified but Setup not written">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración modificada, pero no escrita</translation>
     </message>
     <message id="This setup has not been written to a Logger. Do you want to exit?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Esta configuración no se ha escrito en ningún registrador. ¿Desea salir?</translation>
     </message>
     <message id="The dispatch documentation has not been printed. Do you want to print the docket now?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La documentación de envío no se ha impreso. ¿Desea imprimir el albarán ahora?</translation>
     </message>
     <message id="RS-232 Terminal">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal RS-232</translation>
     </message>
     <message id="The Voltage Unbalance information is only available when viewing 3-Phase data from an:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La información de desequilibrio de tensión solo está disponible al ver datos trifásicos de un:</translation>
     </message>
     <message id="None">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message id=" at ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> a las </translation>
     </message>
     <message id="Data Analysis">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis de datos</translation>
     </message>
     <message id="Total Readings per Channel">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Total de lecturas por canal</translation>
     </message>
     <message id="Channel">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message id="Ignoring">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se ignoran</translation>
     </message>
     <message id="Phase to Phase">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fase a fase</translation>
     </message>
     <message id="Overall Average Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tensión media global</translation>
     </message>
     <message id="Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message id="Time">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message id="Comments">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Comentarios</translation>
     </message>
     <message id="P">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message id="avg">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>media</translation>
     </message>
     <message id="E">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message id="avg/Hour">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>media/hora</translation>
     </message>
     <message id="ETotal">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ETotal</translation>
     </message>
     <message id=" days ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> días </translation>
     </message>
     <message id="Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Corriente</translation>
     </message>
     <message id="Voltage/Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tensión/corriente</translation>
     </message>
     <message id="Duration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message id="Percent Duration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Duración porcentual</translation>
     </message>
     <message id="No. of Readings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de lecturas</translation>
     </message>
     <message id="Hide currents with zero duration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar corrientes con duración cero</translation>
     </message>
     <message id="Hide values with zero duration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar valores con duración cero</translation>
     </message>
     <message id="Hide voltages with zero duration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar tensiones con duración cero</translation>
     </message>
     <message id="days">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>días</translation>
     </message>
     <message id="weeks">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>semanas</translation>
     </message>
     <message id=" x Channel ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> x canal </translation>
     </message>
     <message id="Energy Hourly Total">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Total horario de energía</translation>
     </message>
     <message id="Logged Data">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Datos registrados</translation>
     </message>
     <message id="Data Point">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de datos</translation>
     </message>
     <message id="Voltage Unbalance (Exact Method)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Desequilibrio de tensión (método exacto)</translation>
     </message>
     <message id="%">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message id="EN50160">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>EN50160</translation>
     </message>
     <message id=" Seconds">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> segundos</translation>
     </message>
     <message id=" Minutes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> minutos</translation>
     </message>
     <message id="Nominal 1:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nominal 1:</translation>
     </message>
     <message id="Nominal 2:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nominal 2:</translation>
     </message>
     <message id="Recording Mode">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de grabación</translation>
     </message>
     <message id="Recording Method">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Método de grabación</translation>
     </message>
     <message id="Logger Type">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de registrador</translation>
     </message>
     <message id="Number of Channels Used">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Número de canales utilizados</translation>
     </message>
     <message id="Percent">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje</translation>
     </message>
     <message id="Amps">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Amperios</translation>
     </message>
     <message id="Volts/Amps">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Voltios/amperios</translation>
     </message>
     <message id="Volts">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Voltios</translation>
     </message>
     <message id="nom">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>nom</translation>
     </message>
     <message id="V/A">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>V/A</translation>
     </message>
     <message id="Readings within">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lecturas dentro de</translation>
     </message>
     <message id="+/-">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>+/-</translation>
     </message>
     <message id="to">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message id="of">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
     <message id="UT">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>LS</translation>
     </message>
     <message id="LT">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>LI</translation>
     </message>
     <message id="Varilog Channel Selection">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de canales del Varilog</translation>
     </message>
     <message id="Transparent Window">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana transparente</translation>
     </message>
     <message id="Display all Max &amp;&amp; Min">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todos los máx. &amp;&amp; mín.</translation>
     </message>
     <message id="Display Avg only">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar solo la media</translation>
     </message>
     <message id="Displayed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrado</translation>
     </message>
     <message id="Channel Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de canales</translation>
     </message>
     <message id="Comment">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Comentario</translation>
     </message>
     <message id="Add Comment">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir comentario</translation>
     </message>
     <message id="Comment:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Comentario:</translation>
     </message>
     <message id="Channel:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Canal:</translation>
     </message>
     <message id="Copy Data Analysis to Clipboard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar el análisis de datos al portapapeles</translation>
     </message>
     <message id="Hide first">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar los primeros</translation>
     </message>
     <message id="value(s) at graph-start when calculating Statistics">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>valor(es) al inicio del gráfico al calcular las estadísticas</translation>
     </message>
     <message id="To disable the &quot;Hide values at graph-start when calculating Statistics&quot; option, please to go the Graphs tab in Tools-&gt;Options.  Please note that you must reopen any currently open Quorvane data files for changes to take place.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Para desactivar la opción &quot;Ocultar valores al inicio del gráfico al calcular las estadísticas&quot;, vaya a la pestaña Gráficos de Herramientas-&gt;Opciones.  Tenga en cuenta que debe volver a abrir los archivos de datos de Quorvane que tenga abiertos para que los cambios surtan efecto.</translation>
     </message>
     <message id="Go to Date/Time">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a fecha/hora</translation>
     </message>
     <message id="Export Duration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar duración</translation>
     </message>
     <message id="&lt;/b&gt;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;/b&gt;</translation>
     </message>
     <message id="Please select which Date/Time you wish to view on the Graph/Data List.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione la fecha/hora que desea ver en el gráfico o en la lista de datos.</translation>
     </message>
     <message id="Averaging Start Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de inicio del promediado</translation>
     </message>
     <message id="Averaging Stop Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de fin del promediado</translation>
     </message>
     <message id="Compare Graphs">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar gráficos</translation>
     </message>
     <message id="Scroll Time Base">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar base de tiempo</translation>
     </message>
     <message id="Cross Cursor">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor en cruz</translation>
     </message>
     <message id="Zoom In">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message id="Zoom Out">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message id="Show / Hide Tolerance">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar tolerancia</translation>
     </message>
     <message id="Show / Hide Marker 1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar marcador 1</translation>
     </message>
     <message id="Show / Hide Marker 2">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar marcador 2</translation>
     </message>
     <message id="Show / Hide Average">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar media</translation>
     </message>
     <message id="Ph to N">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>F a N</translation>
     </message>
     <message id="Ph to Ph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>F a F</translation>
     </message>
     <message id="Graph Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Información del gráfico</translation>
     </message>
     <message id="Show / Hide Graph Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar información del gráfico</translation>
     </message>
     <message id="Graph Options">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones del gráfico</translation>
     </message>
     <message id="Graphs">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos</translation>
     </message>
     <message id="Graph Information - Channel 1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Información del gráfico - Canal 1</translation>
     </message>
     <message id="&lt;br&gt;1&lt;br&gt;2&lt;br&gt;1-2&lt;br&gt;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;1&lt;br&gt;2&lt;br&gt;1-2&lt;br&gt;</translation>
     </message>
     <message id="Current Channels">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Canales de corriente</translation>
     </message>
     <message id="Voltage Channels">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Canales de tensión</translation>
     </message>
     <message id="Statistics">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message id="Customer Info">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del cliente</translation>
     </message>
     <message id="Interruption Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Registrador de interrupciones</translation>
     </message>
     <message id="Off">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Apagado</translation>
     </message>
     <message id="On">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Encendido</translation>
     </message>
     <message id="Hide Last Event">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar el último evento</translation>
     </message>
     <message id="Data Includes all Events">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos incluyen todos los eventos</translation>
     </message>
     <message id="Total Readings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Total de lecturas</translation>
     </message>
     <message id="Voltage Threshold">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tensión umbral</translation>
     </message>
     <message id="No. Channels Used">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de canales utilizados</translation>
     </message>
     <message id=" Customer Details">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> Datos del cliente</translation>
     </message>
     <message id="Phone No">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de teléfono</translation>
     </message>
     <message id="Interruption Start">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de la interrupción</translation>
     </message>
     <message id="Interruption End">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la interrupción</translation>
     </message>
     <message id="Interruption Duration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Duración de la interrupción</translation>
     </message>
     <message id="50/60Hz">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>50/60Hz</translation>
     </message>
     <message id="1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message id="Supply Status">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del suministro</translation>
     </message>
     <message id="Data Ignores Final Event">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos ignoran el último evento</translation>
     </message>
     <message id="Save Data">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar datos</translation>
     </message>
     <message id="Export Data">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar datos</translation>
     </message>
     <message id="Text File">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de texto</translation>
     </message>
     <message id="Unable to write the file">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo</translation>
     </message>
     <message id="This data was read from a Logger, but was not saved.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Estos datos se leyeron de un registrador, pero no se guardaron.</translation>
     </message>
     <message id="Would you like to save it?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea guardarlos?</translation>
     </message>
     <message id="Do you want to save the changes you made to">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea guardar los cambios realizados en</translation>
     </message>
     <message id="Print the statistical measures calculated">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir las medidas estadísticas calculadas</translation>
     </message>
     <message id="Current/Time Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de corriente/tiempo</translation>
     </message>
     <message id="Print the current/time graph of the area currently shown on screen">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir el gráfico de corriente/tiempo del área mostrada en pantalla</translation>
     </message>
     <message id="Voltage and Current/Time Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de tensión y corriente/tiempo</translation>
     </message>
     <message id="Print the voltage and current/time graph of the area currently shown on screen">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir el gráfico de tensión y corriente/tiempo del área mostrada en pantalla</translation>
     </message>
     <message id="Voltage/Time Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de tensión/tiempo</translation>
     </message>
     <message id="Print the voltage/time graph of the area currently shown on screen">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir el gráfico de tensión/tiempo del área mostrada en pantalla</translation>
     </message>
     <message id="Print the statistics chart and statistical measures calculated">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir el diagrama estadístico y las medidas estadísticas calculadas</translation>
     </message>
     <message id="Sorry, range specified is invalid">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lo sentimos, el rango especificado no es válido</translation>
     </message>
     <message id="Data List">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de datos</translation>
     </message>
     <message id="Interruption Logger Files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos del registrador de interrupciones</translation>
     </message>
     <message id="To Zoom In, select the Top-Left of the area you wish to Zoom In on in the Graph by Left-Clicking and Holding using the mouse.  Then move the mouse cursor to the Bottom-Right of the area you wish to Zoom In on and release the Left mouse button.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Para acercar, seleccione la esquina superior izquierda del área del gráfico que desea ampliar haciendo clic con el botón izquierdo del ratón y manteniéndolo pulsado.  A continuación, mueva el cursor a la esquina inferior derecha del área que desea ampliar y suelte el botón izquierdo del ratón.</translation>
     </message>
     <message id="To Zoom Out, either press the Zoom Out button or select a point on the graph and Left-Click and Hold using the mouse.  Then move the mouse up and left and release the Left mouse button.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Para alejar, pulse el botón Alejar o seleccione un punto del gráfico haciendo clic con el botón izquierdo del ratón y manteniéndolo pulsado.  A continuación, mueva el ratón hacia arriba y a la izquierda y suelte el botón izquierdo del ratón.</translation>
     </message>
     <message id="To Pan the Graph View, hold down the Right mouse button and move the mouse accordingly.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Para desplazar la vista del gráfico, mantenga pulsado el botón derecho del ratón y mueva el ratón.</translation>
     </message>
     <message id="Legend Position">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Posición de la leyenda</translation>
     </message>
     <message id="Cursor Position:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Posición del cursor:</translation>
     </message>
     <message id="Estimated Voltage:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tensión estimada:</translation>
     </message>
     <message id="Power Factor:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de potencia:</translation>
     </message>
     <message id="Stacking Order">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de apilamiento</translation>
     </message>
     <message id="Energy Total">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Energía total</translation>
     </message>
     <message id="Cost per kWh:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Coste por kWh:</translation>
     </message>
     <message id="An error has occured while calculating the Power information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error al calcular la información de potencia.</translation>
     </message>
     <message id="An error has occured while calculating the Energy information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error al calcular la información de energía.</translation>
     </message>
     <message id="---">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>---</translation>
     </message>
     <message id="Logger Data">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del registrador</translation>
     </message>
     <message id="Exporting recordings is not available in this version.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La exportación de grabaciones no está disponible en esta versión.</translation>
     </message>
     <message id="Varilog Files (*.vld)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos Varilog (*.vld)</translation>
     </message>
     <message id="Hide zeroes at graph-end">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar ceros al final del gráfico</translation>
     </message>
     <message id="Zoom to Fit">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar a la ventana</translation>
     </message>
     <message id="Show Comments">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar comentarios</translation>
     </message>
     <message id="Comment any Anomalous Readings outisde Tolerances on Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Comentar todas las lecturas anómalas fuera de tolerancia en el gráfico</translation>
     </message>
     <message id="Copy Information to Clipboard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar información al portapapeles</translation>
     </message>
     <message id="Current Range">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rango de corriente</translation>
     </message>
     <message id="Calibration Values">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Valores de calibración</translation>
     </message>
     <message id="Reference No">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de referencia</translation>
     </message>
     <message id="Are you sure you wish to Comment any Anomalous Readings outisde Tolerances on the Graph?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¿Está seguro de que desea comentar todas las lecturas anómalas fuera de tolerancia en el gráfico?</translation>
     </message>
     <message id="Please note that this will delete any Graph Comments you have added.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tenga en cuenta que se eliminarán todos los comentarios del gráfico que haya añadido.</translation>
     </message>
     <message id="An error occurred while locating the Comment.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error al localizar el comentario.</translation>
     </message>
     <message id="Are you sure you want to delete this comment.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¿Está seguro de que desea eliminar este comentario?</translation>
     </message>
     <message id="The file could not be written:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo:</translation>
     </message>
     <message id="Your Data has been successfully Exported.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sus datos se han exportado correctamente.</translation>
     </message>
     <message id="Text File (*.txt)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de texto (*.txt)</translation>
     </message>
     <message id="Unable to save">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar</translation>
     </message>
     <message id="Export Voltage Unbalance">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar desequilibrio de tensión</translation>
     </message>
     <message id="Your Voltage Unbalance data has been exported.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sus datos de desequilibrio de tensión se han exportado.</translation>
     </message>
     <message id="Quorvane Statistics">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de Quorvane</translation>
     </message>
     <message id="You have chosen to Print/Preview the All in One Summary with:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ha elegido imprimir o ver la vista preliminar del resumen Todo en uno con:</translation>
     </message>
     <message id="- Your selection of Voltage/Current Channels from the Graph section">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>- Su selección de canales de tensión/corriente de la sección Gráfico</translation>
     </message>
     <message id="If you would like to change these options, please select 'No' and return to the Graphs and Statistics sections to change your selection.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Si desea cambiar estas opciones, seleccione &apos;No&apos; y vuelva a las secciones Gráficos y Estadísticas para cambiar su selección.</translation>
     </message>
     <message id="Would you like to proceed?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea continuar?</translation>
     </message>
     <message id="Quorvane All in One Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen Todo en uno de Quorvane</translation>
     </message>
     <message id="Printing the Data List will create approximately">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La impresión de la lista de datos creará aproximadamente</translation>
     </message>
     <message id="pages.  Are you sure you want to do this?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>páginas.  ¿Está seguro de que desea hacerlo?</translation>
     </message>
     <message id="Quorvane Data List">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de datos de Quorvane</translation>
     </message>
     <message id="Quorvane Duration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Duración de Quorvane</translation>
     </message>
     <message id="Quorvane Voltage Unbalance Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de desequilibrio de tensión de Quorvane</translation>
     </message>
     <message id="Quorvane Power Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de potencia de Quorvane</translation>
     </message>
     <message id="Quorvane Energy Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de energía de Quorvane</translation>
     </message>
     <message id="All in One Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen Todo en uno</translation>
     </message>
     <message id="Voltage Unbalance Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de desequilibrio de tensión</translation>
     </message>
     <message id="Power Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de potencia</translation>
     </message>
     <message id="Energy Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de energía</translation>
     </message>
     <message id="Zoom lower voltage range">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar el rango de tensión inferior</translation>
     </message>
     <message id="Zoom upper voltage range">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar el rango de tensión superior</translation>
     </message>
     <message id="Statistics Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Información estadística</translation>
     </message>
     <message id="Show / Hide Statistics">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar estadísticas</translation>
     </message>
     <message id="Current Statistics">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de corriente</translation>
     </message>
     <message id="Voltage Statistics">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de tensión</translation>
     </message>
     <message id="Readings within 2% Voltage Unbalance:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lecturas con desequilibrio de tensión dentro del 2%:</translation>
     </message>
     <message id="Readings outside 2% Voltage Unbalance:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lecturas con desequilibrio de tensión fuera del 2%:</translation>
     </message>
     <message id="Voltage Unbalance:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Desequilibrio de tensión:</translation>
     </message>
     <message id="An error has occured while calculating the Exact Voltage Unbalance information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error al calcular la información de desequilibrio de tensión exacto.</translation>
     </message>
     <message id="An error has occured while calculating the Simple Voltage Unbalance information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error al calcular la información de desequilibrio de tensión simple.</translation>
     </message>
     <message id="An error has occured while calculating the Voltage Unbalance information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error al calcular la información de desequilibrio de tensión.</translation>
     </message>
     <message id="Page">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Página</translation>
     </message>
     <message id="Quorvane Calibration Report">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de calibración de Quorvane</translation>
     </message>
     <message id="No. of Channels">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de canales</translation>
     </message>
     <message id="Old Unit ID">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ID de unidad anterior</translation>
     </message>
     <message id="New Unit ID">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ID de unidad nuevo</translation>
     </message>
     <message id="Channel %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Canal %1</translation>
     </message>
     <message id="Calibration Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Información de calibración</translation>
     </message>
     <message id="Calibration Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tensión de calibración</translation>
     </message>
     <message id="Calibration Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Corriente de calibración</translation>
     </message>
     <message id="Nominal Value">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Valor nominal</translation>
     </message>
     <message id="Page ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Página </translation>
     </message>
     <message id="OVERDUE">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>VENCIDO</translation>
     </message>
     <message id="Quorvane Database Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de la base de datos de Quorvane</translation>
     </message>
     <message id="Setup Summary:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de la configuración:</translation>
     </message>
     <message id="From:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>De:</translation>
     </message>
     <message id="Dispatch Date:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de envío:</translation>
     </message>
     <message id="Reference Number:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Número de referencia:</translation>
     </message>
     <message id="Name:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message id="Address:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección:</translation>
     </message>
     <message id="Phone:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Teléfono:</translation>
     </message>
     <message id="Reference No:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de referencia:</translation>
     </message>
     <message id="Filename:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo:</translation>
     </message>
     <message id="Logger Setup Date:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de configuración del registrador:</translation>
     </message>
     <message id="Total Readings:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Total de lecturas:</translation>
     </message>
     <message id="First Event Date:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha del primer evento:</translation>
     </message>
     <message id="Last Event Date:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha del último evento:</translation>
     </message>
     <message id="Threshold Voltage:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tensión umbral:</translation>
     </message>
     <message id="Serial No:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de serie:</translation>
     </message>
     <message id="Model No:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de modelo:</translation>
     </message>
     <message id="Unit ID:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ID de unidad:</translation>
     </message>
     <message id="Quorvane Voltage/Time Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de tensión/tiempo de Quorvane</translation>
     </message>
     <message id="Data Includes All Events">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos incluyen todos los eventos</translation>
     </message>
     <message id="Displayed Voltage:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tensión mostrada:</translation>
     </message>
     <message id="Phase to Neutral">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fase a neutro</translation>
     </message>
     <message id="Current Range:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rango de corriente:</translation>
     </message>
     <message id=" &lt; ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> &lt; </translation>
     </message>
     <message id="and">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>y</translation>
     </message>
     <message id="Phase to Phase Statistics:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas fase a fase:</translation>
     </message>
     <message id="Phase to Neutral Statistics:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas fase a neutro:</translation>
     </message>
     <message id="Current Statistics:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de corriente:</translation>
     </message>
     <message id="Voltage and Current Statistics:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de tensión y corriente:</translation>
     </message>
     <message id="Voltage Statistics:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de tensión:</translation>
     </message>
     <message id="min">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>mín.</translation>
     </message>
     <message id="max">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>máx.</translation>
     </message>
     <message id="Recording Method:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Método de grabación:</translation>
     </message>
     <message id="No. Channels:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de canales:</translation>
     </message>
     <message id="Averaging Start Date:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de inicio del promediado:</translation>
     </message>
     <message id="Averaging Stop Date:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de fin del promediado:</translation>
     </message>
     <message id="Notes:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Notas:</translation>
     </message>
     <message id="Min:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mín.:</translation>
     </message>
     <message id="Avg:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Media:</translation>
     </message>
     <message id="Max:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Máx.:</translation>
     </message>
     <message id="Total Hourly Energy:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Energía horaria total:</translation>
     </message>
     <message id="Cost/Hour:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Coste/hora:</translation>
     </message>
     <message id="An error occurred while accessing the Company Logo.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error al acceder al logotipo de la empresa.</translation>
     </message>
     <message id="Please contact Pellmor Ltd for support.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Póngase en contacto con Pellmor Ltd para obtener asistencia.</translation>
     </message>
     <message id="Select Paper Size">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar tamaño del papel</translation>
     </message>
     <message id="Please select below the Paper Size you use for printing onto.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione a continuación el tamaño del papel en el que imprime.</translation>
     </message>
     <message id="Please select your Paper Size before continuing.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el tamaño del papel antes de continuar.</translation>
     </message>
     <message id="Printing">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimiendo</translation>
     </message>
     <message id=" Currently Printing ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> Imprimiendo </translation>
     </message>
     <message id="Preparing ...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando...</translation>
     </message>
     <message id="Print/Preview Options">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de impresión/vista preliminar</translation>
     </message>
     <message id="All data values sampled">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los valores muestreados</translation>
     </message>
     <message id="Selected range">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rango seleccionado</translation>
     </message>
     <message id="Print Out of Tolerance values in Colour">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir en color los valores fuera de tolerancia</translation>
     </message>
     <message id="Do not ask this question again">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No volver a hacer esta pregunta</translation>
     </message>
     <message id="To:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Para:</translation>
     </message>
     <message id="Report Preview">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vista preliminar del informe</translation>
     </message>
     <message id="0%">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>0%</translation>
     </message>
     <message id="Zoom">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message id="Select a page from 1 to %d">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una página de 1 a %d</translation>
     </message>
     <message id="Go to page &gt;&gt;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la página &gt;&gt;</translation>
     </message>
     <message id="Your Report could not be saved.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el informe.</translation>
     </message>
     <message id="Save Report">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar informe</translation>
     </message>
     <message id="Your Report has been saved.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Su informe se ha guardado.</translation>
     </message>
     <message id="Quorvane was unable to locate the PDF Export Filter.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane no ha podido encontrar el filtro de exportación a PDF.</translation>
     </message>
     <message id="Save Report to PDF">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar informe en PDF</translation>
     </message>
     <message id="Your Report has been saved to PDF.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Su informe se ha guardado en PDF.</translation>
     </message>
     <message id="Version ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Versión </translation>
     </message>
     <message id="Copyright Notices">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Avisos de copyright</translation>
     </message>
     <message id="Calibration Correction:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección de calibración:</translation>
     </message>
     <message id="Information:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Información:</translation>
     </message>
     <message id="Firmware:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware:</translation>
     </message>
     <message id="Retrieve Information from Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener información del registrador</translation>
     </message>
     <message id="File Version">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Versión del archivo</translation>
     </message>
     <message id="Data Version">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de los datos</translation>
     </message>
     <message id="File Error">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Error de archivo</translation>
     </message>
     <message id="Not Available">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible</translation>
     </message>
     <message id="About">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message id="Unable to start email client. Please ensure it is correctly setup.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede iniciar el cliente de correo electrónico. Asegúrese de que está configurado correctamente.</translation>
     </message>
     <message id="Reading Firmware Information from Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo la información de firmware del registrador</translation>
     </message>
     <message id="Email Data File">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar archivo de datos por correo electrónico</translation>
     </message>
     <message id="Send Email">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar correo electrónico</translation>
     </message>
     <message id="Exit without Sending">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Salir sin enviar</translation>
     </message>
     <message id="Account:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta:</translation>
     </message>
     <message id="CC:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>CC:</translation>
     </message>
     <message id="BCC:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>CCO:</translation>
     </message>
     <message id="(multiple email addressees are separated by the ; symbol.)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>(las direcciones de correo electrónico múltiples se separan con el símbolo ;.)</translation>
     </message>
     <message id="Subject:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Asunto:</translation>
     </message>
     <message id="File:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo:</translation>
     </message>
     <message id="Compress the Data File before emailing">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimir el archivo de datos antes de enviarlo por correo electrónico</translation>
     </message>
     <message id="Sending Email...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando correo electrónico...</translation>
     </message>
     <message id="Aborted due to error.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado debido a un error.</translation>
     </message>
     <message id="An error occurred while compressing the Data File before e-mailing.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error al comprimir el archivo de datos antes de enviarlo por correo electrónico.</translation>
     </message>
     <message id="Error attaching file to Email.  Please contact Technical Support">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Error al adjuntar el archivo al correo electrónico.  Póngase en contacto con el servicio técnico</translation>
     </message>
     <message id="Error occurred while Emailing Data File.  Please check your Email options.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error al enviar el archivo de datos por correo electrónico.  Compruebe sus opciones de correo electrónico.</translation>
     </message>
     <message id="Email sent successfully">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico enviado correctamente</translation>
     </message>
     <message id="Your Data File has been Emailed.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Su archivo de datos se ha enviado por correo electrónico.</translation>
     </message>
     <message id="Enter your Company Name">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre de su empresa</translation>
     </message>
     <message id="Please enter your Company Name:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre de su empresa:</translation>
     </message>
     <message id="Description of fault (please let us know what you were doing before the error message - for example downloading a Logger, viewing a graph, setting up a Logger for recording - and any other relevant information):">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción del fallo (indíquenos qué estaba haciendo antes del mensaje de error, por ejemplo descargar un registrador, ver un gráfico o configurar un registrador para grabar, y cualquier otra información relevante):</translation>
     </message>
     <message id="Email to Support using Default Account">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar a Asistencia con la cuenta predeterminada</translation>
     </message>
     <message id="Continue Working with Quorvane">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir trabajando con Quorvane</translation>
     </message>
     <message id="Exit Quorvane">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de Quorvane</translation>
     </message>
     <message id="Sorry for the inconvenience but Quorvane has experienced a problem.  To help us improve Quorvane please send the information below to us using the Email button below or manually email the information to">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Disculpe las molestias, pero Quorvane ha sufrido un problema.  Para ayudarnos a mejorar Quorvane, envíenos la información siguiente con el botón Correo electrónico de abajo o envíe manualmente la información por correo electrónico a</translation>
     </message>
     <message id="Quorvane has encountered an Error!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¡Quorvane ha encontrado un error!</translation>
     </message>
     <message id="If you encounter problems with Quorvane please send the information below to us using the Email button below or manually email the information to">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Si tiene problemas con Quorvane, envíenos la información siguiente con el botón Correo electrónico de abajo o envíe manualmente la información por correo electrónico a</translation>
     </message>
     <message id="Support Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Información para la asistencia</translation>
     </message>
     <message id="The Support Information has been copied to the Clipboard.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La información para la asistencia se ha copiado al portapapeles.</translation>
     </message>
     <message id="Closing Quorvane may cause you to lose data.  Do you wish to continue?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Si cierra Quorvane, puede perder datos.  ¿Desea continuar?</translation>
     </message>
     <message id="Your Email Options have not been configured for the default account.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Las opciones de correo electrónico no se han configurado para la cuenta predeterminada.</translation>
     </message>
     <message id="Would you like to configure your Email Options now?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea configurar ahora las opciones de correo electrónico?</translation>
     </message>
     <message id="Your Support Information has been Emailed successfully.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Su información para la asistencia se ha enviado correctamente por correo electrónico.</translation>
     </message>
     <message id="Your Support Information has been Emailed.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Su información para la asistencia se ha enviado por correo electrónico.</translation>
     </message>
     <message id="Error occurred while Emailing Support Information.  Please check your Email options.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error al enviar la información para la asistencia por correo electrónico.  Compruebe sus opciones de correo electrónico.</translation>
     </message>
     <message id="Your Email options have not been configured for this account.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Las opciones de correo electrónico no se han configurado para esta cuenta.</translation>
     </message>
     <message id="You must enter a To: Email address before sending an Email.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Debe introducir una dirección de correo electrónico en Para: antes de enviar un correo electrónico.</translation>
     </message>
     <message id="A recipient, the subject or the sender's name holds a line break, which e-mail does not allow.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Un destinatario, el asunto o el nombre del remitente contiene un salto de línea, que el correo electrónico no permite.</translation>
     </message>
     <message id="Error connecting to SMTP Server.  Please check your Email options.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Error al conectar con el servidor SMTP.  Compruebe sus opciones de correo electrónico.</translation>
     </message>
     <message id="The server's certificate could not be verified.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo verificar el certificado del servidor.</translation>
     </message>
     <message id="The Quorvane language will be reset to English.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>El idioma de Quorvane se restablecerá a inglés.</translation>
     </message>
     <message id="Quormax 2009">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quormax 2009</translation>
     </message>
     <message id="Error loading cursors">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar los cursores</translation>
     </message>
     <message id="Visit">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Visitar</translation>
     </message>
     <message id="Version">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message id="The settings file could not be written.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo de configuración.</translation>
     </message>
     <message id="Quorvane has opened the maximum number of Data Files and cannot open any more.  Please close files or restart Quorvane and try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane ha abierto el número máximo de archivos de datos y no puede abrir más.  Cierre algunos archivos o reinicie Quorvane y vuelva a intentarlo.</translation>
     </message>
     <message id="This Interruption Logger recording holds no events, so there is nothing to show.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Esta grabación del registrador de interrupciones no contiene eventos, por lo que no hay nada que mostrar.</translation>
     </message>
     <message id="No data opened.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No hay datos abiertos.</translation>
     </message>
     <message id="Start:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio:</translation>
     </message>
     <message id="Stop:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fin:</translation>
     </message>
     <message id="An error occurred while setting the Database Alarm.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error al establecer el aviso de la base de datos.</translation>
     </message>
     <message id="An error occurred while setting the Calibration Alarm.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error al establecer el aviso de calibración.</translation>
     </message>
     <message id="Export Calibration Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar información de calibración</translation>
     </message>
     <message id="&amp;Open...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir...</translation>
     </message>
     <message id="&amp;Save">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message id="Save &amp;As...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;como...</translation>
     </message>
     <message id="&amp;Export As...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar como...</translation>
     </message>
     <message id="E&amp;xit">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message id="&amp;Setup Logger...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configurar registrador...</translation>
     </message>
     <message id="&amp;Read Logger...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leer registrador...</translation>
     </message>
     <message id="Read Logger at 9600bps...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Leer registrador a 9600bps...</translation>
     </message>
     <message id="&amp;Open Database...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir &amp;base de datos...</translation>
     </message>
     <message id="Docket Setup...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del albarán...</translation>
     </message>
     <message id="Archive Database...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Archivar base de datos...</translation>
     </message>
     <message id="Change Database...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar base de datos...</translation>
     </message>
     <message id="Calibrate Logger...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar registrador...</translation>
     </message>
     <message id="Calibration Manager...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Administrador de calibración...</translation>
     </message>
     <message id="Compare Graphs...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar gráficos...</translation>
     </message>
     <message id="Data Recovery...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperación de datos...</translation>
     </message>
     <message id="RS232 Terminal...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal RS232...</translation>
     </message>
     <message id="Automatic COM Port Detection Wizard...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente de detección automática del puerto COM...</translation>
     </message>
     <message id="Select Language">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar idioma</translation>
     </message>
     <message id="Options...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones...</translation>
     </message>
     <message id="&amp;Cascade">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cascada</translation>
     </message>
     <message id="&amp;Tile">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mosaico</translation>
     </message>
     <message id="&amp;Arrange Icons">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Organizar iconos</translation>
     </message>
     <message id="&amp;Contents">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contenido</translation>
     </message>
     <message id="Web Update">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización web</translation>
     </message>
     <message id="Ideas">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ideas</translation>
     </message>
     <message id="Tip of the Day">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Consejo del día</translation>
     </message>
     <message id="&amp;About...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de...</translation>
     </message>
     <message id="Save">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message id="Export">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message id="Read Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Leer registrador</translation>
     </message>
     <message id="Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos</translation>
     </message>
     <message id="Email">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico</translation>
     </message>
     <message id="Check Battery">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar batería</translation>
     </message>
     <message id="&amp;File">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message id="Recent Files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos recientes</translation>
     </message>
     <message id="&amp;Actions">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;cciones</translation>
     </message>
     <message id="&amp;Tools">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Herramientas</translation>
     </message>
     <message id="&amp;Window">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ventana</translation>
     </message>
     <message id="Tasks">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas</translation>
     </message>
     <message id="User Details">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del usuario</translation>
     </message>
     <message id="File Details">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del archivo</translation>
     </message>
     <message id="Detect COM Port">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar puerto COM</translation>
     </message>
     <message id="System">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message id="Quorvane Files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de Quorvane</translation>
     </message>
     <message id="Varilog Files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos Varilog</translation>
     </message>
     <message id="File ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo </translation>
     </message>
     <message id=" cannot be found.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> no se encuentra.</translation>
     </message>
     <message id="Please restart Quorvane for your Language changes to fully take effect.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicie Quorvane para que el cambio de idioma surta efecto por completo.</translation>
     </message>
     <message id="Export Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar base de datos</translation>
     </message>
     <message id="You must save your Data File before it can be emailed.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Debe guardar el archivo de datos antes de poder enviarlo por correo electrónico.</translation>
     </message>
     <message id="Options">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message id="Configure your COM Port and change other PROGRAM_NAME settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Configure su puerto COM y cambie otros ajustes de PROGRAM_NAME</translation>
     </message>
     <message id="General">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message id="Save Changes and Exit">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar cambios y salir</translation>
     </message>
     <message id="Email Accounts">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cuentas de correo electrónico</translation>
     </message>
     <message id="SMTP Server Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del servidor SMTP</translation>
     </message>
     <message id="Email Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del correo electrónico</translation>
     </message>
     <message id="Please note that currently open data files must be reloaded before &#13;changes will take effect.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tenga en cuenta que los archivos de datos abiertos deben volver a cargarse para que <byte value="xd"/>los cambios surtan efecto.</translation>
     </message>
     <message id="Please note that changes to the Toolbar Appearance or 'Outlook' Button Bar settings will only take effect once you have restarted Quorvane.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tenga en cuenta que los cambios en el aspecto de la barra de herramientas o en la barra de botones de estilo &apos;Outlook&apos; solo surtirán efecto después de reiniciar Quorvane.</translation>
     </message>
     <message id="Mail Account">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta de correo</translation>
     </message>
     <message id="The Email SMTP Server Settings for the selected account can be altered in the SMTP Server Settings section.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración del servidor SMTP de la cuenta seleccionada se puede modificar en la sección Configuración del servidor SMTP.</translation>
     </message>
     <message id="Use this as Default Account">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Usar como cuenta predeterminada</translation>
     </message>
     <message id="Account Name">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la cuenta</translation>
     </message>
     <message id="My Email Address">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mi dirección de correo electrónico</translation>
     </message>
     <message id="To: Email Address (multiple email addressees are separated by the ; symbol.)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de correo electrónico Para: (las direcciones múltiples se separan con el símbolo ;.)</translation>
     </message>
     <message id="Email Message">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje de correo electrónico</translation>
     </message>
     <message id="The settings listed below refer to your Selected Email Account only.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración siguiente se refiere únicamente a la cuenta de correo electrónico seleccionada.</translation>
     </message>
     <message id="Server:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor:</translation>
     </message>
     <message id="Port:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto:</translation>
     </message>
     <message id="You have entered an invalid SMTP Port.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ha introducido un puerto SMTP no válido.</translation>
     </message>
     <message id="Do you wish to accept the default Port of 25?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea aceptar el puerto predeterminado 25?</translation>
     </message>
     <message id="Logger Communications">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Comunicaciones con el registrador</translation>
     </message>
     <message id="Refresh">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message id="Serial Device">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo serie</translation>
     </message>
     <message id="To automatically determine which COM Port is correct for your PC, please connect a Logger via USB/RS232 and run the Automatic COM Port Detection Wizard from the Tools menu in PROGRAM_NAME.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Para determinar automáticamente el puerto COM correcto de su PC, conecte un registrador por USB/RS232 y ejecute el Asistente de detección automática del puerto COM desde el menú Herramientas de PROGRAM_NAME.</translation>
     </message>
     <message id="Communications Speed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de comunicación</translation>
     </message>
     <message id="Note: the Communications Speed does not apply to the V1-32 and V1-32E.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: la velocidad de comunicación no se aplica al V1-32 ni al V1-32E.</translation>
     </message>
     <message id="General Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración general</translation>
     </message>
     <message id="Paper Size:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del papel:</translation>
     </message>
     <message id="Currency Symbol:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Símbolo de moneda:</translation>
     </message>
     <message id="Type in your Currency Symbol or select from the drop-down list above.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el símbolo de su moneda o selecciónelo en la lista desplegable de arriba.</translation>
     </message>
     <message id="decimal places">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>decimales</translation>
     </message>
     <message id="Value Output Format:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de salida de valores:</translation>
     </message>
     <message id="Note: the D3-600 is always shown with 2 decimal places.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: el D3-600 se muestra siempre con 2 decimales.</translation>
     </message>
     <message id="Display &quot;Outlook&quot;-style Button and Information Bar">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la barra de botones e información de estilo &quot;Outlook&quot;</translation>
     </message>
     <message id="Alarm if a Logger is overdue for return in the Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Avisar si un registrador de la base de datos se ha retrasado en su devolución</translation>
     </message>
     <message id="Check for an Update once every week">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones una vez por semana</translation>
     </message>
     <message id="Company Logo">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Logotipo de la empresa</translation>
     </message>
     <message id="This screen allows you to choose a logo to place on printouts.  This logo will also appear on the printed Dispatch Docket.&#13;&#10;&#13;&#10;Ensure that the logo you choose fits into the preview window.  (It must be smaller than 220 x 150.)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pantalla le permite elegir un logotipo para las impresiones.  Este logotipo también aparecerá en el albarán de envío impreso.<byte value="xd"/>
+<byte value="xd"/>
+Asegúrese de que el logotipo elegido cabe en la ventana de vista previa.  (Debe ser menor de 220 x 150.)</translation>
     </message>
     <message id="Use custom logo">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Usar logotipo personalizado</translation>
     </message>
     <message id="Preview">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message id="Logger Setup">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del registrador</translation>
     </message>
     <message id="Change">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar</translation>
     </message>
     <message id="Warning">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message id="Only do this if you are ABSOLUTELY sure that no one is using Quorvane with this database.  Failure to heed this warning may lead to data loss.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Haga esto solo si está ABSOLUTAMENTE seguro de que nadie está utilizando Quorvane con esta base de datos.  No tener en cuenta esta advertencia puede provocar la pérdida de datos.</translation>
     </message>
     <message id="The button below will forcefully remove a lock on the database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>El botón siguiente eliminará a la fuerza un bloqueo de la base de datos.</translation>
     </message>
     <message id="Remove Lock">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar bloqueo</translation>
     </message>
     <message id="Troubleshooting">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Solución de problemas</translation>
     </message>
     <message id="milliseconds">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>milisegundos</translation>
     </message>
     <message id="Communications Delay">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de comunicación</translation>
     </message>
     <message id="Note: this delay applies to the VC6, VC6B and I6 only.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: este retardo solo se aplica al VC6, VC6B e I6.</translation>
     </message>
     <message id="Apply Calibration Correction to all downloaded data/opened files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar la corrección de calibración a todos los datos descargados y archivos abiertos</translation>
     </message>
     <message id="Voltage Optimisation Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de optimización de tensión</translation>
     </message>
     <message id="Target Voltage to Optimise for">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tensión objetivo de la optimización</translation>
     </message>
     <message id="When Optimising, ignore recorded average Voltages of less than ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Al optimizar, ignorar las tensiones medias grabadas inferiores a </translation>
     </message>
     <message id="Default Voltage Optimisation Percentage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje predeterminado de optimización de tensión</translation>
     </message>
     <message id="Automatic (the serial devices in their order)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Automático (los dispositivos serie en su orden)</translation>
     </message>
     <message id="No serial device has this number.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún dispositivo serie tiene este número.</translation>
     </message>
     <message id="Default Data File Directory">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Directorio predeterminado de archivos de datos</translation>
     </message>
     <message id="Quorvane only supports the use of Bitmap Images (.bmp) for the Company Logo.  Please select a Bitmap Image.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane solo admite imágenes de mapa de bits (.bmp) para el logotipo de la empresa.  Seleccione una imagen de mapa de bits.</translation>
     </message>
     <message id="File is not a valid bitmap.  Please choose another file.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no es un mapa de bits válido.  Elija otro archivo.</translation>
     </message>
     <message id="Choose custom logo">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir logotipo personalizado</translation>
     </message>
     <message id="Bitmap Files (*.bmp)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de mapa de bits (*.bmp)</translation>
     </message>
     <message id="This action may result in data loss if the database is currently open by another user.  Are you sure you want to continue?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Esta acción puede provocar la pérdida de datos si otro usuario tiene abierta la base de datos.  ¿Está seguro de que desea continuar?</translation>
     </message>
     <message id="Database lock released successfully.  Would you like to open the database?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>El bloqueo de la base de datos se ha liberado correctamente.  ¿Desea abrir la base de datos?</translation>
     </message>
     <message id="Database lock could not be released.  Please restart Quorvane and try again.  If the problem continues contact technical support.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo liberar el bloqueo de la base de datos.  Reinicie Quorvane y vuelva a intentarlo.  Si el problema continúa, póngase en contacto con el servicio técnico.</translation>
     </message>
     <message id="Graph Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de gráficos</translation>
     </message>
     <message id="Hide values at graph-start when calculating Statistics">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar valores al inicio del gráfico al calcular las estadísticas</translation>
     </message>
     <message id="Automatically scale graph to fit">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Escalar automáticamente el gráfico para ajustarlo</translation>
     </message>
     <message id="Number of extra data points to remove">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Número de puntos de datos adicionales que se eliminan</translation>
     </message>
     <message id="Number of data points to ignore">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Número de puntos de datos que se ignoran</translation>
     </message>
     <message id="Note: enabling this option disables the Current/Voltage Range options.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: al activar esta opción se desactivan las opciones de rango de corriente/tensión.</translation>
     </message>
     <message id="Automatically process values after reading data from a Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Procesar automáticamente los valores después de leer datos de un registrador</translation>
     </message>
     <message id="Add a comment with the text below to any values outside the Tolerance band">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un comentario con el texto siguiente a todos los valores fuera de la banda de tolerancia</translation>
     </message>
     <message id="Print Yellow EN50160 Region">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir la región amarilla EN50160</translation>
     </message>
     <message id="Display Yellow EN50160 Region">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la región amarilla EN50160</translation>
     </message>
     <message id="EN50160 Region Value Settings (% of Nominal):">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Valores de la región EN50160 (% respecto al nominal):</translation>
     </message>
     <message id="Default Data Display">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Visualización predeterminada de datos</translation>
     </message>
     <message id="Checked items are displayed by default when displaying Graphs.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Los elementos marcados se muestran de forma predeterminada al mostrar gráficos.</translation>
     </message>
     <message id="Channel %1:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Canal %1:</translation>
     </message>
     <message id="Tolerance Bands">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bandas de tolerancia</translation>
     </message>
     <message id="First Graph Marker">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Primer marcador del gráfico</translation>
     </message>
     <message id="Second Graph Marker">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo marcador del gráfico</translation>
     </message>
     <message id="Graph Comments">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Comentarios del gráfico</translation>
     </message>
     <message id="Power / Energy Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de potencia/energía</translation>
     </message>
     <message id="Default Power Factor">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de potencia predeterminado</translation>
     </message>
     <message id="Default Cost per kWh">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Coste por kWh predeterminado</translation>
     </message>
     <message id="Note: the Currency Symbol is defined in General Settings.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: el símbolo de moneda se define en Configuración general.</translation>
     </message>
     <message id="Default Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tensión predeterminada</translation>
     </message>
     <message id="Note: this voltage applies to the I1, I3, I3R, I3N and I6, which measure no voltage.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: esta tensión se aplica al I1, I3, I3R, I3N e I6, que no miden tensión.</translation>
     </message>
     <message id="Graph Colour Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de colores del gráfico</translation>
     </message>
     <message id="Custom...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado...</translation>
     </message>
     <message id="Min. Voltage/Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tensión/corriente mín.</translation>
     </message>
     <message id="Avg. Voltage/Current ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tensión/corriente media </translation>
     </message>
     <message id="Max. Voltage/Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tensión/corriente máx.</translation>
     </message>
     <message id="Custom">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message id="Note: Range options are disabled if 'Automatically scale graph to fit' option is set.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: las opciones de rango se desactivan si está activada la opción &apos;Escalar automáticamente el gráfico para ajustarlo&apos;.</translation>
     </message>
     <message id="Upper Tolerance">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerancia superior</translation>
     </message>
     <message id="Lower Tolerance">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerancia inferior</translation>
     </message>
     <message id="AC Voltage Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de tensión CA</translation>
     </message>
     <message id="Nominal Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tensión nominal</translation>
     </message>
     <message id="Single Phase / Phase to Neutral">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Monofásica / fase a neutro</translation>
     </message>
     <message id="AC Current Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de corriente CA</translation>
     </message>
     <message id="Nominal Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Corriente nominal</translation>
     </message>
     <message id="Disregard current values below ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar los valores de corriente inferiores al </translation>
     </message>
     <message id="% of Measurement Scale">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>% respecto a la escala de medida</translation>
     </message>
     <message id="Any values (before Calibration Correction) below the threshold percentage above will be set to 0A.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los valores (antes de la corrección de calibración) inferiores al porcentaje umbral anterior se pondrán a 0A.</translation>
     </message>
     <message id="DC Voltage Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de tensión CC</translation>
     </message>
     <message id="To start using Quorvane click on the 'Exit' button.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Para empezar a utilizar Quorvane, haga clic en el botón &apos;Salir&apos;.</translation>
     </message>
     <message id="Show these tips every time Quorvane starts">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar estos consejos cada vez que se inicie Quorvane</translation>
     </message>
     <message id="New Tip">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo consejo</translation>
     </message>
     <message id="Tip">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Consejo</translation>
     </message>
     <message id="Your Version:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Su versión:</translation>
     </message>
     <message id="Latest Version:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Última versión:</translation>
     </message>
     <message id="Downloaded:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Descargado:</translation>
     </message>
     <message id="Remaining:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Restante:</translation>
     </message>
     <message id="Transfer Rate:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de transferencia:</translation>
     </message>
     <message id="Released on">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Publicada el</translation>
     </message>
     <message id="Please wait while Quorvane checks for an updated version!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Espere mientras Quorvane busca una versión actualizada.</translation>
     </message>
     <message id="Please Wait...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Espere, por favor...</translation>
     </message>
     <message id="Transfer ended with code">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La transferencia terminó con el código</translation>
     </message>
     <message id="Error: %s">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Error: %s</translation>
     </message>
     <message id="A Read Timeout has occurred while downloading the Update.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha agotado el tiempo de lectura al descargar la actualización.</translation>
     </message>
     <message id="An Error occurred while checking for the Quorvane Web Update.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error al buscar la actualización web de Quorvane.</translation>
     </message>
     <message id="Would you like to visit the Varilog website?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea visitar el sitio web de Varilog?</translation>
     </message>
     <message id="A new version of Quorvane is available!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¡Hay disponible una nueva versión de Quorvane!</translation>
     </message>
     <message id="Your Quorvane is up-to-date!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¡Su Quorvane está actualizado!</translation>
     </message>
     <message id="Complete update file was not downloaded">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha descargado el archivo de actualización completo</translation>
     </message>
     <message id="Download Complete!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¡Descarga completada!</translation>
     </message>
     <message id="An Error occurred while saving the Update File to your computer.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error al guardar el archivo de actualización en su equipo.</translation>
     </message>
     <message id="An error occurred while checking the contents of the Update.  Please try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error al comprobar el contenido de la actualización.  Vuelva a intentarlo.</translation>
     </message>
     <message id="The downloaded update could not be verified and has been deleted.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La actualización descargada no se pudo verificar y se ha eliminado.</translation>
     </message>
     <message id="Your Quorvane Update is downloaded!  Please click on ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¡La actualización de Quorvane se ha descargado!  Haga clic en </translation>
     </message>
     <message id=" to install this new update.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> para instalar esta nueva actualización.</translation>
     </message>
     <message id="Quorvane needs to shut itself down so it can apply the Update.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane debe cerrarse para poder aplicar la actualización.</translation>
     </message>
     <message id="Would you like to continue with the Update?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea continuar con la actualización?</translation>
     </message>
     <message id="The Update will now be installed.  Once the Update has finished, please start Quorvane again as normal.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora se instalará la actualización.  Cuando la actualización haya terminado, vuelva a iniciar Quorvane de la forma habitual.</translation>
     </message>
     <message id="in">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>en</translation>
     </message>
     <message id=" KB/s">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> KB/s</translation>
     </message>
     <message id="You must open at least one File for comparison before you can Print or Preview.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Debe abrir al menos un archivo para comparar antes de poder imprimir o ver la vista preliminar.</translation>
     </message>
     <message id="Reporting">
         <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Black">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Maroon">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Green">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Olive">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Navy">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Purple">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Teal">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Gray">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Silver">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Red">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Lime">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Yellow">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Blue">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Fuchsia">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Aqua">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="White">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Money Green">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Sky Blue">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Cream">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Medium Gray">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Orange">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Brown">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Scroll Bar">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Background">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Active Caption">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Inactive Caption">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Menu">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Window">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Window Frame">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Menu Text">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Window Text">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Caption Text">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Active Border">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Inactive Border">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Application Workspace">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Highlight">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Highlight Text">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Button Face">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Button Shadow">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Gray Text">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Button Text">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Inactive Caption Text">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Button Highlight">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="3D Dark Shadow">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="3D Light">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Info Text">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Info Background">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Hot Light">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Gradient Active Caption">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Gradient Inactive Caption">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Menu Highlight">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Menu Bar">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Anomalous Value">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Quorvane Data File">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Quorvane Data File Enclosed.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Channel %1/%2">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Logger Setup Date">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="First Event Date">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Last Event Date">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Ref">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="The connected unit is an Pellmor Varilog ">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id=", which cannot be used with this version of Quorvane.  ">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Please contact Pellmor Ltd. to obtain V2.5.3 of Quorvane, which is compatible with the ">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Please ensure that you are using the latest version of Quorvane.  If upgrading does not fix the issue, please contact Pellmor Ltd. for more information.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="L">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="E/G">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="0-1000A">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="0-2000A">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="0-3000A">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="0-300A">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Start on plug-in, stop when full">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Start on plug-in, wrap around">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="In Date">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Due Date">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Reminder">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Hidden DB Location">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Open case &amp; plug Logger into socket.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Red light will come on, leave to record.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="When green light shows remove from socket.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Place Logger in its packaging.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Telephone this number.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Alarm">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Cal. Value 1">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Cal. Value 2">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Cal. Value 3">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Cal. Value 4">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Cal. Value 5">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Cal. Value 6">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Copy">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Copy to Clipboard">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Print Docket">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Erase this Record">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Print Selected Item">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Selected Item">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Details">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Display details for the selected database record.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Search for a database record.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Erase the currently selected database record.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Database Wizard - Welcome">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Database Wizard - Locate existing database">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Database Wizard - Create new database">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Database Wizard - Create sample database">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Database Wizard - Finished!">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Print Test">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Restore Defaults">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Not Calibrated">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Not Present">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Failed">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Aborted">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="A Timeout error has occurred while Reading Data from the Logger.  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="No Data has been received from the Logger.  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="An error has occurred while Reading Data from the Logger.  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="A Communications problem (Line Error) has been detected!  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="The system has failed to verify the setup of the Logger.  Please check connections and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Write">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Write setup to Logger">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Read">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Read setup from Logger">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Clear">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Clear all fields">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Check the Battery Life of the Logger">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Display the Options Dialog">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Exit Setup">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Setup Date">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Last Operation">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Channels">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Voltage and Current">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="The Power information is only available when viewing data from an:">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="The Energy information is only available when viewing data from an:">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Lowest Recorded Voltage">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Lowest Recorded Current">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Overall Average Current">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Highest Recorded Voltage">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Highest Recorded Current">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Length of Logging Period">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Number of Interruptions">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Minimum Duration of Interruption">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Average Duration of Interruption">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Maximum Duration of Interruption">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Time to First Interruption">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Average Time between Interruptions (from First Event Date)">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Average Interruptions per Week">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Average Interruptions per Month">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Number of Interruptions beginning during day-time (06:00 - 17:59)">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Number of Interruptions beginning during night-time (18:00 - 05:59)">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Percentage Time On">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="kW">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="kWh">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Energy (Channel ">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Power (Channel ">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id=" x V)">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Unit ID 2">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Estimated Voltage used for Power/Energy Calculations">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Estimated Power Factor used for Power/Energy Calculations">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Estimated Cost/kWh used for Energy Cost Calculations">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Total Energy Consumption">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Total Cost">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Phase to Phase ">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Show Legend">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Top">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Bottom">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Left">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Right">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Min">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Avg">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Max">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Cursor">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Refresh Power Graph">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Avg Cost/Hour">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Refresh Energy Graph">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Data Graphs">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Power">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Energy">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Data Statistics">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Voltage Unbalance">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Voltage Optimisation">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="- Varilog Three Phase Voltage Logger">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="- Varilog Six Channel Logger (voltage unit)">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="- Varilog Three Phase Voltage and Current Logger">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="- Varilog Voltage and Current Logger">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="- Varilog Three Phase Current Logger">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="- Varilog Six Channel Logger">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Quorvane Current/Time Graph">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Quorvane Voltage and Current/Time Graph">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="V or A">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Display Voltage Unbalance (Exact)">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Display Voltage Unbalance (Simple)">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Display Voltage Unbalance (Exact and Simple)">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Voltage Unbalance (Simple)">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Frequency:">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Status:">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Sent:">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Due/In:">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Reminder:">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Readings within 2% Voltage Unbalance (Exact Method):">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Readings outside 2% Voltage Unbalance (Exact Method):">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Cost/kWh:">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Total Consumption:">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Total Cost:">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="L1 -&gt; L2">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="L2 -&gt; L3">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="L3 -&gt; L1">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Reports">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Reports...">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Voltage/Time Graph">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Statistics">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview All in One Summary">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Data List">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Duration">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Database Summary">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Database Docket">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Calibration Manager Report">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Voltage Unbalance Graph">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Power Graph">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Energy Graph">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Current/Time Graph">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Voltage and Current/Time Graph">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Print Selected">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Selected">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Selected Items">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Print the time graph and statistics on one page">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Print the duration list">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Print the Unbalance Graph (Available on selected Loggers only)">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Print the Power Graph (Available on selected Loggers only)">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Print the Energy Graph (Available on selected Loggers only)">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Go to First Page">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Go to Previous Page">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Go to Next Page">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Go to Last Page">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Go to Page...">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Zoom 100%">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Zoom to Width">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Save As">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Save as PDF">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Tel:">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Fax:">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Email:">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Web:">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="You are currently using an Quorvane Sample Database.  Would you like to select another Database instead?">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="You are currently using an Archived Quorvane Database.  Would you like to select another Database instead?">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="The selected file comes from an older Logger model, which this version of Quorvane cannot use.  An older version of Quorvane, available from Pellmor Ltd., reads it.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="The selected file is not from an Pellmor Logger and cannot be used with Quorvane.  Please contact your local distributor or Pellmor Ltd. for more information.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Your Email Options have not been configured for this account.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="PC Settings">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Loggers">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Selected Email Account">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="SMTP Server Details">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="COM Port Settings">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Logger Download Settings">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Default Averaging Period">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Database File">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Remove Database Lock">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Communications Delay for 6-Channel Loggers">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Calibration Correction">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Voltage/Current &gt; Tolerance">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Voltage/Current &lt; Tolerance">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Tolerance Lines">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Average Voltage/Current">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Nominal Voltage/Current">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Marker Line on Graph">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Out of Tolerance value processing">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="EN50160 Graph Region">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Graph Items">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Default Voltage for Power/Energy with no Voltage measurement">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Graph Information/Marker Colours">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Graph Channel Colours">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Y Axis Upper Voltage">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Y Axis Lower Voltage">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Y Axis Upper Current">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Y Axis Lower Current">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Current Default 2">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Current Default 1">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Voltage Default 2">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Voltage Default 1">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Single Phase / Phase to Neutral Voltage Settings">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Phase to Phase Voltage Settings">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Voltage Range">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Minimum Voltage Value">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Ignore V less than">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Current Settings">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Minimum Current Value">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Ignore Current less than">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="VC6 and VC6B">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Ignore Voltage less than">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Quormax allows you to easily compare (on one screen) different data files. Using the Compare Multiple Graphs function, you can check for related problems or display several phases on the same screen!">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="The Print Preview facility with Quormax lets you see each of your Printouts before you print - making sure that the printout is how you want it!">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Save as Acrobat PDF and more!">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="By clicking 'Save Report' button on the Print Preview window, you can export to Acrobat PDF, RTF (Microsoft Word compatible) and more with Quormax!">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Record the Calibration Dates of Loggers">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Quormax has a Calibration Manager that records the dates for recalibration of loggers. A printable list lets you keep on top of your paperwork and the simple alarm feature lets you know when a logger is due for calibration.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Email Data Files">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Want to share data file with a colleague?  With Quormax, just click on the Email button to send the file along with your own custom message!">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Feature Request">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="If you have a feature you'd like to see in Quorvane please click on the Feature Request button and let us know what you'd like. Most Customer Requests are included in Quorvane!">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Enhanced Support for Quorvane">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="If you encounter any problems with Quorvane please click on the Support Information option in the Help menu.  You can automatically email information about any issues to our Support team!">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="View Interruption Logger Data">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Quorvane now lets you view data files from the IL720 Interruption Logger - no more need for a separate program and Logger database!">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Database Alarm">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="The new Database Alarm feature indicates to you automatically if a Logger is overdue for return from a customer.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Click on Web Update to make sure your Quorvane is up to date - making sure you're not missing out on any new Quorvane features or problem fixes!">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Update Now!">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Update Later">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Install Update Now!">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Cancel Update">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Informes</translation>
     </message>
     <message id="Lavg">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lmedia</translation>
+    </message>
+    <message id="L1 -&gt; L2">
+        <source></source>
+        <translation>L1 -&gt; L2</translation>
+    </message>
+    <message id="L2 -&gt; L3">
+        <source></source>
+        <translation>L2 -&gt; L3</translation>
+    </message>
+    <message id="L3 -&gt; L1">
+        <source></source>
+        <translation>L3 -&gt; L1</translation>
     </message>
     <message id="Compare Multiple Graphs">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar varios gráficos</translation>
     </message>
     <message id="  Opened Files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>  Archivos abiertos</translation>
     </message>
     <message id="Open Files for Comparison">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivos para comparar</translation>
     </message>
     <message id="Close Highlighted File">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar el archivo resaltado</translation>
     </message>
     <message id="Close All Files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar todos los archivos</translation>
+    </message>
+    <message id="Show Legend">
+        <source></source>
+        <translation>Mostrar leyenda</translation>
+    </message>
+    <message id="Top">
+        <source></source>
+        <translation>Arriba</translation>
+    </message>
+    <message id="Bottom">
+        <source></source>
+        <translation>Abajo</translation>
+    </message>
+    <message id="Left">
+        <source></source>
+        <translation>Izquierda</translation>
+    </message>
+    <message id="Right">
+        <source></source>
+        <translation>Derecha</translation>
     </message>
     <message id="  Details">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>  Detalles</translation>
     </message>
     <message id="Phone No:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de teléfono:</translation>
     </message>
     <message id="Ref No:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de ref.:</translation>
     </message>
     <message id="You have already opened the maximum number of 6 files to compare.  Please close down a file and try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ya ha abierto el número máximo de 6 archivos para comparar.  Cierre un archivo y vuelva a intentarlo.</translation>
     </message>
     <message id="Open Multiple Graphs for Comparison">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir varios gráficos para comparar</translation>
+    </message>
+    <message id="The selected file is not from an Pellmor Logger and cannot be used with Quorvane.  Please contact your local distributor or Pellmor Ltd. for more information.">
+        <source></source>
+        <translation>El archivo seleccionado no procede de un registrador Pellmor y no se puede utilizar con Quorvane.  Póngase en contacto con su distribuidor local o con Pellmor Ltd. para obtener más información.</translation>
     </message>
     <message id="The selected file cannot be used with the Compare Multiple Graphs function.  Please ensure you have the latest version of Quorvane.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo seleccionado no se puede utilizar con la función Comparar varios gráficos.  Asegúrese de que tiene la versión más reciente de Quorvane.</translation>
     </message>
     <message id="You must select a File to close.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Debe seleccionar el archivo que desea cerrar.</translation>
     </message>
     <message id="Voltage Unbalance (%)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Desequilibrio de tensión (%)</translation>
     </message>
     <message id="Power (kW)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia (kW)</translation>
+    </message>
+    <message id="Voltage and Current">
+        <source></source>
+        <translation>Tensión y corriente</translation>
     </message>
     <message id="Energy (kWh)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Energía (kWh)</translation>
     </message>
     <message id="Hz">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hz</translation>
     </message>
     <message id="Quorvane Graph Comparison">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Comparación de gráficos de Quorvane</translation>
+    </message>
+    <message id="Black">
+        <source></source>
+        <translation>Negro</translation>
+    </message>
+    <message id="Maroon">
+        <source></source>
+        <translation>Granate</translation>
+    </message>
+    <message id="Green">
+        <source></source>
+        <translation>Verde</translation>
+    </message>
+    <message id="Olive">
+        <source></source>
+        <translation>Oliva</translation>
+    </message>
+    <message id="Navy">
+        <source></source>
+        <translation>Azul marino</translation>
+    </message>
+    <message id="Purple">
+        <source></source>
+        <translation>Púrpura</translation>
+    </message>
+    <message id="Teal">
+        <source></source>
+        <translation>Verde azulado</translation>
+    </message>
+    <message id="Gray">
+        <source></source>
+        <translation>Gris</translation>
+    </message>
+    <message id="Silver">
+        <source></source>
+        <translation>Plata</translation>
+    </message>
+    <message id="Red">
+        <source></source>
+        <translation>Rojo</translation>
+    </message>
+    <message id="Lime">
+        <source></source>
+        <translation>Lima</translation>
+    </message>
+    <message id="Yellow">
+        <source></source>
+        <translation>Amarillo</translation>
+    </message>
+    <message id="Blue">
+        <source></source>
+        <translation>Azul</translation>
+    </message>
+    <message id="Fuchsia">
+        <source></source>
+        <translation>Fucsia</translation>
+    </message>
+    <message id="Aqua">
+        <source></source>
+        <translation>Aguamarina</translation>
+    </message>
+    <message id="White">
+        <source></source>
+        <translation>Blanco</translation>
+    </message>
+    <message id="Money Green">
+        <source></source>
+        <translation>Verde dinero</translation>
+    </message>
+    <message id="Sky Blue">
+        <source></source>
+        <translation>Azul cielo</translation>
+    </message>
+    <message id="Cream">
+        <source></source>
+        <translation>Crema</translation>
+    </message>
+    <message id="Medium Gray">
+        <source></source>
+        <translation>Gris medio</translation>
+    </message>
+    <message id="Orange">
+        <source></source>
+        <translation>Naranja</translation>
+    </message>
+    <message id="Brown">
+        <source></source>
+        <translation>Marrón</translation>
+    </message>
+    <message id="Scroll Bar">
+        <source></source>
+        <translation>Barra de desplazamiento</translation>
+    </message>
+    <message id="Background">
+        <source></source>
+        <translation>Fondo</translation>
+    </message>
+    <message id="Active Caption">
+        <source></source>
+        <translation>Título activo</translation>
+    </message>
+    <message id="Inactive Caption">
+        <source></source>
+        <translation>Título inactivo</translation>
+    </message>
+    <message id="Menu">
+        <source></source>
+        <translation>Menú</translation>
+    </message>
+    <message id="Window">
+        <source></source>
+        <translation>Ventana</translation>
+    </message>
+    <message id="Window Frame">
+        <source></source>
+        <translation>Marco de ventana</translation>
+    </message>
+    <message id="Menu Text">
+        <source></source>
+        <translation>Texto de menú</translation>
+    </message>
+    <message id="Window Text">
+        <source></source>
+        <translation>Texto de ventana</translation>
+    </message>
+    <message id="Caption Text">
+        <source></source>
+        <translation>Texto del título</translation>
+    </message>
+    <message id="Active Border">
+        <source></source>
+        <translation>Borde activo</translation>
+    </message>
+    <message id="Inactive Border">
+        <source></source>
+        <translation>Borde inactivo</translation>
+    </message>
+    <message id="Application Workspace">
+        <source></source>
+        <translation>Área de trabajo de la aplicación</translation>
+    </message>
+    <message id="Highlight">
+        <source></source>
+        <translation>Resaltado</translation>
+    </message>
+    <message id="Highlight Text">
+        <source></source>
+        <translation>Texto resaltado</translation>
+    </message>
+    <message id="Button Face">
+        <source></source>
+        <translation>Cara de botón</translation>
+    </message>
+    <message id="Button Shadow">
+        <source></source>
+        <translation>Sombra de botón</translation>
+    </message>
+    <message id="Gray Text">
+        <source></source>
+        <translation>Texto atenuado</translation>
+    </message>
+    <message id="Button Text">
+        <source></source>
+        <translation>Texto de botón</translation>
+    </message>
+    <message id="Inactive Caption Text">
+        <source></source>
+        <translation>Texto del título inactivo</translation>
+    </message>
+    <message id="Button Highlight">
+        <source></source>
+        <translation>Resalte de botón</translation>
+    </message>
+    <message id="3D Dark Shadow">
+        <source></source>
+        <translation>Sombra oscura 3D</translation>
+    </message>
+    <message id="3D Light">
+        <source></source>
+        <translation>Luz 3D</translation>
+    </message>
+    <message id="Info Text">
+        <source></source>
+        <translation>Texto de información</translation>
+    </message>
+    <message id="Info Background">
+        <source></source>
+        <translation>Fondo de información</translation>
+    </message>
+    <message id="Hot Light">
+        <source></source>
+        <translation>Elemento activo</translation>
+    </message>
+    <message id="Gradient Active Caption">
+        <source></source>
+        <translation>Degradado del título activo</translation>
+    </message>
+    <message id="Gradient Inactive Caption">
+        <source></source>
+        <translation>Degradado del título inactivo</translation>
+    </message>
+    <message id="Menu Highlight">
+        <source></source>
+        <translation>Resaltado de menú</translation>
+    </message>
+    <message id="Menu Bar">
+        <source></source>
+        <translation>Barra de menús</translation>
+    </message>
+    <message id="Anomalous Value">
+        <source></source>
+        <translation>Valor anómalo</translation>
+    </message>
+    <message id="Quorvane Data File">
+        <source></source>
+        <translation>Archivo de datos de Quorvane</translation>
+    </message>
+    <message id="Quorvane Data File Enclosed.">
+        <source></source>
+        <translation>Se adjunta un archivo de datos de Quorvane.</translation>
+    </message>
+    <message id="Channel %1/%2">
+        <source></source>
+        <translation>Canal %1/%2</translation>
+    </message>
+    <message id="Logger Setup Date">
+        <source></source>
+        <translation>Fecha de configuración del registrador</translation>
+    </message>
+    <message id="First Event Date">
+        <source></source>
+        <translation>Fecha del primer evento</translation>
+    </message>
+    <message id="Last Event Date">
+        <source></source>
+        <translation>Fecha del último evento</translation>
+    </message>
+    <message id="Ref">
+        <source></source>
+        <translation>Ref.</translation>
+    </message>
+    <message id="The connected unit is an Pellmor Varilog ">
+        <source></source>
+        <translation>La unidad conectada es un Pellmor Varilog </translation>
+    </message>
+    <message id=", which cannot be used with this version of Quorvane.  ">
+        <source></source>
+        <translation>, que no se puede utilizar con esta versión de Quorvane.  </translation>
+    </message>
+    <message id="Please contact Pellmor Ltd. to obtain V2.5.3 of Quorvane, which is compatible with the ">
+        <source></source>
+        <translation>Póngase en contacto con Pellmor Ltd. para obtener la V2.5.3 de Quorvane, compatible con el </translation>
+    </message>
+    <message id="Please ensure that you are using the latest version of Quorvane.  If upgrading does not fix the issue, please contact Pellmor Ltd. for more information.">
+        <source></source>
+        <translation>Asegúrese de que utiliza la versión más reciente de Quorvane.  Si la actualización no resuelve el problema, póngase en contacto con Pellmor Ltd. para obtener más información.</translation>
+    </message>
+    <message id="L">
+        <source></source>
+        <translation>L</translation>
+    </message>
+    <message id="E/G">
+        <source></source>
+        <translation>E/G</translation>
+    </message>
+    <message id="0-1000A">
+        <source></source>
+        <translation>0-1000A</translation>
+    </message>
+    <message id="0-2000A">
+        <source></source>
+        <translation>0-2000A</translation>
+    </message>
+    <message id="0-3000A">
+        <source></source>
+        <translation>0-3000A</translation>
+    </message>
+    <message id="0-300A">
+        <source></source>
+        <translation>0-300A</translation>
+    </message>
+    <message id="Start on plug-in, stop when full">
+        <source></source>
+        <translation>Iniciar al enchufar, detener cuando esté lleno</translation>
+    </message>
+    <message id="Start on plug-in, wrap around">
+        <source></source>
+        <translation>Iniciar al enchufar, sobrescribir de forma circular</translation>
+    </message>
+    <message id="In Date">
+        <source></source>
+        <translation>Fecha de entrada</translation>
+    </message>
+    <message id="Due Date">
+        <source></source>
+        <translation>Fecha prevista</translation>
+    </message>
+    <message id="Reminder">
+        <source></source>
+        <translation>Recordatorio</translation>
+    </message>
+    <message id="Hidden DB Location">
+        <source></source>
+        <translation>Ubicación oculta de la BD</translation>
+    </message>
+    <message id="Open case &amp; plug Logger into socket.">
+        <source></source>
+        <translation>Abra la caja y enchufe el registrador a la toma de corriente.</translation>
+    </message>
+    <message id="Red light will come on, leave to record.">
+        <source></source>
+        <translation>Se encenderá la luz roja; déjelo grabando.</translation>
+    </message>
+    <message id="When green light shows remove from socket.">
+        <source></source>
+        <translation>Cuando se encienda la luz verde, desenchúfelo de la toma.</translation>
+    </message>
+    <message id="Place Logger in its packaging.">
+        <source></source>
+        <translation>Coloque el registrador en su embalaje.</translation>
+    </message>
+    <message id="Telephone this number.">
+        <source></source>
+        <translation>Llame a este número de teléfono.</translation>
+    </message>
+    <message id="Alarm">
+        <source></source>
+        <translation>Aviso</translation>
+    </message>
+    <message id="Cal. Value 1">
+        <source></source>
+        <translation>Valor cal. 1</translation>
+    </message>
+    <message id="Cal. Value 2">
+        <source></source>
+        <translation>Valor cal. 2</translation>
+    </message>
+    <message id="Cal. Value 3">
+        <source></source>
+        <translation>Valor cal. 3</translation>
+    </message>
+    <message id="Cal. Value 4">
+        <source></source>
+        <translation>Valor cal. 4</translation>
+    </message>
+    <message id="Cal. Value 5">
+        <source></source>
+        <translation>Valor cal. 5</translation>
+    </message>
+    <message id="Cal. Value 6">
+        <source></source>
+        <translation>Valor cal. 6</translation>
+    </message>
+    <message id="Copy">
+        <source></source>
+        <translation>Copiar</translation>
+    </message>
+    <message id="Copy to Clipboard">
+        <source></source>
+        <translation>Copiar al portapapeles</translation>
+    </message>
+    <message id="Print Docket">
+        <source></source>
+        <translation>Imprimir albarán</translation>
+    </message>
+    <message id="Erase this Record">
+        <source></source>
+        <translation>Borrar este registro</translation>
+    </message>
+    <message id="Print Selected Item">
+        <source></source>
+        <translation>Imprimir el elemento seleccionado</translation>
+    </message>
+    <message id="Preview Selected Item">
+        <source></source>
+        <translation>Vista preliminar del elemento seleccionado</translation>
+    </message>
+    <message id="Details">
+        <source></source>
+        <translation>Detalles</translation>
+    </message>
+    <message id="Display details for the selected database record.">
+        <source></source>
+        <translation>Mostrar los detalles del registro seleccionado de la base de datos.</translation>
+    </message>
+    <message id="Search for a database record.">
+        <source></source>
+        <translation>Buscar un registro en la base de datos.</translation>
+    </message>
+    <message id="Erase the currently selected database record.">
+        <source></source>
+        <translation>Borrar el registro seleccionado de la base de datos.</translation>
+    </message>
+    <message id="Database Wizard - Welcome">
+        <source></source>
+        <translation>Asistente de base de datos - Bienvenida</translation>
+    </message>
+    <message id="Database Wizard - Locate existing database">
+        <source></source>
+        <translation>Asistente de base de datos - Localizar base de datos existente</translation>
+    </message>
+    <message id="Database Wizard - Create new database">
+        <source></source>
+        <translation>Asistente de base de datos - Crear base de datos nueva</translation>
+    </message>
+    <message id="Database Wizard - Create sample database">
+        <source></source>
+        <translation>Asistente de base de datos - Crear base de datos de ejemplo</translation>
+    </message>
+    <message id="Database Wizard - Finished!">
+        <source></source>
+        <translation>Asistente de base de datos - ¡Finalizado!</translation>
+    </message>
+    <message id="Print Test">
+        <source></source>
+        <translation>Imprimir prueba</translation>
+    </message>
+    <message id="Restore Defaults">
+        <source></source>
+        <translation>Restaurar valores predeterminados</translation>
+    </message>
+    <message id="Not Calibrated">
+        <source></source>
+        <translation>No calibrado</translation>
+    </message>
+    <message id="Not Present">
+        <source></source>
+        <translation>No presente</translation>
+    </message>
+    <message id="Failed">
+        <source></source>
+        <translation>Error</translation>
+    </message>
+    <message id="Aborted">
+        <source></source>
+        <translation>Cancelado</translation>
+    </message>
+    <message id="A Timeout error has occurred while Reading Data from the Logger.  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
+        <source></source>
+        <translation>Se ha agotado el tiempo de espera al leer datos del registrador.  Compruebe la conexión y vuelva a intentarlo.  Asegúrese también de que no está ejecutando ningún software de sincronización de PDA o teléfono móvil, como ActiveSync, HotSync o TrueSync.</translation>
+    </message>
+    <message id="No Data has been received from the Logger.  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
+        <source></source>
+        <translation>No se han recibido datos del registrador.  Compruebe la conexión y vuelva a intentarlo.  Asegúrese también de que no está ejecutando ningún software de sincronización de PDA o teléfono móvil, como ActiveSync, HotSync o TrueSync.</translation>
+    </message>
+    <message id="An error has occurred while Reading Data from the Logger.  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
+        <source></source>
+        <translation>Se ha producido un error al leer datos del registrador.  Compruebe la conexión y vuelva a intentarlo.  Asegúrese también de que no está ejecutando ningún software de sincronización de PDA o teléfono móvil, como ActiveSync, HotSync o TrueSync.</translation>
+    </message>
+    <message id="A Communications problem (Line Error) has been detected!  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
+        <source></source>
+        <translation>¡Se ha detectado un problema de comunicación (error de línea)!  Compruebe la conexión y vuelva a intentarlo.  Asegúrese también de que no está ejecutando ningún software de sincronización de PDA o teléfono móvil, como ActiveSync, HotSync o TrueSync.</translation>
+    </message>
+    <message id="The system has failed to verify the setup of the Logger.  Please check connections and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
+        <source></source>
+        <translation>El sistema no ha podido verificar la configuración del registrador.  Compruebe las conexiones y vuelva a intentarlo.  Asegúrese también de que no está ejecutando ningún software de sincronización de PDA o teléfono móvil, como ActiveSync, HotSync o TrueSync.</translation>
+    </message>
+    <message id="Write">
+        <source></source>
+        <translation>Escribir</translation>
+    </message>
+    <message id="Write setup to Logger">
+        <source></source>
+        <translation>Escribir la configuración en el registrador</translation>
+    </message>
+    <message id="Read">
+        <source></source>
+        <translation>Leer</translation>
+    </message>
+    <message id="Read setup from Logger">
+        <source></source>
+        <translation>Leer la configuración del registrador</translation>
+    </message>
+    <message id="Clear">
+        <source></source>
+        <translation>Borrar</translation>
+    </message>
+    <message id="Clear all fields">
+        <source></source>
+        <translation>Borrar todos los campos</translation>
+    </message>
+    <message id="Check the Battery Life of the Logger">
+        <source></source>
+        <translation>Comprobar la duración de la batería del registrador</translation>
+    </message>
+    <message id="Display the Options Dialog">
+        <source></source>
+        <translation>Mostrar el cuadro de diálogo Opciones</translation>
+    </message>
+    <message id="Exit Setup">
+        <source></source>
+        <translation>Salir de la configuración</translation>
+    </message>
+    <message id="Setup Date">
+        <source></source>
+        <translation>Fecha de configuración</translation>
+    </message>
+    <message id="Last Operation">
+        <source></source>
+        <translation>Última operación</translation>
+    </message>
+    <message id="Channels">
+        <source></source>
+        <translation>Canales</translation>
+    </message>
+    <message id="The Power information is only available when viewing data from an:">
+        <source></source>
+        <translation>La información de potencia solo está disponible al ver datos de un:</translation>
+    </message>
+    <message id="The Energy information is only available when viewing data from an:">
+        <source></source>
+        <translation>La información de energía solo está disponible al ver datos de un:</translation>
+    </message>
+    <message id="Lowest Recorded Voltage">
+        <source></source>
+        <translation>Tensión mínima registrada</translation>
+    </message>
+    <message id="Lowest Recorded Current">
+        <source></source>
+        <translation>Corriente mínima registrada</translation>
+    </message>
+    <message id="Overall Average Current">
+        <source></source>
+        <translation>Corriente media global</translation>
+    </message>
+    <message id="Highest Recorded Voltage">
+        <source></source>
+        <translation>Tensión máxima registrada</translation>
+    </message>
+    <message id="Highest Recorded Current">
+        <source></source>
+        <translation>Corriente máxima registrada</translation>
+    </message>
+    <message id="Length of Logging Period">
+        <source></source>
+        <translation>Duración del periodo de registro</translation>
+    </message>
+    <message id="Number of Interruptions">
+        <source></source>
+        <translation>Número de interrupciones</translation>
+    </message>
+    <message id="Minimum Duration of Interruption">
+        <source></source>
+        <translation>Duración mínima de interrupción</translation>
+    </message>
+    <message id="Average Duration of Interruption">
+        <source></source>
+        <translation>Duración media de interrupción</translation>
+    </message>
+    <message id="Maximum Duration of Interruption">
+        <source></source>
+        <translation>Duración máxima de interrupción</translation>
+    </message>
+    <message id="Time to First Interruption">
+        <source></source>
+        <translation>Tiempo hasta la primera interrupción</translation>
+    </message>
+    <message id="Average Time between Interruptions (from First Event Date)">
+        <source></source>
+        <translation>Tiempo medio entre interrupciones (desde la fecha del primer evento)</translation>
+    </message>
+    <message id="Average Interruptions per Week">
+        <source></source>
+        <translation>Interrupciones medias por semana</translation>
+    </message>
+    <message id="Average Interruptions per Month">
+        <source></source>
+        <translation>Interrupciones medias por mes</translation>
+    </message>
+    <message id="Number of Interruptions beginning during day-time (06:00 - 17:59)">
+        <source></source>
+        <translation>Número de interrupciones que comienzan durante el día (06:00 - 17:59)</translation>
+    </message>
+    <message id="Number of Interruptions beginning during night-time (18:00 - 05:59)">
+        <source></source>
+        <translation>Número de interrupciones que comienzan durante la noche (18:00 - 05:59)</translation>
+    </message>
+    <message id="Percentage Time On">
+        <source></source>
+        <translation>Porcentaje de tiempo encendido</translation>
+    </message>
+    <message id="kW">
+        <source></source>
+        <translation>kW</translation>
+    </message>
+    <message id="kWh">
+        <source></source>
+        <translation>kWh</translation>
+    </message>
+    <message id="Energy (Channel ">
+        <source></source>
+        <translation>Energía (canal </translation>
+    </message>
+    <message id="Power (Channel ">
+        <source></source>
+        <translation>Potencia (canal </translation>
+    </message>
+    <message id=" x V)">
+        <source></source>
+        <translation> x V)</translation>
+    </message>
+    <message id="Unit ID 2">
+        <source></source>
+        <translation>ID de unidad 2</translation>
+    </message>
+    <message id="Estimated Voltage used for Power/Energy Calculations">
+        <source></source>
+        <translation>Tensión estimada utilizada para los cálculos de potencia/energía</translation>
+    </message>
+    <message id="Estimated Power Factor used for Power/Energy Calculations">
+        <source></source>
+        <translation>Factor de potencia estimado utilizado para los cálculos de potencia/energía</translation>
+    </message>
+    <message id="Estimated Cost/kWh used for Energy Cost Calculations">
+        <source></source>
+        <translation>Coste/kWh estimado utilizado para los cálculos del coste de energía</translation>
+    </message>
+    <message id="Total Energy Consumption">
+        <source></source>
+        <translation>Consumo total de energía</translation>
+    </message>
+    <message id="Total Cost">
+        <source></source>
+        <translation>Coste total</translation>
+    </message>
+    <message id="Phase to Phase ">
+        <source></source>
+        <translation>Fase a fase </translation>
+    </message>
+    <message id="Min">
+        <source></source>
+        <translation>Mín.</translation>
+    </message>
+    <message id="Avg">
+        <source></source>
+        <translation>Media</translation>
+    </message>
+    <message id="Max">
+        <source></source>
+        <translation>Máx.</translation>
+    </message>
+    <message id="Cursor">
+        <source></source>
+        <translation>Cursor</translation>
+    </message>
+    <message id="Refresh Power Graph">
+        <source></source>
+        <translation>Actualizar el gráfico de potencia</translation>
+    </message>
+    <message id="Avg Cost/Hour">
+        <source></source>
+        <translation>Coste medio/hora</translation>
+    </message>
+    <message id="Refresh Energy Graph">
+        <source></source>
+        <translation>Actualizar el gráfico de energía</translation>
+    </message>
+    <message id="Data Graphs">
+        <source></source>
+        <translation>Gráficos de datos</translation>
+    </message>
+    <message id="Power">
+        <source></source>
+        <translation>Potencia</translation>
+    </message>
+    <message id="Energy">
+        <source></source>
+        <translation>Energía</translation>
+    </message>
+    <message id="Data Statistics">
+        <source></source>
+        <translation>Estadísticas de datos</translation>
+    </message>
+    <message id="Voltage Unbalance">
+        <source></source>
+        <translation>Desequilibrio de tensión</translation>
+    </message>
+    <message id="Voltage Optimisation">
+        <source></source>
+        <translation>Optimización de tensión</translation>
+    </message>
+    <message id="- Varilog Three Phase Voltage Logger">
+        <source></source>
+        <translation>- Registrador de tensión trifásico Varilog</translation>
+    </message>
+    <message id="- Varilog Six Channel Logger (voltage unit)">
+        <source></source>
+        <translation>- Registrador de seis canales Varilog (unidad de tensión)</translation>
+    </message>
+    <message id="- Varilog Three Phase Voltage and Current Logger">
+        <source></source>
+        <translation>- Registrador de tensión y corriente trifásico Varilog</translation>
+    </message>
+    <message id="- Varilog Voltage and Current Logger">
+        <source></source>
+        <translation>- Registrador de tensión y corriente Varilog</translation>
+    </message>
+    <message id="- Varilog Three Phase Current Logger">
+        <source></source>
+        <translation>- Registrador de corriente trifásico Varilog</translation>
+    </message>
+    <message id="- Varilog Six Channel Logger">
+        <source></source>
+        <translation>- Registrador de seis canales Varilog</translation>
+    </message>
+    <message id="Quorvane Current/Time Graph">
+        <source></source>
+        <translation>Gráfico de corriente/tiempo de Quorvane</translation>
+    </message>
+    <message id="Quorvane Voltage and Current/Time Graph">
+        <source></source>
+        <translation>Gráfico de tensión y corriente/tiempo de Quorvane</translation>
+    </message>
+    <message id="V or A">
+        <source></source>
+        <translation>V o A</translation>
+    </message>
+    <message id="Display Voltage Unbalance (Exact)">
+        <source></source>
+        <translation>Mostrar desequilibrio de tensión (exacto)</translation>
+    </message>
+    <message id="Display Voltage Unbalance (Simple)">
+        <source></source>
+        <translation>Mostrar desequilibrio de tensión (simple)</translation>
+    </message>
+    <message id="Display Voltage Unbalance (Exact and Simple)">
+        <source></source>
+        <translation>Mostrar desequilibrio de tensión (exacto y simple)</translation>
+    </message>
+    <message id="Voltage Unbalance (Simple)">
+        <source></source>
+        <translation>Desequilibrio de tensión (simple)</translation>
+    </message>
+    <message id="Frequency:">
+        <source></source>
+        <translation>Frecuencia:</translation>
+    </message>
+    <message id="Status:">
+        <source></source>
+        <translation>Estado:</translation>
+    </message>
+    <message id="Sent:">
+        <source></source>
+        <translation>Enviado:</translation>
+    </message>
+    <message id="Due/In:">
+        <source></source>
+        <translation>Previsto/entrada:</translation>
+    </message>
+    <message id="Reminder:">
+        <source></source>
+        <translation>Recordatorio:</translation>
+    </message>
+    <message id="Readings within 2% Voltage Unbalance (Exact Method):">
+        <source></source>
+        <translation>Lecturas con desequilibrio de tensión dentro del 2% (método exacto):</translation>
+    </message>
+    <message id="Readings outside 2% Voltage Unbalance (Exact Method):">
+        <source></source>
+        <translation>Lecturas con desequilibrio de tensión fuera del 2% (método exacto):</translation>
+    </message>
+    <message id="Cost/kWh:">
+        <source></source>
+        <translation>Coste/kWh:</translation>
+    </message>
+    <message id="Total Consumption:">
+        <source></source>
+        <translation>Consumo total:</translation>
+    </message>
+    <message id="Total Cost:">
+        <source></source>
+        <translation>Coste total:</translation>
+    </message>
+    <message id="Reports">
+        <source></source>
+        <translation>Informes</translation>
+    </message>
+    <message id="Reports...">
+        <source></source>
+        <translation>Informes...</translation>
+    </message>
+    <message id="Preview Voltage/Time Graph">
+        <source></source>
+        <translation>Vista preliminar del gráfico de tensión/tiempo</translation>
+    </message>
+    <message id="Preview Statistics">
+        <source></source>
+        <translation>Vista preliminar de las estadísticas</translation>
+    </message>
+    <message id="Preview All in One Summary">
+        <source></source>
+        <translation>Vista preliminar del resumen Todo en uno</translation>
+    </message>
+    <message id="Preview Data List">
+        <source></source>
+        <translation>Vista preliminar de la lista de datos</translation>
+    </message>
+    <message id="Preview Duration">
+        <source></source>
+        <translation>Vista preliminar de la duración</translation>
+    </message>
+    <message id="Preview Database Summary">
+        <source></source>
+        <translation>Vista preliminar del resumen de la base de datos</translation>
+    </message>
+    <message id="Preview Database Docket">
+        <source></source>
+        <translation>Vista preliminar del albarán de la base de datos</translation>
+    </message>
+    <message id="Preview Calibration Manager Report">
+        <source></source>
+        <translation>Vista preliminar del informe del Administrador de calibración</translation>
+    </message>
+    <message id="Preview Voltage Unbalance Graph">
+        <source></source>
+        <translation>Vista preliminar del gráfico de desequilibrio de tensión</translation>
+    </message>
+    <message id="Preview Power Graph">
+        <source></source>
+        <translation>Vista preliminar del gráfico de potencia</translation>
+    </message>
+    <message id="Preview Energy Graph">
+        <source></source>
+        <translation>Vista preliminar del gráfico de energía</translation>
+    </message>
+    <message id="Preview Current/Time Graph">
+        <source></source>
+        <translation>Vista preliminar del gráfico de corriente/tiempo</translation>
+    </message>
+    <message id="Preview Voltage and Current/Time Graph">
+        <source></source>
+        <translation>Vista preliminar del gráfico de tensión y corriente/tiempo</translation>
+    </message>
+    <message id="Print Selected">
+        <source></source>
+        <translation>Imprimir selección</translation>
+    </message>
+    <message id="Preview Selected">
+        <source></source>
+        <translation>Vista preliminar de la selección</translation>
+    </message>
+    <message id="Preview Selected Items">
+        <source></source>
+        <translation>Vista preliminar de los elementos seleccionados</translation>
+    </message>
+    <message id="Print the time graph and statistics on one page">
+        <source></source>
+        <translation>Imprimir el gráfico de tiempo y las estadísticas en una página</translation>
+    </message>
+    <message id="Print the duration list">
+        <source></source>
+        <translation>Imprimir la lista de duración</translation>
+    </message>
+    <message id="Print the Unbalance Graph (Available on selected Loggers only)">
+        <source></source>
+        <translation>Imprimir el gráfico de desequilibrio (solo disponible en algunos registradores)</translation>
+    </message>
+    <message id="Print the Power Graph (Available on selected Loggers only)">
+        <source></source>
+        <translation>Imprimir el gráfico de potencia (solo disponible en algunos registradores)</translation>
+    </message>
+    <message id="Print the Energy Graph (Available on selected Loggers only)">
+        <source></source>
+        <translation>Imprimir el gráfico de energía (solo disponible en algunos registradores)</translation>
+    </message>
+    <message id="Go to First Page">
+        <source></source>
+        <translation>Ir a la primera página</translation>
+    </message>
+    <message id="Go to Previous Page">
+        <source></source>
+        <translation>Ir a la página anterior</translation>
+    </message>
+    <message id="Go to Next Page">
+        <source></source>
+        <translation>Ir a la página siguiente</translation>
+    </message>
+    <message id="Go to Last Page">
+        <source></source>
+        <translation>Ir a la última página</translation>
+    </message>
+    <message id="Go to Page...">
+        <source></source>
+        <translation>Ir a la página...</translation>
+    </message>
+    <message id="Zoom 100%">
+        <source></source>
+        <translation>Zoom 100%</translation>
+    </message>
+    <message id="Zoom to Width">
+        <source></source>
+        <translation>Ajustar al ancho</translation>
+    </message>
+    <message id="Save As">
+        <source></source>
+        <translation>Guardar como</translation>
+    </message>
+    <message id="Save as PDF">
+        <source></source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message id="Tel:">
+        <source></source>
+        <translation>Tel.:</translation>
+    </message>
+    <message id="Fax:">
+        <source></source>
+        <translation>Fax:</translation>
+    </message>
+    <message id="Email:">
+        <source></source>
+        <translation>Correo electrónico:</translation>
+    </message>
+    <message id="Web:">
+        <source></source>
+        <translation>Web:</translation>
+    </message>
+    <message id="You are currently using an Quorvane Sample Database.  Would you like to select another Database instead?">
+        <source></source>
+        <translation>Está utilizando una base de datos de ejemplo de Quorvane.  ¿Desea seleccionar otra base de datos en su lugar?</translation>
+    </message>
+    <message id="You are currently using an Archived Quorvane Database.  Would you like to select another Database instead?">
+        <source></source>
+        <translation>Está utilizando una base de datos archivada de Quorvane.  ¿Desea seleccionar otra base de datos en su lugar?</translation>
+    </message>
+    <message id="The selected file comes from an older Logger model, which this version of Quorvane cannot use.  An older version of Quorvane, available from Pellmor Ltd., reads it.">
+        <source></source>
+        <translation>El archivo seleccionado procede de un modelo de registrador antiguo que esta versión de Quorvane no puede utilizar.  Una versión anterior de Quorvane, disponible en Pellmor Ltd., puede leerlo.</translation>
+    </message>
+    <message id="Your Email Options have not been configured for this account.">
+        <source></source>
+        <translation>Las opciones de correo electrónico no se han configurado para esta cuenta.</translation>
+    </message>
+    <message id="PC Settings">
+        <source></source>
+        <translation>Configuración del PC</translation>
+    </message>
+    <message id="Loggers">
+        <source></source>
+        <translation>Registradores</translation>
+    </message>
+    <message id="Selected Email Account">
+        <source></source>
+        <translation>Cuenta de correo electrónico seleccionada</translation>
+    </message>
+    <message id="SMTP Server Details">
+        <source></source>
+        <translation>Datos del servidor SMTP</translation>
+    </message>
+    <message id="COM Port Settings">
+        <source></source>
+        <translation>Configuración del puerto COM</translation>
+    </message>
+    <message id="Logger Download Settings">
+        <source></source>
+        <translation>Configuración de descarga del registrador</translation>
+    </message>
+    <message id="Default Averaging Period">
+        <source></source>
+        <translation>Periodo de promediado predeterminado</translation>
+    </message>
+    <message id="Database File">
+        <source></source>
+        <translation>Archivo de base de datos</translation>
+    </message>
+    <message id="Remove Database Lock">
+        <source></source>
+        <translation>Eliminar el bloqueo de la base de datos</translation>
+    </message>
+    <message id="Communications Delay for 6-Channel Loggers">
+        <source></source>
+        <translation>Retardo de comunicación para registradores de 6 canales</translation>
+    </message>
+    <message id="Calibration Correction">
+        <source></source>
+        <translation>Corrección de calibración</translation>
+    </message>
+    <message id="Voltage/Current &gt; Tolerance">
+        <source></source>
+        <translation>Tensión/corriente &gt; tolerancia</translation>
+    </message>
+    <message id="Voltage/Current &lt; Tolerance">
+        <source></source>
+        <translation>Tensión/corriente &lt; tolerancia</translation>
+    </message>
+    <message id="Tolerance Lines">
+        <source></source>
+        <translation>Líneas de tolerancia</translation>
+    </message>
+    <message id="Average Voltage/Current">
+        <source></source>
+        <translation>Tensión/corriente media</translation>
+    </message>
+    <message id="Nominal Voltage/Current">
+        <source></source>
+        <translation>Tensión/corriente nominal</translation>
+    </message>
+    <message id="Marker Line on Graph">
+        <source></source>
+        <translation>Línea de marcador en el gráfico</translation>
+    </message>
+    <message id="Out of Tolerance value processing">
+        <source></source>
+        <translation>Procesamiento de valores fuera de tolerancia</translation>
+    </message>
+    <message id="EN50160 Graph Region">
+        <source></source>
+        <translation>Región EN50160 del gráfico</translation>
+    </message>
+    <message id="Graph Items">
+        <source></source>
+        <translation>Elementos del gráfico</translation>
+    </message>
+    <message id="Default Voltage for Power/Energy with no Voltage measurement">
+        <source></source>
+        <translation>Tensión predeterminada para potencia/energía sin medida de tensión</translation>
+    </message>
+    <message id="Graph Information/Marker Colours">
+        <source></source>
+        <translation>Colores de la información y los marcadores del gráfico</translation>
+    </message>
+    <message id="Graph Channel Colours">
+        <source></source>
+        <translation>Colores de los canales del gráfico</translation>
+    </message>
+    <message id="Y Axis Upper Voltage">
+        <source></source>
+        <translation>Tensión superior del eje Y</translation>
+    </message>
+    <message id="Y Axis Lower Voltage">
+        <source></source>
+        <translation>Tensión inferior del eje Y</translation>
+    </message>
+    <message id="Y Axis Upper Current">
+        <source></source>
+        <translation>Corriente superior del eje Y</translation>
+    </message>
+    <message id="Y Axis Lower Current">
+        <source></source>
+        <translation>Corriente inferior del eje Y</translation>
+    </message>
+    <message id="Current Default 2">
+        <source></source>
+        <translation>Corriente predeterminada 2</translation>
+    </message>
+    <message id="Current Default 1">
+        <source></source>
+        <translation>Corriente predeterminada 1</translation>
+    </message>
+    <message id="Voltage Default 2">
+        <source></source>
+        <translation>Tensión predeterminada 2</translation>
+    </message>
+    <message id="Voltage Default 1">
+        <source></source>
+        <translation>Tensión predeterminada 1</translation>
+    </message>
+    <message id="Single Phase / Phase to Neutral Voltage Settings">
+        <source></source>
+        <translation>Configuración de tensión monofásica / fase a neutro</translation>
+    </message>
+    <message id="Phase to Phase Voltage Settings">
+        <source></source>
+        <translation>Configuración de tensión fase a fase</translation>
+    </message>
+    <message id="Voltage Range">
+        <source></source>
+        <translation>Rango de tensión</translation>
+    </message>
+    <message id="Minimum Voltage Value">
+        <source></source>
+        <translation>Valor mínimo de tensión</translation>
+    </message>
+    <message id="Ignore V less than">
+        <source></source>
+        <translation>Ignorar V inferior a</translation>
+    </message>
+    <message id="Current Settings">
+        <source></source>
+        <translation>Configuración de corriente</translation>
+    </message>
+    <message id="Minimum Current Value">
+        <source></source>
+        <translation>Valor mínimo de corriente</translation>
+    </message>
+    <message id="Ignore Current less than">
+        <source></source>
+        <translation>Ignorar corriente inferior a</translation>
+    </message>
+    <message id="VC6 and VC6B">
+        <source></source>
+        <translation>VC6 y VC6B</translation>
+    </message>
+    <message id="Ignore Voltage less than">
+        <source></source>
+        <translation>Ignorar tensión inferior a</translation>
+    </message>
+    <message id="Quormax allows you to easily compare (on one screen) different data files. Using the Compare Multiple Graphs function, you can check for related problems or display several phases on the same screen!">
+        <source></source>
+        <translation>Quormax le permite comparar fácilmente (en una sola pantalla) distintos archivos de datos. Con la función Comparar varios gráficos puede buscar problemas relacionados o mostrar varias fases en la misma pantalla.</translation>
+    </message>
+    <message id="The Print Preview facility with Quormax lets you see each of your Printouts before you print - making sure that the printout is how you want it!">
+        <source></source>
+        <translation>La vista preliminar de Quormax le permite ver cada una de sus impresiones antes de imprimir, para asegurarse de que la impresión queda como usted desea.</translation>
+    </message>
+    <message id="Save as Acrobat PDF and more!">
+        <source></source>
+        <translation>¡Guarde como Acrobat PDF y mucho más!</translation>
+    </message>
+    <message id="By clicking 'Save Report' button on the Print Preview window, you can export to Acrobat PDF, RTF (Microsoft Word compatible) and more with Quormax!">
+        <source></source>
+        <translation>Con el botón &apos;Guardar informe&apos; de la ventana Vista preliminar, Quormax le permite exportar a Acrobat PDF, RTF (compatible con Microsoft Word) y mucho más.</translation>
+    </message>
+    <message id="Record the Calibration Dates of Loggers">
+        <source></source>
+        <translation>Registre las fechas de calibración de los registradores</translation>
+    </message>
+    <message id="Quormax has a Calibration Manager that records the dates for recalibration of loggers. A printable list lets you keep on top of your paperwork and the simple alarm feature lets you know when a logger is due for calibration.">
+        <source></source>
+        <translation>Quormax dispone de un Administrador de calibración que registra las fechas de recalibración de los registradores. Una lista imprimible le permite llevar al día su documentación y la sencilla función de aviso le indica cuándo vence la calibración de un registrador.</translation>
+    </message>
+    <message id="Email Data Files">
+        <source></source>
+        <translation>Envíe archivos de datos por correo electrónico</translation>
+    </message>
+    <message id="Want to share data file with a colleague?  With Quormax, just click on the Email button to send the file along with your own custom message!">
+        <source></source>
+        <translation>¿Desea compartir un archivo de datos con un compañero?  Con Quormax, basta con hacer clic en el botón Correo electrónico para enviar el archivo junto con su propio mensaje personalizado.</translation>
+    </message>
+    <message id="Feature Request">
+        <source></source>
+        <translation>Solicitud de funciones</translation>
+    </message>
+    <message id="If you have a feature you'd like to see in Quorvane please click on the Feature Request button and let us know what you'd like. Most Customer Requests are included in Quorvane!">
+        <source></source>
+        <translation>Si desea ver una nueva función en Quorvane, haga clic en el botón Solicitud de funciones y díganos qué le gustaría. ¡La mayoría de las solicitudes de los clientes se incluyen en Quorvane!</translation>
+    </message>
+    <message id="Enhanced Support for Quorvane">
+        <source></source>
+        <translation>Asistencia mejorada para Quorvane</translation>
+    </message>
+    <message id="If you encounter any problems with Quorvane please click on the Support Information option in the Help menu.  You can automatically email information about any issues to our Support team!">
+        <source></source>
+        <translation>Si tiene algún problema con Quorvane, haga clic en la opción Información para la asistencia del menú Ayuda.  ¡Puede enviar automáticamente por correo electrónico información sobre cualquier problema a nuestro equipo de asistencia!</translation>
+    </message>
+    <message id="View Interruption Logger Data">
+        <source></source>
+        <translation>Ver datos del registrador de interrupciones</translation>
+    </message>
+    <message id="Quorvane now lets you view data files from the IL720 Interruption Logger - no more need for a separate program and Logger database!">
+        <source></source>
+        <translation>Quorvane le permite ahora ver archivos de datos del registrador de interrupciones IL720, ¡sin necesidad de un programa ni una base de datos de registradores aparte!</translation>
+    </message>
+    <message id="Database Alarm">
+        <source></source>
+        <translation>Aviso de la base de datos</translation>
+    </message>
+    <message id="The new Database Alarm feature indicates to you automatically if a Logger is overdue for return from a customer.">
+        <source></source>
+        <translation>La nueva función de aviso de la base de datos le indica automáticamente si un registrador se ha retrasado en su devolución por parte de un cliente.</translation>
+    </message>
+    <message id="Click on Web Update to make sure your Quorvane is up to date - making sure you're not missing out on any new Quorvane features or problem fixes!">
+        <source></source>
+        <translation>Haga clic en Actualización web para asegurarse de que su Quorvane está al día, ¡y no perderse ninguna nueva función ni corrección de Quorvane!</translation>
+    </message>
+    <message id="Update Now!">
+        <source></source>
+        <translation>¡Actualizar ahora!</translation>
+    </message>
+    <message id="Update Later">
+        <source></source>
+        <translation>Actualizar más tarde</translation>
+    </message>
+    <message id="Install Update Now!">
+        <source></source>
+        <translation>¡Instalar la actualización ahora!</translation>
+    </message>
+    <message id="Cancel Update">
+        <source></source>
+        <translation>Cancelar la actualización</translation>
     </message>
 </context>
 </TS>
