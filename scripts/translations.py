@@ -27,6 +27,8 @@ LOCALES = ['fr', 'de', 'it', 'es', 'pt', 'sv', 'cs', 'fi', 'pl', 'sr_Latn', 'hu'
 FINISHED = [
     'es',
 
+    'cs',
+
 ]
 # Where the source texts are: Translate and the local helpers that hand a literal to it, UI_TEXT
 # for the fixed texts of a window, TEXT_NOOP for texts held in tables.

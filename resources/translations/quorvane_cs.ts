@@ -9,7 +9,7 @@
     </message>
     <message id="Error opening help file.  Please ensure that a web browser is set up.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Při otevírání souboru nápovědy došlo k chybě.  Ověřte prosím, že je nastaven webový prohlížeč.</translation>
     </message>
     <message id="Unable to start web browser. Please ensure it is correctly setup.">
         <source></source>
@@ -25,31 +25,31 @@
     </message>
     <message id="An error occurred while trying to convert the Number">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Při pokusu o převod čísla došlo k chybě</translation>
     </message>
     <message id="Account %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Účet %1</translation>
     </message>
     <message id="(Default)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>(Výchozí)</translation>
     </message>
     <message id="The selected COM Port is in use.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vybraný port COM je používán.</translation>
     </message>
     <message id="Are you sure you want to use the COM Port?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete použít tento port COM?</translation>
     </message>
     <message id="COM Port ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Port COM </translation>
     </message>
     <message id=" could not be opened.  Are you sure you want to use it?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> nelze otevřít.  Opravdu jej chcete použít?</translation>
     </message>
     <message id="Status">
         <source></source>
@@ -65,2911 +65,2915 @@
     </message>
     <message id="The Calibration Correction file is either corrupted or blank, or was created with a different version of PROGRAM_NAME.  Please ensure you are using the latest version of PROGRAM_NAME.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor kalibračních korekcí je poškozený nebo prázdný, nebo byl vytvořen jinou verzí PROGRAM_NAME.  Ujistěte se prosím, že používáte nejnovější verzi PROGRAM_NAME.</translation>
     </message>
     <message id="If you are using the latest version please contact Support for assistance.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pokud používáte nejnovější verzi, obraťte se prosím na podporu.</translation>
     </message>
     <message id="The Calibration Correction file was created with a different version of PROGRAM_NAME.  Please upgrade to a newer version to open the Calibration Correction file.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor kalibračních korekcí byl vytvořen jinou verzí PROGRAM_NAME.  Chcete-li soubor kalibračních korekcí otevřít, nainstalujte prosím novější verzi.</translation>
     </message>
     <message id="An error occured while processing downloaded data from the Varilog %1.  Please contact Pellmor Ltd for support.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Při zpracování dat stažených ze záznamníku Varilog %1 došlo k chybě.  Obraťte se prosím na podporu společnosti Pellmor Ltd.</translation>
     </message>
     <message id="Reading Data from Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Čtení dat ze záznamníku</translation>
     </message>
     <message id=" Kb received">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> kB přijato</translation>
     </message>
     <message id="Processing Data - Please Wait...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zpracování dat – čekejte prosím...</translation>
     </message>
     <message id="An error occurred while saving the File.  Please ensure that:-">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Při ukládání souboru došlo k chybě.  Ověřte prosím, že:-</translation>
     </message>
     <message id="- You have read and write permissions for the Folder you are trying to save to.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>- máte oprávnění ke čtení a zápisu do složky, do které se pokoušíte ukládat.</translation>
     </message>
     <message id="Error">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message id="An error occurred while opening the File.  Please ensure that:-">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Při otevírání souboru došlo k chybě.  Ověřte prosím, že:-</translation>
     </message>
     <message id="- You have read and write permissions for the Folder you are trying to open from.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>- máte oprávnění ke čtení a zápisu ve složce, ze které se pokoušíte otevírat.</translation>
     </message>
     <message id="This file is too large to be a recording and was not opened.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tento soubor je příliš velký na to, aby byl záznamem, a nebyl otevřen.</translation>
     </message>
     <message id="An error occurred while saving the File.  Please ensure that you have write permissions for the Folder you are trying to save to.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Při ukládání souboru došlo k chybě.  Ověřte prosím, že máte oprávnění k zápisu do složky, do které se pokoušíte ukládat.</translation>
     </message>
     <message id="Date/Time">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Datum/čas</translation>
     </message>
     <message id="Supply State">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Stav napájení</translation>
     </message>
     <message id="PROGRAM_NAME has detected that the file uses a newer format which is not supported by this version.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRAM_NAME zjistil, že soubor používá novější formát, který tato verze nepodporuje.</translation>
     </message>
     <message id="To open the file, please upgrade your version of PROGRAM_NAME.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete-li soubor otevřít, aktualizujte prosím svou verzi PROGRAM_NAME.</translation>
     </message>
     <message id="Current File Version:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální verze souboru:</translation>
     </message>
     <message id="Supported File Version:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Podporovaná verze souboru:</translation>
     </message>
     <message id="Error loading IL720 Data File">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při načítání datového souboru IL720</translation>
     </message>
     <message id="This recording holds readings in channel(s) %s that its file format cannot keep.  Save without them?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tento záznam obsahuje naměřené hodnoty v kanálech %s, které jeho formát souboru nedokáže uchovat.  Uložit bez nich?</translation>
     </message>
     <message id="A problem occurred while attempting to load your file.  This may be due to file corruption.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Při načítání souboru došlo k potížím.  Příčinou může být poškození souboru.</translation>
     </message>
     <message id="Problem reading file - may not be valid.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Potíže při čtení souboru – soubor nemusí být platný.</translation>
     </message>
     <message id="We have a problem with the conversion of the incoming data - ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Při převodu příchozích dat nastal problém - </translation>
     </message>
     <message id="The setup cannot be sent to the logger: a setup value is outside the range the logger accepts.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení nelze odeslat do záznamníku: některá hodnota nastavení je mimo rozsah, který záznamník přijímá.</translation>
     </message>
     <message id="The connected unit has returned a corrupted Serial Number.  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Připojená jednotka vrátila poškozené sériové číslo.  Zkontrolujte prosím připojení a zkuste to znovu.  Ujistěte se také, že nemáte spuštěn žádný synchronizační software pro PDA nebo mobilní telefony, například ActiveSync, HotSync nebo TrueSync.</translation>
     </message>
     <message id="If problems persist, please contact your local distributor or Pellmor Ltd. for more information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pokud potíže přetrvávají, obraťte se prosím pro další informace na místního distributora nebo na společnost Pellmor Ltd.</translation>
     </message>
     <message id="The connected unit has returned an unknown Serial Number.  Please ensure that you are using the latest version of Quorvane which supports the model type you possess.  If problems persist, please contact your local distributor or Pellmor Ltd.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Připojená jednotka vrátila neznámé sériové číslo.  Ujistěte se prosím, že používáte nejnovější verzi programu Quorvane, která podporuje váš typ modelu.  Pokud potíže přetrvávají, obraťte se prosím na místního distributora nebo na společnost Pellmor Ltd.</translation>
     </message>
     <message id="Unable to communicate with the Logger - the COM Port is in use.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Se záznamníkem nelze komunikovat – port COM je používán.</translation>
     </message>
     <message id="Please shut down any applications that may be using the COM Port, such as ActiveSync, HotSync or TrueSync.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončete prosím všechny aplikace, které mohou port COM používat, například ActiveSync, HotSync nebo TrueSync.</translation>
     </message>
     <message id="An error occurred while loading the Calibration Manager data.  Please contact your local distributor or Pellmor Ltd. for more information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Při načítání dat Správce kalibrací došlo k chybě.  Obraťte se prosím pro další informace na místního distributora nebo na společnost Pellmor Ltd.</translation>
     </message>
     <message id="An error occurred while saving the Calibration Manager data.  Please contact your local distributor or Pellmor Ltd. for more information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Při ukládání dat Správce kalibrací došlo k chybě.  Obraťte se prosím pro další informace na místního distributora nebo na společnost Pellmor Ltd.</translation>
     </message>
     <message id="Nil Pointer Error">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba nulového ukazatele</translation>
     </message>
     <message id="The calibration register could not be read completely.  The file has been kept as calibration.dat.bad.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Registr kalibrací nebylo možné přečíst celý.  Soubor byl ponechán jako calibration.dat.bad.</translation>
     </message>
     <message id="Error saving Database.  Please ensure that the database location is correct.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při ukládání databáze.  Ověřte prosím, že je umístění databáze správné.</translation>
     </message>
     <message id="another user">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>jiný uživatel</translation>
     </message>
     <message id="This database is in use by ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tuto databázi používá </translation>
     </message>
     <message id=".  It has not been replaced.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>.  Nebyla nahrazena.</translation>
     </message>
     <message id=" already exists.  Do you want to replace it?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> již existuje.  Chcete jej nahradit?</translation>
     </message>
     <message id="Aborting creation of Sample Database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vytváření ukázkové databáze se přerušuje.</translation>
     </message>
     <message id="Aborting creation of new database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vytváření nové databáze se přerušuje.</translation>
     </message>
     <message id=" does not exist.  Please make another choice.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> neexistuje.  Zvolte prosím jinou možnost.</translation>
     </message>
     <message id=" is not a valid database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> není platná databáze.</translation>
     </message>
     <message id="Please make another choice.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolte prosím jinou možnost.</translation>
     </message>
     <message id="A file named qvane.db has been found in the Quorvane directory.  It has been setup as your database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>V adresáři Quorvane byl nalezen soubor s názvem qvane.db.  Byl nastaven jako vaše databáze.</translation>
     </message>
     <message id="The database stays read only until it has been loaded again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Databáze zůstane jen pro čtení, dokud nebude znovu načtena.</translation>
     </message>
     <message id="The file currently setup as your database does not exist.  Please use &quot;Change Database&quot; under the &quot;Tools&quot; menu to correct this.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor, který je nastaven jako vaše databáze, neexistuje.  Opravte to prosím pomocí příkazu &quot;Změnit databázi&quot; v nabídce &quot;Nástroje&quot;.</translation>
     </message>
     <message id="Error reading Database.  Please ensure that the database location is correct.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při čtení databáze.  Ověřte prosím, že je umístění databáze správné.</translation>
     </message>
     <message id="Exception Occurred">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Došlo k výjimce</translation>
     </message>
     <message id="The database is currently in use by ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Databázi právě používá </translation>
     </message>
     <message id=".  You will only be able to view the database and analyse datafiles until the database is free again.  Do you want to continue?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>.  Dokud databáze nebude opět volná, budete si ji moci pouze prohlížet a analyzovat datové soubory.  Chcete pokračovat?</translation>
     </message>
     <message id="The database lockfile appears to be corrupted.  Please use Tools-&gt;Options-&gt;Database to try and reset it.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor zámku databáze je zřejmě poškozen.  Zkuste jej prosím obnovit pomocí Nástroje-&gt;Možnosti-&gt;Databáze.</translation>
     </message>
     <message id="The database is no longer in use - you now have full access to it.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Databáze se již nepoužívá – nyní k ní máte plný přístup.</translation>
     </message>
     <message id="Records : ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Záznamy : </translation>
     </message>
     <message id="Dispatch Note and Instructions">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Průvodní list a pokyny</translation>
     </message>
     <message id="Return Address:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zpáteční adresa:</translation>
     </message>
     <message id="Dispatch Address:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa odeslání:</translation>
     </message>
     <message id="Delivery Instructions:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pokyny k doručení:</translation>
     </message>
     <message id="Archive Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Archivovat databázi</translation>
     </message>
     <message id="Archive Filename">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Název souboru archivu</translation>
     </message>
     <message id="...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message id="Archiving your Logger Database will save all but the most current Logger records into a new database file, and remove the archived records from the main Database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Archivace databáze záznamníků uloží všechny záznamy záznamníků kromě nejaktuálnějších do nového souboru databáze a archivované záznamy odebere z hlavní databáze.</translation>
     </message>
     <message id="The Archived Database may be viewed by selecting it as your Database in the 'Change Database' menu option.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Archivovanou databázi si můžete prohlédnout tak, že ji vyberete jako svou databázi pomocí příkazu nabídky &apos;Změnit databázi&apos;.</translation>
     </message>
     <message id="Archive">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Archivovat</translation>
     </message>
     <message id="Cancel">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Storno</translation>
     </message>
     <message id="Database Archive Filename">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Název souboru archivu databáze</translation>
     </message>
     <message id="Quorvane Database Archive">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv databáze Quorvane</translation>
     </message>
     <message id="All Files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny soubory</translation>
     </message>
     <message id="An Archive Filename must be selected.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Je nutné vybrat název souboru archivu.</translation>
     </message>
     <message id="Sorry, Database is read only - you cannot Archive this Database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Databáze je bohužel jen pro čtení – tuto databázi nelze archivovat.</translation>
     </message>
     <message id="Database Archive Complete!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Archivace databáze dokončena!</translation>
     </message>
     <message id="The archive cannot be the database itself.  Please choose another file.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Archivem nemůže být samotná databáze.  Zvolte prosím jiný soubor.</translation>
     </message>
     <message id="Sorry, database is read only - you cannot alter a record">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Databáze je bohužel jen pro čtení – záznam nelze změnit</translation>
     </message>
     <message id="The database could not be copied to the archive, so nothing was archived.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Databázi nebylo možné zkopírovat do archivu, proto nebylo nic archivováno.</translation>
     </message>
     <message id="Save Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit informace</translation>
     </message>
     <message id="Exit">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Konec</translation>
     </message>
     <message id="Serial No">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sériové č.</translation>
     </message>
     <message id="Model Type">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Typ modelu</translation>
     </message>
     <message id="Case Type">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Typ pouzdra</translation>
     </message>
     <message id="Frequency">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvence</translation>
     </message>
     <message id="Last Calibration Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Datum poslední kalibrace</translation>
     </message>
     <message id="Next Calibration Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Datum příští kalibrace</translation>
     </message>
     <message id="Alarm when Calibration is Due">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornit, když nastane termín kalibrace</translation>
     </message>
     <message id="Nominal 1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Jmenovitá 1</translation>
     </message>
     <message id="Nominal 2">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Jmenovitá 2</translation>
     </message>
     <message id="Cal. Value %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kal. hodnota %1</translation>
     </message>
     <message id="Notes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Poznámky</translation>
     </message>
     <message id="Please only use the keys 0-9 and A-F when entering the Serial No.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Při zadávání sériového čísla používejte prosím pouze klávesy 0-9 a A-F.</translation>
     </message>
     <message id="Please enter the 5-digit Serial No, e.g. 00341.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte prosím pětimístné sériové číslo, např. 00341.</translation>
     </message>
     <message id="Please enter the Model Type.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte prosím typ modelu.</translation>
     </message>
     <message id="Please enter the Frequency.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte prosím frekvenci.</translation>
     </message>
     <message id="Please enter the Case Type.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte prosím typ pouzdra.</translation>
     </message>
     <message id="Please make sure the Next Calibration Date is set after the Last Calibration Date.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ujistěte se prosím, že datum příští kalibrace následuje po datu poslední kalibrace.</translation>
     </message>
     <message id="Please enter the following information before continuing:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Před pokračováním zadejte prosím následující údaje:</translation>
     </message>
     <message id="Calibration Manager">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Správce kalibrací</translation>
     </message>
     <message id="Add">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
     <message id="Update">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovat</translation>
     </message>
     <message id="Erase">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat</translation>
     </message>
     <message id="Sort By">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Seřadit podle</translation>
     </message>
     <message id="Are you sure you want to delete the selected record?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete odstranit vybraný záznam?</translation>
     </message>
     <message id="Sorry, cannot export the information without first adding Loggers.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Informace bohužel nelze exportovat, dokud nepřidáte záznamníky.</translation>
     </message>
     <message id="The export file could not be written.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor exportu nebylo možné zapsat.</translation>
     </message>
     <message id="The Export has been completed.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Export byl dokončen.</translation>
     </message>
     <message id="Quorvane Calibration Manager Report">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sestava Správce kalibrací Quorvane</translation>
     </message>
     <message id="You must enter information before you can Print or Preview the Calibration Manager Report.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Před tiskem nebo náhledem sestavy Správce kalibrací je nutné zadat informace.</translation>
     </message>
     <message id="Location Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o místě</translation>
     </message>
     <message id="Location Details">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobnosti o místě</translation>
     </message>
     <message id="Name">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message id="Address">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa</translation>
     </message>
     <message id="Phone">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message id="Ref No">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ref. č.</translation>
     </message>
     <message id="Dispatch Details">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobnosti odeslání</translation>
     </message>
     <message id="Sent Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Datum odeslání</translation>
     </message>
     <message id="Due/In Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Termín vrácení/přijetí</translation>
     </message>
     <message id="Reminder Sent">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Upomínka odeslána</translation>
     </message>
     <message id="Logger Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o záznamníku</translation>
     </message>
     <message id="Unit ID">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ID jednotky</translation>
     </message>
     <message id="Model No">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Č. modelu</translation>
     </message>
     <message id="Memory Size">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost paměti</translation>
     </message>
     <message id="Filename">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Název souboru</translation>
     </message>
     <message id="Setup Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o nastavení</translation>
     </message>
     <message id="In">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Přijato</translation>
     </message>
     <message id="Out, Overdue">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Odesláno, po termínu</translation>
     </message>
     <message id="Out">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Odesláno</translation>
     </message>
     <message id="Not Sent">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Neodesláno</translation>
     </message>
     <message id="Are you sure you want to delete this record?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete odstranit tento záznam?</translation>
     </message>
     <message id="Print">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tisk</translation>
     </message>
     <message id="Printouts Available">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dostupné výtisky</translation>
     </message>
     <message id="Database Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Souhrn databáze</translation>
     </message>
     <message id="Docket">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Průvodní list</translation>
     </message>
     <message id="Print Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení tisku</translation>
     </message>
     <message id="Copies">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie</translation>
     </message>
     <message id="Number of copies">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Počet kopií</translation>
     </message>
     <message id="Search">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat</translation>
     </message>
     <message id="Start folder:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Počáteční složka:</translation>
     </message>
     <message id="Find Now">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Najít</translation>
     </message>
     <message id="OK">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message id="Files found:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nalezené soubory:</translation>
     </message>
     <message id="Selected filename:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vybraný název souboru:</translation>
     </message>
     <message id="Searching:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Prohledává se:</translation>
     </message>
     <message id="Stop">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit</translation>
     </message>
     <message id="This search function is not compatible with the directory structure on this drive.  Please contact technical support if you cannot find the database manually.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tato funkce hledání není kompatibilní se strukturou adresářů na této jednotce.  Pokud databázi nemůžete najít ručně, obraťte se prosím na technickou podporu.</translation>
     </message>
     <message id="Start Folder:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Počáteční složka:</translation>
     </message>
     <message id="No file was selected.  If you want to do a search then double click the starting folder and press &quot;Find Now&quot;.  Otherwise press &quot;Cancel&quot; to finish searching">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nebyl vybrán žádný soubor.  Chcete-li hledat, poklepejte na počáteční složku a stiskněte &quot;Najít&quot;.  Jinak hledání ukončete stisknutím &quot;Storno&quot;</translation>
     </message>
     <message id="No file was selected.  If you have found the file you are looking for, select it and press &quot;OK&quot;.  If you have finished searching press &quot;Cancel&quot;.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nebyl vybrán žádný soubor.  Pokud jste hledaný soubor našli, vyberte jej a stiskněte &quot;OK&quot;.  Pokud jste s hledáním skončili, stiskněte &quot;Storno&quot;.</translation>
     </message>
     <message id="Database Username">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatelské jméno databáze</translation>
     </message>
     <message id="Please enter your full name:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte prosím své celé jméno:</translation>
     </message>
     <message id="The name above is used to identify who is currently using the database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Výše uvedené jméno slouží k určení, kdo právě databázi používá.</translation>
     </message>
     <message id="You must enter a Name to continue.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete-li pokračovat, musíte zadat jméno.</translation>
     </message>
     <message id="Database List">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam databází</translation>
     </message>
     <message id="Database Records">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Záznamy databáze</translation>
     </message>
     <message id="History">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Historie</translation>
     </message>
     <message id="Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Záznamník</translation>
     </message>
     <message id="Right click for operations">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Operace zobrazíte kliknutím pravým tlačítkem</translation>
     </message>
     <message id="Find">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Najít</translation>
     </message>
     <message id="Find what:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Najít:</translation>
     </message>
     <message id="Find Next">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Najít další</translation>
     </message>
     <message id="Database - ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Databáze - </translation>
     </message>
     <message id="Sorry, database is read only - you cannot delete a record">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Databáze je bohužel jen pro čtení – záznam nelze odstranit</translation>
     </message>
     <message id="Reached end of list, record not found.  Click &quot;Find Next&quot; to search again from the beginning of the list.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Byl dosažen konec seznamu, záznam nebyl nalezen.  Kliknutím na &quot;Najít další&quot; budete hledat znovu od začátku seznamu.</translation>
     </message>
     <message id="Sorry, cannot export an empty database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Prázdnou databázi bohužel nelze exportovat.</translation>
     </message>
     <message id="The database could not be exported.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Databázi nebylo možné exportovat.</translation>
     </message>
     <message id="You have not selected a Database entry in your current Database tab, or your current Database tab contains no data.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Na aktuální kartě databáze jste nevybrali žádnou položku, nebo aktuální karta databáze neobsahuje žádná data.</translation>
     </message>
     <message id="Please select a Database tab with data before attempting to Print or Preview again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Před dalším pokusem o tisk nebo náhled vyberte prosím kartu databáze s daty.</translation>
     </message>
     <message id="Quorvane Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Databáze Quorvane</translation>
     </message>
     <message id="Quorvane Archive Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Archivní databáze Quorvane</translation>
     </message>
     <message id="All files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny soubory</translation>
     </message>
     <message id="Database Wizard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Průvodce databází</translation>
     </message>
     <message id="Welcome to Quorvane!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vítejte v programu Quorvane!</translation>
     </message>
     <message id="This Wizard will allow you to select a new Quorvane Database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tento průvodce vám umožní vybrat novou databázi Quorvane.</translation>
     </message>
     <message id="As this is the first time you have run Quorvane you must now setup the database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Protože program Quorvane spouštíte poprvé, musíte nyní nastavit databázi.</translation>
     </message>
     <message id="Please choose one of the options below and click &quot;Next&quot; to proceed.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolte prosím jednu z níže uvedených možností a pokračujte kliknutím na &quot;Další&quot;.</translation>
     </message>
     <message id="Create new database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit novou databázi</translation>
     </message>
     <message id="Create sample database (for demonstation purposes)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit ukázkovou databázi (pro předváděcí účely)</translation>
     </message>
     <message id="Use existing database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Použít existující databázi</translation>
     </message>
     <message id="Choose existing database to use">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolte existující databázi, která se má použít</translation>
     </message>
     <message id="If you know the filename of the database please enter it below.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pokud znáte název souboru databáze, zadejte jej prosím níže.</translation>
     </message>
     <message id="Otherwise click &quot;Search&quot; to have the wizard locate all valid Quorvane files on your disk.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Jinak klikněte na &quot;Hledat&quot; a průvodce na disku vyhledá všechny platné soubory Quorvane.</translation>
     </message>
     <message id="Choose Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolit databázi</translation>
     </message>
     <message id="A default name has been chosen for the database.  You may change it if you wish.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pro databázi byl zvolen výchozí název.  Pokud chcete, můžete jej změnit.</translation>
     </message>
     <message id="Choose name for new database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolte název nové databáze</translation>
     </message>
     <message id="Create Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit databázi</translation>
     </message>
     <message id="Choose name for sample database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolte název ukázkové databáze</translation>
     </message>
     <message id="Sample Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ukázková databáze</translation>
     </message>
     <message id="&lt; Back">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Zpět</translation>
     </message>
     <message id="Next &gt;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Další &gt;</translation>
     </message>
     <message id="Finish">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dokončit</translation>
     </message>
     <message id="Close">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message id="qvane.db">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>qvane.db</translation>
     </message>
     <message id="Sample.db">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sample.db</translation>
     </message>
     <message id="New database setup OK!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení nové databáze proběhlo úspěšně!</translation>
     </message>
     <message id="A new database has been created successfully.  Click &quot;Close&quot; to exit the Wizard.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nová databáze byla úspěšně vytvořena.  Průvodce ukončíte kliknutím na &quot;Zavřít&quot;.</translation>
     </message>
     <message id="Sample database setup OK!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení ukázkové databáze proběhlo úspěšně!</translation>
     </message>
     <message id="A sample database has been created which will allow you to demonstrate and learn the functions of Quorvane.  Click &quot;Close&quot; to exit the Wizard.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Byla vytvořena ukázková databáze, na které můžete předvádět a poznávat funkce programu Quorvane.  Průvodce ukončíte kliknutím na &quot;Zavřít&quot;.</translation>
     </message>
     <message id="Existing database setup OK!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení existující databáze proběhlo úspěšně!</translation>
     </message>
     <message id="You may now continue using your database with this version of Quorvane.  Click &quot;Close&quot; to exit the Wizard.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nyní můžete pokračovat v používání své databáze s touto verzí programu Quorvane.  Průvodce ukončíte kliknutím na &quot;Zavřít&quot;.</translation>
     </message>
     <message id="You have not yet setup the database.  Are you sure you want to close this wizard?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Databázi jste dosud nenastavili.  Opravdu chcete tohoto průvodce zavřít?</translation>
     </message>
     <message id="Docket Setup">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení průvodního listu</translation>
     </message>
     <message id="Help">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda</translation>
     </message>
     <message id="Docket Title">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nadpis průvodního listu</translation>
     </message>
     <message id="Dispatch Address Heading">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nadpis adresy odeslání</translation>
     </message>
     <message id="Delivery Instructions Heading">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nadpis pokynů k doručení</translation>
     </message>
     <message id="Delivery Instructions">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pokyny k doručení</translation>
     </message>
     <message id="The Company Logo can be changed in System Setup.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Logo společnosti lze změnit v Nastavení systému.</translation>
     </message>
     <message id="Print Setup Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Souhrn nastavení tisku</translation>
     </message>
     <message id="Addressing">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adresování</translation>
     </message>
     <message id="Return Address Heading">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nadpis zpáteční adresy</translation>
     </message>
     <message id="Line">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Řádek</translation>
     </message>
     <message id="Return Address">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zpáteční adresa</translation>
     </message>
     <message id="Use Custom Image">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Použít vlastní obrázek</translation>
     </message>
     <message id="Note:  Custom Images must be no larger than 81x81 pixels">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Poznámka:  Vlastní obrázky nesmí být větší než 81x81 pixelů</translation>
     </message>
     <message id="User Instructions">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pokyny pro uživatele</translation>
     </message>
     <message id="Paper Size">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost papíru</translation>
     </message>
     <message id="Page Setup">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vzhled stránky</translation>
     </message>
     <message id="Cannot find image file -">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze najít soubor obrázku -</translation>
     </message>
     <message id="Resetting to default image.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovuje se výchozí obrázek.</translation>
     </message>
     <message id="The docket settings could not be saved.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení průvodního listu nebylo možné uložit.</translation>
     </message>
     <message id="Open">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít</translation>
     </message>
     <message id="Bitmaps">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rastrové obrázky</translation>
     </message>
     <message id="Quorvane only supports the use of Bitmap Images (.bmp) for the User Instructions.  Please select a Bitmap Image.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane pro pokyny pro uživatele podporuje pouze rastrové obrázky (.bmp).  Vyberte prosím rastrový obrázek.</translation>
     </message>
     <message id="This will restore all your Docket settings to the default values and erase your current settings.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tím obnovíte všechna nastavení průvodního listu na výchozí hodnoty a vymažete svá aktuální nastavení.</translation>
     </message>
     <message id="Do you wish to continue?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete pokračovat?</translation>
     </message>
     <message id="Setup Complete!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení dokončeno!</translation>
     </message>
     <message id="Logger was setup successfully!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Záznamník byl úspěšně nastaven!</translation>
     </message>
     <message id="It is now safe to disconnect the current Logger.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nyní můžete aktuální záznamník bezpečně odpojit.</translation>
     </message>
     <message id="Do you want to print the dispatch docket?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete vytisknout průvodní list?</translation>
     </message>
     <message id="&amp;No">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ne</translation>
     </message>
     <message id="&amp;Yes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ano</translation>
     </message>
     <message id="Connecting to Logger on COM ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Připojování k záznamníku na portu COM </translation>
     </message>
     <message id="Checking Battery Status">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola stavu baterie</translation>
     </message>
     <message id="Measuring Battery Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Měření napětí baterie</translation>
     </message>
     <message id="An error occurred while retrieving the Battery Voltage from the Logger.  Please contact Support for assistance.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Při zjišťování napětí baterie ze záznamníku došlo k chybě.  Obraťte se prosím na podporu.</translation>
     </message>
     <message id=" Month(s) left">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> měs. zbývá</translation>
     </message>
     <message id="Cannot connect to Logger.  Check connections.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>K záznamníku se nelze připojit.  Zkontrolujte připojení.  Ujistěte se také, že nemáte spuštěn žádný synchronizační software pro PDA nebo mobilní telefony, například ActiveSync, HotSync nebo TrueSync.</translation>
     </message>
     <message id="A different unit has been detected on the serial port.  As a result the calibration process has been aborted.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Na sériovém portu byla zjištěna jiná jednotka.  Kalibrace byla proto přerušena.</translation>
     </message>
     <message id="The unit has been changed!  Please try again with the correct unit or click &quot;Close&quot; and try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Jednotka byla vyměněna!  Zkuste to prosím znovu se správnou jednotkou, nebo klikněte na &quot;Zavřít&quot; a zkuste to znovu.</translation>
     </message>
     <message id="Please press the Start Logging button on your Logger, then press OK to continue.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Stiskněte prosím na záznamníku tlačítko Spustit záznam a pokračujte stisknutím OK.</translation>
     </message>
     <message id="A calibration error has occurred!  Check if the serial lead is connected properly and that the unit is plugged into the mains.  Please try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Došlo k chybě kalibrace!  Zkontrolujte, zda je sériový kabel správně připojen a zda je jednotka zapojena do sítě.  Zkuste to prosím znovu.</translation>
     </message>
     <message id="Writing Calibration Value">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zápis kalibrační hodnoty</translation>
     </message>
     <message id="Please tick the box to confirm that you have a clean standard power supply, and select its frequency, before continuing.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Před pokračováním prosím zaškrtnutím políčka potvrďte, že máte čistý normalizovaný zdroj napájení, a vyberte jeho frekvenci.</translation>
     </message>
     <message id="Reading Setup Information from Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Čtení informací o nastavení ze záznamníku</translation>
     </message>
     <message id="6 Channels">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>6 kanálů</translation>
     </message>
     <message id="3 Channels">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>3 kanály</translation>
     </message>
     <message id="2 Channels">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>2 kanály</translation>
     </message>
     <message id="1 Channel">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>1 kanál</translation>
     </message>
     <message id="N/A">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>N/A</translation>
     </message>
     <message id="V">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message id="A">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message id="You must enter the same value for the Calibration Voltage and the Calibration Current for this Logger, e.g. 230V and 230A.  Please change the values before continuing.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pro tento záznamník musíte zadat stejnou hodnotu kalibračního napětí a kalibračního proudu, např. 230V a 230A.  Před pokračováním prosím hodnoty změňte.</translation>
     </message>
     <message id="Quorvane was unable to detect your Logger Model No.  Please contact your local distributor or Pellmor Ltd for more information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane nedokázal zjistit číslo modelu vašeho záznamníku.  Obraťte se prosím pro další informace na místního distributora nebo na společnost Pellmor Ltd.</translation>
     </message>
     <message id="Self Calibrating">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Samočinná kalibrace</translation>
     </message>
     <message id="Ready To Write Calibration Value into Logger!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Připraveno k zápisu kalibrační hodnoty do záznamníku!</translation>
     </message>
     <message id="Successful">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Úspěšné</translation>
     </message>
     <message id="Would you like to save the Calibration Information for this Logger in the Calibration Manager database?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete uložit informace o kalibraci tohoto záznamníku do databáze Správce kalibrací?</translation>
     </message>
     <message id="Calibrated using Quorvane">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrováno programem Quorvane</translation>
     </message>
     <message id="An error occurred while adding the Calibration Information to the Calibration Manager Database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Při přidávání informací o kalibraci do databáze Správce kalibrací došlo k chybě.</translation>
     </message>
     <message id="COM Port">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Port COM</translation>
     </message>
     <message id="Found">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nalezen</translation>
     </message>
     <message id="Exists but is used by another Application">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Existuje, ale používá jej jiná aplikace</translation>
     </message>
     <message id="Logger Detected!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Záznamník zjištěn!</translation>
     </message>
     <message id="Connected but invalid Serial Number">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Připojen, ale neplatné sériové číslo</translation>
     </message>
     <message id="Not Found">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nenalezen</translation>
     </message>
     <message id="Error opening COM Port">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při otevírání portu COM</translation>
     </message>
     <message id="Error communicating with COM Port">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při komunikaci s portem COM</translation>
     </message>
     <message id="Recovered">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Obnoveno</translation>
     </message>
     <message id="bytes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>bajtů.</translation>
     </message>
     <message id="The process has completed successfully.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Proces byl úspěšně dokončen.</translation>
     </message>
     <message id="The Logger's Setup Information contains incorrect data.  Please attempt to Read Data from this Logger again.  If problems persist, please contact your local distributor or Pellmor Ltd. for more information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o nastavení záznamníku obsahují nesprávná data.  Zkuste prosím znovu načíst data z tohoto záznamníku.  Pokud potíže přetrvávají, obraťte se prosím pro další informace na místního distributora nebo na společnost Pellmor Ltd.</translation>
     </message>
     <message id="Read failed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Čtení se nezdařilo</translation>
     </message>
     <message id="A Problem has occurred while opening the data file.  If this problem persists, please restart Quorvane and try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Při otevírání datového souboru došlo k potížím.  Pokud potíže přetrvávají, restartujte prosím Quorvane a zkuste to znovu.</translation>
     </message>
     <message id="If problems still occur, please contact Pellmor Ltd. for advice.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pokud potíže stále nastávají, obraťte se prosím o radu na společnost Pellmor Ltd.</translation>
     </message>
     <message id="Quorvane has opened the maximum number of Data Files and cannot download any more Loggers.  Please close files or restart Quorvane and try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane otevřel maximální počet datových souborů a nemůže stáhnout data z dalších záznamníků.  Zavřete prosím soubory nebo restartujte Quorvane a zkuste to znovu.</translation>
     </message>
     <message id="Reading ID Information from Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Čtení identifikačních informací ze záznamníku</translation>
     </message>
     <message id="This Logger was setup for ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tento záznamník byl nastaven na </translation>
     </message>
     <message id=", ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message id="however contains no recorded data.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>neobsahuje však žádná zaznamenaná data.</translation>
     </message>
     <message id="Querying Firmware Version from Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zjišťování verze firmwaru záznamníku</translation>
     </message>
     <message id="Firmware Version could not be read.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Verzi firmwaru nebylo možné přečíst.</translation>
     </message>
     <message id="This Logger does not have the required firmware version for Reading Data at 9600bps.  Please contact Pellmor Ltd or your Local Distributor for advice.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tento záznamník nemá verzi firmwaru potřebnou ke čtení dat rychlostí 9600 bps.  Obraťte se prosím o radu na společnost Pellmor Ltd nebo na místního distributora.</translation>
     </message>
     <message id="Start on connection and wraparound">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit po připojení, cyklický záznam</translation>
     </message>
     <message id="Start on button press, stop when full">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit stisknutím tlačítka, zastavit po zaplnění</translation>
     </message>
     <message id="Start on voltage connection, stop when full">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit po připojení napětí, zastavit po zaplnění</translation>
     </message>
     <message id="OR">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>NEBO</translation>
     </message>
     <message id="Start on connection, stop when full">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit po připojení, zastavit po zaplnění</translation>
     </message>
     <message id="Averaging Period">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Doba průměrování</translation>
     </message>
     <message id="Setup at">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nastaveno v</translation>
     </message>
     <message id="Threshold Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Prahové napětí</translation>
     </message>
     <message id="Recording for">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Záznam po dobu</translation>
     </message>
     <message id="The Battery Life on this Logger is low.  Are you sure you wish to continue?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Baterie tohoto záznamníku je téměř vybitá.  Opravdu chcete pokračovat?</translation>
     </message>
     <message id="The Battery Life on this Logger is outside the servicable parameters.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Životnost baterie tohoto záznamníku je mimo provozní meze.</translation>
     </message>
     <message id="Do you wish to setup the connected IL720 with a Threshold Voltage of">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete nastavit připojený IL720 s prahovým napětím</translation>
     </message>
     <message id="Do you wish to setup the connected">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete nastavit připojený</translation>
     </message>
     <message id="with an Averaging Period of">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>s dobou průměrování</translation>
     </message>
     <message id="giving a Recording Period of">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>což dává dobu záznamu</translation>
     </message>
     <message id="(hrs:min:sec)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>(hod:min:s)</translation>
     </message>
     <message id="You are about to overwrite this Logger.  You will lose all previous data, are you sure you want to continue?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chystáte se přepsat tento záznamník.  Přijdete o všechna předchozí data. Opravdu chcete pokračovat?</translation>
     </message>
     <message id="You have not entered all of the details. Are you sure you want to continue?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nezadali jste všechny údaje. Opravdu chcete pokračovat?</translation>
     </message>
     <message id="You have selected to Setup an">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolili jste nastavení modelu</translation>
     </message>
     <message id=" however the connected model is an">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> připojený model je však</translation>
     </message>
     <message id="Your Setup options will be changed to match the connected model.  Please review your Setup options to ensure they are correct.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše možnosti nastavení budou změněny podle připojeného modelu.  Zkontrolujte prosím, zda jsou možnosti nastavení správné.</translation>
     </message>
     <message id="Three consecutive attempts to program this Logger were unsuccessful.  Please refer to the help file.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tři po sobě jdoucí pokusy o naprogramování tohoto záznamníku se nezdařily.  Přečtěte si prosím soubor nápovědy.</translation>
     </message>
     <message id="Write failed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zápis se nezdařil</translation>
     </message>
     <message id="Write successful">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zápis byl úspěšný</translation>
     </message>
     <message id="Setup written to">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení zapsáno do</translation>
     </message>
     <message id="Writing Setup Information to Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zápis informací o nastavení do záznamníku</translation>
     </message>
     <message id="The current Calibration settings for this unit do not allow a Threshold Voltage to be set.  Please contact Pellmor Ltd for further advice.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální kalibrační nastavení této jednotky neumožňuje nastavit prahové napětí.  Obraťte se prosím o další radu na společnost Pellmor Ltd.</translation>
     </message>
     <message id="The current Calibration settings for this unit do not allow a Threshold Voltage higher than">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální kalibrační nastavení této jednotky neumožňuje prahové napětí vyšší než</translation>
     </message>
     <message id="Please contact Pellmor Ltd for further advice.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Obraťte se prosím o další radu na společnost Pellmor Ltd.</translation>
     </message>
     <message id="attempt">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>pokus</translation>
     </message>
     <message id="Verifying Setup Information in Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ověřování informací o nastavení v záznamníku</translation>
     </message>
     <message id="Blank Setup String">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Prázdný řetězec nastavení</translation>
     </message>
     <message id="Reading from the Logger will overwrite this setup. Are you sure?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Čtením ze záznamníku se toto nastavení přepíše. Opravdu?</translation>
     </message>
     <message id="Read successful">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Čtení bylo úspěšné</translation>
     </message>
     <message id="Setup read from">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení načteno z</translation>
     </message>
     <message id="Reading Serial No from Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Čtení sériového čísla ze záznamníku</translation>
     </message>
     <message id="-">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message id="&lt;&lt; Back">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Zpět</translation>
     </message>
     <message id="Calibrate Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrovat záznamník</translation>
     </message>
     <message id="Exit Calibration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit kalibraci</translation>
     </message>
     <message id="Calibration Wizard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Průvodce kalibrací</translation>
     </message>
     <message id="The Calibration Wizard allows you to recalibrate your Logger with a clean standard power supply.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Průvodce kalibrací vám umožní znovu zkalibrovat záznamník pomocí čistého normalizovaného zdroje napájení.</translation>
     </message>
     <message id="Select the frequency of your supply and confirm that it is a clean standard supply.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte frekvenci zdroje a potvrďte, že jde o čistý normalizovaný zdroj.</translation>
     </message>
     <message id="I have a clean standard power supply">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mám čistý normalizovaný zdroj napájení</translation>
     </message>
     <message id="Then connect your Logger to the PC with the serial lead and press 'Next'.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Poté připojte záznamník sériovým kabelem k počítači a stiskněte &apos;Další&apos;.</translation>
     </message>
     <message id="Next &gt;&gt;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Další &gt;&gt;</translation>
     </message>
     <message id="Please wait while Quorvane attempts to connect to your Logger...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Počkejte prosím, Quorvane se pokouší připojit k vašemu záznamníku...</translation>
     </message>
     <message id="Please confirm the Calibration Voltage and/or Current for your Logger below.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Níže prosím potvrďte kalibrační napětí a/nebo proud pro svůj záznamník.</translation>
     </message>
     <message id="Calibration Voltage:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrační napětí:</translation>
     </message>
     <message id="Calibration Current:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrační proud:</translation>
     </message>
     <message id="When you are satisfied with your selected Calibration values, press Next to continue.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Až budete se zvolenými kalibračními hodnotami spokojeni, pokračujte stisknutím Další.</translation>
     </message>
     <message id="Connect the Logger into the reference voltage and/or current power supply.  Press the Calibrate button to calibrate your Logger with your selected values.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Připojte záznamník k referenčnímu zdroji napětí a/nebo proudu.  Stisknutím tlačítka Kalibrovat zkalibrujete záznamník se zvolenými hodnotami.</translation>
     </message>
     <message id="IMPORTANT:  If your Logger has a Start button, PRESS and HOLD it before and during calibration!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>DŮLEŽITÉ:  Má-li váš záznamník tlačítko Start, STISKNĚTE jej a DRŽTE před kalibrací i během ní!</translation>
     </message>
     <message id="Hex:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hex:</translation>
     </message>
     <message id="Dec:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dec:</translation>
     </message>
     <message id="The Logger has been calibrated.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Záznamník byl zkalibrován.</translation>
     </message>
     <message id="To keep a permanent record of the Logger calibration settings, use the Print Report function.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete-li trvale uchovat záznam o kalibračním nastavení záznamníku, použijte funkci Tisk sestavy.</translation>
     </message>
     <message id="Print Report">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tisk sestavy</translation>
     </message>
     <message id="Print Preview">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Náhled tisku</translation>
     </message>
     <message id="Print Setup">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení tisku</translation>
     </message>
     <message id="Calibrate another Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrovat další záznamník</translation>
     </message>
     <message id="Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Informace</translation>
     </message>
     <message id="Cannot connect to Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>K záznamníku se nelze připojit</translation>
     </message>
     <message id="PROGRAM_NAME is unable to connect to your Logger on the COM Port specified">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRAM_NAME se nemůže připojit k vašemu záznamníku na zadaném portu COM</translation>
     </message>
     <message id="PROGRAM_NAME is unable to connect to your Logger on the COM Port specified.  This may be because:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRAM_NAME se nemůže připojit k vašemu záznamníku na zadaném portu COM.  Příčinou může být:</translation>
     </message>
     <message id="If you are using a USB Logger or a USB-&gt;RS-232 Converter, please run the Automatic COM Port Detection Wizard below to ensure that the COM Port assigned has not changed.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Používáte-li záznamník USB nebo převodník USB-&gt;RS-232, spusťte prosím níže Průvodce automatickým zjištěním portu COM a ověřte, že se přidělený port COM nezměnil.</translation>
     </message>
     <message id="Run the Automatic COM Port Detection Wizard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit Průvodce automatickým zjištěním portu COM</translation>
     </message>
     <message id="Continue">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pokračovat</translation>
     </message>
     <message id="&amp;Help">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nápověda</translation>
     </message>
     <message id="Data Recovery">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Obnova dat</translation>
     </message>
     <message id="Data Recovery should be used when you have a Logger which contains data, but PROGRAM_NAME will not let you download that information.&#10;&#10;Please note that Data Recovery will retrieve ALL data from the Logger, so you may receive data from previous logging sessions.&#10;&#10;Once Data Recovery is complete please select Read Data as normal to read from the Logger.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovu dat použijte, pokud máte záznamník, který obsahuje data, ale PROGRAM_NAME vám tato data nedovolí stáhnout.
+
+Upozorňujeme, že obnova dat načte ze záznamníku VŠECHNA data, takže můžete obdržet i data z předchozích záznamových relací.
+
+Po dokončení obnovy dat vyberte jako obvykle Načíst data a přečtěte data ze záznamníku.</translation>
     </message>
     <message id="Step 1.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 1.</translation>
     </message>
     <message id="Remove and replace the battery in the Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vyjměte a znovu vložte baterii záznamníku</translation>
     </message>
     <message id="Step 2.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 2.</translation>
     </message>
     <message id="Click this button">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Klikněte na toto tlačítko</translation>
     </message>
     <message id="Step 3.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 3.</translation>
     </message>
     <message id="Unit = ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Jednotka = </translation>
     </message>
     <message id="Step 4.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 4.</translation>
     </message>
     <message id="Writing settings to unit">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zápis nastavení do jednotky</translation>
     </message>
     <message id="Step 5.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 5.</translation>
     </message>
     <message id="Verifying changes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ověřování změn</translation>
     </message>
     <message id="Step 6.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 6.</translation>
     </message>
     <message id="Click here to Exit">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknutím sem ukončíte</translation>
     </message>
     <message id="Automatic COM Port Detection Wizard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Průvodce automatickým zjištěním portu COM</translation>
     </message>
     <message id="Automatically detect which COM Port your Logger is connected to">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky zjistit, ke kterému portu COM je záznamník připojen</translation>
     </message>
     <message id="PROGRAM_NAME is now automatically detecting which COM Ports are available on your PC.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRAM_NAME nyní automaticky zjišťuje, které porty COM jsou v počítači k dispozici.</translation>
     </message>
     <message id="Please note that if a COM Port is already being used by another device such as a Mobile Phone or PDA, or synchronisation software such as ActiveSync, HotSync or TrueSync, it will not be available.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Upozorňujeme, že port COM, který již používá jiné zařízení, například mobilní telefon nebo PDA, nebo synchronizační software, například ActiveSync, HotSync nebo TrueSync, nebude k dispozici.</translation>
     </message>
     <message id="Checking COM Ports...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola portů COM...</translation>
     </message>
     <message id="Results">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledky</translation>
     </message>
     <message id="PROGRAM_NAME is now automatically checking your COM Ports for connected Loggers.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRAM_NAME nyní automaticky kontroluje, zda jsou k portům COM připojeny záznamníky.</translation>
     </message>
     <message id="COM Ports have been found, but are already in use by another device or application">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Byly nalezeny porty COM, ale již je používá jiné zařízení nebo aplikace</translation>
     </message>
     <message id="The following COM Port(s) were found on your PC, however they are currently unavailable due to being used by another device or application.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>V počítači byly nalezeny následující porty COM, jsou však momentálně nedostupné, protože je používá jiné zařízení nebo aplikace.</translation>
     </message>
     <message id="This means that while COM Ports are available on your PC, they are already in use by something else.  This may be because:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>To znamená, že v počítači sice porty COM jsou, ale již je používá něco jiného.  Příčinou může být:</translation>
     </message>
     <message id="No COM Ports have been found">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nebyly nalezeny žádné porty COM</translation>
     </message>
     <message id="No COM Ports have been found on your PC.  A working COM Port is required before you can use PROGRAM_NAME with Loggers.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>V počítači nebyly nalezeny žádné porty COM.  Před použitím PROGRAM_NAME se záznamníky je nutný funkční port COM.</translation>
     </message>
     <message id="This may be because:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Příčinou může být:</translation>
     </message>
     <message id="No Loggers detected on your COM Ports">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Na portech COM nebyly zjištěny žádné záznamníky</translation>
     </message>
     <message id="No Loggers could be detected on any of the COM Port(s) found in your PC.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Na žádném z portů COM nalezených v počítači nebyl zjištěn žádný záznamník.</translation>
     </message>
     <message id="Your Logger has been successfully detected on:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Váš záznamník byl úspěšně zjištěn na:</translation>
     </message>
     <message id="You can now continue to use PROGRAM_NAME.  Please note that if you disconnect and reconnect a USB-&gt;RS-232 Adaptor, you may have to run this wizard again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nyní můžete pokračovat v používání PROGRAM_NAME.  Upozorňujeme, že pokud odpojíte a znovu připojíte adaptér USB-&gt;RS-232, možná bude nutné tohoto průvodce spustit znovu.</translation>
     </message>
     <message id="Please click Finish to continue using PROGRAM_NAME.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete-li pokračovat v používání PROGRAM_NAME, klikněte prosím na Dokončit.</translation>
     </message>
     <message id="Checking...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola...</translation>
     </message>
     <message id="Setup Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit záznamník</translation>
     </message>
     <message id="Recording Period">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Doba záznamu</translation>
     </message>
     <message id="Battery">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Baterie</translation>
     </message>
     <message id=" Recording Period">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> Doba záznamu</translation>
     </message>
     <message id="EN50160 (Rolling 10 minutes average)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>EN50160 (klouzavý desetiminutový průměr)</translation>
     </message>
     <message id="Second(s)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sekund(y)</translation>
     </message>
     <message id="Minute(s)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Minut(y)</translation>
     </message>
     <message id="Maximum Recording Period:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Maximální doba záznamu:</translation>
     </message>
     <message id=" Battery Life ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> Životnost baterie </translation>
     </message>
     <message id="Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Napětí</translation>
     </message>
     <message id="Phone Number">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonní číslo</translation>
     </message>
     <message id="Reference Number">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Referenční číslo</translation>
     </message>
     <message id="Battery life unknown">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Životnost baterie neznámá</translation>
     </message>
     <message id="Setup modified but Setup not written">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení změněno, ale nezapsáno</translation>
     </message>
     <message id="This setup has not been written to a Logger. Do you want to exit?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Toto nastavení nebylo zapsáno do záznamníku. Chcete skončit?</translation>
     </message>
     <message id="The dispatch documentation has not been printed. Do you want to print the docket now?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Průvodní dokumentace nebyla vytištěna. Chcete průvodní list vytisknout nyní?</translation>
     </message>
     <message id="RS-232 Terminal">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Terminál RS-232</translation>
     </message>
     <message id="The Voltage Unbalance information is only available when viewing 3-Phase data from an:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o nesymetrii napětí jsou k dispozici pouze při zobrazení třífázových dat ze záznamníku:</translation>
     </message>
     <message id="None">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné</translation>
     </message>
     <message id=" at ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> v </translation>
     </message>
     <message id="Data Analysis">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Analýza dat</translation>
     </message>
     <message id="Total Readings per Channel">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Celkem naměřených hodnot na kanál</translation>
     </message>
     <message id="Channel">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kanál</translation>
     </message>
     <message id="Ignoring">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoruje se</translation>
     </message>
     <message id="Phase to Phase">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fáze–fáze</translation>
     </message>
     <message id="Overall Average Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Celkové průměrné napětí</translation>
     </message>
     <message id="Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message id="Time">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Čas</translation>
     </message>
     <message id="Comments">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Komentáře</translation>
     </message>
     <message id="P">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message id="avg">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>prům.</translation>
     </message>
     <message id="E">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message id="avg/Hour">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>prům./hod</translation>
     </message>
     <message id="ETotal">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>E celkem</translation>
     </message>
     <message id=" days ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> dní </translation>
     </message>
     <message id="Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Proud</translation>
     </message>
     <message id="Voltage/Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Napětí/proud</translation>
     </message>
     <message id="Duration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Doba trvání</translation>
     </message>
     <message id="Percent Duration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Doba trvání v procentech</translation>
     </message>
     <message id="No. of Readings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Počet naměřených hodnot</translation>
     </message>
     <message id="Hide currents with zero duration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skrýt proudy s nulovou dobou trvání</translation>
     </message>
     <message id="Hide values with zero duration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skrýt hodnoty s nulovou dobou trvání</translation>
     </message>
     <message id="Hide voltages with zero duration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skrýt napětí s nulovou dobou trvání</translation>
     </message>
     <message id="days">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>dní</translation>
     </message>
     <message id="weeks">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>týdnů</translation>
     </message>
     <message id=" x Channel ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> x kanál </translation>
     </message>
     <message id="Energy Hourly Total">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hodinový součet energie</translation>
     </message>
     <message id="Logged Data">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznamenaná data</translation>
     </message>
     <message id="Data Point">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Datový bod</translation>
     </message>
     <message id="Voltage Unbalance (Exact Method)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nesymetrie napětí (přesná metoda)</translation>
     </message>
     <message id="%">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message id="EN50160">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>EN50160</translation>
     </message>
     <message id=" Seconds">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> sekund</translation>
     </message>
     <message id=" Minutes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> minut</translation>
     </message>
     <message id="Nominal 1:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Jmenovitá 1:</translation>
     </message>
     <message id="Nominal 2:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Jmenovitá 2:</translation>
     </message>
     <message id="Recording Mode">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Režim záznamu</translation>
     </message>
     <message id="Recording Method">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Způsob záznamu</translation>
     </message>
     <message id="Logger Type">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Typ záznamníku</translation>
     </message>
     <message id="Number of Channels Used">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Počet použitých kanálů</translation>
     </message>
     <message id="Percent">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Procenta</translation>
     </message>
     <message id="Amps">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ampéry</translation>
     </message>
     <message id="Volts/Amps">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Volty/ampéry</translation>
     </message>
     <message id="Volts">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Volty</translation>
     </message>
     <message id="nom">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>jmen.</translation>
     </message>
     <message id="V/A">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>V/A</translation>
     </message>
     <message id="Readings within">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Naměřené hodnoty v rozmezí</translation>
     </message>
     <message id="+/-">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>+/-</translation>
     </message>
     <message id="to">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>až</translation>
     </message>
     <message id="of">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>z</translation>
     </message>
     <message id="UT">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>HT</translation>
     </message>
     <message id="LT">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>DT</translation>
     </message>
     <message id="Varilog Channel Selection">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Výběr kanálů Varilog</translation>
     </message>
     <message id="Transparent Window">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Průhledné okno</translation>
     </message>
     <message id="Display all Max &amp;&amp; Min">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit všechna max. &amp;&amp; min.</translation>
     </message>
     <message id="Display Avg only">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit pouze průměr</translation>
     </message>
     <message id="Displayed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazeno</translation>
     </message>
     <message id="Channel Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení kanálů</translation>
     </message>
     <message id="Comment">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Komentář</translation>
     </message>
     <message id="Add Comment">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat komentář</translation>
     </message>
     <message id="Comment:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Komentář:</translation>
     </message>
     <message id="Channel:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kanál:</translation>
     </message>
     <message id="Copy Data Analysis to Clipboard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat analýzu dat do schránky</translation>
     </message>
     <message id="Hide first">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skrýt prvních</translation>
     </message>
     <message id="value(s) at graph-start when calculating Statistics">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>hodnot na začátku grafu při výpočtu statistiky</translation>
     </message>
     <message id="To disable the &quot;Hide values at graph-start when calculating Statistics&quot; option, please to go the Graphs tab in Tools-&gt;Options.  Please note that you must reopen any currently open Quorvane data files for changes to take place.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete-li vypnout možnost &quot;Skrýt hodnoty na začátku grafu při výpočtu statistiky&quot;, přejděte prosím na kartu Grafy v Nástroje-&gt;Možnosti.  Upozorňujeme, že aby se změny projevily, musíte znovu otevřít všechny právě otevřené datové soubory Quorvane.</translation>
     </message>
     <message id="Go to Date/Time">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Přejít na datum/čas</translation>
     </message>
     <message id="Export Duration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Doba trvání exportu</translation>
     </message>
     <message id="&lt;/b&gt;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;/b&gt;</translation>
     </message>
     <message id="Please select which Date/Time you wish to view on the Graph/Data List.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte prosím datum/čas, které chcete zobrazit v grafu/seznamu dat.</translation>
     </message>
     <message id="Averaging Start Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Počáteční datum průměrování</translation>
     </message>
     <message id="Averaging Stop Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Koncové datum průměrování</translation>
     </message>
     <message id="Compare Graphs">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Porovnat grafy</translation>
     </message>
     <message id="Scroll Time Base">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Posouvat časovou osu</translation>
     </message>
     <message id="Cross Cursor">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Křížový kurzor</translation>
     </message>
     <message id="Zoom In">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Přiblížit</translation>
     </message>
     <message id="Zoom Out">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Oddálit</translation>
     </message>
     <message id="Show / Hide Tolerance">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit/skrýt toleranci</translation>
     </message>
     <message id="Show / Hide Marker 1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit/skrýt značku 1</translation>
     </message>
     <message id="Show / Hide Marker 2">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit/skrýt značku 2</translation>
     </message>
     <message id="Show / Hide Average">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit/skrýt průměr</translation>
     </message>
     <message id="Ph to N">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>F–N</translation>
     </message>
     <message id="Ph to Ph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>F–F</translation>
     </message>
     <message id="Graph Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o grafu</translation>
     </message>
     <message id="Show / Hide Graph Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit/skrýt informace o grafu</translation>
     </message>
     <message id="Graph Options">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti grafu</translation>
     </message>
     <message id="Graphs">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Grafy</translation>
     </message>
     <message id="Graph Information - Channel 1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o grafu – kanál 1</translation>
     </message>
     <message id="&lt;br&gt;1&lt;br&gt;2&lt;br&gt;1-2&lt;br&gt;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;1&lt;br&gt;2&lt;br&gt;1-2&lt;br&gt;</translation>
     </message>
     <message id="Current Channels">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Proudové kanály</translation>
     </message>
     <message id="Voltage Channels">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Napěťové kanály</translation>
     </message>
     <message id="Statistics">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Statistika</translation>
     </message>
     <message id="Customer Info">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o zákazníkovi</translation>
     </message>
     <message id="Interruption Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Záznamník výpadků</translation>
     </message>
     <message id="Off">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vyp.</translation>
     </message>
     <message id="On">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zap.</translation>
     </message>
     <message id="Hide Last Event">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skrýt poslední událost</translation>
     </message>
     <message id="Data Includes all Events">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Data zahrnují všechny události</translation>
     </message>
     <message id="Total Readings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Celkem naměřených hodnot</translation>
     </message>
     <message id="Voltage Threshold">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Prahové napětí</translation>
     </message>
     <message id="No. Channels Used">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Počet použitých kanálů</translation>
     </message>
     <message id=" Customer Details">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> Údaje o zákazníkovi</translation>
     </message>
     <message id="Phone No">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message id="Interruption Start">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Začátek výpadku</translation>
     </message>
     <message id="Interruption End">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Konec výpadku</translation>
     </message>
     <message id="Interruption Duration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Doba trvání výpadku</translation>
     </message>
     <message id="50/60Hz">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>50/60Hz</translation>
     </message>
     <message id="1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message id="Supply Status">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Stav napájení</translation>
     </message>
     <message id="Data Ignores Final Event">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Data vynechávají poslední událost</translation>
     </message>
     <message id="Save Data">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit data</translation>
     </message>
     <message id="Export Data">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat data</translation>
     </message>
     <message id="Text File">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Textový soubor</translation>
     </message>
     <message id="Unable to write the file">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nelze zapsat</translation>
     </message>
     <message id="This data was read from a Logger, but was not saved.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tato data byla načtena ze záznamníku, ale nebyla uložena.</translation>
     </message>
     <message id="Would you like to save it?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete je uložit?</translation>
     </message>
     <message id="Do you want to save the changes you made to">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete uložit provedené změny do</translation>
     </message>
     <message id="Print the statistical measures calculated">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vytisknout vypočtené statistické ukazatele</translation>
     </message>
     <message id="Current/Time Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Graf proud/čas</translation>
     </message>
     <message id="Print the current/time graph of the area currently shown on screen">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vytisknout graf proud/čas oblasti, která je právě zobrazena na obrazovce</translation>
     </message>
     <message id="Voltage and Current/Time Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Graf napětí a proud/čas</translation>
     </message>
     <message id="Print the voltage and current/time graph of the area currently shown on screen">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vytisknout graf napětí a proud/čas oblasti, která je právě zobrazena na obrazovce</translation>
     </message>
     <message id="Voltage/Time Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Graf napětí/čas</translation>
     </message>
     <message id="Print the voltage/time graph of the area currently shown on screen">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vytisknout graf napětí/čas oblasti, která je právě zobrazena na obrazovce</translation>
     </message>
     <message id="Print the statistics chart and statistical measures calculated">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vytisknout statistický diagram a vypočtené statistické ukazatele</translation>
     </message>
     <message id="Sorry, range specified is invalid">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zadaný rozsah bohužel není platný</translation>
     </message>
     <message id="Data List">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam dat</translation>
     </message>
     <message id="Interruption Logger Files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory záznamníku výpadků</translation>
     </message>
     <message id="To Zoom In, select the Top-Left of the area you wish to Zoom In on in the Graph by Left-Clicking and Holding using the mouse.  Then move the mouse cursor to the Bottom-Right of the area you wish to Zoom In on and release the Left mouse button.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete-li přiblížit, klikněte levým tlačítkem myši na levý horní roh oblasti grafu, kterou chcete přiblížit, a tlačítko držte.  Poté přesuňte kurzor myši do pravého dolního rohu oblasti, kterou chcete přiblížit, a levé tlačítko myši uvolněte.</translation>
     </message>
     <message id="To Zoom Out, either press the Zoom Out button or select a point on the graph and Left-Click and Hold using the mouse.  Then move the mouse up and left and release the Left mouse button.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete-li oddálit, stiskněte tlačítko Oddálit, nebo klikněte levým tlačítkem myši na bod v grafu a tlačítko držte.  Poté posuňte myš nahoru a doleva a levé tlačítko myši uvolněte.</translation>
     </message>
     <message id="To Pan the Graph View, hold down the Right mouse button and move the mouse accordingly.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete-li posunout zobrazení grafu, držte pravé tlačítko myši a myší pohybujte.</translation>
     </message>
     <message id="Legend Position">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Umístění legendy</translation>
     </message>
     <message id="Cursor Position:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha kurzoru:</translation>
     </message>
     <message id="Estimated Voltage:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Odhadované napětí:</translation>
     </message>
     <message id="Power Factor:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Účiník:</translation>
     </message>
     <message id="Stacking Order">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pořadí vrstvení</translation>
     </message>
     <message id="Energy Total">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Celková energie</translation>
     </message>
     <message id="Cost per kWh:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cena za kWh:</translation>
     </message>
     <message id="An error has occured while calculating the Power information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Při výpočtu informací o výkonu došlo k chybě.</translation>
     </message>
     <message id="An error has occured while calculating the Energy information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Při výpočtu informací o energii došlo k chybě.</translation>
     </message>
     <message id="---">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>---</translation>
     </message>
     <message id="Logger Data">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Data záznamníku</translation>
     </message>
     <message id="Exporting recordings is not available in this version.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Export záznamů není v této verzi k dispozici.</translation>
     </message>
     <message id="Varilog Files (*.vld)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory Varilog (*.vld)</translation>
     </message>
     <message id="Hide zeroes at graph-end">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skrýt nuly na konci grafu</translation>
     </message>
     <message id="Zoom to Fit">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Přizpůsobit velikosti</translation>
     </message>
     <message id="Show Comments">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit komentáře</translation>
     </message>
     <message id="Comment any Anomalous Readings outisde Tolerances on Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Okomentovat v grafu všechny neobvyklé naměřené hodnoty mimo tolerance</translation>
     </message>
     <message id="Copy Information to Clipboard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat informace do schránky</translation>
     </message>
     <message id="Current Range">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rozsah proudu</translation>
     </message>
     <message id="Calibration Values">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrační hodnoty</translation>
     </message>
     <message id="Reference No">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Referenční č.</translation>
     </message>
     <message id="Are you sure you wish to Comment any Anomalous Readings outisde Tolerances on the Graph?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete v grafu okomentovat všechny neobvyklé naměřené hodnoty mimo tolerance?</translation>
     </message>
     <message id="Please note that this will delete any Graph Comments you have added.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Upozorňujeme, že tím se odstraní všechny komentáře grafu, které jste přidali.</translation>
     </message>
     <message id="An error occurred while locating the Comment.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Při vyhledávání komentáře došlo k chybě.</translation>
     </message>
     <message id="Are you sure you want to delete this comment.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete tento komentář odstranit?</translation>
     </message>
     <message id="The file could not be written:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nebylo možné zapsat:</translation>
     </message>
     <message id="Your Data has been successfully Exported.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše data byla úspěšně exportována.</translation>
     </message>
     <message id="Text File (*.txt)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Textový soubor (*.txt)</translation>
     </message>
     <message id="Unable to save">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze uložit</translation>
     </message>
     <message id="Export Voltage Unbalance">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat nesymetrii napětí</translation>
     </message>
     <message id="Your Voltage Unbalance data has been exported.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše data o nesymetrii napětí byla exportována.</translation>
     </message>
     <message id="Quorvane Statistics">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Statistika Quorvane</translation>
     </message>
     <message id="You have chosen to Print/Preview the All in One Summary with:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolili jste tisk/náhled souhrnu Vše v jednom s:</translation>
     </message>
     <message id="- Your selection of Voltage/Current Channels from the Graph section">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>- vaším výběrem napěťových/proudových kanálů z oddílu Grafy</translation>
     </message>
     <message id="If you would like to change these options, please select 'No' and return to the Graphs and Statistics sections to change your selection.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete-li tyto možnosti změnit, zvolte prosím &apos;Ne&apos; a vraťte se do oddílů Grafy a Statistika, kde výběr změníte.</translation>
     </message>
     <message id="Would you like to proceed?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete pokračovat?</translation>
     </message>
     <message id="Quorvane All in One Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Souhrn Vše v jednom Quorvane</translation>
     </message>
     <message id="Printing the Data List will create approximately">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tisk seznamu dat vytvoří přibližně</translation>
     </message>
     <message id="pages.  Are you sure you want to do this?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>stran.  Opravdu to chcete provést?</translation>
     </message>
     <message id="Quorvane Data List">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam dat Quorvane</translation>
     </message>
     <message id="Quorvane Duration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Doba trvání Quorvane</translation>
     </message>
     <message id="Quorvane Voltage Unbalance Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Graf nesymetrie napětí Quorvane</translation>
     </message>
     <message id="Quorvane Power Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Graf výkonu Quorvane</translation>
     </message>
     <message id="Quorvane Energy Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Graf energie Quorvane</translation>
     </message>
     <message id="All in One Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Souhrn Vše v jednom</translation>
     </message>
     <message id="Voltage Unbalance Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Graf nesymetrie napětí</translation>
     </message>
     <message id="Power Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Graf výkonu</translation>
     </message>
     <message id="Energy Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Graf energie</translation>
     </message>
     <message id="Zoom lower voltage range">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Přiblížit dolní rozsah napětí</translation>
     </message>
     <message id="Zoom upper voltage range">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Přiblížit horní rozsah napětí</translation>
     </message>
     <message id="Statistics Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Statistické informace</translation>
     </message>
     <message id="Show / Hide Statistics">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit/skrýt statistiku</translation>
     </message>
     <message id="Current Statistics">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Statistika proudu</translation>
     </message>
     <message id="Voltage Statistics">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Statistika napětí</translation>
     </message>
     <message id="Readings within 2% Voltage Unbalance:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Naměřené hodnoty do 2% nesymetrie napětí:</translation>
     </message>
     <message id="Readings outside 2% Voltage Unbalance:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Naměřené hodnoty nad 2% nesymetrie napětí:</translation>
     </message>
     <message id="Voltage Unbalance:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nesymetrie napětí:</translation>
     </message>
     <message id="An error has occured while calculating the Exact Voltage Unbalance information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Při výpočtu informací o přesné nesymetrii napětí došlo k chybě.</translation>
     </message>
     <message id="An error has occured while calculating the Simple Voltage Unbalance information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Při výpočtu informací o zjednodušené nesymetrii napětí došlo k chybě.</translation>
     </message>
     <message id="An error has occured while calculating the Voltage Unbalance information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Při výpočtu informací o nesymetrii napětí došlo k chybě.</translation>
     </message>
     <message id="Page">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Strana</translation>
     </message>
     <message id="Quorvane Calibration Report">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrační protokol Quorvane</translation>
     </message>
     <message id="No. of Channels">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Počet kanálů</translation>
     </message>
     <message id="Old Unit ID">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Původní ID jednotky</translation>
     </message>
     <message id="New Unit ID">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nové ID jednotky</translation>
     </message>
     <message id="Channel %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kanál %1</translation>
     </message>
     <message id="Calibration Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o kalibraci</translation>
     </message>
     <message id="Calibration Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrační napětí</translation>
     </message>
     <message id="Calibration Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrační proud</translation>
     </message>
     <message id="Nominal Value">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Jmenovitá hodnota</translation>
     </message>
     <message id="Page ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Strana </translation>
     </message>
     <message id="OVERDUE">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>PO TERMÍNU</translation>
     </message>
     <message id="Quorvane Database Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Souhrn databáze Quorvane</translation>
     </message>
     <message id="Setup Summary:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Souhrn nastavení:</translation>
     </message>
     <message id="From:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Od:</translation>
     </message>
     <message id="Dispatch Date:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Datum odeslání:</translation>
     </message>
     <message id="Reference Number:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Referenční číslo:</translation>
     </message>
     <message id="Name:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Jméno:</translation>
     </message>
     <message id="Address:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa:</translation>
     </message>
     <message id="Phone:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon:</translation>
     </message>
     <message id="Reference No:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Referenční č.:</translation>
     </message>
     <message id="Filename:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Název souboru:</translation>
     </message>
     <message id="Logger Setup Date:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Datum nastavení záznamníku:</translation>
     </message>
     <message id="Total Readings:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Celkem naměřených hodnot:</translation>
     </message>
     <message id="First Event Date:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Datum první události:</translation>
     </message>
     <message id="Last Event Date:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Datum poslední události:</translation>
     </message>
     <message id="Threshold Voltage:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Prahové napětí:</translation>
     </message>
     <message id="Serial No:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sériové č.:</translation>
     </message>
     <message id="Model No:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Č. modelu:</translation>
     </message>
     <message id="Unit ID:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ID jednotky:</translation>
     </message>
     <message id="Quorvane Voltage/Time Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Graf napětí/čas Quorvane</translation>
     </message>
     <message id="Data Includes All Events">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Data zahrnují všechny události</translation>
     </message>
     <message id="Displayed Voltage:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazené napětí:</translation>
     </message>
     <message id="Phase to Neutral">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fáze–nula</translation>
     </message>
     <message id="Current Range:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rozsah proudu:</translation>
     </message>
     <message id=" &lt; ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> &lt; </translation>
     </message>
     <message id="and">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message id="Phase to Phase Statistics:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Statistika fáze–fáze:</translation>
     </message>
     <message id="Phase to Neutral Statistics:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Statistika fáze–nula:</translation>
     </message>
     <message id="Current Statistics:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Statistika proudu:</translation>
     </message>
     <message id="Voltage and Current Statistics:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Statistika napětí a proudu:</translation>
     </message>
     <message id="Voltage Statistics:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Statistika napětí:</translation>
     </message>
     <message id="min">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>min.</translation>
     </message>
     <message id="max">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>max.</translation>
     </message>
     <message id="Recording Method:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Způsob záznamu:</translation>
     </message>
     <message id="No. Channels:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Počet kanálů:</translation>
     </message>
     <message id="Averaging Start Date:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Počáteční datum průměrování:</translation>
     </message>
     <message id="Averaging Stop Date:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Koncové datum průměrování:</translation>
     </message>
     <message id="Notes:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Poznámky:</translation>
     </message>
     <message id="Min:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Min.:</translation>
     </message>
     <message id="Avg:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Prům.:</translation>
     </message>
     <message id="Max:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Max.:</translation>
     </message>
     <message id="Total Hourly Energy:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Celková hodinová energie:</translation>
     </message>
     <message id="Cost/Hour:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cena/hod:</translation>
     </message>
     <message id="An error occurred while accessing the Company Logo.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Při přístupu k logu společnosti došlo k chybě.</translation>
     </message>
     <message id="Please contact Pellmor Ltd for support.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Obraťte se prosím na podporu společnosti Pellmor Ltd.</translation>
     </message>
     <message id="Select Paper Size">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat velikost papíru</translation>
     </message>
     <message id="Please select below the Paper Size you use for printing onto.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Níže prosím vyberte velikost papíru, na který tisknete.</translation>
     </message>
     <message id="Please select your Paper Size before continuing.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Před pokračováním prosím vyberte velikost papíru.</translation>
     </message>
     <message id="Printing">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tisk</translation>
     </message>
     <message id=" Currently Printing ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> Právě se tiskne </translation>
     </message>
     <message id="Preparing ...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Příprava...</translation>
     </message>
     <message id="Print/Preview Options">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti tisku/náhledu</translation>
     </message>
     <message id="All data values sampled">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny vzorkované hodnoty dat</translation>
     </message>
     <message id="Selected range">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vybraný rozsah</translation>
     </message>
     <message id="Print Out of Tolerance values in Colour">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout hodnoty mimo toleranci barevně</translation>
     </message>
     <message id="Do not ask this question again">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tuto otázku již nezobrazovat</translation>
     </message>
     <message id="To:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Komu:</translation>
     </message>
     <message id="Report Preview">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Náhled sestavy</translation>
     </message>
     <message id="0%">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>0%</translation>
     </message>
     <message id="Zoom">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lupa</translation>
     </message>
     <message id="Select a page from 1 to %d">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte stranu od 1 do %d</translation>
     </message>
     <message id="Go to page &gt;&gt;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Přejít na stranu &gt;&gt;</translation>
     </message>
     <message id="Your Report could not be saved.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sestavu nebylo možné uložit.</translation>
     </message>
     <message id="Save Report">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit sestavu</translation>
     </message>
     <message id="Your Report has been saved.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sestava byla uložena.</translation>
     </message>
     <message id="Quorvane was unable to locate the PDF Export Filter.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane nenašel filtr pro export do PDF.</translation>
     </message>
     <message id="Save Report to PDF">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit sestavu do PDF</translation>
     </message>
     <message id="Your Report has been saved to PDF.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sestava byla uložena do PDF.</translation>
     </message>
     <message id="Version ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Verze </translation>
     </message>
     <message id="Copyright Notices">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornění na autorská práva</translation>
     </message>
     <message id="Calibration Correction:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrační korekce:</translation>
     </message>
     <message id="Information:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Informace:</translation>
     </message>
     <message id="Firmware:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware:</translation>
     </message>
     <message id="Retrieve Information from Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst informace ze záznamníku</translation>
     </message>
     <message id="File Version">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Verze souboru</translation>
     </message>
     <message id="Data Version">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Verze dat</translation>
     </message>
     <message id="File Error">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba souboru</translation>
     </message>
     <message id="Not Available">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Není k dispozici</translation>
     </message>
     <message id="About">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>O programu</translation>
     </message>
     <message id="Unable to start email client. Please ensure it is correctly setup.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze spustit e-mailového klienta. Ověřte prosím, že je správně nastaven.</translation>
     </message>
     <message id="Reading Firmware Information from Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Čtení informací o firmwaru ze záznamníku</translation>
     </message>
     <message id="Email Data File">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslat datový soubor e-mailem</translation>
     </message>
     <message id="Send Email">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslat e-mail</translation>
     </message>
     <message id="Exit without Sending">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skončit bez odeslání</translation>
     </message>
     <message id="Account:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Účet:</translation>
     </message>
     <message id="CC:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie:</translation>
     </message>
     <message id="BCC:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skrytá kopie:</translation>
     </message>
     <message id="(multiple email addressees are separated by the ; symbol.)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>(více e-mailových adres oddělte symbolem ;)</translation>
     </message>
     <message id="Subject:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Předmět:</translation>
     </message>
     <message id="File:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor:</translation>
     </message>
     <message id="Compress the Data File before emailing">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Před odesláním e-mailem datový soubor zkomprimovat</translation>
     </message>
     <message id="Sending Email...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Odesílání e-mailu...</translation>
     </message>
     <message id="Aborted due to error.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Přerušeno kvůli chybě.</translation>
     </message>
     <message id="An error occurred while compressing the Data File before e-mailing.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Při komprimaci datového souboru před odesláním e-mailem došlo k chybě.</translation>
     </message>
     <message id="Error attaching file to Email.  Please contact Technical Support">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při připojování souboru k e-mailu.  Obraťte se prosím na technickou podporu</translation>
     </message>
     <message id="Error occurred while Emailing Data File.  Please check your Email options.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Při odesílání datového souboru e-mailem došlo k chybě.  Zkontrolujte prosím možnosti e-mailu.</translation>
     </message>
     <message id="Email sent successfully">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail byl úspěšně odeslán</translation>
     </message>
     <message id="Your Data File has been Emailed.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Váš datový soubor byl odeslán e-mailem.</translation>
     </message>
     <message id="Enter your Company Name">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte název své společnosti</translation>
     </message>
     <message id="Please enter your Company Name:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte prosím název své společnosti:</translation>
     </message>
     <message id="Description of fault (please let us know what you were doing before the error message - for example downloading a Logger, viewing a graph, setting up a Logger for recording - and any other relevant information):">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Popis chyby (sdělte nám prosím, co jste dělali před zobrazením chybové zprávy – například stahování dat ze záznamníku, prohlížení grafu, nastavování záznamníku pro záznam – a další důležité informace):</translation>
     </message>
     <message id="Email to Support using Default Account">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslat e-mail podpoře pomocí výchozího účtu</translation>
     </message>
     <message id="Continue Working with Quorvane">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pokračovat v práci s programem Quorvane</translation>
     </message>
     <message id="Exit Quorvane">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit Quorvane</translation>
     </message>
     <message id="Sorry for the inconvenience but Quorvane has experienced a problem.  To help us improve Quorvane please send the information below to us using the Email button below or manually email the information to">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Omlouváme se za nepříjemnosti, ale v programu Quorvane nastal problém.  Pomozte nám prosím Quorvane zlepšit a pošlete nám níže uvedené informace pomocí tlačítka E-mail níže, nebo je ručně pošlete e-mailem na adresu</translation>
     </message>
     <message id="Quorvane has encountered an Error!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>V programu Quorvane došlo k chybě!</translation>
     </message>
     <message id="If you encounter problems with Quorvane please send the information below to us using the Email button below or manually email the information to">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pokud máte s programem Quorvane potíže, pošlete nám prosím níže uvedené informace pomocí tlačítka E-mail níže, nebo je ručně pošlete e-mailem na adresu</translation>
     </message>
     <message id="Support Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Informace pro podporu</translation>
     </message>
     <message id="The Support Information has been copied to the Clipboard.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Informace pro podporu byly zkopírovány do schránky.</translation>
     </message>
     <message id="Closing Quorvane may cause you to lose data.  Do you wish to continue?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřením programu Quorvane můžete přijít o data.  Chcete pokračovat?</translation>
     </message>
     <message id="Your Email Options have not been configured for the default account.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti e-mailu nebyly pro výchozí účet nakonfigurovány.</translation>
     </message>
     <message id="Would you like to configure your Email Options now?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete nyní nakonfigurovat možnosti e-mailu?</translation>
     </message>
     <message id="Your Support Information has been Emailed successfully.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Informace pro podporu byly úspěšně odeslány e-mailem.</translation>
     </message>
     <message id="Your Support Information has been Emailed.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Informace pro podporu byly odeslány e-mailem.</translation>
     </message>
     <message id="Error occurred while Emailing Support Information.  Please check your Email options.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Při odesílání informací pro podporu e-mailem došlo k chybě.  Zkontrolujte prosím možnosti e-mailu.</translation>
     </message>
     <message id="Your Email options have not been configured for this account.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti e-mailu nebyly pro tento účet nakonfigurovány.</translation>
     </message>
     <message id="You must enter a To: Email address before sending an Email.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Před odesláním e-mailu musíte zadat e-mailovou adresu příjemce.</translation>
     </message>
     <message id="A recipient, the subject or the sender's name holds a line break, which e-mail does not allow.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Příjemce, předmět nebo jméno odesílatele obsahuje zalomení řádku, které e-mail nepovoluje.</translation>
     </message>
     <message id="Error connecting to SMTP Server.  Please check your Email options.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při připojování k serveru SMTP.  Zkontrolujte prosím možnosti e-mailu.</translation>
     </message>
     <message id="The server's certificate could not be verified.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Certifikát serveru nebylo možné ověřit.</translation>
     </message>
     <message id="The Quorvane language will be reset to English.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk programu Quorvane bude obnoven na angličtinu.</translation>
     </message>
     <message id="Quormax 2009">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quormax 2009</translation>
     </message>
     <message id="Error loading cursors">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při načítání kurzorů</translation>
     </message>
     <message id="Visit">
         <source></source>
@@ -2977,2103 +2981,2105 @@
     </message>
     <message id="Version">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Verze</translation>
     </message>
     <message id="The settings file could not be written.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nastavení nebylo možné zapsat.</translation>
     </message>
     <message id="Quorvane has opened the maximum number of Data Files and cannot open any more.  Please close files or restart Quorvane and try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane otevřel maximální počet datových souborů a další již otevřít nemůže.  Zavřete prosím soubory nebo restartujte Quorvane a zkuste to znovu.</translation>
     </message>
     <message id="This Interruption Logger recording holds no events, so there is nothing to show.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tento záznam záznamníku výpadků neobsahuje žádné události, není tedy co zobrazit.</translation>
     </message>
     <message id="No data opened.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nejsou otevřena žádná data.</translation>
     </message>
     <message id="Start:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Začátek:</translation>
     </message>
     <message id="Stop:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Konec:</translation>
     </message>
     <message id="An error occurred while setting the Database Alarm.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Při nastavování upozornění databáze došlo k chybě.</translation>
     </message>
     <message id="An error occurred while setting the Calibration Alarm.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Při nastavování upozornění na kalibraci došlo k chybě.</translation>
     </message>
     <message id="Export Calibration Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat informace o kalibraci</translation>
     </message>
     <message id="&amp;Open...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otevřít...</translation>
     </message>
     <message id="&amp;Save">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uložit</translation>
     </message>
     <message id="Save &amp;As...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit j&amp;ako...</translation>
     </message>
     <message id="&amp;Export As...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportovat jako...</translation>
     </message>
     <message id="E&amp;xit">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Konec</translation>
     </message>
     <message id="&amp;Setup Logger...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nastavit záznamník...</translation>
     </message>
     <message id="&amp;Read Logger...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst &amp;záznamník...</translation>
     </message>
     <message id="Read Logger at 9600bps...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst záznamník rychlostí 9600 bps...</translation>
     </message>
     <message id="&amp;Open Database...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít &amp;databázi...</translation>
     </message>
     <message id="Docket Setup...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení průvodního listu...</translation>
     </message>
     <message id="Archive Database...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Archivovat databázi...</translation>
     </message>
     <message id="Change Database...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit databázi...</translation>
     </message>
     <message id="Calibrate Logger...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrovat záznamník...</translation>
     </message>
     <message id="Calibration Manager...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Správce kalibrací...</translation>
     </message>
     <message id="Compare Graphs...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Porovnat grafy...</translation>
     </message>
     <message id="Data Recovery...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Obnova dat...</translation>
     </message>
     <message id="RS232 Terminal...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Terminál RS232...</translation>
     </message>
     <message id="Automatic COM Port Detection Wizard...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Průvodce automatickým zjištěním portu COM...</translation>
     </message>
     <message id="Select Language">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat jazyk</translation>
     </message>
     <message id="Options...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti...</translation>
     </message>
     <message id="&amp;Cascade">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kaskáda</translation>
     </message>
     <message id="&amp;Tile">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dlaždice</translation>
     </message>
     <message id="&amp;Arrange Icons">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uspořádat ikony</translation>
     </message>
     <message id="&amp;Contents">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Obsah</translation>
     </message>
     <message id="Web Update">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace z webu</translation>
     </message>
     <message id="Ideas">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Náměty</translation>
     </message>
     <message id="Tip of the Day">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tip dne</translation>
     </message>
     <message id="&amp;About...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O programu...</translation>
     </message>
     <message id="Save">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message id="Export">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat</translation>
     </message>
     <message id="Read Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst záznamník</translation>
     </message>
     <message id="Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Databáze</translation>
     </message>
     <message id="Email">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message id="Check Battery">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolovat baterii</translation>
     </message>
     <message id="&amp;File">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Soubor</translation>
     </message>
     <message id="Recent Files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Poslední soubory</translation>
     </message>
     <message id="&amp;Actions">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Akce</translation>
     </message>
     <message id="&amp;Tools">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nástroje</translation>
     </message>
     <message id="&amp;Window">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Okno</translation>
     </message>
     <message id="Tasks">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Úlohy</translation>
     </message>
     <message id="User Details">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Údaje o uživateli</translation>
     </message>
     <message id="File Details">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobnosti o souboru</translation>
     </message>
     <message id="Detect COM Port">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zjistit port COM</translation>
     </message>
     <message id="System">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Systém</translation>
     </message>
     <message id="Quorvane Files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory Quorvane</translation>
     </message>
     <message id="Varilog Files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory Varilog</translation>
     </message>
     <message id="File ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor </translation>
     </message>
     <message id=" cannot be found.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> nelze najít.</translation>
     </message>
     <message id="Please restart Quorvane for your Language changes to fully take effect.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aby se změna jazyka plně projevila, restartujte prosím Quorvane.</translation>
     </message>
     <message id="Export Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat databázi</translation>
     </message>
     <message id="You must save your Data File before it can be emailed.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Před odesláním e-mailem musíte datový soubor uložit.</translation>
     </message>
     <message id="Options">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti</translation>
     </message>
     <message id="Configure your COM Port and change other PROGRAM_NAME settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nakonfigurujte port COM a změňte další nastavení PROGRAM_NAME</translation>
     </message>
     <message id="General">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Obecné</translation>
     </message>
     <message id="Save Changes and Exit">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit změny a skončit</translation>
     </message>
     <message id="Email Accounts">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>E-mailové účty</translation>
     </message>
     <message id="SMTP Server Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení serveru SMTP</translation>
     </message>
     <message id="Email Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení e-mailu</translation>
     </message>
     <message id="Please note that currently open data files must be reloaded before &#13;changes will take effect.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Upozorňujeme, že aby se změny projevily, je nutné <byte value="xd"/>znovu načíst právě otevřené datové soubory.</translation>
     </message>
     <message id="Please note that changes to the Toolbar Appearance or 'Outlook' Button Bar settings will only take effect once you have restarted Quorvane.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Upozorňujeme, že změny vzhledu panelu nástrojů nebo nastavení panelu tlačítek ve stylu &apos;Outlook&apos; se projeví až po restartování programu Quorvane.</translation>
     </message>
     <message id="Mail Account">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Poštovní účet</translation>
     </message>
     <message id="The Email SMTP Server Settings for the selected account can be altered in the SMTP Server Settings section.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení serveru SMTP pro vybraný účet lze změnit v oddílu Nastavení serveru SMTP.</translation>
     </message>
     <message id="Use this as Default Account">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Použít jako výchozí účet</translation>
     </message>
     <message id="Account Name">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Název účtu</translation>
     </message>
     <message id="My Email Address">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Moje e-mailová adresa</translation>
     </message>
     <message id="To: Email Address (multiple email addressees are separated by the ; symbol.)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>E-mailová adresa příjemce (více e-mailových adres oddělte symbolem ;)</translation>
     </message>
     <message id="Email Message">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Text e-mailu</translation>
     </message>
     <message id="The settings listed below refer to your Selected Email Account only.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Níže uvedená nastavení se týkají pouze vybraného e-mailového účtu.</translation>
     </message>
     <message id="Server:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Server:</translation>
     </message>
     <message id="Port:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message id="You have entered an invalid SMTP Port.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zadali jste neplatný port SMTP.</translation>
     </message>
     <message id="Do you wish to accept the default Port of 25?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete přijmout výchozí port 25?</translation>
     </message>
     <message id="Logger Communications">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Komunikace se záznamníkem</translation>
     </message>
     <message id="Refresh">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit</translation>
     </message>
     <message id="Serial Device">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sériové zařízení</translation>
     </message>
     <message id="To automatically determine which COM Port is correct for your PC, please connect a Logger via USB/RS232 and run the Automatic COM Port Detection Wizard from the Tools menu in PROGRAM_NAME.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete-li automaticky určit, který port COM je pro váš počítač správný, připojte prosím záznamník přes USB/RS232 a spusťte Průvodce automatickým zjištěním portu COM z nabídky Nástroje v PROGRAM_NAME.</translation>
     </message>
     <message id="Communications Speed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost komunikace</translation>
     </message>
     <message id="Note: the Communications Speed does not apply to the V1-32 and V1-32E.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Poznámka: rychlost komunikace se netýká modelů V1-32 a V1-32E.</translation>
     </message>
     <message id="General Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Obecná nastavení</translation>
     </message>
     <message id="Paper Size:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost papíru:</translation>
     </message>
     <message id="Currency Symbol:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol měny:</translation>
     </message>
     <message id="Type in your Currency Symbol or select from the drop-down list above.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte symbol měny nebo jej vyberte z rozevíracího seznamu výše.</translation>
     </message>
     <message id="decimal places">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>desetinných míst</translation>
     </message>
     <message id="Value Output Format:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Formát výstupu hodnot:</translation>
     </message>
     <message id="Note: the D3-600 is always shown with 2 decimal places.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Poznámka: D3-600 se vždy zobrazuje se 2 desetinnými místy.</translation>
     </message>
     <message id="Display &quot;Outlook&quot;-style Button and Information Bar">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazovat panel tlačítek a informací ve stylu &quot;Outlook&quot;</translation>
     </message>
     <message id="Alarm if a Logger is overdue for return in the Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornit, pokud je v databázi záznamník po termínu vrácení</translation>
     </message>
     <message id="Check for an Update once every week">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Jednou týdně zkontrolovat aktualizace</translation>
     </message>
     <message id="Company Logo">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Logo společnosti</translation>
     </message>
     <message id="This screen allows you to choose a logo to place on printouts.  This logo will also appear on the printed Dispatch Docket.&#13;&#10;&#13;&#10;Ensure that the logo you choose fits into the preview window.  (It must be smaller than 220 x 150.)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Na této obrazovce můžete zvolit logo, které se umístí na výtisky.  Toto logo se zobrazí i na vytištěném průvodním listu.<byte value="xd"/>
+<byte value="xd"/>
+Ujistěte se, že se zvolené logo vejde do okna náhledu.  (Musí být menší než 220 x 150.)</translation>
     </message>
     <message id="Use custom logo">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Použít vlastní logo</translation>
     </message>
     <message id="Preview">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Náhled</translation>
     </message>
     <message id="Logger Setup">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení záznamníku</translation>
     </message>
     <message id="Change">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit</translation>
     </message>
     <message id="Warning">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornění</translation>
     </message>
     <message id="Only do this if you are ABSOLUTELY sure that no one is using Quorvane with this database.  Failure to heed this warning may lead to data loss.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tuto akci proveďte pouze tehdy, jste-li ABSOLUTNĚ jisti, že nikdo nepoužívá Quorvane s touto databází.  Nedbání tohoto upozornění může vést ke ztrátě dat.</translation>
     </message>
     <message id="The button below will forcefully remove a lock on the database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tlačítkem níže násilně odstraníte zámek databáze.</translation>
     </message>
     <message id="Remove Lock">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit zámek</translation>
     </message>
     <message id="Troubleshooting">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Řešení potíží</translation>
     </message>
     <message id="milliseconds">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>milisekund</translation>
     </message>
     <message id="Communications Delay">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zpoždění komunikace</translation>
     </message>
     <message id="Note: this delay applies to the VC6, VC6B and I6 only.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Poznámka: toto zpoždění se týká pouze modelů VC6, VC6B a I6.</translation>
     </message>
     <message id="Apply Calibration Correction to all downloaded data/opened files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Použít kalibrační korekci na všechna stažená data/otevřené soubory</translation>
     </message>
     <message id="Voltage Optimisation Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení optimalizace napětí</translation>
     </message>
     <message id="Target Voltage to Optimise for">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cílové napětí pro optimalizaci</translation>
     </message>
     <message id="When Optimising, ignore recorded average Voltages of less than ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Při optimalizaci ignorovat zaznamenaná průměrná napětí nižší než </translation>
     </message>
     <message id="Default Voltage Optimisation Percentage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí procento optimalizace napětí</translation>
     </message>
     <message id="Automatic (the serial devices in their order)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky (sériová zařízení v jejich pořadí)</translation>
     </message>
     <message id="No serial device has this number.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné sériové zařízení nemá toto číslo.</translation>
     </message>
     <message id="Default Data File Directory">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí adresář datových souborů</translation>
     </message>
     <message id="Quorvane only supports the use of Bitmap Images (.bmp) for the Company Logo.  Please select a Bitmap Image.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane pro logo společnosti podporuje pouze rastrové obrázky (.bmp).  Vyberte prosím rastrový obrázek.</translation>
     </message>
     <message id="File is not a valid bitmap.  Please choose another file.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor není platný rastrový obrázek.  Zvolte prosím jiný soubor.</translation>
     </message>
     <message id="Choose custom logo">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolit vlastní logo</translation>
     </message>
     <message id="Bitmap Files (*.bmp)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rastrové obrázky (*.bmp)</translation>
     </message>
     <message id="This action may result in data loss if the database is currently open by another user.  Are you sure you want to continue?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pokud databázi právě používá jiný uživatel, může tato akce vést ke ztrátě dat.  Opravdu chcete pokračovat?</translation>
     </message>
     <message id="Database lock released successfully.  Would you like to open the database?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zámek databáze byl úspěšně uvolněn.  Chcete databázi otevřít?</translation>
     </message>
     <message id="Database lock could not be released.  Please restart Quorvane and try again.  If the problem continues contact technical support.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zámek databáze nebylo možné uvolnit.  Restartujte prosím Quorvane a zkuste to znovu.  Pokud potíže trvají, obraťte se na technickou podporu.</translation>
     </message>
     <message id="Graph Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení grafů</translation>
     </message>
     <message id="Hide values at graph-start when calculating Statistics">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skrýt hodnoty na začátku grafu při výpočtu statistiky</translation>
     </message>
     <message id="Automatically scale graph to fit">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky přizpůsobit měřítko grafu</translation>
     </message>
     <message id="Number of extra data points to remove">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Počet dalších datových bodů k odebrání</translation>
     </message>
     <message id="Number of data points to ignore">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Počet datových bodů k ignorování</translation>
     </message>
     <message id="Note: enabling this option disables the Current/Voltage Range options.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Poznámka: zapnutím této možnosti se vypnou možnosti rozsahu proudu/napětí.</translation>
     </message>
     <message id="Automatically process values after reading data from a Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Po načtení dat ze záznamníku hodnoty automaticky zpracovat</translation>
     </message>
     <message id="Add a comment with the text below to any values outside the Tolerance band">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ke všem hodnotám mimo toleranční pásmo přidat komentář s níže uvedeným textem</translation>
     </message>
     <message id="Print Yellow EN50160 Region">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout žlutou oblast EN50160</translation>
     </message>
     <message id="Display Yellow EN50160 Region">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazovat žlutou oblast EN50160</translation>
     </message>
     <message id="EN50160 Region Value Settings (% of Nominal):">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení hodnot oblasti EN50160 (% jmenovité hodnoty):</translation>
     </message>
     <message id="Default Data Display">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí zobrazení dat</translation>
     </message>
     <message id="Checked items are displayed by default when displaying Graphs.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zaškrtnuté položky se při zobrazení grafů zobrazují ve výchozím stavu.</translation>
     </message>
     <message id="Channel %1:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kanál %1:</translation>
     </message>
     <message id="Tolerance Bands">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Toleranční pásma</translation>
     </message>
     <message id="First Graph Marker">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>První značka grafu</translation>
     </message>
     <message id="Second Graph Marker">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Druhá značka grafu</translation>
     </message>
     <message id="Graph Comments">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Komentáře grafu</translation>
     </message>
     <message id="Power / Energy Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení výkonu/energie</translation>
     </message>
     <message id="Default Power Factor">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí účiník</translation>
     </message>
     <message id="Default Cost per kWh">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí cena za kWh</translation>
     </message>
     <message id="Note: the Currency Symbol is defined in General Settings.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Poznámka: symbol měny se definuje v Obecných nastaveních.</translation>
     </message>
     <message id="Default Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí napětí</translation>
     </message>
     <message id="Note: this voltage applies to the I1, I3, I3R, I3N and I6, which measure no voltage.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Poznámka: toto napětí se týká modelů I1, I3, I3R, I3N a I6, které napětí neměří.</translation>
     </message>
     <message id="Graph Colour Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení barev grafu</translation>
     </message>
     <message id="Custom...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastní...</translation>
     </message>
     <message id="Min. Voltage/Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Min. napětí/proud</translation>
     </message>
     <message id="Avg. Voltage/Current ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Prům. napětí/proud </translation>
     </message>
     <message id="Max. Voltage/Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Max. napětí/proud</translation>
     </message>
     <message id="Custom">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastní</translation>
     </message>
     <message id="Note: Range options are disabled if 'Automatically scale graph to fit' option is set.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Poznámka: možnosti rozsahu jsou vypnuté, je-li nastavena možnost &apos;Automaticky přizpůsobit měřítko grafu&apos;.</translation>
     </message>
     <message id="Upper Tolerance">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Horní tolerance</translation>
     </message>
     <message id="Lower Tolerance">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dolní tolerance</translation>
     </message>
     <message id="AC Voltage Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení střídavého napětí</translation>
     </message>
     <message id="Nominal Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Jmenovité napětí</translation>
     </message>
     <message id="Single Phase / Phase to Neutral">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Jednofázové / fáze–nula</translation>
     </message>
     <message id="AC Current Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení střídavého proudu</translation>
     </message>
     <message id="Nominal Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Jmenovitý proud</translation>
     </message>
     <message id="Disregard current values below ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nebrat v úvahu hodnoty proudu nižší než </translation>
     </message>
     <message id="% of Measurement Scale">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>% rozsahu měření</translation>
     </message>
     <message id="Any values (before Calibration Correction) below the threshold percentage above will be set to 0A.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny hodnoty (před kalibrační korekcí) pod výše uvedeným prahovým procentem budou nastaveny na 0A.</translation>
     </message>
     <message id="DC Voltage Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení stejnosměrného napětí</translation>
     </message>
     <message id="To start using Quorvane click on the 'Exit' button.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete-li začít používat Quorvane, klikněte na tlačítko &apos;Konec&apos;.</translation>
     </message>
     <message id="Show these tips every time Quorvane starts">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazovat tyto tipy při každém spuštění programu Quorvane</translation>
     </message>
     <message id="New Tip">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nový tip</translation>
     </message>
     <message id="Tip">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tip</translation>
     </message>
     <message id="Your Version:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše verze:</translation>
     </message>
     <message id="Latest Version:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nejnovější verze:</translation>
     </message>
     <message id="Downloaded:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Staženo:</translation>
     </message>
     <message id="Remaining:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zbývá:</translation>
     </message>
     <message id="Transfer Rate:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Přenosová rychlost:</translation>
     </message>
     <message id="Released on">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vydáno dne</translation>
     </message>
     <message id="Please wait while Quorvane checks for an updated version!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Počkejte prosím, Quorvane zjišťuje, zda je k dispozici aktualizovaná verze!</translation>
     </message>
     <message id="Please Wait...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Čekejte prosím...</translation>
     </message>
     <message id="Transfer ended with code">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Přenos skončil s kódem</translation>
     </message>
     <message id="Error: %s">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba: %s</translation>
     </message>
     <message id="A Read Timeout has occurred while downloading the Update.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Při stahování aktualizace vypršel časový limit čtení.</translation>
     </message>
     <message id="An Error occurred while checking for the Quorvane Web Update.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Při zjišťování webové aktualizace Quorvane došlo k chybě.</translation>
     </message>
     <message id="Would you like to visit the Varilog website?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete navštívit webové stránky Varilog?</translation>
     </message>
     <message id="A new version of Quorvane is available!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Je k dispozici nová verze programu Quorvane!</translation>
     </message>
     <message id="Your Quorvane is up-to-date!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Váš Quorvane je aktuální!</translation>
     </message>
     <message id="Complete update file was not downloaded">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Úplný soubor aktualizace nebyl stažen</translation>
     </message>
     <message id="Download Complete!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Stahování dokončeno!</translation>
     </message>
     <message id="An Error occurred while saving the Update File to your computer.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Při ukládání souboru aktualizace do počítače došlo k chybě.</translation>
     </message>
     <message id="An error occurred while checking the contents of the Update.  Please try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Při kontrole obsahu aktualizace došlo k chybě.  Zkuste to prosím znovu.</translation>
     </message>
     <message id="The downloaded update could not be verified and has been deleted.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Staženou aktualizaci nebylo možné ověřit, a proto byla odstraněna.</translation>
     </message>
     <message id="Your Quorvane Update is downloaded!  Please click on ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace Quorvane byla stažena!  Klikněte prosím na </translation>
     </message>
     <message id=" to install this new update.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> a nainstalujte tuto novou aktualizaci.</translation>
     </message>
     <message id="Quorvane needs to shut itself down so it can apply the Update.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane se musí ukončit, aby mohl aktualizaci použít.</translation>
     </message>
     <message id="Would you like to continue with the Update?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete v aktualizaci pokračovat?</translation>
     </message>
     <message id="The Update will now be installed.  Once the Update has finished, please start Quorvane again as normal.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace se nyní nainstaluje.  Po dokončení aktualizace spusťte prosím Quorvane znovu jako obvykle.</translation>
     </message>
     <message id="in">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>za</translation>
     </message>
     <message id=" KB/s">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> KB/s</translation>
     </message>
     <message id="You must open at least one File for comparison before you can Print or Preview.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Před tiskem nebo náhledem musíte otevřít k porovnání alespoň jeden soubor.</translation>
     </message>
     <message id="Reporting">
         <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Black">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Maroon">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Green">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Olive">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Navy">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Purple">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Teal">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Gray">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Silver">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Red">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Lime">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Yellow">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Blue">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Fuchsia">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Aqua">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="White">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Money Green">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Sky Blue">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Cream">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Medium Gray">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Orange">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Brown">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Scroll Bar">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Background">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Active Caption">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Inactive Caption">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Menu">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Window">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Window Frame">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Menu Text">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Window Text">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Caption Text">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Active Border">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Inactive Border">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Application Workspace">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Highlight">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Highlight Text">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Button Face">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Button Shadow">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Gray Text">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Button Text">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Inactive Caption Text">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Button Highlight">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="3D Dark Shadow">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="3D Light">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Info Text">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Info Background">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Hot Light">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Gradient Active Caption">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Gradient Inactive Caption">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Menu Highlight">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Menu Bar">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Anomalous Value">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Quorvane Data File">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Quorvane Data File Enclosed.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Channel %1/%2">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Logger Setup Date">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="First Event Date">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Last Event Date">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Ref">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="The connected unit is an Pellmor Varilog ">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id=", which cannot be used with this version of Quorvane.  ">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Please contact Pellmor Ltd. to obtain V2.5.3 of Quorvane, which is compatible with the ">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Please ensure that you are using the latest version of Quorvane.  If upgrading does not fix the issue, please contact Pellmor Ltd. for more information.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="L">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="E/G">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="0-1000A">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="0-2000A">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="0-3000A">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="0-300A">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Start on plug-in, stop when full">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Start on plug-in, wrap around">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="In Date">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Due Date">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Reminder">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Hidden DB Location">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Open case &amp; plug Logger into socket.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Red light will come on, leave to record.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="When green light shows remove from socket.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Place Logger in its packaging.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Telephone this number.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Alarm">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Cal. Value 1">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Cal. Value 2">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Cal. Value 3">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Cal. Value 4">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Cal. Value 5">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Cal. Value 6">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Copy">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Copy to Clipboard">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Print Docket">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Erase this Record">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Print Selected Item">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Selected Item">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Details">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Display details for the selected database record.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Search for a database record.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Erase the currently selected database record.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Database Wizard - Welcome">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Database Wizard - Locate existing database">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Database Wizard - Create new database">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Database Wizard - Create sample database">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Database Wizard - Finished!">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Print Test">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Restore Defaults">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Not Calibrated">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Not Present">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Failed">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Aborted">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="A Timeout error has occurred while Reading Data from the Logger.  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="No Data has been received from the Logger.  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="An error has occurred while Reading Data from the Logger.  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="A Communications problem (Line Error) has been detected!  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="The system has failed to verify the setup of the Logger.  Please check connections and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Write">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Write setup to Logger">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Read">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Read setup from Logger">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Clear">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Clear all fields">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Check the Battery Life of the Logger">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Display the Options Dialog">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Exit Setup">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Setup Date">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Last Operation">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Channels">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Voltage and Current">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="The Power information is only available when viewing data from an:">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="The Energy information is only available when viewing data from an:">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Lowest Recorded Voltage">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Lowest Recorded Current">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Overall Average Current">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Highest Recorded Voltage">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Highest Recorded Current">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Length of Logging Period">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Number of Interruptions">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Minimum Duration of Interruption">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Average Duration of Interruption">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Maximum Duration of Interruption">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Time to First Interruption">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Average Time between Interruptions (from First Event Date)">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Average Interruptions per Week">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Average Interruptions per Month">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Number of Interruptions beginning during day-time (06:00 - 17:59)">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Number of Interruptions beginning during night-time (18:00 - 05:59)">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Percentage Time On">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="kW">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="kWh">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Energy (Channel ">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Power (Channel ">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id=" x V)">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Unit ID 2">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Estimated Voltage used for Power/Energy Calculations">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Estimated Power Factor used for Power/Energy Calculations">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Estimated Cost/kWh used for Energy Cost Calculations">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Total Energy Consumption">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Total Cost">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Phase to Phase ">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Show Legend">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Top">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Bottom">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Left">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Right">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Min">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Avg">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Max">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Cursor">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Refresh Power Graph">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Avg Cost/Hour">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Refresh Energy Graph">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Data Graphs">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Power">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Energy">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Data Statistics">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Voltage Unbalance">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Voltage Optimisation">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="- Varilog Three Phase Voltage Logger">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="- Varilog Six Channel Logger (voltage unit)">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="- Varilog Three Phase Voltage and Current Logger">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="- Varilog Voltage and Current Logger">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="- Varilog Three Phase Current Logger">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="- Varilog Six Channel Logger">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Quorvane Current/Time Graph">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Quorvane Voltage and Current/Time Graph">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="V or A">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Display Voltage Unbalance (Exact)">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Display Voltage Unbalance (Simple)">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Display Voltage Unbalance (Exact and Simple)">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Voltage Unbalance (Simple)">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Frequency:">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Status:">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Sent:">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Due/In:">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Reminder:">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Readings within 2% Voltage Unbalance (Exact Method):">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Readings outside 2% Voltage Unbalance (Exact Method):">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Cost/kWh:">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Total Consumption:">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Total Cost:">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="L1 -&gt; L2">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="L2 -&gt; L3">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="L3 -&gt; L1">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Reports">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Reports...">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Voltage/Time Graph">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Statistics">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview All in One Summary">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Data List">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Duration">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Database Summary">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Database Docket">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Calibration Manager Report">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Voltage Unbalance Graph">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Power Graph">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Energy Graph">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Current/Time Graph">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Voltage and Current/Time Graph">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Print Selected">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Selected">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Selected Items">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Print the time graph and statistics on one page">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Print the duration list">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Print the Unbalance Graph (Available on selected Loggers only)">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Print the Power Graph (Available on selected Loggers only)">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Print the Energy Graph (Available on selected Loggers only)">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Go to First Page">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Go to Previous Page">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Go to Next Page">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Go to Last Page">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Go to Page...">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Zoom 100%">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Zoom to Width">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Save As">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Save as PDF">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Tel:">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Fax:">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Email:">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Web:">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="You are currently using an Quorvane Sample Database.  Would you like to select another Database instead?">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="You are currently using an Archived Quorvane Database.  Would you like to select another Database instead?">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="The selected file comes from an older Logger model, which this version of Quorvane cannot use.  An older version of Quorvane, available from Pellmor Ltd., reads it.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="The selected file is not from an Pellmor Logger and cannot be used with Quorvane.  Please contact your local distributor or Pellmor Ltd. for more information.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Your Email Options have not been configured for this account.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="PC Settings">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Loggers">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Selected Email Account">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="SMTP Server Details">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="COM Port Settings">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Logger Download Settings">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Default Averaging Period">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Database File">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Remove Database Lock">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Communications Delay for 6-Channel Loggers">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Calibration Correction">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Voltage/Current &gt; Tolerance">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Voltage/Current &lt; Tolerance">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Tolerance Lines">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Average Voltage/Current">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Nominal Voltage/Current">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Marker Line on Graph">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Out of Tolerance value processing">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="EN50160 Graph Region">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Graph Items">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Default Voltage for Power/Energy with no Voltage measurement">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Graph Information/Marker Colours">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Graph Channel Colours">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Y Axis Upper Voltage">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Y Axis Lower Voltage">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Y Axis Upper Current">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Y Axis Lower Current">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Current Default 2">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Current Default 1">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Voltage Default 2">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Voltage Default 1">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Single Phase / Phase to Neutral Voltage Settings">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Phase to Phase Voltage Settings">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Voltage Range">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Minimum Voltage Value">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Ignore V less than">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Current Settings">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Minimum Current Value">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Ignore Current less than">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="VC6 and VC6B">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Ignore Voltage less than">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Quormax allows you to easily compare (on one screen) different data files. Using the Compare Multiple Graphs function, you can check for related problems or display several phases on the same screen!">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="The Print Preview facility with Quormax lets you see each of your Printouts before you print - making sure that the printout is how you want it!">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Save as Acrobat PDF and more!">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="By clicking 'Save Report' button on the Print Preview window, you can export to Acrobat PDF, RTF (Microsoft Word compatible) and more with Quormax!">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Record the Calibration Dates of Loggers">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Quormax has a Calibration Manager that records the dates for recalibration of loggers. A printable list lets you keep on top of your paperwork and the simple alarm feature lets you know when a logger is due for calibration.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Email Data Files">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Want to share data file with a colleague?  With Quormax, just click on the Email button to send the file along with your own custom message!">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Feature Request">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="If you have a feature you'd like to see in Quorvane please click on the Feature Request button and let us know what you'd like. Most Customer Requests are included in Quorvane!">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Enhanced Support for Quorvane">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="If you encounter any problems with Quorvane please click on the Support Information option in the Help menu.  You can automatically email information about any issues to our Support team!">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="View Interruption Logger Data">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Quorvane now lets you view data files from the IL720 Interruption Logger - no more need for a separate program and Logger database!">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Database Alarm">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="The new Database Alarm feature indicates to you automatically if a Logger is overdue for return from a customer.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Click on Web Update to make sure your Quorvane is up to date - making sure you're not missing out on any new Quorvane features or problem fixes!">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Update Now!">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Update Later">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Install Update Now!">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Cancel Update">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sestavy</translation>
     </message>
     <message id="Lavg">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lprům</translation>
+    </message>
+    <message id="L1 -&gt; L2">
+        <source></source>
+        <translation>L1 -&gt; L2</translation>
+    </message>
+    <message id="L2 -&gt; L3">
+        <source></source>
+        <translation>L2 -&gt; L3</translation>
+    </message>
+    <message id="L3 -&gt; L1">
+        <source></source>
+        <translation>L3 -&gt; L1</translation>
     </message>
     <message id="Compare Multiple Graphs">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Porovnat více grafů</translation>
     </message>
     <message id="  Opened Files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>  Otevřené soubory</translation>
     </message>
     <message id="Open Files for Comparison">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít soubory k porovnání</translation>
     </message>
     <message id="Close Highlighted File">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít zvýrazněný soubor</translation>
     </message>
     <message id="Close All Files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít všechny soubory</translation>
+    </message>
+    <message id="Show Legend">
+        <source></source>
+        <translation>Zobrazit legendu</translation>
+    </message>
+    <message id="Top">
+        <source></source>
+        <translation>Nahoře</translation>
+    </message>
+    <message id="Bottom">
+        <source></source>
+        <translation>Dole</translation>
+    </message>
+    <message id="Left">
+        <source></source>
+        <translation>Vlevo</translation>
+    </message>
+    <message id="Right">
+        <source></source>
+        <translation>Vpravo</translation>
     </message>
     <message id="  Details">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>  Podrobnosti</translation>
     </message>
     <message id="Phone No:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon:</translation>
     </message>
     <message id="Ref No:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ref. č.:</translation>
     </message>
     <message id="You have already opened the maximum number of 6 files to compare.  Please close down a file and try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Již jste otevřeli maximální počet 6 souborů k porovnání.  Zavřete prosím některý soubor a zkuste to znovu.</translation>
     </message>
     <message id="Open Multiple Graphs for Comparison">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít více grafů k porovnání</translation>
+    </message>
+    <message id="The selected file is not from an Pellmor Logger and cannot be used with Quorvane.  Please contact your local distributor or Pellmor Ltd. for more information.">
+        <source></source>
+        <translation>Vybraný soubor nepochází ze záznamníku Pellmor a nelze jej v programu Quorvane použít.  Obraťte se prosím pro další informace na místního distributora nebo na společnost Pellmor Ltd.</translation>
     </message>
     <message id="The selected file cannot be used with the Compare Multiple Graphs function.  Please ensure you have the latest version of Quorvane.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vybraný soubor nelze použít s funkcí Porovnat více grafů.  Ujistěte se prosím, že máte nejnovější verzi programu Quorvane.</translation>
     </message>
     <message id="You must select a File to close.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Musíte vybrat soubor, který chcete zavřít.</translation>
     </message>
     <message id="Voltage Unbalance (%)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nesymetrie napětí (%)</translation>
     </message>
     <message id="Power (kW)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Výkon (kW)</translation>
+    </message>
+    <message id="Voltage and Current">
+        <source></source>
+        <translation>Napětí a proud</translation>
     </message>
     <message id="Energy (kWh)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Energie (kWh)</translation>
     </message>
     <message id="Hz">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hz</translation>
     </message>
     <message id="Quorvane Graph Comparison">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Porovnání grafů Quorvane</translation>
+    </message>
+    <message id="Black">
+        <source></source>
+        <translation>Černá</translation>
+    </message>
+    <message id="Maroon">
+        <source></source>
+        <translation>Kaštanová</translation>
+    </message>
+    <message id="Green">
+        <source></source>
+        <translation>Zelená</translation>
+    </message>
+    <message id="Olive">
+        <source></source>
+        <translation>Olivová</translation>
+    </message>
+    <message id="Navy">
+        <source></source>
+        <translation>Námořnická modř</translation>
+    </message>
+    <message id="Purple">
+        <source></source>
+        <translation>Fialová</translation>
+    </message>
+    <message id="Teal">
+        <source></source>
+        <translation>Modrozelená</translation>
+    </message>
+    <message id="Gray">
+        <source></source>
+        <translation>Šedá</translation>
+    </message>
+    <message id="Silver">
+        <source></source>
+        <translation>Stříbrná</translation>
+    </message>
+    <message id="Red">
+        <source></source>
+        <translation>Červená</translation>
+    </message>
+    <message id="Lime">
+        <source></source>
+        <translation>Limetková</translation>
+    </message>
+    <message id="Yellow">
+        <source></source>
+        <translation>Žlutá</translation>
+    </message>
+    <message id="Blue">
+        <source></source>
+        <translation>Modrá</translation>
+    </message>
+    <message id="Fuchsia">
+        <source></source>
+        <translation>Purpurová</translation>
+    </message>
+    <message id="Aqua">
+        <source></source>
+        <translation>Azurová</translation>
+    </message>
+    <message id="White">
+        <source></source>
+        <translation>Bílá</translation>
+    </message>
+    <message id="Money Green">
+        <source></source>
+        <translation>Peněžní zeleň</translation>
+    </message>
+    <message id="Sky Blue">
+        <source></source>
+        <translation>Nebeská modř</translation>
+    </message>
+    <message id="Cream">
+        <source></source>
+        <translation>Krémová</translation>
+    </message>
+    <message id="Medium Gray">
+        <source></source>
+        <translation>Středně šedá</translation>
+    </message>
+    <message id="Orange">
+        <source></source>
+        <translation>Oranžová</translation>
+    </message>
+    <message id="Brown">
+        <source></source>
+        <translation>Hnědá</translation>
+    </message>
+    <message id="Scroll Bar">
+        <source></source>
+        <translation>Posuvník</translation>
+    </message>
+    <message id="Background">
+        <source></source>
+        <translation>Pozadí</translation>
+    </message>
+    <message id="Active Caption">
+        <source></source>
+        <translation>Aktivní titulek</translation>
+    </message>
+    <message id="Inactive Caption">
+        <source></source>
+        <translation>Neaktivní titulek</translation>
+    </message>
+    <message id="Menu">
+        <source></source>
+        <translation>Nabídka</translation>
+    </message>
+    <message id="Window">
+        <source></source>
+        <translation>Okno</translation>
+    </message>
+    <message id="Window Frame">
+        <source></source>
+        <translation>Rámeček okna</translation>
+    </message>
+    <message id="Menu Text">
+        <source></source>
+        <translation>Text nabídky</translation>
+    </message>
+    <message id="Window Text">
+        <source></source>
+        <translation>Text okna</translation>
+    </message>
+    <message id="Caption Text">
+        <source></source>
+        <translation>Text titulku</translation>
+    </message>
+    <message id="Active Border">
+        <source></source>
+        <translation>Aktivní okraj</translation>
+    </message>
+    <message id="Inactive Border">
+        <source></source>
+        <translation>Neaktivní okraj</translation>
+    </message>
+    <message id="Application Workspace">
+        <source></source>
+        <translation>Pracovní plocha aplikace</translation>
+    </message>
+    <message id="Highlight">
+        <source></source>
+        <translation>Zvýraznění</translation>
+    </message>
+    <message id="Highlight Text">
+        <source></source>
+        <translation>Zvýrazněný text</translation>
+    </message>
+    <message id="Button Face">
+        <source></source>
+        <translation>Plocha tlačítka</translation>
+    </message>
+    <message id="Button Shadow">
+        <source></source>
+        <translation>Stín tlačítka</translation>
+    </message>
+    <message id="Gray Text">
+        <source></source>
+        <translation>Šedý text</translation>
+    </message>
+    <message id="Button Text">
+        <source></source>
+        <translation>Text tlačítka</translation>
+    </message>
+    <message id="Inactive Caption Text">
+        <source></source>
+        <translation>Text neaktivního titulku</translation>
+    </message>
+    <message id="Button Highlight">
+        <source></source>
+        <translation>Zvýraznění tlačítka</translation>
+    </message>
+    <message id="3D Dark Shadow">
+        <source></source>
+        <translation>Tmavý prostorový stín</translation>
+    </message>
+    <message id="3D Light">
+        <source></source>
+        <translation>Prostorové světlo</translation>
+    </message>
+    <message id="Info Text">
+        <source></source>
+        <translation>Text popisku</translation>
+    </message>
+    <message id="Info Background">
+        <source></source>
+        <translation>Pozadí popisku</translation>
+    </message>
+    <message id="Hot Light">
+        <source></source>
+        <translation>Aktivní odkaz</translation>
+    </message>
+    <message id="Gradient Active Caption">
+        <source></source>
+        <translation>Přechod aktivního titulku</translation>
+    </message>
+    <message id="Gradient Inactive Caption">
+        <source></source>
+        <translation>Přechod neaktivního titulku</translation>
+    </message>
+    <message id="Menu Highlight">
+        <source></source>
+        <translation>Zvýraznění nabídky</translation>
+    </message>
+    <message id="Menu Bar">
+        <source></source>
+        <translation>Panel nabídek</translation>
+    </message>
+    <message id="Anomalous Value">
+        <source></source>
+        <translation>Neobvyklá hodnota</translation>
+    </message>
+    <message id="Quorvane Data File">
+        <source></source>
+        <translation>Datový soubor Quorvane</translation>
+    </message>
+    <message id="Quorvane Data File Enclosed.">
+        <source></source>
+        <translation>Přiložen datový soubor Quorvane.</translation>
+    </message>
+    <message id="Channel %1/%2">
+        <source></source>
+        <translation>Kanál %1/%2</translation>
+    </message>
+    <message id="Logger Setup Date">
+        <source></source>
+        <translation>Datum nastavení záznamníku</translation>
+    </message>
+    <message id="First Event Date">
+        <source></source>
+        <translation>Datum první události</translation>
+    </message>
+    <message id="Last Event Date">
+        <source></source>
+        <translation>Datum poslední události</translation>
+    </message>
+    <message id="Ref">
+        <source></source>
+        <translation>Ref.</translation>
+    </message>
+    <message id="The connected unit is an Pellmor Varilog ">
+        <source></source>
+        <translation>Připojená jednotka je Pellmor Varilog </translation>
+    </message>
+    <message id=", which cannot be used with this version of Quorvane.  ">
+        <source></source>
+        <translation>, který nelze s touto verzí programu Quorvane použít.  </translation>
+    </message>
+    <message id="Please contact Pellmor Ltd. to obtain V2.5.3 of Quorvane, which is compatible with the ">
+        <source></source>
+        <translation>Obraťte se prosím na společnost Pellmor Ltd. a vyžádejte si Quorvane V2.5.3, který je kompatibilní s </translation>
+    </message>
+    <message id="Please ensure that you are using the latest version of Quorvane.  If upgrading does not fix the issue, please contact Pellmor Ltd. for more information.">
+        <source></source>
+        <translation>Ujistěte se prosím, že používáte nejnovější verzi programu Quorvane.  Pokud aktualizace potíže neodstraní, obraťte se prosím pro další informace na společnost Pellmor Ltd.</translation>
+    </message>
+    <message id="L">
+        <source></source>
+        <translation>L</translation>
+    </message>
+    <message id="E/G">
+        <source></source>
+        <translation>E/G</translation>
+    </message>
+    <message id="0-1000A">
+        <source></source>
+        <translation>0-1000A</translation>
+    </message>
+    <message id="0-2000A">
+        <source></source>
+        <translation>0-2000A</translation>
+    </message>
+    <message id="0-3000A">
+        <source></source>
+        <translation>0-3000A</translation>
+    </message>
+    <message id="0-300A">
+        <source></source>
+        <translation>0-300A</translation>
+    </message>
+    <message id="Start on plug-in, stop when full">
+        <source></source>
+        <translation>Spustit po zapojení, zastavit po zaplnění</translation>
+    </message>
+    <message id="Start on plug-in, wrap around">
+        <source></source>
+        <translation>Spustit po zapojení, cyklický záznam</translation>
+    </message>
+    <message id="In Date">
+        <source></source>
+        <translation>Datum přijetí</translation>
+    </message>
+    <message id="Due Date">
+        <source></source>
+        <translation>Termín vrácení</translation>
+    </message>
+    <message id="Reminder">
+        <source></source>
+        <translation>Upomínka</translation>
+    </message>
+    <message id="Hidden DB Location">
+        <source></source>
+        <translation>Skryté umístění DB</translation>
+    </message>
+    <message id="Open case &amp; plug Logger into socket.">
+        <source></source>
+        <translation>Otevřete pouzdro &amp; zapojte záznamník do zásuvky.</translation>
+    </message>
+    <message id="Red light will come on, leave to record.">
+        <source></source>
+        <translation>Rozsvítí se červená kontrolka, nechte záznamník zaznamenávat.</translation>
+    </message>
+    <message id="When green light shows remove from socket.">
+        <source></source>
+        <translation>Když se rozsvítí zelená kontrolka, vyjměte záznamník ze zásuvky.</translation>
+    </message>
+    <message id="Place Logger in its packaging.">
+        <source></source>
+        <translation>Vložte záznamník do jeho obalu.</translation>
+    </message>
+    <message id="Telephone this number.">
+        <source></source>
+        <translation>Zavolejte na toto číslo.</translation>
+    </message>
+    <message id="Alarm">
+        <source></source>
+        <translation>Upozornění</translation>
+    </message>
+    <message id="Cal. Value 1">
+        <source></source>
+        <translation>Kal. hodnota 1</translation>
+    </message>
+    <message id="Cal. Value 2">
+        <source></source>
+        <translation>Kal. hodnota 2</translation>
+    </message>
+    <message id="Cal. Value 3">
+        <source></source>
+        <translation>Kal. hodnota 3</translation>
+    </message>
+    <message id="Cal. Value 4">
+        <source></source>
+        <translation>Kal. hodnota 4</translation>
+    </message>
+    <message id="Cal. Value 5">
+        <source></source>
+        <translation>Kal. hodnota 5</translation>
+    </message>
+    <message id="Cal. Value 6">
+        <source></source>
+        <translation>Kal. hodnota 6</translation>
+    </message>
+    <message id="Copy">
+        <source></source>
+        <translation>Kopírovat</translation>
+    </message>
+    <message id="Copy to Clipboard">
+        <source></source>
+        <translation>Kopírovat do schránky</translation>
+    </message>
+    <message id="Print Docket">
+        <source></source>
+        <translation>Tisk průvodního listu</translation>
+    </message>
+    <message id="Erase this Record">
+        <source></source>
+        <translation>Vymazat tento záznam</translation>
+    </message>
+    <message id="Print Selected Item">
+        <source></source>
+        <translation>Vytisknout vybranou položku</translation>
+    </message>
+    <message id="Preview Selected Item">
+        <source></source>
+        <translation>Náhled vybrané položky</translation>
+    </message>
+    <message id="Details">
+        <source></source>
+        <translation>Podrobnosti</translation>
+    </message>
+    <message id="Display details for the selected database record.">
+        <source></source>
+        <translation>Zobrazí podrobnosti vybraného záznamu databáze.</translation>
+    </message>
+    <message id="Search for a database record.">
+        <source></source>
+        <translation>Vyhledá záznam databáze.</translation>
+    </message>
+    <message id="Erase the currently selected database record.">
+        <source></source>
+        <translation>Vymaže právě vybraný záznam databáze.</translation>
+    </message>
+    <message id="Database Wizard - Welcome">
+        <source></source>
+        <translation>Průvodce databází – úvod</translation>
+    </message>
+    <message id="Database Wizard - Locate existing database">
+        <source></source>
+        <translation>Průvodce databází – vyhledání existující databáze</translation>
+    </message>
+    <message id="Database Wizard - Create new database">
+        <source></source>
+        <translation>Průvodce databází – vytvoření nové databáze</translation>
+    </message>
+    <message id="Database Wizard - Create sample database">
+        <source></source>
+        <translation>Průvodce databází – vytvoření ukázkové databáze</translation>
+    </message>
+    <message id="Database Wizard - Finished!">
+        <source></source>
+        <translation>Průvodce databází – dokončeno!</translation>
+    </message>
+    <message id="Print Test">
+        <source></source>
+        <translation>Zkušební tisk</translation>
+    </message>
+    <message id="Restore Defaults">
+        <source></source>
+        <translation>Obnovit výchozí</translation>
+    </message>
+    <message id="Not Calibrated">
+        <source></source>
+        <translation>Nekalibrováno</translation>
+    </message>
+    <message id="Not Present">
+        <source></source>
+        <translation>Není přítomen</translation>
+    </message>
+    <message id="Failed">
+        <source></source>
+        <translation>Selhalo</translation>
+    </message>
+    <message id="Aborted">
+        <source></source>
+        <translation>Přerušeno</translation>
+    </message>
+    <message id="A Timeout error has occurred while Reading Data from the Logger.  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
+        <source></source>
+        <translation>Při čtení dat ze záznamníku vypršel časový limit.  Zkontrolujte prosím připojení a zkuste to znovu.  Ujistěte se také, že nemáte spuštěn žádný synchronizační software pro PDA nebo mobilní telefony, například ActiveSync, HotSync nebo TrueSync.</translation>
+    </message>
+    <message id="No Data has been received from the Logger.  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
+        <source></source>
+        <translation>Ze záznamníku nebyla přijata žádná data.  Zkontrolujte prosím připojení a zkuste to znovu.  Ujistěte se také, že nemáte spuštěn žádný synchronizační software pro PDA nebo mobilní telefony, například ActiveSync, HotSync nebo TrueSync.</translation>
+    </message>
+    <message id="An error has occurred while Reading Data from the Logger.  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
+        <source></source>
+        <translation>Při čtení dat ze záznamníku došlo k chybě.  Zkontrolujte prosím připojení a zkuste to znovu.  Ujistěte se také, že nemáte spuštěn žádný synchronizační software pro PDA nebo mobilní telefony, například ActiveSync, HotSync nebo TrueSync.</translation>
+    </message>
+    <message id="A Communications problem (Line Error) has been detected!  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
+        <source></source>
+        <translation>Byl zjištěn problém s komunikací (chyba linky)!  Zkontrolujte prosím připojení a zkuste to znovu.  Ujistěte se také, že nemáte spuštěn žádný synchronizační software pro PDA nebo mobilní telefony, například ActiveSync, HotSync nebo TrueSync.</translation>
+    </message>
+    <message id="The system has failed to verify the setup of the Logger.  Please check connections and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
+        <source></source>
+        <translation>Systému se nepodařilo ověřit nastavení záznamníku.  Zkontrolujte prosím připojení a zkuste to znovu.  Ujistěte se také, že nemáte spuštěn žádný synchronizační software pro PDA nebo mobilní telefony, například ActiveSync, HotSync nebo TrueSync.</translation>
+    </message>
+    <message id="Write">
+        <source></source>
+        <translation>Zapsat</translation>
+    </message>
+    <message id="Write setup to Logger">
+        <source></source>
+        <translation>Zapsat nastavení do záznamníku</translation>
+    </message>
+    <message id="Read">
+        <source></source>
+        <translation>Načíst</translation>
+    </message>
+    <message id="Read setup from Logger">
+        <source></source>
+        <translation>Načíst nastavení ze záznamníku</translation>
+    </message>
+    <message id="Clear">
+        <source></source>
+        <translation>Vymazat</translation>
+    </message>
+    <message id="Clear all fields">
+        <source></source>
+        <translation>Vymazat všechna pole</translation>
+    </message>
+    <message id="Check the Battery Life of the Logger">
+        <source></source>
+        <translation>Zkontrolovat životnost baterie záznamníku</translation>
+    </message>
+    <message id="Display the Options Dialog">
+        <source></source>
+        <translation>Zobrazit dialog Možnosti</translation>
+    </message>
+    <message id="Exit Setup">
+        <source></source>
+        <translation>Ukončit nastavení</translation>
+    </message>
+    <message id="Setup Date">
+        <source></source>
+        <translation>Datum nastavení</translation>
+    </message>
+    <message id="Last Operation">
+        <source></source>
+        <translation>Poslední operace</translation>
+    </message>
+    <message id="Channels">
+        <source></source>
+        <translation>Kanály</translation>
+    </message>
+    <message id="The Power information is only available when viewing data from an:">
+        <source></source>
+        <translation>Informace o výkonu jsou k dispozici pouze při zobrazení dat ze záznamníku:</translation>
+    </message>
+    <message id="The Energy information is only available when viewing data from an:">
+        <source></source>
+        <translation>Informace o energii jsou k dispozici pouze při zobrazení dat ze záznamníku:</translation>
+    </message>
+    <message id="Lowest Recorded Voltage">
+        <source></source>
+        <translation>Nejnižší zaznamenané napětí</translation>
+    </message>
+    <message id="Lowest Recorded Current">
+        <source></source>
+        <translation>Nejnižší zaznamenaný proud</translation>
+    </message>
+    <message id="Overall Average Current">
+        <source></source>
+        <translation>Celkový průměrný proud</translation>
+    </message>
+    <message id="Highest Recorded Voltage">
+        <source></source>
+        <translation>Nejvyšší zaznamenané napětí</translation>
+    </message>
+    <message id="Highest Recorded Current">
+        <source></source>
+        <translation>Nejvyšší zaznamenaný proud</translation>
+    </message>
+    <message id="Length of Logging Period">
+        <source></source>
+        <translation>Délka doby záznamu</translation>
+    </message>
+    <message id="Number of Interruptions">
+        <source></source>
+        <translation>Počet výpadků</translation>
+    </message>
+    <message id="Minimum Duration of Interruption">
+        <source></source>
+        <translation>Minimální doba trvání výpadku</translation>
+    </message>
+    <message id="Average Duration of Interruption">
+        <source></source>
+        <translation>Průměrná doba trvání výpadku</translation>
+    </message>
+    <message id="Maximum Duration of Interruption">
+        <source></source>
+        <translation>Maximální doba trvání výpadku</translation>
+    </message>
+    <message id="Time to First Interruption">
+        <source></source>
+        <translation>Doba do prvního výpadku</translation>
+    </message>
+    <message id="Average Time between Interruptions (from First Event Date)">
+        <source></source>
+        <translation>Průměrná doba mezi výpadky (od data první události)</translation>
+    </message>
+    <message id="Average Interruptions per Week">
+        <source></source>
+        <translation>Průměrný počet výpadků za týden</translation>
+    </message>
+    <message id="Average Interruptions per Month">
+        <source></source>
+        <translation>Průměrný počet výpadků za měsíc</translation>
+    </message>
+    <message id="Number of Interruptions beginning during day-time (06:00 - 17:59)">
+        <source></source>
+        <translation>Počet výpadků začínajících ve dne (06:00 - 17:59)</translation>
+    </message>
+    <message id="Number of Interruptions beginning during night-time (18:00 - 05:59)">
+        <source></source>
+        <translation>Počet výpadků začínajících v noci (18:00 - 05:59)</translation>
+    </message>
+    <message id="Percentage Time On">
+        <source></source>
+        <translation>Procento doby zapnutí</translation>
+    </message>
+    <message id="kW">
+        <source></source>
+        <translation>kW</translation>
+    </message>
+    <message id="kWh">
+        <source></source>
+        <translation>kWh</translation>
+    </message>
+    <message id="Energy (Channel ">
+        <source></source>
+        <translation>Energie (kanál </translation>
+    </message>
+    <message id="Power (Channel ">
+        <source></source>
+        <translation>Výkon (kanál </translation>
+    </message>
+    <message id=" x V)">
+        <source></source>
+        <translation> x V)</translation>
+    </message>
+    <message id="Unit ID 2">
+        <source></source>
+        <translation>ID jednotky 2</translation>
+    </message>
+    <message id="Estimated Voltage used for Power/Energy Calculations">
+        <source></source>
+        <translation>Odhadované napětí použité pro výpočty výkonu/energie</translation>
+    </message>
+    <message id="Estimated Power Factor used for Power/Energy Calculations">
+        <source></source>
+        <translation>Odhadovaný účiník použitý pro výpočty výkonu/energie</translation>
+    </message>
+    <message id="Estimated Cost/kWh used for Energy Cost Calculations">
+        <source></source>
+        <translation>Odhadovaná cena/kWh použitá pro výpočty ceny energie</translation>
+    </message>
+    <message id="Total Energy Consumption">
+        <source></source>
+        <translation>Celková spotřeba energie</translation>
+    </message>
+    <message id="Total Cost">
+        <source></source>
+        <translation>Celková cena</translation>
+    </message>
+    <message id="Phase to Phase ">
+        <source></source>
+        <translation>Fáze–fáze </translation>
+    </message>
+    <message id="Min">
+        <source></source>
+        <translation>Min.</translation>
+    </message>
+    <message id="Avg">
+        <source></source>
+        <translation>Prům.</translation>
+    </message>
+    <message id="Max">
+        <source></source>
+        <translation>Max.</translation>
+    </message>
+    <message id="Cursor">
+        <source></source>
+        <translation>Kurzor</translation>
+    </message>
+    <message id="Refresh Power Graph">
+        <source></source>
+        <translation>Obnovit graf výkonu</translation>
+    </message>
+    <message id="Avg Cost/Hour">
+        <source></source>
+        <translation>Prům. cena/hod</translation>
+    </message>
+    <message id="Refresh Energy Graph">
+        <source></source>
+        <translation>Obnovit graf energie</translation>
+    </message>
+    <message id="Data Graphs">
+        <source></source>
+        <translation>Grafy dat</translation>
+    </message>
+    <message id="Power">
+        <source></source>
+        <translation>Výkon</translation>
+    </message>
+    <message id="Energy">
+        <source></source>
+        <translation>Energie</translation>
+    </message>
+    <message id="Data Statistics">
+        <source></source>
+        <translation>Statistika dat</translation>
+    </message>
+    <message id="Voltage Unbalance">
+        <source></source>
+        <translation>Nesymetrie napětí</translation>
+    </message>
+    <message id="Voltage Optimisation">
+        <source></source>
+        <translation>Optimalizace napětí</translation>
+    </message>
+    <message id="- Varilog Three Phase Voltage Logger">
+        <source></source>
+        <translation>- Varilog – třífázový záznamník napětí</translation>
+    </message>
+    <message id="- Varilog Six Channel Logger (voltage unit)">
+        <source></source>
+        <translation>- Varilog – šestikanálový záznamník (napěťová jednotka)</translation>
+    </message>
+    <message id="- Varilog Three Phase Voltage and Current Logger">
+        <source></source>
+        <translation>- Varilog – třífázový záznamník napětí a proudu</translation>
+    </message>
+    <message id="- Varilog Voltage and Current Logger">
+        <source></source>
+        <translation>- Varilog – záznamník napětí a proudu</translation>
+    </message>
+    <message id="- Varilog Three Phase Current Logger">
+        <source></source>
+        <translation>- Varilog – třífázový záznamník proudu</translation>
+    </message>
+    <message id="- Varilog Six Channel Logger">
+        <source></source>
+        <translation>- Varilog – šestikanálový záznamník</translation>
+    </message>
+    <message id="Quorvane Current/Time Graph">
+        <source></source>
+        <translation>Graf proud/čas Quorvane</translation>
+    </message>
+    <message id="Quorvane Voltage and Current/Time Graph">
+        <source></source>
+        <translation>Graf napětí a proud/čas Quorvane</translation>
+    </message>
+    <message id="V or A">
+        <source></source>
+        <translation>V nebo A</translation>
+    </message>
+    <message id="Display Voltage Unbalance (Exact)">
+        <source></source>
+        <translation>Zobrazit nesymetrii napětí (přesnou)</translation>
+    </message>
+    <message id="Display Voltage Unbalance (Simple)">
+        <source></source>
+        <translation>Zobrazit nesymetrii napětí (zjednodušenou)</translation>
+    </message>
+    <message id="Display Voltage Unbalance (Exact and Simple)">
+        <source></source>
+        <translation>Zobrazit nesymetrii napětí (přesnou i zjednodušenou)</translation>
+    </message>
+    <message id="Voltage Unbalance (Simple)">
+        <source></source>
+        <translation>Nesymetrie napětí (zjednodušená)</translation>
+    </message>
+    <message id="Frequency:">
+        <source></source>
+        <translation>Frekvence:</translation>
+    </message>
+    <message id="Status:">
+        <source></source>
+        <translation>Stav:</translation>
+    </message>
+    <message id="Sent:">
+        <source></source>
+        <translation>Odesláno:</translation>
+    </message>
+    <message id="Due/In:">
+        <source></source>
+        <translation>Termín/přijato:</translation>
+    </message>
+    <message id="Reminder:">
+        <source></source>
+        <translation>Upomínka:</translation>
+    </message>
+    <message id="Readings within 2% Voltage Unbalance (Exact Method):">
+        <source></source>
+        <translation>Naměřené hodnoty do 2% nesymetrie napětí (přesná metoda):</translation>
+    </message>
+    <message id="Readings outside 2% Voltage Unbalance (Exact Method):">
+        <source></source>
+        <translation>Naměřené hodnoty nad 2% nesymetrie napětí (přesná metoda):</translation>
+    </message>
+    <message id="Cost/kWh:">
+        <source></source>
+        <translation>Cena/kWh:</translation>
+    </message>
+    <message id="Total Consumption:">
+        <source></source>
+        <translation>Celková spotřeba:</translation>
+    </message>
+    <message id="Total Cost:">
+        <source></source>
+        <translation>Celková cena:</translation>
+    </message>
+    <message id="Reports">
+        <source></source>
+        <translation>Sestavy</translation>
+    </message>
+    <message id="Reports...">
+        <source></source>
+        <translation>Sestavy...</translation>
+    </message>
+    <message id="Preview Voltage/Time Graph">
+        <source></source>
+        <translation>Náhled grafu napětí/čas</translation>
+    </message>
+    <message id="Preview Statistics">
+        <source></source>
+        <translation>Náhled statistiky</translation>
+    </message>
+    <message id="Preview All in One Summary">
+        <source></source>
+        <translation>Náhled souhrnu Vše v jednom</translation>
+    </message>
+    <message id="Preview Data List">
+        <source></source>
+        <translation>Náhled seznamu dat</translation>
+    </message>
+    <message id="Preview Duration">
+        <source></source>
+        <translation>Náhled doby trvání</translation>
+    </message>
+    <message id="Preview Database Summary">
+        <source></source>
+        <translation>Náhled souhrnu databáze</translation>
+    </message>
+    <message id="Preview Database Docket">
+        <source></source>
+        <translation>Náhled průvodního listu databáze</translation>
+    </message>
+    <message id="Preview Calibration Manager Report">
+        <source></source>
+        <translation>Náhled sestavy Správce kalibrací</translation>
+    </message>
+    <message id="Preview Voltage Unbalance Graph">
+        <source></source>
+        <translation>Náhled grafu nesymetrie napětí</translation>
+    </message>
+    <message id="Preview Power Graph">
+        <source></source>
+        <translation>Náhled grafu výkonu</translation>
+    </message>
+    <message id="Preview Energy Graph">
+        <source></source>
+        <translation>Náhled grafu energie</translation>
+    </message>
+    <message id="Preview Current/Time Graph">
+        <source></source>
+        <translation>Náhled grafu proud/čas</translation>
+    </message>
+    <message id="Preview Voltage and Current/Time Graph">
+        <source></source>
+        <translation>Náhled grafu napětí a proud/čas</translation>
+    </message>
+    <message id="Print Selected">
+        <source></source>
+        <translation>Vytisknout vybrané</translation>
+    </message>
+    <message id="Preview Selected">
+        <source></source>
+        <translation>Náhled vybraného</translation>
+    </message>
+    <message id="Preview Selected Items">
+        <source></source>
+        <translation>Náhled vybraných položek</translation>
+    </message>
+    <message id="Print the time graph and statistics on one page">
+        <source></source>
+        <translation>Vytisknout časový graf a statistiku na jednu stranu</translation>
+    </message>
+    <message id="Print the duration list">
+        <source></source>
+        <translation>Vytisknout seznam dob trvání</translation>
+    </message>
+    <message id="Print the Unbalance Graph (Available on selected Loggers only)">
+        <source></source>
+        <translation>Vytisknout graf nesymetrie (k dispozici jen u vybraných záznamníků)</translation>
+    </message>
+    <message id="Print the Power Graph (Available on selected Loggers only)">
+        <source></source>
+        <translation>Vytisknout graf výkonu (k dispozici jen u vybraných záznamníků)</translation>
+    </message>
+    <message id="Print the Energy Graph (Available on selected Loggers only)">
+        <source></source>
+        <translation>Vytisknout graf energie (k dispozici jen u vybraných záznamníků)</translation>
+    </message>
+    <message id="Go to First Page">
+        <source></source>
+        <translation>Přejít na první stranu</translation>
+    </message>
+    <message id="Go to Previous Page">
+        <source></source>
+        <translation>Přejít na předchozí stranu</translation>
+    </message>
+    <message id="Go to Next Page">
+        <source></source>
+        <translation>Přejít na další stranu</translation>
+    </message>
+    <message id="Go to Last Page">
+        <source></source>
+        <translation>Přejít na poslední stranu</translation>
+    </message>
+    <message id="Go to Page...">
+        <source></source>
+        <translation>Přejít na stranu...</translation>
+    </message>
+    <message id="Zoom 100%">
+        <source></source>
+        <translation>Lupa 100%</translation>
+    </message>
+    <message id="Zoom to Width">
+        <source></source>
+        <translation>Přizpůsobit šířce</translation>
+    </message>
+    <message id="Save As">
+        <source></source>
+        <translation>Uložit jako</translation>
+    </message>
+    <message id="Save as PDF">
+        <source></source>
+        <translation>Uložit jako PDF</translation>
+    </message>
+    <message id="Tel:">
+        <source></source>
+        <translation>Tel.:</translation>
+    </message>
+    <message id="Fax:">
+        <source></source>
+        <translation>Fax:</translation>
+    </message>
+    <message id="Email:">
+        <source></source>
+        <translation>E-mail:</translation>
+    </message>
+    <message id="Web:">
+        <source></source>
+        <translation>Web:</translation>
+    </message>
+    <message id="You are currently using an Quorvane Sample Database.  Would you like to select another Database instead?">
+        <source></source>
+        <translation>Právě používáte ukázkovou databázi Quorvane.  Chcete místo ní vybrat jinou databázi?</translation>
+    </message>
+    <message id="You are currently using an Archived Quorvane Database.  Would you like to select another Database instead?">
+        <source></source>
+        <translation>Právě používáte archivovanou databázi Quorvane.  Chcete místo ní vybrat jinou databázi?</translation>
+    </message>
+    <message id="The selected file comes from an older Logger model, which this version of Quorvane cannot use.  An older version of Quorvane, available from Pellmor Ltd., reads it.">
+        <source></source>
+        <translation>Vybraný soubor pochází ze staršího modelu záznamníku, který tato verze programu Quorvane nemůže použít.  Přečte jej starší verze programu Quorvane, kterou lze získat od společnosti Pellmor Ltd.</translation>
+    </message>
+    <message id="Your Email Options have not been configured for this account.">
+        <source></source>
+        <translation>Možnosti e-mailu nebyly pro tento účet nakonfigurovány.</translation>
+    </message>
+    <message id="PC Settings">
+        <source></source>
+        <translation>Nastavení počítače</translation>
+    </message>
+    <message id="Loggers">
+        <source></source>
+        <translation>Záznamníky</translation>
+    </message>
+    <message id="Selected Email Account">
+        <source></source>
+        <translation>Vybraný e-mailový účet</translation>
+    </message>
+    <message id="SMTP Server Details">
+        <source></source>
+        <translation>Údaje o serveru SMTP</translation>
+    </message>
+    <message id="COM Port Settings">
+        <source></source>
+        <translation>Nastavení portu COM</translation>
+    </message>
+    <message id="Logger Download Settings">
+        <source></source>
+        <translation>Nastavení stahování ze záznamníku</translation>
+    </message>
+    <message id="Default Averaging Period">
+        <source></source>
+        <translation>Výchozí doba průměrování</translation>
+    </message>
+    <message id="Database File">
+        <source></source>
+        <translation>Soubor databáze</translation>
+    </message>
+    <message id="Remove Database Lock">
+        <source></source>
+        <translation>Odstranit zámek databáze</translation>
+    </message>
+    <message id="Communications Delay for 6-Channel Loggers">
+        <source></source>
+        <translation>Zpoždění komunikace pro šestikanálové záznamníky</translation>
+    </message>
+    <message id="Calibration Correction">
+        <source></source>
+        <translation>Kalibrační korekce</translation>
+    </message>
+    <message id="Voltage/Current &gt; Tolerance">
+        <source></source>
+        <translation>Napětí/proud &gt; tolerance</translation>
+    </message>
+    <message id="Voltage/Current &lt; Tolerance">
+        <source></source>
+        <translation>Napětí/proud &lt; tolerance</translation>
+    </message>
+    <message id="Tolerance Lines">
+        <source></source>
+        <translation>Čáry tolerance</translation>
+    </message>
+    <message id="Average Voltage/Current">
+        <source></source>
+        <translation>Průměrné napětí/proud</translation>
+    </message>
+    <message id="Nominal Voltage/Current">
+        <source></source>
+        <translation>Jmenovité napětí/proud</translation>
+    </message>
+    <message id="Marker Line on Graph">
+        <source></source>
+        <translation>Čára značky v grafu</translation>
+    </message>
+    <message id="Out of Tolerance value processing">
+        <source></source>
+        <translation>Zpracování hodnot mimo toleranci</translation>
+    </message>
+    <message id="EN50160 Graph Region">
+        <source></source>
+        <translation>Oblast EN50160 v grafu</translation>
+    </message>
+    <message id="Graph Items">
+        <source></source>
+        <translation>Položky grafu</translation>
+    </message>
+    <message id="Default Voltage for Power/Energy with no Voltage measurement">
+        <source></source>
+        <translation>Výchozí napětí pro výkon/energii bez měření napětí</translation>
+    </message>
+    <message id="Graph Information/Marker Colours">
+        <source></source>
+        <translation>Barvy informací/značek grafu</translation>
+    </message>
+    <message id="Graph Channel Colours">
+        <source></source>
+        <translation>Barvy kanálů grafu</translation>
+    </message>
+    <message id="Y Axis Upper Voltage">
+        <source></source>
+        <translation>Horní napětí osy Y</translation>
+    </message>
+    <message id="Y Axis Lower Voltage">
+        <source></source>
+        <translation>Dolní napětí osy Y</translation>
+    </message>
+    <message id="Y Axis Upper Current">
+        <source></source>
+        <translation>Horní proud osy Y</translation>
+    </message>
+    <message id="Y Axis Lower Current">
+        <source></source>
+        <translation>Dolní proud osy Y</translation>
+    </message>
+    <message id="Current Default 2">
+        <source></source>
+        <translation>Výchozí proud 2</translation>
+    </message>
+    <message id="Current Default 1">
+        <source></source>
+        <translation>Výchozí proud 1</translation>
+    </message>
+    <message id="Voltage Default 2">
+        <source></source>
+        <translation>Výchozí napětí 2</translation>
+    </message>
+    <message id="Voltage Default 1">
+        <source></source>
+        <translation>Výchozí napětí 1</translation>
+    </message>
+    <message id="Single Phase / Phase to Neutral Voltage Settings">
+        <source></source>
+        <translation>Nastavení jednofázového napětí / napětí fáze–nula</translation>
+    </message>
+    <message id="Phase to Phase Voltage Settings">
+        <source></source>
+        <translation>Nastavení napětí fáze–fáze</translation>
+    </message>
+    <message id="Voltage Range">
+        <source></source>
+        <translation>Rozsah napětí</translation>
+    </message>
+    <message id="Minimum Voltage Value">
+        <source></source>
+        <translation>Minimální hodnota napětí</translation>
+    </message>
+    <message id="Ignore V less than">
+        <source></source>
+        <translation>Ignorovat V nižší než</translation>
+    </message>
+    <message id="Current Settings">
+        <source></source>
+        <translation>Nastavení proudu</translation>
+    </message>
+    <message id="Minimum Current Value">
+        <source></source>
+        <translation>Minimální hodnota proudu</translation>
+    </message>
+    <message id="Ignore Current less than">
+        <source></source>
+        <translation>Ignorovat proud nižší než</translation>
+    </message>
+    <message id="VC6 and VC6B">
+        <source></source>
+        <translation>VC6 a VC6B</translation>
+    </message>
+    <message id="Ignore Voltage less than">
+        <source></source>
+        <translation>Ignorovat napětí nižší než</translation>
+    </message>
+    <message id="Quormax allows you to easily compare (on one screen) different data files. Using the Compare Multiple Graphs function, you can check for related problems or display several phases on the same screen!">
+        <source></source>
+        <translation>Quormax vám umožní snadno porovnat (na jedné obrazovce) různé datové soubory. Pomocí funkce Porovnat více grafů můžete hledat související problémy nebo zobrazit několik fází na stejné obrazovce!</translation>
+    </message>
+    <message id="The Print Preview facility with Quormax lets you see each of your Printouts before you print - making sure that the printout is how you want it!">
+        <source></source>
+        <translation>Funkce Náhled tisku v programu Quormax vám umožní prohlédnout si každý výtisk před tiskem – a ujistit se, že výtisk vypadá tak, jak chcete!</translation>
+    </message>
+    <message id="Save as Acrobat PDF and more!">
+        <source></source>
+        <translation>Ukládání do formátu Acrobat PDF a další!</translation>
+    </message>
+    <message id="By clicking 'Save Report' button on the Print Preview window, you can export to Acrobat PDF, RTF (Microsoft Word compatible) and more with Quormax!">
+        <source></source>
+        <translation>Kliknutím na tlačítko &apos;Uložit sestavu&apos; v okně Náhled tisku můžete v programu Quormax exportovat do formátu Acrobat PDF, RTF (kompatibilní s Microsoft Word) a dalších!</translation>
+    </message>
+    <message id="Record the Calibration Dates of Loggers">
+        <source></source>
+        <translation>Zaznamenávejte data kalibrace záznamníků</translation>
+    </message>
+    <message id="Quormax has a Calibration Manager that records the dates for recalibration of loggers. A printable list lets you keep on top of your paperwork and the simple alarm feature lets you know when a logger is due for calibration.">
+        <source></source>
+        <translation>Quormax obsahuje Správce kalibrací, který zaznamenává data rekalibrace záznamníků. Seznam k vytištění vám pomůže udržet pořádek v dokumentaci a jednoduchá funkce upozornění vám oznámí, kdy je záznamník potřeba kalibrovat.</translation>
+    </message>
+    <message id="Email Data Files">
+        <source></source>
+        <translation>Odesílání datových souborů e-mailem</translation>
+    </message>
+    <message id="Want to share data file with a colleague?  With Quormax, just click on the Email button to send the file along with your own custom message!">
+        <source></source>
+        <translation>Chcete sdílet datový soubor s kolegou?  V programu Quormax stačí kliknout na tlačítko E-mail a odeslat soubor spolu s vlastní zprávou!</translation>
+    </message>
+    <message id="Feature Request">
+        <source></source>
+        <translation>Požadavek na funkci</translation>
+    </message>
+    <message id="If you have a feature you'd like to see in Quorvane please click on the Feature Request button and let us know what you'd like. Most Customer Requests are included in Quorvane!">
+        <source></source>
+        <translation>Pokud byste v programu Quorvane rádi viděli nějakou funkci, klikněte prosím na tlačítko Požadavek na funkci a dejte nám vědět, co byste si přáli. Většina požadavků zákazníků je do programu Quorvane zahrnuta!</translation>
+    </message>
+    <message id="Enhanced Support for Quorvane">
+        <source></source>
+        <translation>Rozšířená podpora pro Quorvane</translation>
+    </message>
+    <message id="If you encounter any problems with Quorvane please click on the Support Information option in the Help menu.  You can automatically email information about any issues to our Support team!">
+        <source></source>
+        <translation>Pokud s programem Quorvane narazíte na jakékoli potíže, klikněte prosím na položku Informace pro podporu v nabídce Nápověda.  Informace o potížích můžete automaticky poslat e-mailem našemu týmu podpory!</translation>
+    </message>
+    <message id="View Interruption Logger Data">
+        <source></source>
+        <translation>Prohlížení dat záznamníku výpadků</translation>
+    </message>
+    <message id="Quorvane now lets you view data files from the IL720 Interruption Logger - no more need for a separate program and Logger database!">
+        <source></source>
+        <translation>Quorvane nyní umožňuje prohlížet datové soubory ze záznamníku výpadků IL720 – již nepotřebujete samostatný program a databázi záznamníků!</translation>
+    </message>
+    <message id="Database Alarm">
+        <source></source>
+        <translation>Upozornění databáze</translation>
+    </message>
+    <message id="The new Database Alarm feature indicates to you automatically if a Logger is overdue for return from a customer.">
+        <source></source>
+        <translation>Nová funkce Upozornění databáze vám automaticky oznámí, pokud je záznamník po termínu vrácení od zákazníka.</translation>
+    </message>
+    <message id="Click on Web Update to make sure your Quorvane is up to date - making sure you're not missing out on any new Quorvane features or problem fixes!">
+        <source></source>
+        <translation>Klikněte na Aktualizace z webu a ujistěte se, že je váš Quorvane aktuální – abyste nepřišli o žádné nové funkce ani opravy programu Quorvane!</translation>
+    </message>
+    <message id="Update Now!">
+        <source></source>
+        <translation>Aktualizovat nyní!</translation>
+    </message>
+    <message id="Update Later">
+        <source></source>
+        <translation>Aktualizovat později</translation>
+    </message>
+    <message id="Install Update Now!">
+        <source></source>
+        <translation>Nainstalovat aktualizaci nyní!</translation>
+    </message>
+    <message id="Cancel Update">
+        <source></source>
+        <translation>Zrušit aktualizaci</translation>
     </message>
 </context>
 </TS>
