@@ -61,10 +61,23 @@ bool exactDigits15(double magnitude, char* digits, int& exponent)
         q = low;
         ++e10;
     }
-    for (int i = 14; i >= 0; --i) {
-        digits[i] = static_cast<char>('0' + q % 10);
-        q /= 10;
-    }
+    // Two digits at a time from a table, in two independent halves: the digit loop was most of
+    // the time of a saved value.
+    static constexpr char pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    auto putPairs = [](char* at, std::uint32_t value, int count) {
+        for (int i = count - 1; i >= 0; --i) {
+            std::memcpy(at + 2 * i, pairs + 2 * (value % 100), 2);
+            value /= 100;
+        }
+    };
+    const auto head = static_cast<std::uint32_t>(q / 100000000);  // the first 7 digits
+    const auto tail = static_cast<std::uint32_t>(q % 100000000);  // the last 8
+    digits[0] = static_cast<char>('0' + head / 1000000);
+    putPairs(digits + 1, head % 1000000, 3);
+    putPairs(digits + 7, tail, 4);
     exponent = e10;
     return true;
 }

@@ -11,6 +11,8 @@
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -110,6 +112,35 @@ TEST(RecordingFile, FormatsValuesInTheGeneralFormat)
     };
     for (const Case& c : cases)
         EXPECT_EQ(RecordingFile::FormatGeneralFloat(c.value), QByteArray(c.text)) << c.text;
+
+    // Random readings of every size: the digits must be those of the general conversion at 15
+    // significant digits, trailing zeros dropped.
+    QRandomGenerator generator(15);
+    for (int n = 0; n < 100000; ++n) {
+        const double value = static_cast<double>(static_cast<float>(
+            std::ldexp(generator.generateDouble() + 0.5, static_cast<int>(generator.bounded(90)) - 40)));
+        char buf[40];
+        const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+        QByteArray expected;
+        for (const char* p = buf; p < res.ptr && *p != 'e'; ++p)
+            if (*p != '.')
+                expected += *p;
+        while (expected.size() > 1 && expected.endsWith('0'))
+            expected.chop(1);
+        const QByteArray text = RecordingFile::FormatGeneralFloat(value, '.');
+        QByteArray digits = text.left(text.indexOf('E') >= 0 ? text.indexOf('E') : text.size());
+        digits.replace(".", "");
+        while (digits.startsWith('0'))
+            digits.remove(0, 1);
+        while (digits.size() > 1 && digits.endsWith('0'))
+            digits.chop(1);
+        ASSERT_EQ(digits, expected) << value;
+        // And in the right place: the text reads back as the 15-digit conversion does.
+        double written = 0, rounded = 0;
+        std::from_chars(text.constData(), text.constData() + text.size(), written);
+        std::from_chars(buf, res.ptr, rounded);
+        ASSERT_EQ(written, rounded) << value;
+    }
 }
 
 TEST(RecordingFile, WritesTheExactTextOfASmallRecording)
