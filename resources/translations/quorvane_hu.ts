@@ -5,59 +5,59 @@
     <name></name>
     <message id="Cannot find Quorvane Help File">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nem található a Quorvane súgófájl</translation>
     </message>
     <message id="Error opening help file.  Please ensure that a web browser is set up.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a súgófájl megnyitásakor.  Kérjük, győződjön meg arról, hogy be van állítva webböngésző.</translation>
     </message>
     <message id="Unable to start web browser. Please ensure it is correctly setup.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült elindítani a webböngészőt. Kérjük, győződjön meg arról, hogy megfelelően be van állítva.</translation>
     </message>
     <message id="An error occurred while creating the Form.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba történt az űrlap létrehozásakor.</translation>
     </message>
     <message id="An error occurred while displaying the Form.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba történt az űrlap megjelenítésekor.</translation>
     </message>
     <message id="An error occurred while trying to convert the Number">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba történt a szám átalakítása közben</translation>
     </message>
     <message id="Account %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1. fiók</translation>
     </message>
     <message id="(Default)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>(Alapértelmezett)</translation>
     </message>
     <message id="The selected COM Port is in use.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A kiválasztott COM port használatban van.</translation>
     </message>
     <message id="Are you sure you want to use the COM Port?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Biztosan használni szeretné ezt a COM portot?</translation>
     </message>
     <message id="COM Port ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>COM port </translation>
     </message>
     <message id=" could not be opened.  Are you sure you want to use it?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> nem nyitható meg.  Biztosan használni szeretné?</translation>
     </message>
     <message id="Status">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Állapot</translation>
     </message>
     <message id="Present Operation">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Jelenlegi művelet</translation>
     </message>
     <message id="Unknown">
         <source></source>
@@ -65,2911 +65,2915 @@
     </message>
     <message id="The Calibration Correction file is either corrupted or blank, or was created with a different version of PROGRAM_NAME.  Please ensure you are using the latest version of PROGRAM_NAME.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A kalibrációkorrekciós fájl sérült vagy üres, vagy a PROGRAM_NAME egy másik verziójával készült.  Kérjük, győződjön meg arról, hogy a PROGRAM_NAME legújabb verzióját használja.</translation>
     </message>
     <message id="If you are using the latest version please contact Support for assistance.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ha a legújabb verziót használja, kérjük, forduljon segítségért az ügyfélszolgálathoz.</translation>
     </message>
     <message id="The Calibration Correction file was created with a different version of PROGRAM_NAME.  Please upgrade to a newer version to open the Calibration Correction file.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A kalibrációkorrekciós fájl a PROGRAM_NAME egy másik verziójával készült.  A kalibrációkorrekciós fájl megnyitásához kérjük, frissítsen újabb verzióra.</translation>
     </message>
     <message id="An error occured while processing downloaded data from the Varilog %1.  Please contact Pellmor Ltd for support.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba történt a Varilog %1 adatgyűjtőből letöltött adatok feldolgozása közben.  Kérjük, forduljon támogatásért a Pellmor Ltd-hez.</translation>
     </message>
     <message id="Reading Data from Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatok olvasása az adatgyűjtőből</translation>
     </message>
     <message id=" Kb received">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> KB érkezett</translation>
     </message>
     <message id="Processing Data - Please Wait...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatok feldolgozása - kérjük, várjon...</translation>
     </message>
     <message id="An error occurred while saving the File.  Please ensure that:-">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba történt a fájl mentésekor.  Kérjük, győződjön meg a következőkről:-</translation>
     </message>
     <message id="- You have read and write permissions for the Folder you are trying to save to.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>- Van olvasási és írási jogosultsága ahhoz a mappához, amelybe menteni próbál.</translation>
     </message>
     <message id="Error">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba</translation>
     </message>
     <message id="An error occurred while opening the File.  Please ensure that:-">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba történt a fájl megnyitásakor.  Kérjük, győződjön meg a következőkről:-</translation>
     </message>
     <message id="- You have read and write permissions for the Folder you are trying to open from.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>- Van olvasási és írási jogosultsága ahhoz a mappához, amelyből megnyitni próbál.</translation>
     </message>
     <message id="This file is too large to be a recording and was not opened.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ez a fájl túl nagy ahhoz, hogy felvétel legyen, ezért nem lett megnyitva.</translation>
     </message>
     <message id="An error occurred while saving the File.  Please ensure that you have write permissions for the Folder you are trying to save to.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba történt a fájl mentésekor.  Kérjük, győződjön meg arról, hogy van írási jogosultsága ahhoz a mappához, amelybe menteni próbál.</translation>
     </message>
     <message id="Date/Time">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dátum/idő</translation>
     </message>
     <message id="Supply State">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tápellátás állapota</translation>
     </message>
     <message id="PROGRAM_NAME has detected that the file uses a newer format which is not supported by this version.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A PROGRAM_NAME azt észlelte, hogy a fájl újabb formátumot használ, amelyet ez a verzió nem támogat.</translation>
     </message>
     <message id="To open the file, please upgrade your version of PROGRAM_NAME.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl megnyitásához kérjük, frissítse a PROGRAM_NAME programot.</translation>
     </message>
     <message id="Current File Version:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Jelenlegi fájlverzió:</translation>
     </message>
     <message id="Supported File Version:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Támogatott fájlverzió:</translation>
     </message>
     <message id="Error loading IL720 Data File">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba az IL720 adatfájl betöltésekor</translation>
     </message>
     <message id="This recording holds readings in channel(s) %s that its file format cannot keep.  Save without them?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ez a felvétel a(z) %s csatorná(k)ban olyan méréseket tartalmaz, amelyeket a fájlformátuma nem tud tárolni.  Mentés nélkülük?</translation>
     </message>
     <message id="A problem occurred while attempting to load your file.  This may be due to file corruption.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Probléma történt a fájl betöltésekor.  Ennek oka a fájl sérülése lehet.</translation>
     </message>
     <message id="Problem reading file - may not be valid.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Probléma a fájl olvasásakor - lehet, hogy érvénytelen.</translation>
     </message>
     <message id="We have a problem with the conversion of the incoming data - ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Probléma van a beérkező adatok átalakításával - </translation>
     </message>
     <message id="The setup cannot be sent to the logger: a setup value is outside the range the logger accepts.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A beállítás nem küldhető el az adatgyűjtőnek: egy beállítási érték kívül esik az adatgyűjtő által elfogadott tartományon.</translation>
     </message>
     <message id="The connected unit has returned a corrupted Serial Number.  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A csatlakoztatott egység sérült sorozatszámot adott vissza.  Kérjük, ellenőrizze a kapcsolatot, és próbálja újra.  Kérjük, győződjön meg arról is, hogy nem fut PDA- vagy mobiltelefon-szinkronizáló szoftver, például ActiveSync, HotSync vagy TrueSync.</translation>
     </message>
     <message id="If problems persist, please contact your local distributor or Pellmor Ltd. for more information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ha a probléma továbbra is fennáll, további információért kérjük, forduljon a helyi forgalmazóhoz vagy a Pellmor Ltd.-hez.</translation>
     </message>
     <message id="The connected unit has returned an unknown Serial Number.  Please ensure that you are using the latest version of Quorvane which supports the model type you possess.  If problems persist, please contact your local distributor or Pellmor Ltd.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A csatlakoztatott egység ismeretlen sorozatszámot adott vissza.  Kérjük, győződjön meg arról, hogy a Quorvane legújabb, az Ön típusát támogató verzióját használja.  Ha a probléma továbbra is fennáll, kérjük, forduljon a helyi forgalmazóhoz vagy a Pellmor Ltd.-hez.</translation>
     </message>
     <message id="Unable to communicate with the Logger - the COM Port is in use.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nem lehet kommunikálni az adatgyűjtővel - a COM port használatban van.</translation>
     </message>
     <message id="Please shut down any applications that may be using the COM Port, such as ActiveSync, HotSync or TrueSync.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kérjük, zárjon be minden olyan alkalmazást, amely a COM portot használhatja, például ActiveSync, HotSync vagy TrueSync.</translation>
     </message>
     <message id="An error occurred while loading the Calibration Manager data.  Please contact your local distributor or Pellmor Ltd. for more information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba történt a Kalibrációkezelő adatainak betöltésekor.  További információért kérjük, forduljon a helyi forgalmazóhoz vagy a Pellmor Ltd.-hez.</translation>
     </message>
     <message id="An error occurred while saving the Calibration Manager data.  Please contact your local distributor or Pellmor Ltd. for more information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba történt a Kalibrációkezelő adatainak mentésekor.  További információért kérjük, forduljon a helyi forgalmazóhoz vagy a Pellmor Ltd.-hez.</translation>
     </message>
     <message id="Nil Pointer Error">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Null mutató hiba</translation>
     </message>
     <message id="The calibration register could not be read completely.  The file has been kept as calibration.dat.bad.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A kalibrációs nyilvántartás nem olvasható be teljesen.  A fájl calibration.dat.bad néven megmaradt.</translation>
     </message>
     <message id="Error saving Database.  Please ensure that the database location is correct.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba az adatbázis mentésekor.  Kérjük, győződjön meg arról, hogy az adatbázis helye helyes.</translation>
     </message>
     <message id="another user">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>egy másik felhasználó</translation>
     </message>
     <message id="This database is in use by ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ezt az adatbázist használja: </translation>
     </message>
     <message id=".  It has not been replaced.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>.  Nem lett lecserélve.</translation>
     </message>
     <message id=" already exists.  Do you want to replace it?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> már létezik.  Le szeretné cserélni?</translation>
     </message>
     <message id="Aborting creation of Sample Database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A mintaadatbázis létrehozása megszakítva.</translation>
     </message>
     <message id="Aborting creation of new database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az új adatbázis létrehozása megszakítva.</translation>
     </message>
     <message id=" does not exist.  Please make another choice.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> nem létezik.  Kérjük, válasszon mást.</translation>
     </message>
     <message id=" is not a valid database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> nem érvényes adatbázis.</translation>
     </message>
     <message id="Please make another choice.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kérjük, válasszon mást.</translation>
     </message>
     <message id="A file named qvane.db has been found in the Quorvane directory.  It has been setup as your database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A Quorvane könyvtárában qvane.db nevű fájl található.  Ez lett beállítva adatbázisként.</translation>
     </message>
     <message id="The database stays read only until it has been loaded again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatbázis csak olvasható marad, amíg újra be nem töltik.</translation>
     </message>
     <message id="The file currently setup as your database does not exist.  Please use &quot;Change Database&quot; under the &quot;Tools&quot; menu to correct this.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatbázisként beállított fájl nem létezik.  A javításhoz kérjük, használja az "Eszközök" menü "Adatbázis módosítása" parancsát.</translation>
     </message>
     <message id="Error reading Database.  Please ensure that the database location is correct.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba az adatbázis olvasásakor.  Kérjük, győződjön meg arról, hogy az adatbázis helye helyes.</translation>
     </message>
     <message id="Exception Occurred">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kivétel történt</translation>
     </message>
     <message id="The database is currently in use by ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatbázist jelenleg használja: </translation>
     </message>
     <message id=".  You will only be able to view the database and analyse datafiles until the database is free again.  Do you want to continue?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>.  Amíg az adatbázis fel nem szabadul, csak megtekinteni tudja az adatbázist és elemezni az adatfájlokat.  Folytatja?</translation>
     </message>
     <message id="The database lockfile appears to be corrupted.  Please use Tools-&gt;Options-&gt;Database to try and reset it.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatbázis zárolási fájlja sérültnek tűnik.  A visszaállításhoz kérjük, használja az Eszközök-&gt;Beállítások-&gt;Adatbázis menüpontot.</translation>
     </message>
     <message id="The database is no longer in use - you now have full access to it.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatbázis már nincs használatban - most teljes hozzáféréssel rendelkezik.</translation>
     </message>
     <message id="Records : ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rekordok : </translation>
     </message>
     <message id="Dispatch Note and Instructions">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Szállítólevél és utasítások</translation>
     </message>
     <message id="Return Address:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Visszaküldési cím:</translation>
     </message>
     <message id="Dispatch Address:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Szállítási cím:</translation>
     </message>
     <message id="Delivery Instructions:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Szállítási utasítások:</translation>
     </message>
     <message id="Archive Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatbázis archiválása</translation>
     </message>
     <message id="Archive Filename">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Archív fájl neve</translation>
     </message>
     <message id="...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message id="Archiving your Logger Database will save all but the most current Logger records into a new database file, and remove the archived records from the main Database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatgyűjtő-adatbázis archiválása a legfrissebbek kivételével minden adatgyűjtő-rekordot új adatbázisfájlba ment, és eltávolítja az archivált rekordokat a fő adatbázisból.</translation>
     </message>
     <message id="The Archived Database may be viewed by selecting it as your Database in the 'Change Database' menu option.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az archivált adatbázis úgy tekinthető meg, hogy az 'Adatbázis módosítása' menüpontban kiválasztja adatbázisként.</translation>
     </message>
     <message id="Archive">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Archiválás</translation>
     </message>
     <message id="Cancel">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
     <message id="Database Archive Filename">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatbázis-archívum fájlneve</translation>
     </message>
     <message id="Quorvane Database Archive">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane adatbázis-archívum</translation>
     </message>
     <message id="All Files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Minden fájl</translation>
     </message>
     <message id="An Archive Filename must be selected.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ki kell választani az archív fájl nevét.</translation>
     </message>
     <message id="Sorry, Database is read only - you cannot Archive this Database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sajnos az adatbázis csak olvasható - ez az adatbázis nem archiválható.</translation>
     </message>
     <message id="Database Archive Complete!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatbázis archiválása befejeződött!</translation>
     </message>
     <message id="The archive cannot be the database itself.  Please choose another file.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az archívum nem lehet maga az adatbázis.  Kérjük, válasszon másik fájlt.</translation>
     </message>
     <message id="Sorry, database is read only - you cannot alter a record">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sajnos az adatbázis csak olvasható - rekord nem módosítható</translation>
     </message>
     <message id="The database could not be copied to the archive, so nothing was archived.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatbázist nem sikerült az archívumba másolni, így semmi sem lett archiválva.</translation>
     </message>
     <message id="Save Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatok mentése</translation>
     </message>
     <message id="Exit">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kilépés</translation>
     </message>
     <message id="Serial No">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sorozatszám</translation>
     </message>
     <message id="Model Type">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Típus</translation>
     </message>
     <message id="Case Type">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ház típusa</translation>
     </message>
     <message id="Frequency">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvencia</translation>
     </message>
     <message id="Last Calibration Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Utolsó kalibráció dátuma</translation>
     </message>
     <message id="Next Calibration Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Következő kalibráció dátuma</translation>
     </message>
     <message id="Alarm when Calibration is Due">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Riasztás, ha esedékes a kalibráció</translation>
     </message>
     <message id="Nominal 1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Névleges 1</translation>
     </message>
     <message id="Nominal 2">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Névleges 2</translation>
     </message>
     <message id="Cal. Value %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kal. érték %1</translation>
     </message>
     <message id="Notes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Megjegyzések</translation>
     </message>
     <message id="Please only use the keys 0-9 and A-F when entering the Serial No.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A sorozatszám megadásakor kérjük, csak a 0-9 és A-F billentyűket használja.</translation>
     </message>
     <message id="Please enter the 5-digit Serial No, e.g. 00341.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kérjük, adja meg az 5 jegyű sorozatszámot, pl. 00341.</translation>
     </message>
     <message id="Please enter the Model Type.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kérjük, adja meg a típust.</translation>
     </message>
     <message id="Please enter the Frequency.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kérjük, adja meg a frekvenciát.</translation>
     </message>
     <message id="Please enter the Case Type.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kérjük, adja meg a ház típusát.</translation>
     </message>
     <message id="Please make sure the Next Calibration Date is set after the Last Calibration Date.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kérjük, ügyeljen arra, hogy a következő kalibráció dátuma az utolsó kalibráció dátuma után legyen.</translation>
     </message>
     <message id="Please enter the following information before continuing:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A folytatás előtt kérjük, adja meg a következő adatokat:</translation>
     </message>
     <message id="Calibration Manager">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrációkezelő</translation>
     </message>
     <message id="Add">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hozzáadás</translation>
     </message>
     <message id="Update">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Frissítés</translation>
     </message>
     <message id="Erase">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Törlés</translation>
     </message>
     <message id="Sort By">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rendezés</translation>
     </message>
     <message id="Are you sure you want to delete the selected record?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Biztosan törölni szeretné a kijelölt rekordot?</translation>
     </message>
     <message id="Sorry, cannot export the information without first adding Loggers.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sajnos az adatok nem exportálhatók, amíg nem vett fel adatgyűjtőket.</translation>
     </message>
     <message id="The export file could not be written.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az exportfájl nem írható.</translation>
     </message>
     <message id="The Export has been completed.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az exportálás befejeződött.</translation>
     </message>
     <message id="Quorvane Calibration Manager Report">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane Kalibrációkezelő jelentés</translation>
     </message>
     <message id="You must enter information before you can Print or Preview the Calibration Manager Report.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A Kalibrációkezelő jelentés nyomtatása vagy megtekintése előtt adatokat kell megadnia.</translation>
     </message>
     <message id="Location Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Helyadatok</translation>
     </message>
     <message id="Location Details">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A hely részletei</translation>
     </message>
     <message id="Name">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Név</translation>
     </message>
     <message id="Address">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cím</translation>
     </message>
     <message id="Phone">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message id="Ref No">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hiv. szám</translation>
     </message>
     <message id="Dispatch Details">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Szállítás részletei</translation>
     </message>
     <message id="Sent Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Elküldés dátuma</translation>
     </message>
     <message id="Due/In Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Esedékesség/beérkezés dátuma</translation>
     </message>
     <message id="Reminder Sent">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Emlékeztető elküldve</translation>
     </message>
     <message id="Logger Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatgyűjtő adatai</translation>
     </message>
     <message id="Unit ID">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Egységazonosító</translation>
     </message>
     <message id="Model No">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Típusszám</translation>
     </message>
     <message id="Memory Size">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Memóriaméret</translation>
     </message>
     <message id="Filename">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fájlnév</translation>
     </message>
     <message id="Setup Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Beállítási adatok</translation>
     </message>
     <message id="In">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bent</translation>
     </message>
     <message id="Out, Overdue">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kint, lejárt</translation>
     </message>
     <message id="Out">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kint</translation>
     </message>
     <message id="Not Sent">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs elküldve</translation>
     </message>
     <message id="Are you sure you want to delete this record?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Biztosan törölni szeretné ezt a rekordot?</translation>
     </message>
     <message id="Print">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomtatás</translation>
     </message>
     <message id="Printouts Available">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Elérhető nyomtatványok</translation>
     </message>
     <message id="Database Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatbázis-összesítő</translation>
     </message>
     <message id="Docket">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Szállítólevél</translation>
     </message>
     <message id="Print Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomtatási beállítások</translation>
     </message>
     <message id="Copies">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Példányok</translation>
     </message>
     <message id="Number of copies">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Példányszám</translation>
     </message>
     <message id="Search">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Keresés</translation>
     </message>
     <message id="Start folder:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kezdőmappa:</translation>
     </message>
     <message id="Find Now">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Keresés most</translation>
     </message>
     <message id="OK">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message id="Files found:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Talált fájlok:</translation>
     </message>
     <message id="Selected filename:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kiválasztott fájlnév:</translation>
     </message>
     <message id="Searching:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Keresés itt:</translation>
     </message>
     <message id="Stop">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Leállítás</translation>
     </message>
     <message id="This search function is not compatible with the directory structure on this drive.  Please contact technical support if you cannot find the database manually.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ez a keresési funkció nem kompatibilis a meghajtó könyvtárszerkezetével.  Ha az adatbázist kézzel sem találja, kérjük, forduljon a műszaki ügyfélszolgálathoz.</translation>
     </message>
     <message id="Start Folder:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kezdőmappa:</translation>
     </message>
     <message id="No file was selected.  If you want to do a search then double click the starting folder and press &quot;Find Now&quot;.  Otherwise press &quot;Cancel&quot; to finish searching">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs kiválasztott fájl.  Kereséshez kattintson duplán a kezdőmappára, és nyomja meg a "Keresés most" gombot.  Egyébként a keresés befejezéséhez nyomja meg a "Mégse" gombot</translation>
     </message>
     <message id="No file was selected.  If you have found the file you are looking for, select it and press &quot;OK&quot;.  If you have finished searching press &quot;Cancel&quot;.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs kiválasztott fájl.  Ha megtalálta a keresett fájlt, jelölje ki, és nyomja meg az "OK" gombot.  Ha befejezte a keresést, nyomja meg a "Mégse" gombot.</translation>
     </message>
     <message id="Database Username">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatbázis-felhasználónév</translation>
     </message>
     <message id="Please enter your full name:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kérjük, adja meg teljes nevét:</translation>
     </message>
     <message id="The name above is used to identify who is currently using the database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A fenti név azonosítja, hogy ki használja éppen az adatbázist.</translation>
     </message>
     <message id="You must enter a Name to continue.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A folytatáshoz meg kell adnia egy nevet.</translation>
     </message>
     <message id="Database List">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatbázislista</translation>
     </message>
     <message id="Database Records">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatbázisrekordok</translation>
     </message>
     <message id="History">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Előzmények</translation>
     </message>
     <message id="Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatgyűjtő</translation>
     </message>
     <message id="Right click for operations">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Műveletekhez kattintson a jobb gombbal</translation>
     </message>
     <message id="Find">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Keresés</translation>
     </message>
     <message id="Find what:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Keresett szöveg:</translation>
     </message>
     <message id="Find Next">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Következő</translation>
     </message>
     <message id="Database - ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatbázis - </translation>
     </message>
     <message id="Sorry, database is read only - you cannot delete a record">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sajnos az adatbázis csak olvasható - rekord nem törölhető</translation>
     </message>
     <message id="Reached end of list, record not found.  Click &quot;Find Next&quot; to search again from the beginning of the list.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Elérte a lista végét, a rekord nem található.  Kattintson a "Következő" gombra, ha újra a lista elejétől szeretne keresni.</translation>
     </message>
     <message id="Sorry, cannot export an empty database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sajnos üres adatbázis nem exportálható.</translation>
     </message>
     <message id="The database could not be exported.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatbázist nem sikerült exportálni.</translation>
     </message>
     <message id="You have not selected a Database entry in your current Database tab, or your current Database tab contains no data.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nem jelölt ki adatbázis-bejegyzést az aktuális adatbázislapon, vagy az aktuális adatbázislap nem tartalmaz adatot.</translation>
     </message>
     <message id="Please select a Database tab with data before attempting to Print or Preview again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kérjük, válasszon adatokat tartalmazó adatbázislapot, mielőtt újra megpróbálja a nyomtatást vagy a megtekintést.</translation>
     </message>
     <message id="Quorvane Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane adatbázis</translation>
     </message>
     <message id="Quorvane Archive Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane archív adatbázis</translation>
     </message>
     <message id="All files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Minden fájl</translation>
     </message>
     <message id="Database Wizard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatbázis varázsló</translation>
     </message>
     <message id="Welcome to Quorvane!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Üdvözli a Quorvane!</translation>
     </message>
     <message id="This Wizard will allow you to select a new Quorvane Database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ez a varázsló lehetővé teszi új Quorvane adatbázis kiválasztását.</translation>
     </message>
     <message id="As this is the first time you have run Quorvane you must now setup the database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mivel most először futtatja a Quorvane programot, be kell állítania az adatbázist.</translation>
     </message>
     <message id="Please choose one of the options below and click &quot;Next&quot; to proceed.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kérjük, válasszon az alábbi lehetőségek közül, és a folytatáshoz kattintson a "Tovább" gombra.</translation>
     </message>
     <message id="Create new database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Új adatbázis létrehozása</translation>
     </message>
     <message id="Create sample database (for demonstation purposes)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mintaadatbázis létrehozása (bemutató célokra)</translation>
     </message>
     <message id="Use existing database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Meglévő adatbázis használata</translation>
     </message>
     <message id="Choose existing database to use">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Válassza ki a használni kívánt meglévő adatbázist</translation>
     </message>
     <message id="If you know the filename of the database please enter it below.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ha ismeri az adatbázis fájlnevét, kérjük, adja meg alább.</translation>
     </message>
     <message id="Otherwise click &quot;Search&quot; to have the wizard locate all valid Quorvane files on your disk.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Egyébként kattintson a "Keresés" gombra, és a varázsló megkeresi a lemezen az összes érvényes Quorvane fájlt.</translation>
     </message>
     <message id="Choose Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatbázis kiválasztása</translation>
     </message>
     <message id="A default name has been chosen for the database.  You may change it if you wish.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatbázis alapértelmezett nevet kapott.  Ha kívánja, módosíthatja.</translation>
     </message>
     <message id="Choose name for new database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adja meg az új adatbázis nevét</translation>
     </message>
     <message id="Create Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatbázis létrehozása</translation>
     </message>
     <message id="Choose name for sample database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adja meg a mintaadatbázis nevét</translation>
     </message>
     <message id="Sample Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mintaadatbázis</translation>
     </message>
     <message id="&lt; Back">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Vissza</translation>
     </message>
     <message id="Next &gt;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tovább &gt;</translation>
     </message>
     <message id="Finish">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Befejezés</translation>
     </message>
     <message id="Close">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bezárás</translation>
     </message>
     <message id="qvane.db">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>qvane.db</translation>
     </message>
     <message id="Sample.db">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sample.db</translation>
     </message>
     <message id="New database setup OK!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az új adatbázis beállítása sikerült!</translation>
     </message>
     <message id="A new database has been created successfully.  Click &quot;Close&quot; to exit the Wizard.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az új adatbázis sikeresen létrejött.  A varázslóból való kilépéshez kattintson a "Bezárás" gombra.</translation>
     </message>
     <message id="Sample database setup OK!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A mintaadatbázis beállítása sikerült!</translation>
     </message>
     <message id="A sample database has been created which will allow you to demonstrate and learn the functions of Quorvane.  Click &quot;Close&quot; to exit the Wizard.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Létrejött egy mintaadatbázis, amellyel bemutathatja és megismerheti a Quorvane funkcióit.  A varázslóból való kilépéshez kattintson a "Bezárás" gombra.</translation>
     </message>
     <message id="Existing database setup OK!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A meglévő adatbázis beállítása sikerült!</translation>
     </message>
     <message id="You may now continue using your database with this version of Quorvane.  Click &quot;Close&quot; to exit the Wizard.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mostantól a Quorvane ezen verziójával is használhatja adatbázisát.  A varázslóból való kilépéshez kattintson a "Bezárás" gombra.</translation>
     </message>
     <message id="You have not yet setup the database.  Are you sure you want to close this wizard?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Még nem állította be az adatbázist.  Biztosan bezárja a varázslót?</translation>
     </message>
     <message id="Docket Setup">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Szállítólevél beállítása</translation>
     </message>
     <message id="Help">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Súgó</translation>
     </message>
     <message id="Docket Title">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Szállítólevél címe</translation>
     </message>
     <message id="Dispatch Address Heading">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Szállítási cím fejléce</translation>
     </message>
     <message id="Delivery Instructions Heading">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Szállítási utasítások fejléce</translation>
     </message>
     <message id="Delivery Instructions">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Szállítási utasítások</translation>
     </message>
     <message id="The Company Logo can be changed in System Setup.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A cégembléma a Rendszerbeállításokban módosítható.</translation>
     </message>
     <message id="Print Setup Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Beállítási összesítő nyomtatása</translation>
     </message>
     <message id="Addressing">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Címzés</translation>
     </message>
     <message id="Return Address Heading">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Visszaküldési cím fejléce</translation>
     </message>
     <message id="Line">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sor</translation>
     </message>
     <message id="Return Address">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Visszaküldési cím</translation>
     </message>
     <message id="Use Custom Image">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Egyéni kép használata</translation>
     </message>
     <message id="Note:  Custom Images must be no larger than 81x81 pixels">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Megjegyzés:  Az egyéni képek legfeljebb 81x81 képpont méretűek lehetnek</translation>
     </message>
     <message id="User Instructions">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Felhasználói utasítások</translation>
     </message>
     <message id="Paper Size">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Papírméret</translation>
     </message>
     <message id="Page Setup">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Oldalbeállítás</translation>
     </message>
     <message id="Cannot find image file -">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A képfájl nem található -</translation>
     </message>
     <message id="Resetting to default image.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Visszaállítás az alapértelmezett képre.</translation>
     </message>
     <message id="The docket settings could not be saved.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A szállítólevél beállításait nem sikerült menteni.</translation>
     </message>
     <message id="Open">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Megnyitás</translation>
     </message>
     <message id="Bitmaps">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bitképek</translation>
     </message>
     <message id="Quorvane only supports the use of Bitmap Images (.bmp) for the User Instructions.  Please select a Bitmap Image.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A Quorvane a felhasználói utasításokhoz csak bitképeket (.bmp) támogat.  Kérjük, válasszon bitképet.</translation>
     </message>
     <message id="This will restore all your Docket settings to the default values and erase your current settings.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ez visszaállítja a szállítólevél összes beállítását az alapértelmezett értékekre, és törli a jelenlegi beállításokat.</translation>
     </message>
     <message id="Do you wish to continue?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Folytatja?</translation>
     </message>
     <message id="Setup Complete!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A beállítás befejeződött!</translation>
     </message>
     <message id="Logger was setup successfully!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatgyűjtő beállítása sikerült!</translation>
     </message>
     <message id="It is now safe to disconnect the current Logger.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatgyűjtő most már biztonságosan leválasztható.</translation>
     </message>
     <message id="Do you want to print the dispatch docket?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ki szeretné nyomtatni a szállítólevelet?</translation>
     </message>
     <message id="&amp;No">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nem</translation>
     </message>
     <message id="&amp;Yes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Igen</translation>
     </message>
     <message id="Connecting to Logger on COM ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Csatlakozás az adatgyűjtőhöz a következő COM porton: </translation>
     </message>
     <message id="Checking Battery Status">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Akkumulátor állapotának ellenőrzése</translation>
     </message>
     <message id="Measuring Battery Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Akkumulátorfeszültség mérése</translation>
     </message>
     <message id="An error occurred while retrieving the Battery Voltage from the Logger.  Please contact Support for assistance.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba történt az akkumulátorfeszültség lekérdezésekor az adatgyűjtőből.  Kérjük, forduljon segítségért az ügyfélszolgálathoz.</translation>
     </message>
     <message id=" Month(s) left">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> hónap van hátra</translation>
     </message>
     <message id="Cannot connect to Logger.  Check connections.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nem lehet csatlakozni az adatgyűjtőhöz.  Ellenőrizze a csatlakozásokat.  Kérjük, győződjön meg arról is, hogy nem fut PDA- vagy mobiltelefon-szinkronizáló szoftver, például ActiveSync, HotSync vagy TrueSync.</translation>
     </message>
     <message id="A different unit has been detected on the serial port.  As a result the calibration process has been aborted.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Más egység észlelhető a soros porton.  Emiatt a kalibrálási folyamat megszakadt.</translation>
     </message>
     <message id="The unit has been changed!  Please try again with the correct unit or click &quot;Close&quot; and try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az egység kicserélődött!  Kérjük, próbálja újra a megfelelő egységgel, vagy kattintson a "Bezárás" gombra, és próbálja újra.</translation>
     </message>
     <message id="Please press the Start Logging button on your Logger, then press OK to continue.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kérjük, nyomja meg az adatgyűjtő Start Logging gombját, majd a folytatáshoz nyomja meg az OK gombot.</translation>
     </message>
     <message id="A calibration error has occurred!  Check if the serial lead is connected properly and that the unit is plugged into the mains.  Please try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrálási hiba történt!  Ellenőrizze, hogy a soros kábel megfelelően csatlakozik-e, és hogy az egység csatlakozik-e a hálózatra.  Kérjük, próbálja újra.</translation>
     </message>
     <message id="Writing Calibration Value">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrációs érték írása</translation>
     </message>
     <message id="Please tick the box to confirm that you have a clean standard power supply, and select its frequency, before continuing.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A folytatás előtt kérjük, jelölje be a négyzetet annak megerősítésére, hogy tiszta, szabványos tápforrással rendelkezik, és válassza ki annak frekvenciáját.</translation>
     </message>
     <message id="Reading Setup Information from Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Beállítási adatok olvasása az adatgyűjtőből</translation>
     </message>
     <message id="6 Channels">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>6 csatorna</translation>
     </message>
     <message id="3 Channels">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>3 csatorna</translation>
     </message>
     <message id="2 Channels">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>2 csatorna</translation>
     </message>
     <message id="1 Channel">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>1 csatorna</translation>
     </message>
     <message id="N/A">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>N/A</translation>
     </message>
     <message id="V">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message id="A">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message id="You must enter the same value for the Calibration Voltage and the Calibration Current for this Logger, e.g. 230V and 230A.  Please change the values before continuing.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ennél az adatgyűjtőnél a kalibrációs feszültségnek és a kalibrációs áramnak azonos értéket kell megadnia, pl. 230V és 230A.  A folytatás előtt kérjük, módosítsa az értékeket.</translation>
     </message>
     <message id="Quorvane was unable to detect your Logger Model No.  Please contact your local distributor or Pellmor Ltd for more information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A Quorvane nem tudta megállapítani az adatgyűjtő típusszámát.  További információért kérjük, forduljon a helyi forgalmazóhoz vagy a Pellmor Ltd-hez.</translation>
     </message>
     <message id="Self Calibrating">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Önkalibrálás</translation>
     </message>
     <message id="Ready To Write Calibration Value into Logger!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kész a kalibrációs érték adatgyűjtőbe írására!</translation>
     </message>
     <message id="Successful">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sikeres</translation>
     </message>
     <message id="Would you like to save the Calibration Information for this Logger in the Calibration Manager database?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Szeretné menteni ennek az adatgyűjtőnek a kalibrációs adatait a Kalibrációkezelő adatbázisába?</translation>
     </message>
     <message id="Calibrated using Quorvane">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrálva a Quorvane programmal</translation>
     </message>
     <message id="An error occurred while adding the Calibration Information to the Calibration Manager Database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba történt a kalibrációs adatok Kalibrációkezelő adatbázisba való felvételekor.</translation>
     </message>
     <message id="COM Port">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>COM port</translation>
     </message>
     <message id="Found">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Megtalálva</translation>
     </message>
     <message id="Exists but is used by another Application">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Létezik, de egy másik alkalmazás használja</translation>
     </message>
     <message id="Logger Detected!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatgyűjtő észlelve!</translation>
     </message>
     <message id="Connected but invalid Serial Number">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Csatlakoztatva, de érvénytelen a sorozatszám</translation>
     </message>
     <message id="Not Found">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nem található</translation>
     </message>
     <message id="Error opening COM Port">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a COM port megnyitásakor</translation>
     </message>
     <message id="Error communicating with COM Port">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a COM porttal való kommunikáció során</translation>
     </message>
     <message id="Recovered">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Visszaállítva</translation>
     </message>
     <message id="bytes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>bájt.</translation>
     </message>
     <message id="The process has completed successfully.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A folyamat sikeresen befejeződött.</translation>
     </message>
     <message id="The Logger's Setup Information contains incorrect data.  Please attempt to Read Data from this Logger again.  If problems persist, please contact your local distributor or Pellmor Ltd. for more information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatgyűjtő beállítási adatai hibás adatokat tartalmaznak.  Kérjük, próbálja újra beolvasni az adatokat ebből az adatgyűjtőből.  Ha a probléma továbbra is fennáll, további információért kérjük, forduljon a helyi forgalmazóhoz vagy a Pellmor Ltd.-hez.</translation>
     </message>
     <message id="Read failed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az olvasás sikertelen</translation>
     </message>
     <message id="A Problem has occurred while opening the data file.  If this problem persists, please restart Quorvane and try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Probléma történt az adatfájl megnyitásakor.  Ha a probléma továbbra is fennáll, kérjük, indítsa újra a Quorvane programot, és próbálja újra.</translation>
     </message>
     <message id="If problems still occur, please contact Pellmor Ltd. for advice.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ha a probléma még mindig fennáll, tanácsért kérjük, forduljon a Pellmor Ltd.-hez.</translation>
     </message>
     <message id="Quorvane has opened the maximum number of Data Files and cannot download any more Loggers.  Please close files or restart Quorvane and try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A Quorvane megnyitotta a legtöbb megengedett adatfájlt, és nem tud több adatgyűjtőt letölteni.  Kérjük, zárjon be fájlokat, vagy indítsa újra a Quorvane programot, és próbálja újra.</translation>
     </message>
     <message id="Reading ID Information from Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Azonosító adatok olvasása az adatgyűjtőből</translation>
     </message>
     <message id="This Logger was setup for ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ez az adatgyűjtő erre lett beállítva: </translation>
     </message>
     <message id=", ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message id="however contains no recorded data.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>de nem tartalmaz rögzített adatot.</translation>
     </message>
     <message id="Querying Firmware Version from Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-verzió lekérdezése az adatgyűjtőből</translation>
     </message>
     <message id="Firmware Version could not be read.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A firmware-verzió nem olvasható be.</translation>
     </message>
     <message id="This Logger does not have the required firmware version for Reading Data at 9600bps.  Please contact Pellmor Ltd or your Local Distributor for advice.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ennek az adatgyűjtőnek nincs meg a 9600bps sebességű adatolvasáshoz szükséges firmware-verziója.  Tanácsért kérjük, forduljon a Pellmor Ltd-hez vagy a helyi forgalmazóhoz.</translation>
     </message>
     <message id="Start on connection and wraparound">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Indítás csatlakoztatáskor, körkörös rögzítés</translation>
     </message>
     <message id="Start on button press, stop when full">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Indítás gombnyomásra, leállítás, ha megtelt</translation>
     </message>
     <message id="Start on voltage connection, stop when full">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Indítás feszültség csatlakoztatásakor, leállítás, ha megtelt</translation>
     </message>
     <message id="OR">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>VAGY</translation>
     </message>
     <message id="Start on connection, stop when full">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Indítás csatlakoztatáskor, leállítás, ha megtelt</translation>
     </message>
     <message id="Averaging Period">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Átlagolási időszak</translation>
     </message>
     <message id="Setup at">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Beállítva</translation>
     </message>
     <message id="Threshold Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Küszöbfeszültség</translation>
     </message>
     <message id="Recording for">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rögzítés időtartama</translation>
     </message>
     <message id="The Battery Life on this Logger is low.  Are you sure you wish to continue?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatgyűjtő akkumulátora gyenge.  Biztosan folytatja?</translation>
     </message>
     <message id="The Battery Life on this Logger is outside the servicable parameters.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatgyűjtő akkumulátora kívül esik az üzemeltethető tartományon.</translation>
     </message>
     <message id="Do you wish to setup the connected IL720 with a Threshold Voltage of">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Be szeretné állítani a csatlakoztatott IL720 küszöbfeszültségét erre az értékre:</translation>
     </message>
     <message id="Do you wish to setup the connected">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Be szeretné állítani a csatlakoztatott</translation>
     </message>
     <message id="with an Averaging Period of">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>egységet ezzel az átlagolási időszakkal:</translation>
     </message>
     <message id="giving a Recording Period of">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>amely a következő rögzítési időtartamot adja:</translation>
     </message>
     <message id="(hrs:min:sec)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>(óra:perc:mp)</translation>
     </message>
     <message id="You are about to overwrite this Logger.  You will lose all previous data, are you sure you want to continue?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Felül fogja írni ezt az adatgyűjtőt.  Minden korábbi adat elvész. Biztosan folytatja?</translation>
     </message>
     <message id="You have not entered all of the details. Are you sure you want to continue?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nem adott meg minden adatot. Biztosan folytatja?</translation>
     </message>
     <message id="You have selected to Setup an">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A beállításra kiválasztott típus:</translation>
     </message>
     <message id=" however the connected model is an">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> azonban a csatlakoztatott típus:</translation>
     </message>
     <message id="Your Setup options will be changed to match the connected model.  Please review your Setup options to ensure they are correct.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A beállítási lehetőségek a csatlakoztatott típushoz igazodva módosulnak.  Kérjük, ellenőrizze a beállítási lehetőségeket, hogy helyesek-e.</translation>
     </message>
     <message id="Three consecutive attempts to program this Logger were unsuccessful.  Please refer to the help file.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatgyűjtő programozása háromszor egymás után sikertelen volt.  Kérjük, olvassa el a súgófájlt.</translation>
     </message>
     <message id="Write failed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az írás sikertelen</translation>
     </message>
     <message id="Write successful">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az írás sikeres</translation>
     </message>
     <message id="Setup written to">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A beállítás írásának helye:</translation>
     </message>
     <message id="Writing Setup Information to Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Beállítási adatok írása az adatgyűjtőbe</translation>
     </message>
     <message id="The current Calibration settings for this unit do not allow a Threshold Voltage to be set.  Please contact Pellmor Ltd for further advice.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az egység jelenlegi kalibrációs beállításai nem teszik lehetővé küszöbfeszültség beállítását.  További tanácsért kérjük, forduljon a Pellmor Ltd-hez.</translation>
     </message>
     <message id="The current Calibration settings for this unit do not allow a Threshold Voltage higher than">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az egység jelenlegi kalibrációs beállításai nem teszik lehetővé ennél nagyobb küszöbfeszültséget:</translation>
     </message>
     <message id="Please contact Pellmor Ltd for further advice.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>További tanácsért kérjük, forduljon a Pellmor Ltd-hez.</translation>
     </message>
     <message id="attempt">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>kísérlet</translation>
     </message>
     <message id="Verifying Setup Information in Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Beállítási adatok ellenőrzése az adatgyűjtőben</translation>
     </message>
     <message id="Blank Setup String">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Üres beállítási karakterlánc</translation>
     </message>
     <message id="Reading from the Logger will overwrite this setup. Are you sure?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatgyűjtőből való olvasás felülírja ezt a beállítást. Biztosan?</translation>
     </message>
     <message id="Read successful">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az olvasás sikeres</translation>
     </message>
     <message id="Setup read from">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A beállítás olvasásának helye:</translation>
     </message>
     <message id="Reading Serial No from Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sorozatszám olvasása az adatgyűjtőből</translation>
     </message>
     <message id="-">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message id="&lt;&lt; Back">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Vissza</translation>
     </message>
     <message id="Calibrate Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatgyűjtő kalibrálása</translation>
     </message>
     <message id="Exit Calibration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kilépés a kalibrálásból</translation>
     </message>
     <message id="Calibration Wizard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrációs varázsló</translation>
     </message>
     <message id="The Calibration Wizard allows you to recalibrate your Logger with a clean standard power supply.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A Kalibrációs varázslóval tiszta, szabványos tápforrás segítségével újrakalibrálhatja adatgyűjtőjét.</translation>
     </message>
     <message id="Select the frequency of your supply and confirm that it is a clean standard supply.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Válassza ki a tápforrás frekvenciáját, és erősítse meg, hogy az tiszta, szabványos forrás.</translation>
     </message>
     <message id="I have a clean standard power supply">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tiszta, szabványos tápforrással rendelkezem</translation>
     </message>
     <message id="Then connect your Logger to the PC with the serial lead and press 'Next'.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ezután csatlakoztassa az adatgyűjtőt a soros kábellel a számítógéphez, és nyomja meg a 'Tovább' gombot.</translation>
     </message>
     <message id="Next &gt;&gt;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tovább &gt;&gt;</translation>
     </message>
     <message id="Please wait while Quorvane attempts to connect to your Logger...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kérjük, várjon, amíg a Quorvane megpróbál csatlakozni az adatgyűjtőhöz...</translation>
     </message>
     <message id="Please confirm the Calibration Voltage and/or Current for your Logger below.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kérjük, erősítse meg alább az adatgyűjtő kalibrációs feszültségét és/vagy áramát.</translation>
     </message>
     <message id="Calibration Voltage:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrációs feszültség:</translation>
     </message>
     <message id="Calibration Current:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrációs áram:</translation>
     </message>
     <message id="When you are satisfied with your selected Calibration values, press Next to continue.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ha elégedett a kiválasztott kalibrációs értékekkel, a folytatáshoz nyomja meg a Tovább gombot.</translation>
     </message>
     <message id="Connect the Logger into the reference voltage and/or current power supply.  Press the Calibrate button to calibrate your Logger with your selected values.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Csatlakoztassa az adatgyűjtőt a referenciafeszültség- és/vagy referenciaáram-forráshoz.  Az adatgyűjtő kiválasztott értékekkel való kalibrálásához nyomja meg a Kalibrálás gombot.</translation>
     </message>
     <message id="IMPORTANT:  If your Logger has a Start button, PRESS and HOLD it before and during calibration!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>FONTOS:  Ha az adatgyűjtőn van Start gomb, NYOMJA MEG és TARTSA LENYOMVA a kalibrálás előtt és alatt!</translation>
     </message>
     <message id="Hex:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hex:</translation>
     </message>
     <message id="Dec:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dec:</translation>
     </message>
     <message id="The Logger has been calibrated.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatgyűjtő kalibrálása megtörtént.</translation>
     </message>
     <message id="To keep a permanent record of the Logger calibration settings, use the Print Report function.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatgyűjtő kalibrációs beállításainak tartós rögzítéséhez használja a Jelentés nyomtatása funkciót.</translation>
     </message>
     <message id="Print Report">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Jelentés nyomtatása</translation>
     </message>
     <message id="Print Preview">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomtatási kép</translation>
     </message>
     <message id="Print Setup">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomtatóbeállítás</translation>
     </message>
     <message id="Calibrate another Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Másik adatgyűjtő kalibrálása</translation>
     </message>
     <message id="Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Információ</translation>
     </message>
     <message id="Cannot connect to Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nem lehet csatlakozni az adatgyűjtőhöz</translation>
     </message>
     <message id="PROGRAM_NAME is unable to connect to your Logger on the COM Port specified">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A PROGRAM_NAME nem tud csatlakozni az adatgyűjtőhöz a megadott COM porton</translation>
     </message>
     <message id="PROGRAM_NAME is unable to connect to your Logger on the COM Port specified.  This may be because:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A PROGRAM_NAME nem tud csatlakozni az adatgyűjtőhöz a megadott COM porton.  Ennek oka lehet:</translation>
     </message>
     <message id="If you are using a USB Logger or a USB-&gt;RS-232 Converter, please run the Automatic COM Port Detection Wizard below to ensure that the COM Port assigned has not changed.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ha USB-s adatgyűjtőt vagy USB-&gt;RS-232 átalakítót használ, kérjük, futtassa az alábbi Automatikus COM port-észlelő varázslót, hogy megbizonyosodjon arról, hogy a hozzárendelt COM port nem változott.</translation>
     </message>
     <message id="Run the Automatic COM Port Detection Wizard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az Automatikus COM port-észlelő varázsló futtatása</translation>
     </message>
     <message id="Continue">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Folytatás</translation>
     </message>
     <message id="&amp;Help">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Súgó</translation>
     </message>
     <message id="Data Recovery">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adat-visszaállítás</translation>
     </message>
     <message id="Data Recovery should be used when you have a Logger which contains data, but PROGRAM_NAME will not let you download that information.&#10;&#10;Please note that Data Recovery will retrieve ALL data from the Logger, so you may receive data from previous logging sessions.&#10;&#10;Once Data Recovery is complete please select Read Data as normal to read from the Logger.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az adat-visszaállítást akkor kell használni, ha az adatgyűjtő adatokat tartalmaz, de a PROGRAM_NAME nem engedi letölteni azokat.
+
+Felhívjuk figyelmét, hogy az adat-visszaállítás MINDEN adatot lekér az adatgyűjtőből, így korábbi rögzítési munkamenetek adatait is megkaphatja.
+
+Az adat-visszaállítás befejezése után kérjük, a szokásos módon válassza az Adatok olvasása parancsot az adatgyűjtő kiolvasásához.</translation>
     </message>
     <message id="Step 1.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>1. lépés</translation>
     </message>
     <message id="Remove and replace the battery in the Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vegye ki, majd tegye vissza az adatgyűjtő elemét</translation>
     </message>
     <message id="Step 2.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>2. lépés</translation>
     </message>
     <message id="Click this button">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kattintson erre a gombra</translation>
     </message>
     <message id="Step 3.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>3. lépés</translation>
     </message>
     <message id="Unit = ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Egység = </translation>
     </message>
     <message id="Step 4.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>4. lépés</translation>
     </message>
     <message id="Writing settings to unit">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Beállítások írása az egységbe</translation>
     </message>
     <message id="Step 5.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>5. lépés</translation>
     </message>
     <message id="Verifying changes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Módosítások ellenőrzése</translation>
     </message>
     <message id="Step 6.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>6. lépés</translation>
     </message>
     <message id="Click here to Exit">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kattintson ide a kilépéshez</translation>
     </message>
     <message id="Automatic COM Port Detection Wizard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Automatikus COM port-észlelő varázsló</translation>
     </message>
     <message id="Automatically detect which COM Port your Logger is connected to">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Annak automatikus észlelése, hogy az adatgyűjtő melyik COM porthoz csatlakozik</translation>
     </message>
     <message id="PROGRAM_NAME is now automatically detecting which COM Ports are available on your PC.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A PROGRAM_NAME most automatikusan észleli, hogy mely COM portok érhetők el a számítógépen.</translation>
     </message>
     <message id="Please note that if a COM Port is already being used by another device such as a Mobile Phone or PDA, or synchronisation software such as ActiveSync, HotSync or TrueSync, it will not be available.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Felhívjuk figyelmét, hogy ha egy COM portot már használ egy másik eszköz, például mobiltelefon vagy PDA, vagy szinkronizáló szoftver, például ActiveSync, HotSync vagy TrueSync, akkor az nem lesz elérhető.</translation>
     </message>
     <message id="Checking COM Ports...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>COM portok ellenőrzése...</translation>
     </message>
     <message id="Results">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Eredmények</translation>
     </message>
     <message id="PROGRAM_NAME is now automatically checking your COM Ports for connected Loggers.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A PROGRAM_NAME most automatikusan ellenőrzi a COM portokon csatlakoztatott adatgyűjtőket.</translation>
     </message>
     <message id="COM Ports have been found, but are already in use by another device or application">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Találhatók COM portok, de ezeket már egy másik eszköz vagy alkalmazás használja</translation>
     </message>
     <message id="The following COM Port(s) were found on your PC, however they are currently unavailable due to being used by another device or application.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A számítógépen a következő COM port(ok) találhatók, de jelenleg nem érhetők el, mert egy másik eszköz vagy alkalmazás használja őket.</translation>
     </message>
     <message id="This means that while COM Ports are available on your PC, they are already in use by something else.  This may be because:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ez azt jelenti, hogy bár a számítógépen vannak COM portok, ezeket már valami más használja.  Ennek oka lehet:</translation>
     </message>
     <message id="No COM Ports have been found">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nem található COM port</translation>
     </message>
     <message id="No COM Ports have been found on your PC.  A working COM Port is required before you can use PROGRAM_NAME with Loggers.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A számítógépen nem található COM port.  A PROGRAM_NAME adatgyűjtőkkel való használatához működő COM port szükséges.</translation>
     </message>
     <message id="This may be because:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ennek oka lehet:</translation>
     </message>
     <message id="No Loggers detected on your COM Ports">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nem észlelhető adatgyűjtő a COM portokon</translation>
     </message>
     <message id="No Loggers could be detected on any of the COM Port(s) found in your PC.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A számítógépen talált COM port(ok) egyikén sem észlelhető adatgyűjtő.</translation>
     </message>
     <message id="Your Logger has been successfully detected on:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatgyűjtő sikeresen észlelve itt:</translation>
     </message>
     <message id="You can now continue to use PROGRAM_NAME.  Please note that if you disconnect and reconnect a USB-&gt;RS-232 Adaptor, you may have to run this wizard again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Most már folytathatja a PROGRAM_NAME használatát.  Felhívjuk figyelmét, hogy ha leválaszt és újra csatlakoztat egy USB-&gt;RS-232 adaptert, előfordulhat, hogy újra futtatnia kell ezt a varázslót.</translation>
     </message>
     <message id="Please click Finish to continue using PROGRAM_NAME.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A PROGRAM_NAME további használatához kérjük, kattintson a Befejezés gombra.</translation>
     </message>
     <message id="Checking...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ellenőrzés...</translation>
     </message>
     <message id="Setup Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatgyűjtő beállítása</translation>
     </message>
     <message id="Recording Period">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rögzítési időtartam</translation>
     </message>
     <message id="Battery">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Akkumulátor</translation>
     </message>
     <message id=" Recording Period">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> Rögzítési időtartam</translation>
     </message>
     <message id="EN50160 (Rolling 10 minutes average)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>EN50160 (10 perces gördülő átlag)</translation>
     </message>
     <message id="Second(s)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>másodperc</translation>
     </message>
     <message id="Minute(s)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>perc</translation>
     </message>
     <message id="Maximum Recording Period:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Legnagyobb rögzítési időtartam:</translation>
     </message>
     <message id=" Battery Life ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> Akkumulátor élettartama </translation>
     </message>
     <message id="Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Feszültség</translation>
     </message>
     <message id="Phone Number">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonszám</translation>
     </message>
     <message id="Reference Number">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hivatkozási szám</translation>
     </message>
     <message id="Battery life unknown">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az akkumulátor élettartama ismeretlen</translation>
     </message>
     <message id="Setup modified but Setup not written">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A beállítás módosult, de nincs kiírva</translation>
     </message>
     <message id="This setup has not been written to a Logger. Do you want to exit?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ez a beállítás nincs kiírva adatgyűjtőbe. Ki szeretne lépni?</translation>
     </message>
     <message id="The dispatch documentation has not been printed. Do you want to print the docket now?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A szállítási dokumentáció nincs kinyomtatva. Kinyomtatja most a szállítólevelet?</translation>
     </message>
     <message id="RS-232 Terminal">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>RS-232 terminál</translation>
     </message>
     <message id="The Voltage Unbalance information is only available when viewing 3-Phase data from an:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A feszültség-aszimmetria adatai csak a következő eszköz 3 fázisú adatainak megtekintésekor érhetők el:</translation>
     </message>
     <message id="None">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs</translation>
     </message>
     <message id=" at ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> - </translation>
     </message>
     <message id="Data Analysis">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatelemzés</translation>
     </message>
     <message id="Total Readings per Channel">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Összes mérés csatornánként</translation>
     </message>
     <message id="Channel">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Csatorna</translation>
     </message>
     <message id="Ignoring">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kihagyás</translation>
     </message>
     <message id="Phase to Phase">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fázis-fázis</translation>
     </message>
     <message id="Overall Average Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Teljes átlagfeszültség</translation>
     </message>
     <message id="Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dátum</translation>
     </message>
     <message id="Time">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Idő</translation>
     </message>
     <message id="Comments">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Megjegyzések</translation>
     </message>
     <message id="P">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message id="avg">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>átl.</translation>
     </message>
     <message id="E">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message id="avg/Hour">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>átl./óra</translation>
     </message>
     <message id="ETotal">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>EÖssz.</translation>
     </message>
     <message id=" days ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> nap </translation>
     </message>
     <message id="Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Áram</translation>
     </message>
     <message id="Voltage/Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Feszültség/áram</translation>
     </message>
     <message id="Duration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Időtartam</translation>
     </message>
     <message id="Percent Duration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Időtartam százalékban</translation>
     </message>
     <message id="No. of Readings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mérések száma</translation>
     </message>
     <message id="Hide currents with zero duration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nulla időtartamú áramok elrejtése</translation>
     </message>
     <message id="Hide values with zero duration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nulla időtartamú értékek elrejtése</translation>
     </message>
     <message id="Hide voltages with zero duration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nulla időtartamú feszültségek elrejtése</translation>
     </message>
     <message id="days">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>nap</translation>
     </message>
     <message id="weeks">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>hét</translation>
     </message>
     <message id=" x Channel ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> x csatorna </translation>
     </message>
     <message id="Energy Hourly Total">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Óránkénti összes energia</translation>
     </message>
     <message id="Logged Data">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rögzített adatok</translation>
     </message>
     <message id="Data Point">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatpont</translation>
     </message>
     <message id="Voltage Unbalance (Exact Method)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Feszültség-aszimmetria (pontos módszer)</translation>
     </message>
     <message id="%">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message id="EN50160">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>EN50160</translation>
     </message>
     <message id=" Seconds">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> másodperc</translation>
     </message>
     <message id=" Minutes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> perc</translation>
     </message>
     <message id="Nominal 1:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Névleges 1:</translation>
     </message>
     <message id="Nominal 2:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Névleges 2:</translation>
     </message>
     <message id="Recording Mode">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rögzítési mód</translation>
     </message>
     <message id="Recording Method">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rögzítési módszer</translation>
     </message>
     <message id="Logger Type">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatgyűjtő típusa</translation>
     </message>
     <message id="Number of Channels Used">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Használt csatornák száma</translation>
     </message>
     <message id="Percent">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Százalék</translation>
     </message>
     <message id="Amps">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Amper</translation>
     </message>
     <message id="Volts/Amps">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Volt/amper</translation>
     </message>
     <message id="Volts">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Volt</translation>
     </message>
     <message id="nom">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>névl.</translation>
     </message>
     <message id="V/A">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>V/A</translation>
     </message>
     <message id="Readings within">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mérések ezen belül:</translation>
     </message>
     <message id="+/-">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>+/-</translation>
     </message>
     <message id="to">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message id="of">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>/</translation>
     </message>
     <message id="UT">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>FT</translation>
     </message>
     <message id="LT">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>AT</translation>
     </message>
     <message id="Varilog Channel Selection">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Varilog csatornaválasztás</translation>
     </message>
     <message id="Transparent Window">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Átlátszó ablak</translation>
     </message>
     <message id="Display all Max &amp;&amp; Min">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Minden max. &amp;&amp; min. megjelenítése</translation>
     </message>
     <message id="Display Avg only">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Csak az átlag megjelenítése</translation>
     </message>
     <message id="Displayed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Megjelenítve</translation>
     </message>
     <message id="Channel Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Csatornabeállítások</translation>
     </message>
     <message id="Comment">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Megjegyzés</translation>
     </message>
     <message id="Add Comment">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Megjegyzés hozzáadása</translation>
     </message>
     <message id="Comment:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Megjegyzés:</translation>
     </message>
     <message id="Channel:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Csatorna:</translation>
     </message>
     <message id="Copy Data Analysis to Clipboard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatelemzés másolása a vágólapra</translation>
     </message>
     <message id="Hide first">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az első</translation>
     </message>
     <message id="value(s) at graph-start when calculating Statistics">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>érték elrejtése a grafikon elején a statisztika számításakor</translation>
     </message>
     <message id="To disable the &quot;Hide values at graph-start when calculating Statistics&quot; option, please to go the Graphs tab in Tools-&gt;Options.  Please note that you must reopen any currently open Quorvane data files for changes to take place.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A "Grafikon eleji értékek elrejtése a statisztika számításakor" beállítás kikapcsolásához kérjük, lépjen az Eszközök-&gt;Beállítások Grafikonok lapjára.  Felhívjuk figyelmét, hogy a módosítások érvénybe lépéséhez újra meg kell nyitnia minden jelenleg megnyitott Quorvane adatfájlt.</translation>
     </message>
     <message id="Go to Date/Time">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ugrás dátumra/időre</translation>
     </message>
     <message id="Export Duration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Időtartam exportálása</translation>
     </message>
     <message id="&lt;/b&gt;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;/b&gt;</translation>
     </message>
     <message id="Please select which Date/Time you wish to view on the Graph/Data List.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kérjük, válassza ki, melyik dátumot/időt szeretné megtekinteni a grafikonon/adatlistában.</translation>
     </message>
     <message id="Averaging Start Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Átlagolás kezdő dátuma</translation>
     </message>
     <message id="Averaging Stop Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Átlagolás záró dátuma</translation>
     </message>
     <message id="Compare Graphs">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikonok összehasonlítása</translation>
     </message>
     <message id="Scroll Time Base">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Időalap görgetése</translation>
     </message>
     <message id="Cross Cursor">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Szálkereszt</translation>
     </message>
     <message id="Zoom In">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nagyítás</translation>
     </message>
     <message id="Zoom Out">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kicsinyítés</translation>
     </message>
     <message id="Show / Hide Tolerance">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tűréshatár megjelenítése / elrejtése</translation>
     </message>
     <message id="Show / Hide Marker 1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>1. jelölő megjelenítése / elrejtése</translation>
     </message>
     <message id="Show / Hide Marker 2">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>2. jelölő megjelenítése / elrejtése</translation>
     </message>
     <message id="Show / Hide Average">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Átlag megjelenítése / elrejtése</translation>
     </message>
     <message id="Ph to N">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>F-N</translation>
     </message>
     <message id="Ph to Ph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>F-F</translation>
     </message>
     <message id="Graph Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikon adatai</translation>
     </message>
     <message id="Show / Hide Graph Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikon adatainak megjelenítése / elrejtése</translation>
     </message>
     <message id="Graph Options">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikonbeállítások</translation>
     </message>
     <message id="Graphs">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikonok</translation>
     </message>
     <message id="Graph Information - Channel 1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikon adatai - 1. csatorna</translation>
     </message>
     <message id="&lt;br&gt;1&lt;br&gt;2&lt;br&gt;1-2&lt;br&gt;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;1&lt;br&gt;2&lt;br&gt;1-2&lt;br&gt;</translation>
     </message>
     <message id="Current Channels">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Áramcsatornák</translation>
     </message>
     <message id="Voltage Channels">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Feszültségcsatornák</translation>
     </message>
     <message id="Statistics">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Statisztika</translation>
     </message>
     <message id="Customer Info">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ügyféladatok</translation>
     </message>
     <message id="Interruption Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kimaradás-adatgyűjtő</translation>
     </message>
     <message id="Off">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ki</translation>
     </message>
     <message id="On">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Be</translation>
     </message>
     <message id="Hide Last Event">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Utolsó esemény elrejtése</translation>
     </message>
     <message id="Data Includes all Events">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatok minden eseményt tartalmaznak</translation>
     </message>
     <message id="Total Readings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Összes mérés</translation>
     </message>
     <message id="Voltage Threshold">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Feszültségküszöb</translation>
     </message>
     <message id="No. Channels Used">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Használt csatornák száma</translation>
     </message>
     <message id=" Customer Details">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> Ügyfél adatai</translation>
     </message>
     <message id="Phone No">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonszám</translation>
     </message>
     <message id="Interruption Start">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kimaradás kezdete</translation>
     </message>
     <message id="Interruption End">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kimaradás vége</translation>
     </message>
     <message id="Interruption Duration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kimaradás időtartama</translation>
     </message>
     <message id="50/60Hz">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>50/60Hz</translation>
     </message>
     <message id="1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message id="Supply Status">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tápellátás állapota</translation>
     </message>
     <message id="Data Ignores Final Event">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatok figyelmen kívül hagyják az utolsó eseményt</translation>
     </message>
     <message id="Save Data">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatok mentése</translation>
     </message>
     <message id="Export Data">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatok exportálása</translation>
     </message>
     <message id="Text File">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Szövegfájl</translation>
     </message>
     <message id="Unable to write the file">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl nem írható</translation>
     </message>
     <message id="This data was read from a Logger, but was not saved.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ezek az adatok egy adatgyűjtőből lettek kiolvasva, de nincsenek mentve.</translation>
     </message>
     <message id="Would you like to save it?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Szeretné menteni?</translation>
     </message>
     <message id="Do you want to save the changes you made to">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Menti a módosításokat ebben:</translation>
     </message>
     <message id="Print the statistical measures calculated">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A kiszámított statisztikai mutatók nyomtatása</translation>
     </message>
     <message id="Current/Time Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Áram/idő grafikon</translation>
     </message>
     <message id="Print the current/time graph of the area currently shown on screen">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A képernyőn jelenleg látható terület áram/idő grafikonjának nyomtatása</translation>
     </message>
     <message id="Voltage and Current/Time Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Feszültség és áram/idő grafikon</translation>
     </message>
     <message id="Print the voltage and current/time graph of the area currently shown on screen">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A képernyőn jelenleg látható terület feszültség és áram/idő grafikonjának nyomtatása</translation>
     </message>
     <message id="Voltage/Time Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Feszültség/idő grafikon</translation>
     </message>
     <message id="Print the voltage/time graph of the area currently shown on screen">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A képernyőn jelenleg látható terület feszültség/idő grafikonjának nyomtatása</translation>
     </message>
     <message id="Print the statistics chart and statistical measures calculated">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A statisztikai diagram és a kiszámított statisztikai mutatók nyomtatása</translation>
     </message>
     <message id="Sorry, range specified is invalid">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sajnos a megadott tartomány érvénytelen</translation>
     </message>
     <message id="Data List">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatlista</translation>
     </message>
     <message id="Interruption Logger Files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kimaradás-adatgyűjtő fájlok</translation>
     </message>
     <message id="To Zoom In, select the Top-Left of the area you wish to Zoom In on in the Graph by Left-Clicking and Holding using the mouse.  Then move the mouse cursor to the Bottom-Right of the area you wish to Zoom In on and release the Left mouse button.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nagyításhoz jelölje ki a grafikonon a nagyítani kívánt terület bal felső sarkát a bal egérgomb lenyomásával és nyomva tartásával.  Ezután vigye az egérmutatót a nagyítani kívánt terület jobb alsó sarkába, és engedje fel a bal egérgombot.</translation>
     </message>
     <message id="To Zoom Out, either press the Zoom Out button or select a point on the graph and Left-Click and Hold using the mouse.  Then move the mouse up and left and release the Left mouse button.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kicsinyítéshez nyomja meg a Kicsinyítés gombot, vagy jelöljön ki egy pontot a grafikonon a bal egérgomb lenyomásával és nyomva tartásával.  Ezután mozgassa az egeret felfelé és balra, és engedje fel a bal egérgombot.</translation>
     </message>
     <message id="To Pan the Graph View, hold down the Right mouse button and move the mouse accordingly.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A grafikon nézetének eltolásához tartsa lenyomva a jobb egérgombot, és mozgassa az egeret a kívánt irányba.</translation>
     </message>
     <message id="Legend Position">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Jelmagyarázat helye</translation>
     </message>
     <message id="Cursor Position:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzor helye:</translation>
     </message>
     <message id="Estimated Voltage:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Becsült feszültség:</translation>
     </message>
     <message id="Power Factor:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Teljesítménytényező:</translation>
     </message>
     <message id="Stacking Order">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rétegzési sorrend</translation>
     </message>
     <message id="Energy Total">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Összes energia</translation>
     </message>
     <message id="Cost per kWh:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Költség kWh-nként:</translation>
     </message>
     <message id="An error has occured while calculating the Power information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba történt a teljesítményadatok számításakor.</translation>
     </message>
     <message id="An error has occured while calculating the Energy information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba történt az energiaadatok számításakor.</translation>
     </message>
     <message id="---">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>---</translation>
     </message>
     <message id="Logger Data">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatgyűjtő adatai</translation>
     </message>
     <message id="Exporting recordings is not available in this version.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A felvételek exportálása ebben a verzióban nem érhető el.</translation>
     </message>
     <message id="Varilog Files (*.vld)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Varilog fájlok (*.vld)</translation>
     </message>
     <message id="Hide zeroes at graph-end">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nullák elrejtése a grafikon végén</translation>
     </message>
     <message id="Zoom to Fit">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Igazítás az ablakhoz</translation>
     </message>
     <message id="Show Comments">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Megjegyzések megjelenítése</translation>
     </message>
     <message id="Comment any Anomalous Readings outisde Tolerances on Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Megjegyzés fűzése a grafikonon minden tűréshatáron kívüli rendellenes méréshez</translation>
     </message>
     <message id="Copy Information to Clipboard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatok másolása a vágólapra</translation>
     </message>
     <message id="Current Range">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Áramtartomány</translation>
     </message>
     <message id="Calibration Values">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrációs értékek</translation>
     </message>
     <message id="Reference No">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hivatkozási szám</translation>
     </message>
     <message id="Are you sure you wish to Comment any Anomalous Readings outisde Tolerances on the Graph?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Biztosan megjegyzést szeretne fűzni a grafikonon minden tűréshatáron kívüli rendellenes méréshez?</translation>
     </message>
     <message id="Please note that this will delete any Graph Comments you have added.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Felhívjuk figyelmét, hogy ez törli az Ön által hozzáadott összes grafikonmegjegyzést.</translation>
     </message>
     <message id="An error occurred while locating the Comment.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba történt a megjegyzés megkeresésekor.</translation>
     </message>
     <message id="Are you sure you want to delete this comment.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Biztosan törölni szeretné ezt a megjegyzést.</translation>
     </message>
     <message id="The file could not be written:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl nem írható:</translation>
     </message>
     <message id="Your Data has been successfully Exported.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatok exportálása sikerült.</translation>
     </message>
     <message id="Text File (*.txt)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Szövegfájl (*.txt)</translation>
     </message>
     <message id="Unable to save">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nem menthető</translation>
     </message>
     <message id="Export Voltage Unbalance">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Feszültség-aszimmetria exportálása</translation>
     </message>
     <message id="Your Voltage Unbalance data has been exported.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A feszültség-aszimmetria adatai exportálva.</translation>
     </message>
     <message id="Quorvane Statistics">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane statisztika</translation>
     </message>
     <message id="You have chosen to Print/Preview the All in One Summary with:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az összevont összesítő nyomtatását/megtekintését választotta a következőkkel:</translation>
     </message>
     <message id="- Your selection of Voltage/Current Channels from the Graph section">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>- a Grafikon részben kiválasztott feszültség-/áramcsatornák</translation>
     </message>
     <message id="If you would like to change these options, please select 'No' and return to the Graphs and Statistics sections to change your selection.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ha módosítani szeretné ezeket a beállításokat, kérjük, válassza a 'Nem' lehetőséget, és a Grafikonok és Statisztika részben módosítsa a kijelölést.</translation>
     </message>
     <message id="Would you like to proceed?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Szeretné folytatni?</translation>
     </message>
     <message id="Quorvane All in One Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane összevont összesítő</translation>
     </message>
     <message id="Printing the Data List will create approximately">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatlista nyomtatása körülbelül ennyi oldalt eredményez:</translation>
     </message>
     <message id="pages.  Are you sure you want to do this?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>oldal.  Biztosan ezt szeretné?</translation>
     </message>
     <message id="Quorvane Data List">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane adatlista</translation>
     </message>
     <message id="Quorvane Duration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane időtartam</translation>
     </message>
     <message id="Quorvane Voltage Unbalance Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane feszültség-aszimmetria grafikon</translation>
     </message>
     <message id="Quorvane Power Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane teljesítménygrafikon</translation>
     </message>
     <message id="Quorvane Energy Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane energiagrafikon</translation>
     </message>
     <message id="All in One Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Összevont összesítő</translation>
     </message>
     <message id="Voltage Unbalance Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Feszültség-aszimmetria grafikon</translation>
     </message>
     <message id="Power Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Teljesítménygrafikon</translation>
     </message>
     <message id="Energy Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Energiagrafikon</translation>
     </message>
     <message id="Zoom lower voltage range">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Alsó feszültségtartomány nagyítása</translation>
     </message>
     <message id="Zoom upper voltage range">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Felső feszültségtartomány nagyítása</translation>
     </message>
     <message id="Statistics Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Statisztikai adatok</translation>
     </message>
     <message id="Show / Hide Statistics">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Statisztika megjelenítése / elrejtése</translation>
     </message>
     <message id="Current Statistics">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Áramstatisztika</translation>
     </message>
     <message id="Voltage Statistics">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Feszültségstatisztika</translation>
     </message>
     <message id="Readings within 2% Voltage Unbalance:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mérések a 2%-os feszültség-aszimmetrián belül:</translation>
     </message>
     <message id="Readings outside 2% Voltage Unbalance:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mérések a 2%-os feszültség-aszimmetrián kívül:</translation>
     </message>
     <message id="Voltage Unbalance:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Feszültség-aszimmetria:</translation>
     </message>
     <message id="An error has occured while calculating the Exact Voltage Unbalance information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba történt a pontos feszültség-aszimmetria adatainak számításakor.</translation>
     </message>
     <message id="An error has occured while calculating the Simple Voltage Unbalance information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba történt az egyszerűsített feszültség-aszimmetria adatainak számításakor.</translation>
     </message>
     <message id="An error has occured while calculating the Voltage Unbalance information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba történt a feszültség-aszimmetria adatainak számításakor.</translation>
     </message>
     <message id="Page">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Oldal</translation>
     </message>
     <message id="Quorvane Calibration Report">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane kalibrációs jelentés</translation>
     </message>
     <message id="No. of Channels">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Csatornák száma</translation>
     </message>
     <message id="Old Unit ID">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Régi egységazonosító</translation>
     </message>
     <message id="New Unit ID">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Új egységazonosító</translation>
     </message>
     <message id="Channel %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1. csatorna</translation>
     </message>
     <message id="Calibration Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrációs adatok</translation>
     </message>
     <message id="Calibration Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrációs feszültség</translation>
     </message>
     <message id="Calibration Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrációs áram</translation>
     </message>
     <message id="Nominal Value">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Névleges érték</translation>
     </message>
     <message id="Page ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Oldal </translation>
     </message>
     <message id="OVERDUE">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>LEJÁRT</translation>
     </message>
     <message id="Quorvane Database Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane adatbázis-összesítő</translation>
     </message>
     <message id="Setup Summary:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Beállítási összesítő:</translation>
     </message>
     <message id="From:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Feladó:</translation>
     </message>
     <message id="Dispatch Date:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Szállítás dátuma:</translation>
     </message>
     <message id="Reference Number:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hivatkozási szám:</translation>
     </message>
     <message id="Name:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Név:</translation>
     </message>
     <message id="Address:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cím:</translation>
     </message>
     <message id="Phone:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon:</translation>
     </message>
     <message id="Reference No:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hivatkozási szám:</translation>
     </message>
     <message id="Filename:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fájlnév:</translation>
     </message>
     <message id="Logger Setup Date:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatgyűjtő beállításának dátuma:</translation>
     </message>
     <message id="Total Readings:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Összes mérés:</translation>
     </message>
     <message id="First Event Date:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Első esemény dátuma:</translation>
     </message>
     <message id="Last Event Date:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Utolsó esemény dátuma:</translation>
     </message>
     <message id="Threshold Voltage:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Küszöbfeszültség:</translation>
     </message>
     <message id="Serial No:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sorozatszám:</translation>
     </message>
     <message id="Model No:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Típusszám:</translation>
     </message>
     <message id="Unit ID:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Egységazonosító:</translation>
     </message>
     <message id="Quorvane Voltage/Time Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane feszültség/idő grafikon</translation>
     </message>
     <message id="Data Includes All Events">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatok minden eseményt tartalmaznak</translation>
     </message>
     <message id="Displayed Voltage:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Megjelenített feszültség:</translation>
     </message>
     <message id="Phase to Neutral">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fázis-nulla</translation>
     </message>
     <message id="Current Range:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Áramtartomány:</translation>
     </message>
     <message id=" &lt; ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> &lt; </translation>
     </message>
     <message id="and">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>és</translation>
     </message>
     <message id="Phase to Phase Statistics:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fázis-fázis statisztika:</translation>
     </message>
     <message id="Phase to Neutral Statistics:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fázis-nulla statisztika:</translation>
     </message>
     <message id="Current Statistics:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Áramstatisztika:</translation>
     </message>
     <message id="Voltage and Current Statistics:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Feszültség- és áramstatisztika:</translation>
     </message>
     <message id="Voltage Statistics:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Feszültségstatisztika:</translation>
     </message>
     <message id="min">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>min.</translation>
     </message>
     <message id="max">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>max.</translation>
     </message>
     <message id="Recording Method:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rögzítési módszer:</translation>
     </message>
     <message id="No. Channels:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Csatornák száma:</translation>
     </message>
     <message id="Averaging Start Date:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Átlagolás kezdő dátuma:</translation>
     </message>
     <message id="Averaging Stop Date:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Átlagolás záró dátuma:</translation>
     </message>
     <message id="Notes:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Megjegyzések:</translation>
     </message>
     <message id="Min:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Min.:</translation>
     </message>
     <message id="Avg:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Átl.:</translation>
     </message>
     <message id="Max:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Max.:</translation>
     </message>
     <message id="Total Hourly Energy:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Óránkénti összes energia:</translation>
     </message>
     <message id="Cost/Hour:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Költség/óra:</translation>
     </message>
     <message id="An error occurred while accessing the Company Logo.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba történt a cégembléma elérésekor.</translation>
     </message>
     <message id="Please contact Pellmor Ltd for support.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Támogatásért kérjük, forduljon a Pellmor Ltd-hez.</translation>
     </message>
     <message id="Select Paper Size">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Papírméret kiválasztása</translation>
     </message>
     <message id="Please select below the Paper Size you use for printing onto.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kérjük, válassza ki alább a nyomtatáshoz használt papírméretet.</translation>
     </message>
     <message id="Please select your Paper Size before continuing.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A folytatás előtt kérjük, válassza ki a papírméretet.</translation>
     </message>
     <message id="Printing">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomtatás</translation>
     </message>
     <message id=" Currently Printing ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> Nyomtatás folyamatban </translation>
     </message>
     <message id="Preparing ...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Előkészítés ...</translation>
     </message>
     <message id="Print/Preview Options">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomtatási/megtekintési beállítások</translation>
     </message>
     <message id="All data values sampled">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Minden mintavételezett adatérték</translation>
     </message>
     <message id="Selected range">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kijelölt tartomány</translation>
     </message>
     <message id="Print Out of Tolerance values in Colour">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tűréshatáron kívüli értékek színes nyomtatása</translation>
     </message>
     <message id="Do not ask this question again">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ne kérdezze meg többé</translation>
     </message>
     <message id="To:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Címzett:</translation>
     </message>
     <message id="Report Preview">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Jelentés megtekintése</translation>
     </message>
     <message id="0%">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>0%</translation>
     </message>
     <message id="Zoom">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nagyítás</translation>
     </message>
     <message id="Select a page from 1 to %d">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Válasszon oldalt 1 és %d között</translation>
     </message>
     <message id="Go to page &gt;&gt;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ugrás az oldalra &gt;&gt;</translation>
     </message>
     <message id="Your Report could not be saved.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A jelentést nem sikerült menteni.</translation>
     </message>
     <message id="Save Report">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Jelentés mentése</translation>
     </message>
     <message id="Your Report has been saved.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A jelentés mentése megtörtént.</translation>
     </message>
     <message id="Quorvane was unable to locate the PDF Export Filter.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A Quorvane nem találta a PDF exportszűrőt.</translation>
     </message>
     <message id="Save Report to PDF">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Jelentés mentése PDF-be</translation>
     </message>
     <message id="Your Report has been saved to PDF.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A jelentés PDF-be mentése megtörtént.</translation>
     </message>
     <message id="Version ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Verzió </translation>
     </message>
     <message id="Copyright Notices">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Szerzői jogi közlemények</translation>
     </message>
     <message id="Calibration Correction:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrációkorrekció:</translation>
     </message>
     <message id="Information:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Információ:</translation>
     </message>
     <message id="Firmware:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware:</translation>
     </message>
     <message id="Retrieve Information from Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatok lekérése az adatgyűjtőből</translation>
     </message>
     <message id="File Version">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fájlverzió</translation>
     </message>
     <message id="Data Version">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatverzió</translation>
     </message>
     <message id="File Error">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fájlhiba</translation>
     </message>
     <message id="Not Available">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nem érhető el</translation>
     </message>
     <message id="About">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Névjegy</translation>
     </message>
     <message id="Unable to start email client. Please ensure it is correctly setup.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült elindítani a levelezőprogramot. Kérjük, győződjön meg arról, hogy megfelelően be van állítva.</translation>
     </message>
     <message id="Reading Firmware Information from Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-adatok olvasása az adatgyűjtőből</translation>
     </message>
     <message id="Email Data File">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatfájl küldése e-mailben</translation>
     </message>
     <message id="Send Email">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail küldése</translation>
     </message>
     <message id="Exit without Sending">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kilépés küldés nélkül</translation>
     </message>
     <message id="Account:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fiók:</translation>
     </message>
     <message id="CC:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Másolat:</translation>
     </message>
     <message id="BCC:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Titkos másolat:</translation>
     </message>
     <message id="(multiple email addressees are separated by the ; symbol.)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>(több e-mail-címzettet a ; jellel kell elválasztani.)</translation>
     </message>
     <message id="Subject:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tárgy:</translation>
     </message>
     <message id="File:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl:</translation>
     </message>
     <message id="Compress the Data File before emailing">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatfájl tömörítése e-mailben küldés előtt</translation>
     </message>
     <message id="Sending Email...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail küldése...</translation>
     </message>
     <message id="Aborted due to error.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba miatt megszakítva.</translation>
     </message>
     <message id="An error occurred while compressing the Data File before e-mailing.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba történt az adatfájl e-mailben küldés előtti tömörítésekor.</translation>
     </message>
     <message id="Error attaching file to Email.  Please contact Technical Support">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a fájl e-mailhez csatolásakor.  Kérjük, forduljon a műszaki ügyfélszolgálathoz</translation>
     </message>
     <message id="Error occurred while Emailing Data File.  Please check your Email options.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba történt az adatfájl e-mailben küldésekor.  Kérjük, ellenőrizze az e-mail-beállításokat.</translation>
     </message>
     <message id="Email sent successfully">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az e-mail elküldése sikerült</translation>
     </message>
     <message id="Your Data File has been Emailed.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatfájl e-mailben elküldve.</translation>
     </message>
     <message id="Enter your Company Name">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adja meg a cég nevét</translation>
     </message>
     <message id="Please enter your Company Name:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kérjük, adja meg a cég nevét:</translation>
     </message>
     <message id="Description of fault (please let us know what you were doing before the error message - for example downloading a Logger, viewing a graph, setting up a Logger for recording - and any other relevant information):">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A hiba leírása (kérjük, írja le, mit csinált a hibaüzenet előtt - például adatgyűjtő letöltése, grafikon megtekintése, adatgyűjtő beállítása rögzítésre - és minden egyéb fontos információt):</translation>
     </message>
     <message id="Email to Support using Default Account">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail az ügyfélszolgálatnak az alapértelmezett fiókból</translation>
     </message>
     <message id="Continue Working with Quorvane">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Munka folytatása a Quorvane programmal</translation>
     </message>
     <message id="Exit Quorvane">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kilépés a Quorvane programból</translation>
     </message>
     <message id="Sorry for the inconvenience but Quorvane has experienced a problem.  To help us improve Quorvane please send the information below to us using the Email button below or manually email the information to">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Elnézést kérünk a kellemetlenségért, de a Quorvane programban probléma lépett fel.  Kérjük, segítsen a Quorvane fejlesztésében: küldje el nekünk az alábbi adatokat az alábbi E-mail gombbal, vagy küldje el őket kézzel e-mailben erre a címre:</translation>
     </message>
     <message id="Quorvane has encountered an Error!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A Quorvane hibát észlelt!</translation>
     </message>
     <message id="If you encounter problems with Quorvane please send the information below to us using the Email button below or manually email the information to">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ha problémába ütközik a Quorvane használata során, kérjük, küldje el nekünk az alábbi adatokat az alábbi E-mail gombbal, vagy küldje el őket kézzel e-mailben erre a címre:</translation>
     </message>
     <message id="Support Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Támogatási információk</translation>
     </message>
     <message id="The Support Information has been copied to the Clipboard.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A támogatási információk a vágólapra másolva.</translation>
     </message>
     <message id="Closing Quorvane may cause you to lose data.  Do you wish to continue?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A Quorvane bezárása adatvesztést okozhat.  Folytatja?</translation>
     </message>
     <message id="Your Email Options have not been configured for the default account.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az alapértelmezett fiókhoz nincsenek beállítva az e-mail-beállítások.</translation>
     </message>
     <message id="Would you like to configure your Email Options now?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Szeretné most beállítani az e-mail-beállításokat?</translation>
     </message>
     <message id="Your Support Information has been Emailed successfully.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A támogatási információk e-mailben való elküldése sikerült.</translation>
     </message>
     <message id="Your Support Information has been Emailed.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A támogatási információk e-mailben elküldve.</translation>
     </message>
     <message id="Error occurred while Emailing Support Information.  Please check your Email options.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba történt a támogatási információk e-mailben küldésekor.  Kérjük, ellenőrizze az e-mail-beállításokat.</translation>
     </message>
     <message id="Your Email options have not been configured for this account.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ehhez a fiókhoz nincsenek beállítva az e-mail-beállítások.</translation>
     </message>
     <message id="You must enter a To: Email address before sending an Email.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail küldése előtt meg kell adnia egy Címzett: e-mail-címet.</translation>
     </message>
     <message id="A recipient, the subject or the sender's name holds a line break, which e-mail does not allow.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Egy címzett, a tárgy vagy a feladó neve sortörést tartalmaz, amit az e-mail nem enged meg.</translation>
     </message>
     <message id="Error connecting to SMTP Server.  Please check your Email options.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba az SMTP-kiszolgálóhoz való csatlakozáskor.  Kérjük, ellenőrizze az e-mail-beállításokat.</translation>
     </message>
     <message id="The server's certificate could not be verified.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A kiszolgáló tanúsítványa nem ellenőrizhető.</translation>
     </message>
     <message id="The Quorvane language will be reset to English.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A Quorvane nyelve visszaáll angolra.</translation>
     </message>
     <message id="Quormax 2009">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quormax 2009</translation>
     </message>
     <message id="Error loading cursors">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a kurzorok betöltésekor</translation>
     </message>
     <message id="Visit">
         <source></source>
@@ -2977,2103 +2981,2105 @@
     </message>
     <message id="Version">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Verzió</translation>
     </message>
     <message id="The settings file could not be written.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A beállításfájl nem írható.</translation>
     </message>
     <message id="Quorvane has opened the maximum number of Data Files and cannot open any more.  Please close files or restart Quorvane and try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A Quorvane megnyitotta a legtöbb megengedett adatfájlt, és nem tud többet megnyitni.  Kérjük, zárjon be fájlokat, vagy indítsa újra a Quorvane programot, és próbálja újra.</translation>
     </message>
     <message id="This Interruption Logger recording holds no events, so there is nothing to show.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ez a kimaradás-adatgyűjtő felvétel nem tartalmaz eseményt, így nincs mit megjeleníteni.</translation>
     </message>
     <message id="No data opened.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs megnyitott adat.</translation>
     </message>
     <message id="Start:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kezdés:</translation>
     </message>
     <message id="Stop:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Befejezés:</translation>
     </message>
     <message id="An error occurred while setting the Database Alarm.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba történt az adatbázis-riasztás beállításakor.</translation>
     </message>
     <message id="An error occurred while setting the Calibration Alarm.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba történt a kalibrációs riasztás beállításakor.</translation>
     </message>
     <message id="Export Calibration Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrációs adatok exportálása</translation>
     </message>
     <message id="&amp;Open...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Meg&amp;nyitás...</translation>
     </message>
     <message id="&amp;Save">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mentés</translation>
     </message>
     <message id="Save &amp;As...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mentés má&amp;sként...</translation>
     </message>
     <message id="&amp;Export As...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportálás másként...</translation>
     </message>
     <message id="E&amp;xit">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kilépés</translation>
     </message>
     <message id="&amp;Setup Logger...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatgyűjtő &amp;beállítása...</translation>
     </message>
     <message id="&amp;Read Logger...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatgyűjtő &amp;olvasása...</translation>
     </message>
     <message id="Read Logger at 9600bps...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatgyűjtő olvasása 9600bps sebességgel...</translation>
     </message>
     <message id="&amp;Open Database...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adatbázis megnyitása...</translation>
     </message>
     <message id="Docket Setup...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Szállítólevél beállítása...</translation>
     </message>
     <message id="Archive Database...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatbázis archiválása...</translation>
     </message>
     <message id="Change Database...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatbázis módosítása...</translation>
     </message>
     <message id="Calibrate Logger...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatgyűjtő kalibrálása...</translation>
     </message>
     <message id="Calibration Manager...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrációkezelő...</translation>
     </message>
     <message id="Compare Graphs...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikonok összehasonlítása...</translation>
     </message>
     <message id="Data Recovery...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adat-visszaállítás...</translation>
     </message>
     <message id="RS232 Terminal...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>RS232 terminál...</translation>
     </message>
     <message id="Automatic COM Port Detection Wizard...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Automatikus COM port-észlelő varázsló...</translation>
     </message>
     <message id="Select Language">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nyelv kiválasztása</translation>
     </message>
     <message id="Options...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Beállítások...</translation>
     </message>
     <message id="&amp;Cascade">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lépcsőzetes elrendezés</translation>
     </message>
     <message id="&amp;Tile">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mozaikszerű elrendezés</translation>
     </message>
     <message id="&amp;Arrange Icons">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ikonok elrendezése</translation>
     </message>
     <message id="&amp;Contents">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tartalom</translation>
     </message>
     <message id="Web Update">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Webes frissítés</translation>
     </message>
     <message id="Ideas">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ötletek</translation>
     </message>
     <message id="Tip of the Day">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A nap tippje</translation>
     </message>
     <message id="&amp;About...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Névjegy...</translation>
     </message>
     <message id="Save">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mentés</translation>
     </message>
     <message id="Export">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Exportálás</translation>
     </message>
     <message id="Read Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatgyűjtő olvasása</translation>
     </message>
     <message id="Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatbázis</translation>
     </message>
     <message id="Email">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message id="Check Battery">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Akkumulátor ellenőrzése</translation>
     </message>
     <message id="&amp;File">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fájl</translation>
     </message>
     <message id="Recent Files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Legutóbbi fájlok</translation>
     </message>
     <message id="&amp;Actions">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Műveletek</translation>
     </message>
     <message id="&amp;Tools">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eszközök</translation>
     </message>
     <message id="&amp;Window">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ablak</translation>
     </message>
     <message id="Tasks">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Feladatok</translation>
     </message>
     <message id="User Details">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Felhasználói adatok</translation>
     </message>
     <message id="File Details">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fájl adatai</translation>
     </message>
     <message id="Detect COM Port">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>COM port észlelése</translation>
     </message>
     <message id="System">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rendszer</translation>
     </message>
     <message id="Quorvane Files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane fájlok</translation>
     </message>
     <message id="Varilog Files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Varilog fájlok</translation>
     </message>
     <message id="File ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl </translation>
     </message>
     <message id=" cannot be found.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> nem található.</translation>
     </message>
     <message id="Please restart Quorvane for your Language changes to fully take effect.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A nyelvi módosítások teljes érvénybe lépéséhez kérjük, indítsa újra a Quorvane programot.</translation>
     </message>
     <message id="Export Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatbázis exportálása</translation>
     </message>
     <message id="You must save your Data File before it can be emailed.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatfájlt e-mailben küldés előtt menteni kell.</translation>
     </message>
     <message id="Options">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Beállítások</translation>
     </message>
     <message id="Configure your COM Port and change other PROGRAM_NAME settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A COM port beállítása és a PROGRAM_NAME egyéb beállításainak módosítása</translation>
     </message>
     <message id="General">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Általános</translation>
     </message>
     <message id="Save Changes and Exit">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Módosítások mentése és kilépés</translation>
     </message>
     <message id="Email Accounts">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail fiókok</translation>
     </message>
     <message id="SMTP Server Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP-kiszolgáló beállításai</translation>
     </message>
     <message id="Email Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail-beállítások</translation>
     </message>
     <message id="Please note that currently open data files must be reloaded before &#13;changes will take effect.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Felhívjuk figyelmét, hogy a módosítások érvénybe lépéséhez a jelenleg &#13;megnyitott adatfájlokat újra be kell tölteni.</translation>
     </message>
     <message id="Please note that changes to the Toolbar Appearance or 'Outlook' Button Bar settings will only take effect once you have restarted Quorvane.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Felhívjuk figyelmét, hogy az eszköztár megjelenésének vagy az 'Outlook' gombsáv beállításainak módosításai csak a Quorvane újraindítása után lépnek érvénybe.</translation>
     </message>
     <message id="Mail Account">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Levelezési fiók</translation>
     </message>
     <message id="The Email SMTP Server Settings for the selected account can be altered in the SMTP Server Settings section.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A kiválasztott fiók SMTP-kiszolgáló beállításai az SMTP-kiszolgáló beállításai részben módosíthatók.</translation>
     </message>
     <message id="Use this as Default Account">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ez legyen az alapértelmezett fiók</translation>
     </message>
     <message id="Account Name">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fiók neve</translation>
     </message>
     <message id="My Email Address">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Saját e-mail-cím</translation>
     </message>
     <message id="To: Email Address (multiple email addressees are separated by the ; symbol.)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Címzett e-mail-címe (több e-mail-címzettet a ; jellel kell elválasztani.)</translation>
     </message>
     <message id="Email Message">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail üzenet</translation>
     </message>
     <message id="The settings listed below refer to your Selected Email Account only.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az alább felsorolt beállítások csak a kiválasztott e-mail fiókra vonatkoznak.</translation>
     </message>
     <message id="Server:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kiszolgáló:</translation>
     </message>
     <message id="Port:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message id="You have entered an invalid SMTP Port.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Érvénytelen SMTP portot adott meg.</translation>
     </message>
     <message id="Do you wish to accept the default Port of 25?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Elfogadja a 25-ös alapértelmezett portot?</translation>
     </message>
     <message id="Logger Communications">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatgyűjtő-kommunikáció</translation>
     </message>
     <message id="Refresh">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Frissítés</translation>
     </message>
     <message id="Serial Device">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Soros eszköz</translation>
     </message>
     <message id="To automatically determine which COM Port is correct for your PC, please connect a Logger via USB/RS232 and run the Automatic COM Port Detection Wizard from the Tools menu in PROGRAM_NAME.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Annak automatikus megállapításához, hogy melyik COM port a megfelelő a számítógépen, kérjük, csatlakoztasson egy adatgyűjtőt USB-n/RS232-n keresztül, és futtassa az Automatikus COM port-észlelő varázslót a PROGRAM_NAME Eszközök menüjéből.</translation>
     </message>
     <message id="Communications Speed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikációs sebesség</translation>
     </message>
     <message id="Note: the Communications Speed does not apply to the V1-32 and V1-32E.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Megjegyzés: a kommunikációs sebesség nem vonatkozik a V1-32 és V1-32E típusra.</translation>
     </message>
     <message id="General Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Általános beállítások</translation>
     </message>
     <message id="Paper Size:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Papírméret:</translation>
     </message>
     <message id="Currency Symbol:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pénznem jele:</translation>
     </message>
     <message id="Type in your Currency Symbol or select from the drop-down list above.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Írja be a pénznem jelét, vagy válassza ki a fenti legördülő listából.</translation>
     </message>
     <message id="decimal places">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>tizedesjegy</translation>
     </message>
     <message id="Value Output Format:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Értékek kimeneti formátuma:</translation>
     </message>
     <message id="Note: the D3-600 is always shown with 2 decimal places.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Megjegyzés: a D3-600 mindig 2 tizedesjeggyel jelenik meg.</translation>
     </message>
     <message id="Display &quot;Outlook&quot;-style Button and Information Bar">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>"Outlook" stílusú gomb- és információs sáv megjelenítése</translation>
     </message>
     <message id="Alarm if a Logger is overdue for return in the Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Riasztás, ha az adatbázisban egy adatgyűjtő visszaküldése késésben van</translation>
     </message>
     <message id="Check for an Update once every week">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Frissítés keresése hetente egyszer</translation>
     </message>
     <message id="Company Logo">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cégembléma</translation>
     </message>
     <message id="This screen allows you to choose a logo to place on printouts.  This logo will also appear on the printed Dispatch Docket.&#13;&#10;&#13;&#10;Ensure that the logo you choose fits into the preview window.  (It must be smaller than 220 x 150.)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ezen a képernyőn kiválaszthatja a nyomtatványokon megjelenő emblémát.  Ez az embléma a kinyomtatott szállítólevélen is megjelenik.&#13;
+&#13;
+Ügyeljen arra, hogy a választott embléma elférjen a megtekintő ablakban.  (Kisebbnek kell lennie, mint 220 x 150.)</translation>
     </message>
     <message id="Use custom logo">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Egyéni embléma használata</translation>
     </message>
     <message id="Preview">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Megtekintés</translation>
     </message>
     <message id="Logger Setup">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatgyűjtő beállítása</translation>
     </message>
     <message id="Change">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Módosítás</translation>
     </message>
     <message id="Warning">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Figyelmeztetés</translation>
     </message>
     <message id="Only do this if you are ABSOLUTELY sure that no one is using Quorvane with this database.  Failure to heed this warning may lead to data loss.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ezt csak akkor tegye, ha TELJESEN biztos abban, hogy senki sem használja a Quorvane programot ezzel az adatbázissal.  A figyelmeztetés figyelmen kívül hagyása adatvesztéshez vezethet.</translation>
     </message>
     <message id="The button below will forcefully remove a lock on the database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az alábbi gomb erőszakkal eltávolítja az adatbázis zárolását.</translation>
     </message>
     <message id="Remove Lock">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zárolás eltávolítása</translation>
     </message>
     <message id="Troubleshooting">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hibaelhárítás</translation>
     </message>
     <message id="milliseconds">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ezredmásodperc</translation>
     </message>
     <message id="Communications Delay">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikációs késleltetés</translation>
     </message>
     <message id="Note: this delay applies to the VC6, VC6B and I6 only.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Megjegyzés: ez a késleltetés csak a VC6, VC6B és I6 típusra vonatkozik.</translation>
     </message>
     <message id="Apply Calibration Correction to all downloaded data/opened files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrációkorrekció alkalmazása minden letöltött adatra/megnyitott fájlra</translation>
     </message>
     <message id="Voltage Optimisation Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Feszültségoptimalizálási beállítások</translation>
     </message>
     <message id="Target Voltage to Optimise for">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az optimalizálás célfeszültsége</translation>
     </message>
     <message id="When Optimising, ignore recorded average Voltages of less than ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Optimalizáláskor hagyja figyelmen kívül az ennél kisebb rögzített átlagfeszültségeket: </translation>
     </message>
     <message id="Default Voltage Optimisation Percentage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Alapértelmezett feszültségoptimalizálási százalék</translation>
     </message>
     <message id="Automatic (the serial devices in their order)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Automatikus (a soros eszközök sorrendjében)</translation>
     </message>
     <message id="No serial device has this number.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs ilyen számú soros eszköz.</translation>
     </message>
     <message id="Default Data File Directory">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Alapértelmezett adatfájl-könyvtár</translation>
     </message>
     <message id="Quorvane only supports the use of Bitmap Images (.bmp) for the Company Logo.  Please select a Bitmap Image.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A Quorvane a cégemblémához csak bitképeket (.bmp) támogat.  Kérjük, válasszon bitképet.</translation>
     </message>
     <message id="File is not a valid bitmap.  Please choose another file.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl nem érvényes bitkép.  Kérjük, válasszon másik fájlt.</translation>
     </message>
     <message id="Choose custom logo">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Egyéni embléma kiválasztása</translation>
     </message>
     <message id="Bitmap Files (*.bmp)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bitképfájlok (*.bmp)</translation>
     </message>
     <message id="This action may result in data loss if the database is currently open by another user.  Are you sure you want to continue?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ez a művelet adatvesztést okozhat, ha az adatbázist jelenleg egy másik felhasználó tartja megnyitva.  Biztosan folytatja?</translation>
     </message>
     <message id="Database lock released successfully.  Would you like to open the database?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatbázis zárolása sikeresen feloldva.  Szeretné megnyitni az adatbázist?</translation>
     </message>
     <message id="Database lock could not be released.  Please restart Quorvane and try again.  If the problem continues contact technical support.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatbázis zárolása nem oldható fel.  Kérjük, indítsa újra a Quorvane programot, és próbálja újra.  Ha a probléma továbbra is fennáll, forduljon a műszaki ügyfélszolgálathoz.</translation>
     </message>
     <message id="Graph Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikonbeállítások</translation>
     </message>
     <message id="Hide values at graph-start when calculating Statistics">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikon eleji értékek elrejtése a statisztika számításakor</translation>
     </message>
     <message id="Automatically scale graph to fit">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A grafikon automatikus méretezése az ablakhoz</translation>
     </message>
     <message id="Number of extra data points to remove">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Eltávolítandó további adatpontok száma</translation>
     </message>
     <message id="Number of data points to ignore">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Figyelmen kívül hagyandó adatpontok száma</translation>
     </message>
     <message id="Note: enabling this option disables the Current/Voltage Range options.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Megjegyzés: ennek a beállításnak a bekapcsolása letiltja az áram-/feszültségtartomány beállításait.</translation>
     </message>
     <message id="Automatically process values after reading data from a Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Értékek automatikus feldolgozása az adatgyűjtőből való adatolvasás után</translation>
     </message>
     <message id="Add a comment with the text below to any values outside the Tolerance band">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az alábbi szövegű megjegyzés hozzáadása minden tűréssávon kívüli értékhez</translation>
     </message>
     <message id="Print Yellow EN50160 Region">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sárga EN50160 tartomány nyomtatása</translation>
     </message>
     <message id="Display Yellow EN50160 Region">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sárga EN50160 tartomány megjelenítése</translation>
     </message>
     <message id="EN50160 Region Value Settings (% of Nominal):">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az EN50160 tartomány értékbeállításai (a névleges érték %-ában):</translation>
     </message>
     <message id="Default Data Display">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Alapértelmezett adatmegjelenítés</translation>
     </message>
     <message id="Checked items are displayed by default when displaying Graphs.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A bejelölt elemek alapértelmezés szerint megjelennek a grafikonokon.</translation>
     </message>
     <message id="Channel %1:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1. csatorna:</translation>
     </message>
     <message id="Tolerance Bands">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tűréssávok</translation>
     </message>
     <message id="First Graph Marker">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Első grafikonjelölő</translation>
     </message>
     <message id="Second Graph Marker">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Második grafikonjelölő</translation>
     </message>
     <message id="Graph Comments">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikonmegjegyzések</translation>
     </message>
     <message id="Power / Energy Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Teljesítmény- / energiabeállítások</translation>
     </message>
     <message id="Default Power Factor">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Alapértelmezett teljesítménytényező</translation>
     </message>
     <message id="Default Cost per kWh">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Alapértelmezett költség kWh-nként</translation>
     </message>
     <message id="Note: the Currency Symbol is defined in General Settings.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Megjegyzés: a pénznem jele az Általános beállításokban adható meg.</translation>
     </message>
     <message id="Default Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Alapértelmezett feszültség</translation>
     </message>
     <message id="Note: this voltage applies to the I1, I3, I3R, I3N and I6, which measure no voltage.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Megjegyzés: ez a feszültség az I1, I3, I3R, I3N és I6 típusra vonatkozik, amelyek nem mérnek feszültséget.</translation>
     </message>
     <message id="Graph Colour Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikonszín-beállítások</translation>
     </message>
     <message id="Custom...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Egyéni...</translation>
     </message>
     <message id="Min. Voltage/Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Min. feszültség/áram</translation>
     </message>
     <message id="Avg. Voltage/Current ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Átl. feszültség/áram </translation>
     </message>
     <message id="Max. Voltage/Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Max. feszültség/áram</translation>
     </message>
     <message id="Custom">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Egyéni</translation>
     </message>
     <message id="Note: Range options are disabled if 'Automatically scale graph to fit' option is set.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Megjegyzés: a tartománybeállítások le vannak tiltva, ha be van kapcsolva 'A grafikon automatikus méretezése az ablakhoz' beállítás.</translation>
     </message>
     <message id="Upper Tolerance">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Felső tűréshatár</translation>
     </message>
     <message id="Lower Tolerance">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Alsó tűréshatár</translation>
     </message>
     <message id="AC Voltage Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>AC feszültség beállításai</translation>
     </message>
     <message id="Nominal Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Névleges feszültség</translation>
     </message>
     <message id="Single Phase / Phase to Neutral">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Egyfázisú / fázis-nulla</translation>
     </message>
     <message id="AC Current Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>AC áram beállításai</translation>
     </message>
     <message id="Nominal Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Névleges áram</translation>
     </message>
     <message id="Disregard current values below ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ennél kisebb áramértékek figyelmen kívül hagyása: </translation>
     </message>
     <message id="% of Measurement Scale">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>a méréshatár %-a</translation>
     </message>
     <message id="Any values (before Calibration Correction) below the threshold percentage above will be set to 0A.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A fenti küszöbszázalék alatti értékek (a kalibrációkorrekció előtt) 0A értékre állnak.</translation>
     </message>
     <message id="DC Voltage Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>DC feszültség beállításai</translation>
     </message>
     <message id="To start using Quorvane click on the 'Exit' button.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A Quorvane használatának megkezdéséhez kattintson a 'Kilépés' gombra.</translation>
     </message>
     <message id="Show these tips every time Quorvane starts">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A tippek megjelenítése a Quorvane minden indításakor</translation>
     </message>
     <message id="New Tip">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Új tipp</translation>
     </message>
     <message id="Tip">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp</translation>
     </message>
     <message id="Your Version:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az Ön verziója:</translation>
     </message>
     <message id="Latest Version:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Legújabb verzió:</translation>
     </message>
     <message id="Downloaded:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Letöltve:</translation>
     </message>
     <message id="Remaining:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hátralévő:</translation>
     </message>
     <message id="Transfer Rate:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Átviteli sebesség:</translation>
     </message>
     <message id="Released on">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Megjelenés dátuma:</translation>
     </message>
     <message id="Please wait while Quorvane checks for an updated version!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kérjük, várjon, amíg a Quorvane frissített verziót keres!</translation>
     </message>
     <message id="Please Wait...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kérjük, várjon...</translation>
     </message>
     <message id="Transfer ended with code">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az átvitel befejeződött, kód:</translation>
     </message>
     <message id="Error: %s">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba: %s</translation>
     </message>
     <message id="A Read Timeout has occurred while downloading the Update.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Olvasási időtúllépés történt a frissítés letöltése közben.</translation>
     </message>
     <message id="An Error occurred while checking for the Quorvane Web Update.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba történt a Quorvane webes frissítésének keresésekor.</translation>
     </message>
     <message id="Would you like to visit the Varilog website?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Szeretné felkeresni a Varilog webhelyét?</translation>
     </message>
     <message id="A new version of Quorvane is available!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A Quorvane új verziója érhető el!</translation>
     </message>
     <message id="Your Quorvane is up-to-date!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az Ön Quorvane programja naprakész!</translation>
     </message>
     <message id="Complete update file was not downloaded">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A teljes frissítési fájl nem töltődött le</translation>
     </message>
     <message id="Download Complete!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A letöltés befejeződött!</translation>
     </message>
     <message id="An Error occurred while saving the Update File to your computer.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba történt a frissítési fájl számítógépre mentésekor.</translation>
     </message>
     <message id="An error occurred while checking the contents of the Update.  Please try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba történt a frissítés tartalmának ellenőrzésekor.  Kérjük, próbálja újra.</translation>
     </message>
     <message id="The downloaded update could not be verified and has been deleted.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A letöltött frissítés nem ellenőrizhető, ezért törölve lett.</translation>
     </message>
     <message id="Your Quorvane Update is downloaded!  Please click on ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A Quorvane frissítése letöltődött!  Kérjük, kattintson a következőre: </translation>
     </message>
     <message id=" to install this new update.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> az új frissítés telepítéséhez.</translation>
     </message>
     <message id="Quorvane needs to shut itself down so it can apply the Update.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A Quorvane programnak le kell állnia, hogy alkalmazhassa a frissítést.</translation>
     </message>
     <message id="Would you like to continue with the Update?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Szeretné folytatni a frissítést?</translation>
     </message>
     <message id="The Update will now be installed.  Once the Update has finished, please start Quorvane again as normal.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A frissítés telepítése most megkezdődik.  A frissítés befejezése után kérjük, a szokásos módon indítsa el újra a Quorvane programot.</translation>
     </message>
     <message id="in">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>–</translation>
     </message>
     <message id=" KB/s">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> KB/s</translation>
     </message>
     <message id="You must open at least one File for comparison before you can Print or Preview.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomtatás vagy megtekintés előtt legalább egy fájlt meg kell nyitnia az összehasonlításhoz.</translation>
     </message>
     <message id="Reporting">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Jelentéskészítés</translation>
     </message>
     <message id="Black">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fekete</translation>
     </message>
     <message id="Maroon">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gesztenyebarna</translation>
     </message>
     <message id="Green">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zöld</translation>
     </message>
     <message id="Olive">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Olajzöld</translation>
     </message>
     <message id="Navy">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sötétkék</translation>
     </message>
     <message id="Purple">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bíbor</translation>
     </message>
     <message id="Teal">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kékeszöld</translation>
     </message>
     <message id="Gray">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Szürke</translation>
     </message>
     <message id="Silver">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ezüst</translation>
     </message>
     <message id="Red">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Piros</translation>
     </message>
     <message id="Lime">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Citromzöld</translation>
     </message>
     <message id="Yellow">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sárga</translation>
     </message>
     <message id="Blue">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kék</translation>
     </message>
     <message id="Fuchsia">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fukszia</translation>
     </message>
     <message id="Aqua">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vízkék</translation>
     </message>
     <message id="White">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fehér</translation>
     </message>
     <message id="Money Green">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pénzzöld</translation>
     </message>
     <message id="Sky Blue">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Égszínkék</translation>
     </message>
     <message id="Cream">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Krém</translation>
     </message>
     <message id="Medium Gray">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Közepes szürke</translation>
     </message>
     <message id="Orange">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Narancs</translation>
     </message>
     <message id="Brown">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Barna</translation>
     </message>
     <message id="Scroll Bar">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Görgetősáv</translation>
     </message>
     <message id="Background">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Háttér</translation>
     </message>
     <message id="Active Caption">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aktív címsor</translation>
     </message>
     <message id="Inactive Caption">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktív címsor</translation>
     </message>
     <message id="Menu">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Menü</translation>
     </message>
     <message id="Window">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ablak</translation>
     </message>
     <message id="Window Frame">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ablakkeret</translation>
     </message>
     <message id="Menu Text">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Menüszöveg</translation>
     </message>
     <message id="Window Text">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ablakszöveg</translation>
     </message>
     <message id="Caption Text">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Címsorszöveg</translation>
     </message>
     <message id="Active Border">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aktív szegély</translation>
     </message>
     <message id="Inactive Border">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktív szegély</translation>
     </message>
     <message id="Application Workspace">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Alkalmazás munkaterülete</translation>
     </message>
     <message id="Highlight">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kijelölés</translation>
     </message>
     <message id="Highlight Text">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kijelölt szöveg</translation>
     </message>
     <message id="Button Face">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gomb felülete</translation>
     </message>
     <message id="Button Shadow">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gomb árnyéka</translation>
     </message>
     <message id="Gray Text">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Szürke szöveg</translation>
     </message>
     <message id="Button Text">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gomb szövege</translation>
     </message>
     <message id="Inactive Caption Text">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktív címsor szövege</translation>
     </message>
     <message id="Button Highlight">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gomb kiemelése</translation>
     </message>
     <message id="3D Dark Shadow">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>3D sötét árnyék</translation>
     </message>
     <message id="3D Light">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>3D világos</translation>
     </message>
     <message id="Info Text">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp szövege</translation>
     </message>
     <message id="Info Background">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp háttere</translation>
     </message>
     <message id="Hot Light">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kiemelt hivatkozás</translation>
     </message>
     <message id="Gradient Active Caption">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aktív címsor színátmenete</translation>
     </message>
     <message id="Gradient Inactive Caption">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktív címsor színátmenete</translation>
     </message>
     <message id="Menu Highlight">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Menü kiemelése</translation>
     </message>
     <message id="Menu Bar">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Menüsor</translation>
     </message>
     <message id="Anomalous Value">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rendellenes érték</translation>
     </message>
     <message id="Quorvane Data File">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane adatfájl</translation>
     </message>
     <message id="Quorvane Data File Enclosed.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mellékelve: Quorvane adatfájl.</translation>
     </message>
     <message id="Channel %1/%2">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2. csatorna</translation>
     </message>
     <message id="Logger Setup Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatgyűjtő beállításának dátuma</translation>
     </message>
     <message id="First Event Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Első esemény dátuma</translation>
     </message>
     <message id="Last Event Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Utolsó esemény dátuma</translation>
     </message>
     <message id="Ref">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hiv.</translation>
     </message>
     <message id="The connected unit is an Pellmor Varilog ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A csatlakoztatott egység egy Pellmor Varilog </translation>
     </message>
     <message id=", which cannot be used with this version of Quorvane.  ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>, amely nem használható a Quorvane ezen verziójával.  </translation>
     </message>
     <message id="Please contact Pellmor Ltd. to obtain V2.5.3 of Quorvane, which is compatible with the ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kérjük, forduljon a Pellmor Ltd.-hez a Quorvane V2.5.3 verziójáért, amely kompatibilis a következővel: </translation>
     </message>
     <message id="Please ensure that you are using the latest version of Quorvane.  If upgrading does not fix the issue, please contact Pellmor Ltd. for more information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kérjük, győződjön meg arról, hogy a Quorvane legújabb verzióját használja.  Ha a frissítés nem oldja meg a problémát, további információért kérjük, forduljon a Pellmor Ltd.-hez.</translation>
     </message>
     <message id="L">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message id="E/G">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>E/G</translation>
     </message>
     <message id="0-1000A">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>0-1000A</translation>
     </message>
     <message id="0-2000A">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>0-2000A</translation>
     </message>
     <message id="0-3000A">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>0-3000A</translation>
     </message>
     <message id="0-300A">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>0-300A</translation>
     </message>
     <message id="Start on plug-in, stop when full">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Indítás aljzatba dugáskor, leállítás, ha megtelt</translation>
     </message>
     <message id="Start on plug-in, wrap around">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Indítás aljzatba dugáskor, körkörös rögzítés</translation>
     </message>
     <message id="In Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Beérkezés dátuma</translation>
     </message>
     <message id="Due Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Esedékesség dátuma</translation>
     </message>
     <message id="Reminder">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Emlékeztető</translation>
     </message>
     <message id="Hidden DB Location">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rejtett adatbázishely</translation>
     </message>
     <message id="Open case &amp; plug Logger into socket.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nyissa ki a házat, és dugja az adatgyűjtőt az aljzatba.</translation>
     </message>
     <message id="Red light will come on, leave to record.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kigyullad a piros lámpa, hagyja rögzíteni.</translation>
     </message>
     <message id="When green light shows remove from socket.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Amikor a zöld lámpa világít, húzza ki az aljzatból.</translation>
     </message>
     <message id="Place Logger in its packaging.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tegye az adatgyűjtőt a csomagolásába.</translation>
     </message>
     <message id="Telephone this number.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hívja fel ezt a számot.</translation>
     </message>
     <message id="Alarm">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Riasztás</translation>
     </message>
     <message id="Cal. Value 1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kal. érték 1</translation>
     </message>
     <message id="Cal. Value 2">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kal. érték 2</translation>
     </message>
     <message id="Cal. Value 3">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kal. érték 3</translation>
     </message>
     <message id="Cal. Value 4">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kal. érték 4</translation>
     </message>
     <message id="Cal. Value 5">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kal. érték 5</translation>
     </message>
     <message id="Cal. Value 6">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kal. érték 6</translation>
     </message>
     <message id="Copy">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Másolás</translation>
     </message>
     <message id="Copy to Clipboard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Másolás a vágólapra</translation>
     </message>
     <message id="Print Docket">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Szállítólevél nyomtatása</translation>
     </message>
     <message id="Erase this Record">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A rekord törlése</translation>
     </message>
     <message id="Print Selected Item">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A kijelölt elem nyomtatása</translation>
     </message>
     <message id="Preview Selected Item">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A kijelölt elem megtekintése</translation>
     </message>
     <message id="Details">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Részletek</translation>
     </message>
     <message id="Display details for the selected database record.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A kijelölt adatbázisrekord részleteinek megjelenítése.</translation>
     </message>
     <message id="Search for a database record.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatbázisrekord keresése.</translation>
     </message>
     <message id="Erase the currently selected database record.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A jelenleg kijelölt adatbázisrekord törlése.</translation>
     </message>
     <message id="Database Wizard - Welcome">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatbázis varázsló - Üdvözlés</translation>
     </message>
     <message id="Database Wizard - Locate existing database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatbázis varázsló - Meglévő adatbázis megkeresése</translation>
     </message>
     <message id="Database Wizard - Create new database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatbázis varázsló - Új adatbázis létrehozása</translation>
     </message>
     <message id="Database Wizard - Create sample database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatbázis varázsló - Mintaadatbázis létrehozása</translation>
     </message>
     <message id="Database Wizard - Finished!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adatbázis varázsló - Kész!</translation>
     </message>
     <message id="Print Test">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Próbanyomtatás</translation>
     </message>
     <message id="Restore Defaults">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Alapértékek visszaállítása</translation>
     </message>
     <message id="Not Calibrated">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs kalibrálva</translation>
     </message>
     <message id="Not Present">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs jelen</translation>
     </message>
     <message id="Failed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sikertelen</translation>
     </message>
     <message id="Aborted">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Megszakítva</translation>
     </message>
     <message id="A Timeout error has occurred while Reading Data from the Logger.  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Időtúllépés történt az adatok adatgyűjtőből való olvasása közben.  Kérjük, ellenőrizze a kapcsolatot, és próbálja újra.  Kérjük, győződjön meg arról is, hogy nem fut PDA- vagy mobiltelefon-szinkronizáló szoftver, például ActiveSync, HotSync vagy TrueSync.</translation>
     </message>
     <message id="No Data has been received from the Logger.  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nem érkezett adat az adatgyűjtőből.  Kérjük, ellenőrizze a kapcsolatot, és próbálja újra.  Kérjük, győződjön meg arról is, hogy nem fut PDA- vagy mobiltelefon-szinkronizáló szoftver, például ActiveSync, HotSync vagy TrueSync.</translation>
     </message>
     <message id="An error has occurred while Reading Data from the Logger.  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba történt az adatok adatgyűjtőből való olvasása közben.  Kérjük, ellenőrizze a kapcsolatot, és próbálja újra.  Kérjük, győződjön meg arról is, hogy nem fut PDA- vagy mobiltelefon-szinkronizáló szoftver, például ActiveSync, HotSync vagy TrueSync.</translation>
     </message>
     <message id="A Communications problem (Line Error) has been detected!  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikációs probléma (vonalhiba) észlelhető!  Kérjük, ellenőrizze a kapcsolatot, és próbálja újra.  Kérjük, győződjön meg arról is, hogy nem fut PDA- vagy mobiltelefon-szinkronizáló szoftver, például ActiveSync, HotSync vagy TrueSync.</translation>
     </message>
     <message id="The system has failed to verify the setup of the Logger.  Please check connections and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A rendszer nem tudta ellenőrizni az adatgyűjtő beállítását.  Kérjük, ellenőrizze a csatlakozásokat, és próbálja újra.  Kérjük, győződjön meg arról is, hogy nem fut PDA- vagy mobiltelefon-szinkronizáló szoftver, például ActiveSync, HotSync vagy TrueSync.</translation>
     </message>
     <message id="Write">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Írás</translation>
     </message>
     <message id="Write setup to Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Beállítás írása az adatgyűjtőbe</translation>
     </message>
     <message id="Read">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Olvasás</translation>
     </message>
     <message id="Read setup from Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Beállítás olvasása az adatgyűjtőből</translation>
     </message>
     <message id="Clear">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Törlés</translation>
     </message>
     <message id="Clear all fields">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Minden mező törlése</translation>
     </message>
     <message id="Check the Battery Life of the Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatgyűjtő akkumulátor-élettartamának ellenőrzése</translation>
     </message>
     <message id="Display the Options Dialog">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A Beállítások párbeszédpanel megjelenítése</translation>
     </message>
     <message id="Exit Setup">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kilépés a beállításból</translation>
     </message>
     <message id="Setup Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Beállítás dátuma</translation>
     </message>
     <message id="Last Operation">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Utolsó művelet</translation>
     </message>
     <message id="Channels">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Csatornák</translation>
     </message>
     <message id="Voltage and Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Feszültség és áram</translation>
     </message>
     <message id="The Power information is only available when viewing data from an:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A teljesítményadatok csak a következő eszköz adatainak megtekintésekor érhetők el:</translation>
     </message>
     <message id="The Energy information is only available when viewing data from an:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Az energiaadatok csak a következő eszköz adatainak megtekintésekor érhetők el:</translation>
     </message>
     <message id="Lowest Recorded Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Legkisebb rögzített feszültség</translation>
     </message>
     <message id="Lowest Recorded Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Legkisebb rögzített áram</translation>
     </message>
     <message id="Overall Average Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Teljes átlagáram</translation>
     </message>
     <message id="Highest Recorded Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Legnagyobb rögzített feszültség</translation>
     </message>
     <message id="Highest Recorded Current">
         <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Length of Logging Period">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Number of Interruptions">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Minimum Duration of Interruption">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Average Duration of Interruption">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Maximum Duration of Interruption">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Time to First Interruption">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Average Time between Interruptions (from First Event Date)">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Average Interruptions per Week">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Average Interruptions per Month">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Number of Interruptions beginning during day-time (06:00 - 17:59)">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Number of Interruptions beginning during night-time (18:00 - 05:59)">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Percentage Time On">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="kW">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="kWh">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Energy (Channel ">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Power (Channel ">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id=" x V)">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Unit ID 2">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Estimated Voltage used for Power/Energy Calculations">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Estimated Power Factor used for Power/Energy Calculations">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Estimated Cost/kWh used for Energy Cost Calculations">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Total Energy Consumption">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Total Cost">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Phase to Phase ">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Show Legend">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Top">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Bottom">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Left">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Right">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Min">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Avg">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Max">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Cursor">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Refresh Power Graph">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Avg Cost/Hour">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Refresh Energy Graph">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Data Graphs">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Power">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Energy">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Data Statistics">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Voltage Unbalance">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Voltage Optimisation">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="- Varilog Three Phase Voltage Logger">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="- Varilog Six Channel Logger (voltage unit)">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="- Varilog Three Phase Voltage and Current Logger">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="- Varilog Voltage and Current Logger">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="- Varilog Three Phase Current Logger">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="- Varilog Six Channel Logger">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Quorvane Current/Time Graph">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Quorvane Voltage and Current/Time Graph">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="V or A">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Display Voltage Unbalance (Exact)">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Display Voltage Unbalance (Simple)">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Display Voltage Unbalance (Exact and Simple)">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Voltage Unbalance (Simple)">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Frequency:">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Status:">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Sent:">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Due/In:">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Reminder:">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Readings within 2% Voltage Unbalance (Exact Method):">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Readings outside 2% Voltage Unbalance (Exact Method):">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Cost/kWh:">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Total Consumption:">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Total Cost:">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="L1 -&gt; L2">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="L2 -&gt; L3">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="L3 -&gt; L1">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Reports">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Reports...">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Voltage/Time Graph">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Statistics">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview All in One Summary">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Data List">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Duration">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Database Summary">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Database Docket">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Calibration Manager Report">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Voltage Unbalance Graph">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Power Graph">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Energy Graph">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Current/Time Graph">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Voltage and Current/Time Graph">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Print Selected">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Selected">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Preview Selected Items">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Print the time graph and statistics on one page">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Print the duration list">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Print the Unbalance Graph (Available on selected Loggers only)">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Print the Power Graph (Available on selected Loggers only)">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Print the Energy Graph (Available on selected Loggers only)">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Go to First Page">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Go to Previous Page">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Go to Next Page">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Go to Last Page">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Go to Page...">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Zoom 100%">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Zoom to Width">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Save As">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Save as PDF">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Tel:">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Fax:">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Email:">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Web:">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="You are currently using an Quorvane Sample Database.  Would you like to select another Database instead?">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="You are currently using an Archived Quorvane Database.  Would you like to select another Database instead?">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="The selected file comes from an older Logger model, which this version of Quorvane cannot use.  An older version of Quorvane, available from Pellmor Ltd., reads it.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="The selected file is not from an Pellmor Logger and cannot be used with Quorvane.  Please contact your local distributor or Pellmor Ltd. for more information.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Your Email Options have not been configured for this account.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="PC Settings">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Loggers">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Selected Email Account">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="SMTP Server Details">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="COM Port Settings">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Logger Download Settings">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Default Averaging Period">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Database File">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Remove Database Lock">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Communications Delay for 6-Channel Loggers">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Calibration Correction">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Voltage/Current &gt; Tolerance">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Voltage/Current &lt; Tolerance">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Tolerance Lines">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Average Voltage/Current">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Nominal Voltage/Current">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Marker Line on Graph">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Out of Tolerance value processing">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="EN50160 Graph Region">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Graph Items">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Default Voltage for Power/Energy with no Voltage measurement">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Graph Information/Marker Colours">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Graph Channel Colours">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Y Axis Upper Voltage">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Y Axis Lower Voltage">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Y Axis Upper Current">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Y Axis Lower Current">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Current Default 2">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Current Default 1">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Voltage Default 2">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Voltage Default 1">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Single Phase / Phase to Neutral Voltage Settings">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Phase to Phase Voltage Settings">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Voltage Range">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Minimum Voltage Value">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Ignore V less than">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Current Settings">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Minimum Current Value">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Ignore Current less than">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="VC6 and VC6B">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Ignore Voltage less than">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Quormax allows you to easily compare (on one screen) different data files. Using the Compare Multiple Graphs function, you can check for related problems or display several phases on the same screen!">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="The Print Preview facility with Quormax lets you see each of your Printouts before you print - making sure that the printout is how you want it!">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Save as Acrobat PDF and more!">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="By clicking 'Save Report' button on the Print Preview window, you can export to Acrobat PDF, RTF (Microsoft Word compatible) and more with Quormax!">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Record the Calibration Dates of Loggers">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Quormax has a Calibration Manager that records the dates for recalibration of loggers. A printable list lets you keep on top of your paperwork and the simple alarm feature lets you know when a logger is due for calibration.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Email Data Files">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Want to share data file with a colleague?  With Quormax, just click on the Email button to send the file along with your own custom message!">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Feature Request">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="If you have a feature you'd like to see in Quorvane please click on the Feature Request button and let us know what you'd like. Most Customer Requests are included in Quorvane!">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Enhanced Support for Quorvane">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="If you encounter any problems with Quorvane please click on the Support Information option in the Help menu.  You can automatically email information about any issues to our Support team!">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="View Interruption Logger Data">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Quorvane now lets you view data files from the IL720 Interruption Logger - no more need for a separate program and Logger database!">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Database Alarm">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="The new Database Alarm feature indicates to you automatically if a Logger is overdue for return from a customer.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Click on Web Update to make sure your Quorvane is up to date - making sure you're not missing out on any new Quorvane features or problem fixes!">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Update Now!">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Update Later">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Install Update Now!">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Cancel Update">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Legnagyobb rögzített áram</translation>
     </message>
     <message id="Lavg">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Látl</translation>
+    </message>
+    <message id="L1 -&gt; L2">
+        <source></source>
+        <translation>L1 -&gt; L2</translation>
+    </message>
+    <message id="L2 -&gt; L3">
+        <source></source>
+        <translation>L2 -&gt; L3</translation>
+    </message>
+    <message id="L3 -&gt; L1">
+        <source></source>
+        <translation>L3 -&gt; L1</translation>
+    </message>
+    <message id="Length of Logging Period">
+        <source></source>
+        <translation>A rögzítési időszak hossza</translation>
+    </message>
+    <message id="Number of Interruptions">
+        <source></source>
+        <translation>Kimaradások száma</translation>
+    </message>
+    <message id="Minimum Duration of Interruption">
+        <source></source>
+        <translation>Kimaradás legrövidebb időtartama</translation>
+    </message>
+    <message id="Average Duration of Interruption">
+        <source></source>
+        <translation>Kimaradás átlagos időtartama</translation>
+    </message>
+    <message id="Maximum Duration of Interruption">
+        <source></source>
+        <translation>Kimaradás leghosszabb időtartama</translation>
+    </message>
+    <message id="Time to First Interruption">
+        <source></source>
+        <translation>Idő az első kimaradásig</translation>
+    </message>
+    <message id="Average Time between Interruptions (from First Event Date)">
+        <source></source>
+        <translation>Kimaradások közötti átlagos idő (az első esemény dátumától)</translation>
+    </message>
+    <message id="Average Interruptions per Week">
+        <source></source>
+        <translation>Átlagos kimaradásszám hetente</translation>
+    </message>
+    <message id="Average Interruptions per Month">
+        <source></source>
+        <translation>Átlagos kimaradásszám havonta</translation>
+    </message>
+    <message id="Number of Interruptions beginning during day-time (06:00 - 17:59)">
+        <source></source>
+        <translation>Nappal (06:00 - 17:59) kezdődő kimaradások száma</translation>
+    </message>
+    <message id="Number of Interruptions beginning during night-time (18:00 - 05:59)">
+        <source></source>
+        <translation>Éjjel (18:00 - 05:59) kezdődő kimaradások száma</translation>
+    </message>
+    <message id="Percentage Time On">
+        <source></source>
+        <translation>Bekapcsolt idő százalékban</translation>
+    </message>
+    <message id="kW">
+        <source></source>
+        <translation>kW</translation>
+    </message>
+    <message id="kWh">
+        <source></source>
+        <translation>kWh</translation>
+    </message>
+    <message id="Energy (Channel ">
+        <source></source>
+        <translation>Energia (csatorna: </translation>
+    </message>
+    <message id="Power (Channel ">
+        <source></source>
+        <translation>Teljesítmény (csatorna: </translation>
+    </message>
+    <message id=" x V)">
+        <source></source>
+        <translation> x V)</translation>
+    </message>
+    <message id="Unit ID 2">
+        <source></source>
+        <translation>Egységazonosító 2</translation>
+    </message>
+    <message id="Estimated Voltage used for Power/Energy Calculations">
+        <source></source>
+        <translation>A teljesítmény-/energiaszámításhoz használt becsült feszültség</translation>
+    </message>
+    <message id="Estimated Power Factor used for Power/Energy Calculations">
+        <source></source>
+        <translation>A teljesítmény-/energiaszámításhoz használt becsült teljesítménytényező</translation>
+    </message>
+    <message id="Estimated Cost/kWh used for Energy Cost Calculations">
+        <source></source>
+        <translation>Az energiaköltség számításához használt becsült költség/kWh</translation>
+    </message>
+    <message id="Total Energy Consumption">
+        <source></source>
+        <translation>Teljes energiafogyasztás</translation>
+    </message>
+    <message id="Total Cost">
+        <source></source>
+        <translation>Teljes költség</translation>
+    </message>
+    <message id="Phase to Phase ">
+        <source></source>
+        <translation>Fázis-fázis </translation>
     </message>
     <message id="Compare Multiple Graphs">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Több grafikon összehasonlítása</translation>
     </message>
     <message id="  Opened Files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>  Megnyitott fájlok</translation>
     </message>
     <message id="Open Files for Comparison">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fájlok megnyitása összehasonlításhoz</translation>
     </message>
     <message id="Close Highlighted File">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A kiemelt fájl bezárása</translation>
     </message>
     <message id="Close All Files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Minden fájl bezárása</translation>
+    </message>
+    <message id="Show Legend">
+        <source></source>
+        <translation>Jelmagyarázat megjelenítése</translation>
+    </message>
+    <message id="Top">
+        <source></source>
+        <translation>Fent</translation>
+    </message>
+    <message id="Bottom">
+        <source></source>
+        <translation>Lent</translation>
+    </message>
+    <message id="Left">
+        <source></source>
+        <translation>Balra</translation>
+    </message>
+    <message id="Right">
+        <source></source>
+        <translation>Jobbra</translation>
     </message>
     <message id="  Details">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>  Részletek</translation>
     </message>
     <message id="Phone No:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonszám:</translation>
     </message>
     <message id="Ref No:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hiv. szám:</translation>
     </message>
     <message id="You have already opened the maximum number of 6 files to compare.  Please close down a file and try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Már megnyitotta az összehasonlítható fájlok legnagyobb számát, ami 6.  Kérjük, zárjon be egy fájlt, és próbálja újra.</translation>
     </message>
     <message id="Open Multiple Graphs for Comparison">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Több grafikon megnyitása összehasonlításhoz</translation>
+    </message>
+    <message id="The selected file is not from an Pellmor Logger and cannot be used with Quorvane.  Please contact your local distributor or Pellmor Ltd. for more information.">
+        <source></source>
+        <translation>A kiválasztott fájl nem Pellmor adatgyűjtőből származik, és nem használható a Quorvane programmal.  További információért kérjük, forduljon a helyi forgalmazóhoz vagy a Pellmor Ltd.-hez.</translation>
     </message>
     <message id="The selected file cannot be used with the Compare Multiple Graphs function.  Please ensure you have the latest version of Quorvane.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A kiválasztott fájl nem használható a Több grafikon összehasonlítása funkcióval.  Kérjük, győződjön meg arról, hogy a Quorvane legújabb verzióját használja.</translation>
     </message>
     <message id="You must select a File to close.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ki kell választania a bezárandó fájlt.</translation>
     </message>
     <message id="Voltage Unbalance (%)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Feszültség-aszimmetria (%)</translation>
     </message>
     <message id="Power (kW)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Teljesítmény (kW)</translation>
     </message>
     <message id="Energy (kWh)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Energia (kWh)</translation>
+    </message>
+    <message id="Min">
+        <source></source>
+        <translation>Min.</translation>
+    </message>
+    <message id="Avg">
+        <source></source>
+        <translation>Átl.</translation>
+    </message>
+    <message id="Max">
+        <source></source>
+        <translation>Max.</translation>
+    </message>
+    <message id="Cursor">
+        <source></source>
+        <translation>Kurzor</translation>
+    </message>
+    <message id="Refresh Power Graph">
+        <source></source>
+        <translation>Teljesítménygrafikon frissítése</translation>
+    </message>
+    <message id="Avg Cost/Hour">
+        <source></source>
+        <translation>Átl. költség/óra</translation>
+    </message>
+    <message id="Refresh Energy Graph">
+        <source></source>
+        <translation>Energiagrafikon frissítése</translation>
+    </message>
+    <message id="Data Graphs">
+        <source></source>
+        <translation>Adatgrafikonok</translation>
+    </message>
+    <message id="Power">
+        <source></source>
+        <translation>Teljesítmény</translation>
+    </message>
+    <message id="Energy">
+        <source></source>
+        <translation>Energia</translation>
+    </message>
+    <message id="Data Statistics">
+        <source></source>
+        <translation>Adatstatisztika</translation>
+    </message>
+    <message id="Voltage Unbalance">
+        <source></source>
+        <translation>Feszültség-aszimmetria</translation>
+    </message>
+    <message id="Voltage Optimisation">
+        <source></source>
+        <translation>Feszültségoptimalizálás</translation>
+    </message>
+    <message id="- Varilog Three Phase Voltage Logger">
+        <source></source>
+        <translation>- Varilog háromfázisú feszültség-adatgyűjtő</translation>
+    </message>
+    <message id="- Varilog Six Channel Logger (voltage unit)">
+        <source></source>
+        <translation>- Varilog hatcsatornás adatgyűjtő (feszültségmérő egység)</translation>
+    </message>
+    <message id="- Varilog Three Phase Voltage and Current Logger">
+        <source></source>
+        <translation>- Varilog háromfázisú feszültség- és áram-adatgyűjtő</translation>
+    </message>
+    <message id="- Varilog Voltage and Current Logger">
+        <source></source>
+        <translation>- Varilog feszültség- és áram-adatgyűjtő</translation>
+    </message>
+    <message id="- Varilog Three Phase Current Logger">
+        <source></source>
+        <translation>- Varilog háromfázisú áram-adatgyűjtő</translation>
+    </message>
+    <message id="- Varilog Six Channel Logger">
+        <source></source>
+        <translation>- Varilog hatcsatornás adatgyűjtő</translation>
+    </message>
+    <message id="Quorvane Current/Time Graph">
+        <source></source>
+        <translation>Quorvane áram/idő grafikon</translation>
+    </message>
+    <message id="Quorvane Voltage and Current/Time Graph">
+        <source></source>
+        <translation>Quorvane feszültség és áram/idő grafikon</translation>
+    </message>
+    <message id="V or A">
+        <source></source>
+        <translation>V vagy A</translation>
+    </message>
+    <message id="Display Voltage Unbalance (Exact)">
+        <source></source>
+        <translation>Feszültség-aszimmetria megjelenítése (pontos)</translation>
+    </message>
+    <message id="Display Voltage Unbalance (Simple)">
+        <source></source>
+        <translation>Feszültség-aszimmetria megjelenítése (egyszerűsített)</translation>
+    </message>
+    <message id="Display Voltage Unbalance (Exact and Simple)">
+        <source></source>
+        <translation>Feszültség-aszimmetria megjelenítése (pontos és egyszerűsített)</translation>
+    </message>
+    <message id="Voltage Unbalance (Simple)">
+        <source></source>
+        <translation>Feszültség-aszimmetria (egyszerűsített)</translation>
+    </message>
+    <message id="Frequency:">
+        <source></source>
+        <translation>Frekvencia:</translation>
+    </message>
+    <message id="Status:">
+        <source></source>
+        <translation>Állapot:</translation>
+    </message>
+    <message id="Sent:">
+        <source></source>
+        <translation>Elküldve:</translation>
+    </message>
+    <message id="Due/In:">
+        <source></source>
+        <translation>Esedékes/beérkezett:</translation>
+    </message>
+    <message id="Reminder:">
+        <source></source>
+        <translation>Emlékeztető:</translation>
     </message>
     <message id="Hz">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hz</translation>
     </message>
     <message id="Quorvane Graph Comparison">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane grafikon-összehasonlítás</translation>
+    </message>
+    <message id="Readings within 2% Voltage Unbalance (Exact Method):">
+        <source></source>
+        <translation>Mérések a 2%-os feszültség-aszimmetrián belül (pontos módszer):</translation>
+    </message>
+    <message id="Readings outside 2% Voltage Unbalance (Exact Method):">
+        <source></source>
+        <translation>Mérések a 2%-os feszültség-aszimmetrián kívül (pontos módszer):</translation>
+    </message>
+    <message id="Cost/kWh:">
+        <source></source>
+        <translation>Költség/kWh:</translation>
+    </message>
+    <message id="Total Consumption:">
+        <source></source>
+        <translation>Teljes fogyasztás:</translation>
+    </message>
+    <message id="Total Cost:">
+        <source></source>
+        <translation>Teljes költség:</translation>
+    </message>
+    <message id="Reports">
+        <source></source>
+        <translation>Jelentések</translation>
+    </message>
+    <message id="Reports...">
+        <source></source>
+        <translation>Jelentések...</translation>
+    </message>
+    <message id="Preview Voltage/Time Graph">
+        <source></source>
+        <translation>Feszültség/idő grafikon megtekintése</translation>
+    </message>
+    <message id="Preview Statistics">
+        <source></source>
+        <translation>Statisztika megtekintése</translation>
+    </message>
+    <message id="Preview All in One Summary">
+        <source></source>
+        <translation>Összevont összesítő megtekintése</translation>
+    </message>
+    <message id="Preview Data List">
+        <source></source>
+        <translation>Adatlista megtekintése</translation>
+    </message>
+    <message id="Preview Duration">
+        <source></source>
+        <translation>Időtartam megtekintése</translation>
+    </message>
+    <message id="Preview Database Summary">
+        <source></source>
+        <translation>Adatbázis-összesítő megtekintése</translation>
+    </message>
+    <message id="Preview Database Docket">
+        <source></source>
+        <translation>Adatbázis-szállítólevél megtekintése</translation>
+    </message>
+    <message id="Preview Calibration Manager Report">
+        <source></source>
+        <translation>Kalibrációkezelő jelentés megtekintése</translation>
+    </message>
+    <message id="Preview Voltage Unbalance Graph">
+        <source></source>
+        <translation>Feszültség-aszimmetria grafikon megtekintése</translation>
+    </message>
+    <message id="Preview Power Graph">
+        <source></source>
+        <translation>Teljesítménygrafikon megtekintése</translation>
+    </message>
+    <message id="Preview Energy Graph">
+        <source></source>
+        <translation>Energiagrafikon megtekintése</translation>
+    </message>
+    <message id="Preview Current/Time Graph">
+        <source></source>
+        <translation>Áram/idő grafikon megtekintése</translation>
+    </message>
+    <message id="Preview Voltage and Current/Time Graph">
+        <source></source>
+        <translation>Feszültség és áram/idő grafikon megtekintése</translation>
+    </message>
+    <message id="Print Selected">
+        <source></source>
+        <translation>Kijelöltek nyomtatása</translation>
+    </message>
+    <message id="Preview Selected">
+        <source></source>
+        <translation>Kijelölt megtekintése</translation>
+    </message>
+    <message id="Preview Selected Items">
+        <source></source>
+        <translation>Kijelölt elemek megtekintése</translation>
+    </message>
+    <message id="Print the time graph and statistics on one page">
+        <source></source>
+        <translation>Az idődiagram és a statisztika nyomtatása egy oldalra</translation>
+    </message>
+    <message id="Print the duration list">
+        <source></source>
+        <translation>Az időtartamlista nyomtatása</translation>
+    </message>
+    <message id="Print the Unbalance Graph (Available on selected Loggers only)">
+        <source></source>
+        <translation>Az aszimmetria-grafikon nyomtatása (csak egyes adatgyűjtőknél érhető el)</translation>
+    </message>
+    <message id="Print the Power Graph (Available on selected Loggers only)">
+        <source></source>
+        <translation>A teljesítménygrafikon nyomtatása (csak egyes adatgyűjtőknél érhető el)</translation>
+    </message>
+    <message id="Print the Energy Graph (Available on selected Loggers only)">
+        <source></source>
+        <translation>Az energiagrafikon nyomtatása (csak egyes adatgyűjtőknél érhető el)</translation>
+    </message>
+    <message id="Go to First Page">
+        <source></source>
+        <translation>Ugrás az első oldalra</translation>
+    </message>
+    <message id="Go to Previous Page">
+        <source></source>
+        <translation>Ugrás az előző oldalra</translation>
+    </message>
+    <message id="Go to Next Page">
+        <source></source>
+        <translation>Ugrás a következő oldalra</translation>
+    </message>
+    <message id="Go to Last Page">
+        <source></source>
+        <translation>Ugrás az utolsó oldalra</translation>
+    </message>
+    <message id="Go to Page...">
+        <source></source>
+        <translation>Ugrás oldalra...</translation>
+    </message>
+    <message id="Zoom 100%">
+        <source></source>
+        <translation>Nagyítás 100%</translation>
+    </message>
+    <message id="Zoom to Width">
+        <source></source>
+        <translation>Igazítás a szélességhez</translation>
+    </message>
+    <message id="Save As">
+        <source></source>
+        <translation>Mentés másként</translation>
+    </message>
+    <message id="Save as PDF">
+        <source></source>
+        <translation>Mentés PDF-ként</translation>
+    </message>
+    <message id="Tel:">
+        <source></source>
+        <translation>Tel.:</translation>
+    </message>
+    <message id="Fax:">
+        <source></source>
+        <translation>Fax:</translation>
+    </message>
+    <message id="Email:">
+        <source></source>
+        <translation>E-mail:</translation>
+    </message>
+    <message id="Web:">
+        <source></source>
+        <translation>Web:</translation>
+    </message>
+    <message id="You are currently using an Quorvane Sample Database.  Would you like to select another Database instead?">
+        <source></source>
+        <translation>Jelenleg egy Quorvane mintaadatbázist használ.  Szeretne helyette másik adatbázist választani?</translation>
+    </message>
+    <message id="You are currently using an Archived Quorvane Database.  Would you like to select another Database instead?">
+        <source></source>
+        <translation>Jelenleg egy archivált Quorvane adatbázist használ.  Szeretne helyette másik adatbázist választani?</translation>
+    </message>
+    <message id="The selected file comes from an older Logger model, which this version of Quorvane cannot use.  An older version of Quorvane, available from Pellmor Ltd., reads it.">
+        <source></source>
+        <translation>A kiválasztott fájl egy régebbi adatgyűjtő-típusból származik, amelyet a Quorvane ezen verziója nem tud használni.  A Quorvane egy régebbi, a Pellmor Ltd.-től beszerezhető verziója be tudja olvasni.</translation>
+    </message>
+    <message id="Your Email Options have not been configured for this account.">
+        <source></source>
+        <translation>Ehhez a fiókhoz nincsenek beállítva az e-mail-beállítások.</translation>
+    </message>
+    <message id="PC Settings">
+        <source></source>
+        <translation>Számítógép beállításai</translation>
+    </message>
+    <message id="Loggers">
+        <source></source>
+        <translation>Adatgyűjtők</translation>
+    </message>
+    <message id="Selected Email Account">
+        <source></source>
+        <translation>Kiválasztott e-mail fiók</translation>
+    </message>
+    <message id="SMTP Server Details">
+        <source></source>
+        <translation>SMTP-kiszolgáló adatai</translation>
+    </message>
+    <message id="COM Port Settings">
+        <source></source>
+        <translation>COM port beállításai</translation>
+    </message>
+    <message id="Logger Download Settings">
+        <source></source>
+        <translation>Adatgyűjtő-letöltési beállítások</translation>
+    </message>
+    <message id="Default Averaging Period">
+        <source></source>
+        <translation>Alapértelmezett átlagolási időszak</translation>
+    </message>
+    <message id="Database File">
+        <source></source>
+        <translation>Adatbázisfájl</translation>
+    </message>
+    <message id="Remove Database Lock">
+        <source></source>
+        <translation>Adatbázis zárolásának eltávolítása</translation>
+    </message>
+    <message id="Communications Delay for 6-Channel Loggers">
+        <source></source>
+        <translation>Kommunikációs késleltetés 6 csatornás adatgyűjtőkhöz</translation>
+    </message>
+    <message id="Calibration Correction">
+        <source></source>
+        <translation>Kalibrációkorrekció</translation>
+    </message>
+    <message id="Voltage/Current &gt; Tolerance">
+        <source></source>
+        <translation>Feszültség/áram &gt; tűréshatár</translation>
+    </message>
+    <message id="Voltage/Current &lt; Tolerance">
+        <source></source>
+        <translation>Feszültség/áram &lt; tűréshatár</translation>
+    </message>
+    <message id="Tolerance Lines">
+        <source></source>
+        <translation>Tűréshatár-vonalak</translation>
+    </message>
+    <message id="Average Voltage/Current">
+        <source></source>
+        <translation>Átlagos feszültség/áram</translation>
+    </message>
+    <message id="Nominal Voltage/Current">
+        <source></source>
+        <translation>Névleges feszültség/áram</translation>
+    </message>
+    <message id="Marker Line on Graph">
+        <source></source>
+        <translation>Jelölővonal a grafikonon</translation>
+    </message>
+    <message id="Out of Tolerance value processing">
+        <source></source>
+        <translation>Tűréshatáron kívüli értékek feldolgozása</translation>
+    </message>
+    <message id="EN50160 Graph Region">
+        <source></source>
+        <translation>EN50160 grafikontartomány</translation>
+    </message>
+    <message id="Graph Items">
+        <source></source>
+        <translation>Grafikonelemek</translation>
+    </message>
+    <message id="Default Voltage for Power/Energy with no Voltage measurement">
+        <source></source>
+        <translation>Alapértelmezett feszültség a feszültségmérés nélküli teljesítmény-/energiaszámításhoz</translation>
+    </message>
+    <message id="Graph Information/Marker Colours">
+        <source></source>
+        <translation>Grafikonadatok/jelölők színei</translation>
+    </message>
+    <message id="Graph Channel Colours">
+        <source></source>
+        <translation>Grafikoncsatornák színei</translation>
+    </message>
+    <message id="Y Axis Upper Voltage">
+        <source></source>
+        <translation>Y tengely felső feszültsége</translation>
+    </message>
+    <message id="Y Axis Lower Voltage">
+        <source></source>
+        <translation>Y tengely alsó feszültsége</translation>
+    </message>
+    <message id="Y Axis Upper Current">
+        <source></source>
+        <translation>Y tengely felső árama</translation>
+    </message>
+    <message id="Y Axis Lower Current">
+        <source></source>
+        <translation>Y tengely alsó árama</translation>
+    </message>
+    <message id="Current Default 2">
+        <source></source>
+        <translation>Alapértelmezett áram 2</translation>
+    </message>
+    <message id="Current Default 1">
+        <source></source>
+        <translation>Alapértelmezett áram 1</translation>
+    </message>
+    <message id="Voltage Default 2">
+        <source></source>
+        <translation>Alapértelmezett feszültség 2</translation>
+    </message>
+    <message id="Voltage Default 1">
+        <source></source>
+        <translation>Alapértelmezett feszültség 1</translation>
+    </message>
+    <message id="Single Phase / Phase to Neutral Voltage Settings">
+        <source></source>
+        <translation>Egyfázisú / fázis-nulla feszültség beállításai</translation>
+    </message>
+    <message id="Phase to Phase Voltage Settings">
+        <source></source>
+        <translation>Fázis-fázis feszültség beállításai</translation>
+    </message>
+    <message id="Voltage Range">
+        <source></source>
+        <translation>Feszültségtartomány</translation>
+    </message>
+    <message id="Minimum Voltage Value">
+        <source></source>
+        <translation>Legkisebb feszültségérték</translation>
+    </message>
+    <message id="Ignore V less than">
+        <source></source>
+        <translation>Ennél kisebb V figyelmen kívül hagyása:</translation>
+    </message>
+    <message id="Current Settings">
+        <source></source>
+        <translation>Áram beállításai</translation>
+    </message>
+    <message id="Minimum Current Value">
+        <source></source>
+        <translation>Legkisebb áramérték</translation>
+    </message>
+    <message id="Ignore Current less than">
+        <source></source>
+        <translation>Ennél kisebb áram figyelmen kívül hagyása:</translation>
+    </message>
+    <message id="VC6 and VC6B">
+        <source></source>
+        <translation>VC6 és VC6B</translation>
+    </message>
+    <message id="Ignore Voltage less than">
+        <source></source>
+        <translation>Ennél kisebb feszültség figyelmen kívül hagyása:</translation>
+    </message>
+    <message id="Quormax allows you to easily compare (on one screen) different data files. Using the Compare Multiple Graphs function, you can check for related problems or display several phases on the same screen!">
+        <source></source>
+        <translation>A Quormax segítségével könnyen összehasonlíthat (egy képernyőn) különböző adatfájlokat. A Több grafikon összehasonlítása funkcióval összefüggő problémákat kereshet, vagy több fázist jeleníthet meg ugyanazon a képernyőn!</translation>
+    </message>
+    <message id="The Print Preview facility with Quormax lets you see each of your Printouts before you print - making sure that the printout is how you want it!">
+        <source></source>
+        <translation>A Quormax nyomtatási kép funkciójával nyomtatás előtt megtekintheti minden nyomtatványát - így biztos lehet benne, hogy a nyomat olyan lesz, amilyennek szeretné!</translation>
+    </message>
+    <message id="Save as Acrobat PDF and more!">
+        <source></source>
+        <translation>Mentés Acrobat PDF-be és más formátumokba!</translation>
+    </message>
+    <message id="By clicking 'Save Report' button on the Print Preview window, you can export to Acrobat PDF, RTF (Microsoft Word compatible) and more with Quormax!">
+        <source></source>
+        <translation>A nyomtatási kép ablak 'Jelentés mentése' gombjára kattintva a Quormax programmal Acrobat PDF, RTF (Microsoft Word-kompatibilis) és más formátumokba is exportálhat!</translation>
+    </message>
+    <message id="Record the Calibration Dates of Loggers">
+        <source></source>
+        <translation>Az adatgyűjtők kalibrációs dátumainak nyilvántartása</translation>
+    </message>
+    <message id="Quormax has a Calibration Manager that records the dates for recalibration of loggers. A printable list lets you keep on top of your paperwork and the simple alarm feature lets you know when a logger is due for calibration.">
+        <source></source>
+        <translation>A Quormax Kalibrációkezelője nyilvántartja az adatgyűjtők újrakalibrálásának dátumait. A nyomtatható lista segít rendben tartani az adminisztrációt, az egyszerű riasztási funkció pedig jelzi, ha egy adatgyűjtő kalibrálása esedékes.</translation>
+    </message>
+    <message id="Email Data Files">
+        <source></source>
+        <translation>Adatfájlok küldése e-mailben</translation>
+    </message>
+    <message id="Want to share data file with a colleague?  With Quormax, just click on the Email button to send the file along with your own custom message!">
+        <source></source>
+        <translation>Meg szeretne osztani egy adatfájlt egy kollégájával?  A Quormax programban csak kattintson az E-mail gombra, és a fájlt saját üzenetével együtt elküldheti!</translation>
+    </message>
+    <message id="Feature Request">
+        <source></source>
+        <translation>Funkciókérés</translation>
+    </message>
+    <message id="If you have a feature you'd like to see in Quorvane please click on the Feature Request button and let us know what you'd like. Most Customer Requests are included in Quorvane!">
+        <source></source>
+        <translation>Ha van olyan funkció, amelyet szívesen látna a Quorvane programban, kattintson a Funkciókérés gombra, és tudassa velünk, mit szeretne. A legtöbb ügyfélkérés bekerül a Quorvane programba!</translation>
+    </message>
+    <message id="Enhanced Support for Quorvane">
+        <source></source>
+        <translation>Bővített támogatás a Quorvane programhoz</translation>
+    </message>
+    <message id="If you encounter any problems with Quorvane please click on the Support Information option in the Help menu.  You can automatically email information about any issues to our Support team!">
+        <source></source>
+        <translation>Ha bármilyen problémába ütközik a Quorvane használata során, kattintson a Súgó menü Támogatási információk pontjára.  A problémákkal kapcsolatos információkat automatikusan elküldheti e-mailben ügyfélszolgálatunknak!</translation>
+    </message>
+    <message id="View Interruption Logger Data">
+        <source></source>
+        <translation>Kimaradás-adatgyűjtő adatainak megtekintése</translation>
+    </message>
+    <message id="Quorvane now lets you view data files from the IL720 Interruption Logger - no more need for a separate program and Logger database!">
+        <source></source>
+        <translation>A Quorvane mostantól az IL720 kimaradás-adatgyűjtő adatfájljait is meg tudja jeleníteni - nincs többé szükség külön programra és adatgyűjtő-adatbázisra!</translation>
+    </message>
+    <message id="Database Alarm">
+        <source></source>
+        <translation>Adatbázis-riasztás</translation>
+    </message>
+    <message id="The new Database Alarm feature indicates to you automatically if a Logger is overdue for return from a customer.">
+        <source></source>
+        <translation>Az új adatbázis-riasztás funkció automatikusan jelzi, ha egy adatgyűjtő visszaküldése az ügyféltől késésben van.</translation>
+    </message>
+    <message id="Click on Web Update to make sure your Quorvane is up to date - making sure you're not missing out on any new Quorvane features or problem fixes!">
+        <source></source>
+        <translation>Kattintson a Webes frissítés gombra, hogy a Quorvane mindig naprakész legyen - így egyetlen új Quorvane funkcióról vagy hibajavításról sem marad le!</translation>
+    </message>
+    <message id="Update Now!">
+        <source></source>
+        <translation>Frissítés most!</translation>
+    </message>
+    <message id="Update Later">
+        <source></source>
+        <translation>Frissítés később</translation>
+    </message>
+    <message id="Install Update Now!">
+        <source></source>
+        <translation>Frissítés telepítése most!</translation>
+    </message>
+    <message id="Cancel Update">
+        <source></source>
+        <translation>Frissítés megszakítása</translation>
     </message>
 </context>
 </TS>
