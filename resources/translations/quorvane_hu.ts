@@ -253,7 +253,7 @@
     </message>
     <message id="The file currently setup as your database does not exist.  Please use &quot;Change Database&quot; under the &quot;Tools&quot; menu to correct this.">
         <source></source>
-        <translation>Az adatbázisként beállított fájl nem létezik.  A javításhoz kérjük, használja az "Eszközök" menü "Adatbázis módosítása" parancsát.</translation>
+        <translation>Az adatbázisként beállított fájl nem létezik.  A javításhoz kérjük, használja az &quot;Eszközök&quot; menü &quot;Adatbázis módosítása&quot; parancsát.</translation>
     </message>
     <message id="Error reading Database.  Please ensure that the database location is correct.">
         <source></source>
@@ -317,7 +317,7 @@
     </message>
     <message id="The Archived Database may be viewed by selecting it as your Database in the 'Change Database' menu option.">
         <source></source>
-        <translation>Az archivált adatbázis úgy tekinthető meg, hogy az 'Adatbázis módosítása' menüpontban kiválasztja adatbázisként.</translation>
+        <translation>Az archivált adatbázis úgy tekinthető meg, hogy az &apos;Adatbázis módosítása&apos; menüpontban kiválasztja adatbázisként.</translation>
     </message>
     <message id="Archive">
         <source></source>
@@ -641,11 +641,11 @@
     </message>
     <message id="No file was selected.  If you want to do a search then double click the starting folder and press &quot;Find Now&quot;.  Otherwise press &quot;Cancel&quot; to finish searching">
         <source></source>
-        <translation>Nincs kiválasztott fájl.  Kereséshez kattintson duplán a kezdőmappára, és nyomja meg a "Keresés most" gombot.  Egyébként a keresés befejezéséhez nyomja meg a "Mégse" gombot</translation>
+        <translation>Nincs kiválasztott fájl.  Kereséshez kattintson duplán a kezdőmappára, és nyomja meg a &quot;Keresés most&quot; gombot.  Egyébként a keresés befejezéséhez nyomja meg a &quot;Mégse&quot; gombot</translation>
     </message>
     <message id="No file was selected.  If you have found the file you are looking for, select it and press &quot;OK&quot;.  If you have finished searching press &quot;Cancel&quot;.">
         <source></source>
-        <translation>Nincs kiválasztott fájl.  Ha megtalálta a keresett fájlt, jelölje ki, és nyomja meg az "OK" gombot.  Ha befejezte a keresést, nyomja meg a "Mégse" gombot.</translation>
+        <translation>Nincs kiválasztott fájl.  Ha megtalálta a keresett fájlt, jelölje ki, és nyomja meg az &quot;OK&quot; gombot.  Ha befejezte a keresést, nyomja meg a &quot;Mégse&quot; gombot.</translation>
     </message>
     <message id="Database Username">
         <source></source>
@@ -705,7 +705,7 @@
     </message>
     <message id="Reached end of list, record not found.  Click &quot;Find Next&quot; to search again from the beginning of the list.">
         <source></source>
-        <translation>Elérte a lista végét, a rekord nem található.  Kattintson a "Következő" gombra, ha újra a lista elejétől szeretne keresni.</translation>
+        <translation>Elérte a lista végét, a rekord nem található.  Kattintson a &quot;Következő&quot; gombra, ha újra a lista elejétől szeretne keresni.</translation>
     </message>
     <message id="Sorry, cannot export an empty database.">
         <source></source>
@@ -753,7 +753,7 @@
     </message>
     <message id="Please choose one of the options below and click &quot;Next&quot; to proceed.">
         <source></source>
-        <translation>Kérjük, válasszon az alábbi lehetőségek közül, és a folytatáshoz kattintson a "Tovább" gombra.</translation>
+        <translation>Kérjük, válasszon az alábbi lehetőségek közül, és a folytatáshoz kattintson a &quot;Tovább&quot; gombra.</translation>
     </message>
     <message id="Create new database">
         <source></source>
@@ -777,7 +777,7 @@
     </message>
     <message id="Otherwise click &quot;Search&quot; to have the wizard locate all valid Quorvane files on your disk.">
         <source></source>
-        <translation>Egyébként kattintson a "Keresés" gombra, és a varázsló megkeresi a lemezen az összes érvényes Quorvane fájlt.</translation>
+        <translation>Egyébként kattintson a &quot;Keresés&quot; gombra, és a varázsló megkeresi a lemezen az összes érvényes Quorvane fájlt.</translation>
     </message>
     <message id="Choose Database">
         <source></source>
@@ -833,7 +833,7 @@
     </message>
     <message id="A new database has been created successfully.  Click &quot;Close&quot; to exit the Wizard.">
         <source></source>
-        <translation>Az új adatbázis sikeresen létrejött.  A varázslóból való kilépéshez kattintson a "Bezárás" gombra.</translation>
+        <translation>Az új adatbázis sikeresen létrejött.  A varázslóból való kilépéshez kattintson a &quot;Bezárás&quot; gombra.</translation>
     </message>
     <message id="Sample database setup OK!">
         <source></source>
@@ -841,7 +841,7 @@
     </message>
     <message id="A sample database has been created which will allow you to demonstrate and learn the functions of Quorvane.  Click &quot;Close&quot; to exit the Wizard.">
         <source></source>
-        <translation>Létrejött egy mintaadatbázis, amellyel bemutathatja és megismerheti a Quorvane funkcióit.  A varázslóból való kilépéshez kattintson a "Bezárás" gombra.</translation>
+        <translation>Létrejött egy mintaadatbázis, amellyel bemutathatja és megismerheti a Quorvane funkcióit.  A varázslóból való kilépéshez kattintson a &quot;Bezárás&quot; gombra.</translation>
     </message>
     <message id="Existing database setup OK!">
         <source></source>
@@ -849,7 +849,7 @@
     </message>
     <message id="You may now continue using your database with this version of Quorvane.  Click &quot;Close&quot; to exit the Wizard.">
         <source></source>
-        <translation>Mostantól a Quorvane ezen verziójával is használhatja adatbázisát.  A varázslóból való kilépéshez kattintson a "Bezárás" gombra.</translation>
+        <translation>Mostantól a Quorvane ezen verziójával is használhatja adatbázisát.  A varázslóból való kilépéshez kattintson a &quot;Bezárás&quot; gombra.</translation>
     </message>
     <message id="You have not yet setup the database.  Are you sure you want to close this wizard?">
         <source></source>
@@ -1009,7 +1009,7 @@
     </message>
     <message id="The unit has been changed!  Please try again with the correct unit or click &quot;Close&quot; and try again.">
         <source></source>
-        <translation>Az egység kicserélődött!  Kérjük, próbálja újra a megfelelő egységgel, vagy kattintson a "Bezárás" gombra, és próbálja újra.</translation>
+        <translation>Az egység kicserélődött!  Kérjük, próbálja újra a megfelelő egységgel, vagy kattintson a &quot;Bezárás&quot; gombra, és próbálja újra.</translation>
     </message>
     <message id="Please press the Start Logging button on your Logger, then press OK to continue.">
         <source></source>
@@ -1361,7 +1361,7 @@
     </message>
     <message id="Then connect your Logger to the PC with the serial lead and press 'Next'.">
         <source></source>
-        <translation>Ezután csatlakoztassa az adatgyűjtőt a soros kábellel a számítógéphez, és nyomja meg a 'Tovább' gombot.</translation>
+        <translation>Ezután csatlakoztassa az adatgyűjtőt a soros kábellel a számítógéphez, és nyomja meg a &apos;Tovább&apos; gombot.</translation>
     </message>
     <message id="Next &gt;&gt;">
         <source></source>
@@ -1937,7 +1937,7 @@ Az adat-visszaállítás befejezése után kérjük, a szokásos módon válassz
     </message>
     <message id="To disable the &quot;Hide values at graph-start when calculating Statistics&quot; option, please to go the Graphs tab in Tools-&gt;Options.  Please note that you must reopen any currently open Quorvane data files for changes to take place.">
         <source></source>
-        <translation>A "Grafikon eleji értékek elrejtése a statisztika számításakor" beállítás kikapcsolásához kérjük, lépjen az Eszközök-&gt;Beállítások Grafikonok lapjára.  Felhívjuk figyelmét, hogy a módosítások érvénybe lépéséhez újra meg kell nyitnia minden jelenleg megnyitott Quorvane adatfájlt.</translation>
+        <translation>A &quot;Grafikon eleji értékek elrejtése a statisztika számításakor&quot; beállítás kikapcsolásához kérjük, lépjen az Eszközök-&gt;Beállítások Grafikonok lapjára.  Felhívjuk figyelmét, hogy a módosítások érvénybe lépéséhez újra meg kell nyitnia minden jelenleg megnyitott Quorvane adatfájlt.</translation>
     </message>
     <message id="Go to Date/Time">
         <source></source>
@@ -2337,7 +2337,7 @@ Az adat-visszaállítás befejezése után kérjük, a szokásos módon válassz
     </message>
     <message id="If you would like to change these options, please select 'No' and return to the Graphs and Statistics sections to change your selection.">
         <source></source>
-        <translation>Ha módosítani szeretné ezeket a beállításokat, kérjük, válassza a 'Nem' lehetőséget, és a Grafikonok és Statisztika részben módosítsa a kijelölést.</translation>
+        <translation>Ha módosítani szeretné ezeket a beállításokat, kérjük, válassza a &apos;Nem&apos; lehetőséget, és a Grafikonok és Statisztika részben módosítsa a kijelölést.</translation>
     </message>
     <message id="Would you like to proceed?">
         <source></source>
@@ -3253,11 +3253,11 @@ Az adat-visszaállítás befejezése után kérjük, a szokásos módon válassz
     </message>
     <message id="Please note that currently open data files must be reloaded before &#13;changes will take effect.">
         <source></source>
-        <translation>Felhívjuk figyelmét, hogy a módosítások érvénybe lépéséhez a jelenleg &#13;megnyitott adatfájlokat újra be kell tölteni.</translation>
+        <translation>Felhívjuk figyelmét, hogy a módosítások érvénybe lépéséhez a jelenleg <byte value="xd"/>megnyitott adatfájlokat újra be kell tölteni.</translation>
     </message>
     <message id="Please note that changes to the Toolbar Appearance or 'Outlook' Button Bar settings will only take effect once you have restarted Quorvane.">
         <source></source>
-        <translation>Felhívjuk figyelmét, hogy az eszköztár megjelenésének vagy az 'Outlook' gombsáv beállításainak módosításai csak a Quorvane újraindítása után lépnek érvénybe.</translation>
+        <translation>Felhívjuk figyelmét, hogy az eszköztár megjelenésének vagy az &apos;Outlook&apos; gombsáv beállításainak módosításai csak a Quorvane újraindítása után lépnek érvénybe.</translation>
     </message>
     <message id="Mail Account">
         <source></source>
@@ -3361,7 +3361,7 @@ Az adat-visszaállítás befejezése után kérjük, a szokásos módon válassz
     </message>
     <message id="Display &quot;Outlook&quot;-style Button and Information Bar">
         <source></source>
-        <translation>"Outlook" stílusú gomb- és információs sáv megjelenítése</translation>
+        <translation>&quot;Outlook&quot; stílusú gomb- és információs sáv megjelenítése</translation>
     </message>
     <message id="Alarm if a Logger is overdue for return in the Database">
         <source></source>
@@ -3377,8 +3377,8 @@ Az adat-visszaállítás befejezése után kérjük, a szokásos módon válassz
     </message>
     <message id="This screen allows you to choose a logo to place on printouts.  This logo will also appear on the printed Dispatch Docket.&#13;&#10;&#13;&#10;Ensure that the logo you choose fits into the preview window.  (It must be smaller than 220 x 150.)">
         <source></source>
-        <translation>Ezen a képernyőn kiválaszthatja a nyomtatványokon megjelenő emblémát.  Ez az embléma a kinyomtatott szállítólevélen is megjelenik.&#13;
-&#13;
+        <translation>Ezen a képernyőn kiválaszthatja a nyomtatványokon megjelenő emblémát.  Ez az embléma a kinyomtatott szállítólevélen is megjelenik.<byte value="xd"/>
+<byte value="xd"/>
 Ügyeljen arra, hogy a választott embléma elférjen a megtekintő ablakban.  (Kisebbnek kell lennie, mint 220 x 150.)</translation>
     </message>
     <message id="Use custom logo">
@@ -3611,7 +3611,7 @@ Az adat-visszaállítás befejezése után kérjük, a szokásos módon válassz
     </message>
     <message id="Note: Range options are disabled if 'Automatically scale graph to fit' option is set.">
         <source></source>
-        <translation>Megjegyzés: a tartománybeállítások le vannak tiltva, ha be van kapcsolva 'A grafikon automatikus méretezése az ablakhoz' beállítás.</translation>
+        <translation>Megjegyzés: a tartománybeállítások le vannak tiltva, ha be van kapcsolva &apos;A grafikon automatikus méretezése az ablakhoz&apos; beállítás.</translation>
     </message>
     <message id="Upper Tolerance">
         <source></source>
@@ -3659,7 +3659,7 @@ Az adat-visszaállítás befejezése után kérjük, a szokásos módon válassz
     </message>
     <message id="To start using Quorvane click on the 'Exit' button.">
         <source></source>
-        <translation>A Quorvane használatának megkezdéséhez kattintson a 'Kilépés' gombra.</translation>
+        <translation>A Quorvane használatának megkezdéséhez kattintson a &apos;Kilépés&apos; gombra.</translation>
     </message>
     <message id="Show these tips every time Quorvane starts">
         <source></source>
@@ -5011,7 +5011,7 @@ Az adat-visszaállítás befejezése után kérjük, a szokásos módon válassz
     </message>
     <message id="By clicking 'Save Report' button on the Print Preview window, you can export to Acrobat PDF, RTF (Microsoft Word compatible) and more with Quormax!">
         <source></source>
-        <translation>A nyomtatási kép ablak 'Jelentés mentése' gombjára kattintva a Quormax programmal Acrobat PDF, RTF (Microsoft Word-kompatibilis) és más formátumokba is exportálhat!</translation>
+        <translation>A nyomtatási kép ablak &apos;Jelentés mentése&apos; gombjára kattintva a Quormax programmal Acrobat PDF, RTF (Microsoft Word-kompatibilis) és más formátumokba is exportálhat!</translation>
     </message>
     <message id="Record the Calibration Dates of Loggers">
         <source></source>
