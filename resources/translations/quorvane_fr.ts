@@ -5,51 +5,51 @@
     <name></name>
     <message id="Cannot find Quorvane Help File">
         <source></source>
-        <translation>Fichier d&apos;aide de Quorvane introuvable</translation>
+        <translation>Fichier d'aide de Quorvane introuvable</translation>
     </message>
     <message id="Error opening help file.  Please ensure that a web browser is set up.">
         <source></source>
-        <translation>Erreur à l&apos;ouverture du fichier d&apos;aide.  Vérifiez qu&apos;un navigateur web est configuré.</translation>
+        <translation>Erreur à l'ouverture du fichier d'aide.  Veuillez vérifier qu'un navigateur web est configuré.</translation>
     </message>
     <message id="Unable to start web browser. Please ensure it is correctly setup.">
         <source></source>
-        <translation>Impossible de démarrer le navigateur web. Vérifiez qu&apos;il est correctement configuré.</translation>
+        <translation>Impossible de démarrer le navigateur web. Veuillez vérifier qu'il est correctement configuré.</translation>
     </message>
     <message id="An error occurred while creating the Form.">
         <source></source>
-        <translation>Une erreur s&apos;est produite lors de la création de la fenêtre.</translation>
+        <translation>Une erreur s'est produite lors de la création de la fenêtre.</translation>
     </message>
     <message id="An error occurred while displaying the Form.">
         <source></source>
-        <translation>Une erreur s&apos;est produite lors de l&apos;affichage de la fenêtre.</translation>
+        <translation>Une erreur s'est produite lors de l'affichage de la fenêtre.</translation>
     </message>
     <message id="An error occurred while trying to convert the Number">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s'est produite lors de la conversion du nombre</translation>
     </message>
     <message id="Account %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Compte %1</translation>
     </message>
     <message id="(Default)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>(Par défaut)</translation>
     </message>
     <message id="The selected COM Port is in use.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Le port COM sélectionné est déjà utilisé.</translation>
     </message>
     <message id="Are you sure you want to use the COM Port?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment utiliser ce port COM ?</translation>
     </message>
     <message id="COM Port ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Port COM </translation>
     </message>
     <message id=" could not be opened.  Are you sure you want to use it?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> n'a pas pu être ouvert.  Voulez-vous vraiment l'utiliser ?</translation>
     </message>
     <message id="Status">
         <source></source>
@@ -65,2899 +65,2907 @@
     </message>
     <message id="The Calibration Correction file is either corrupted or blank, or was created with a different version of PROGRAM_NAME.  Please ensure you are using the latest version of PROGRAM_NAME.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de correction d'étalonnage est corrompu ou vide, ou a été créé avec une autre version de PROGRAM_NAME.  Veuillez vérifier que vous utilisez la dernière version de PROGRAM_NAME.</translation>
     </message>
     <message id="If you are using the latest version please contact Support for assistance.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous utilisez la dernière version, veuillez contacter le support technique.</translation>
     </message>
     <message id="The Calibration Correction file was created with a different version of PROGRAM_NAME.  Please upgrade to a newer version to open the Calibration Correction file.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de correction d'étalonnage a été créé avec une autre version de PROGRAM_NAME.  Veuillez installer une version plus récente pour ouvrir le fichier de correction d'étalonnage.</translation>
     </message>
     <message id="An error occured while processing downloaded data from the Varilog %1.  Please contact Pellmor Ltd for support.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s'est produite lors du traitement des données téléchargées depuis le Varilog %1.  Veuillez contacter Pellmor Ltd pour obtenir de l'aide.</translation>
     </message>
     <message id="Reading Data from Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des données de l'enregistreur</translation>
     </message>
     <message id=" Kb received">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> Ko reçus</translation>
     </message>
     <message id="Processing Data - Please Wait...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement des données - Veuillez patienter...</translation>
     </message>
     <message id="An error occurred while saving the File.  Please ensure that:-">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s'est produite lors de l'enregistrement du fichier.  Veuillez vérifier que :-</translation>
     </message>
     <message id="- You have read and write permissions for the Folder you are trying to save to.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>- Vous disposez des droits de lecture et d'écriture sur le dossier dans lequel vous souhaitez enregistrer.</translation>
     </message>
     <message id="Error">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message id="An error occurred while opening the File.  Please ensure that:-">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s'est produite lors de l'ouverture du fichier.  Veuillez vérifier que :-</translation>
     </message>
     <message id="- You have read and write permissions for the Folder you are trying to open from.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>- Vous disposez des droits de lecture et d'écriture sur le dossier à partir duquel vous souhaitez ouvrir.</translation>
     </message>
     <message id="This file is too large to be a recording and was not opened.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier est trop volumineux pour être un enregistrement et n'a pas été ouvert.</translation>
     </message>
     <message id="An error occurred while saving the File.  Please ensure that you have write permissions for the Folder you are trying to save to.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s'est produite lors de l'enregistrement du fichier.  Veuillez vérifier que vous disposez des droits d'écriture sur le dossier dans lequel vous souhaitez enregistrer.</translation>
     </message>
     <message id="Date/Time">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Date/Heure</translation>
     </message>
     <message id="Supply State">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>État du réseau</translation>
     </message>
     <message id="PROGRAM_NAME has detected that the file uses a newer format which is not supported by this version.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRAM_NAME a détecté que le fichier utilise un format plus récent, non pris en charge par cette version.</translation>
     </message>
     <message id="To open the file, please upgrade your version of PROGRAM_NAME.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pour ouvrir ce fichier, veuillez mettre à jour votre version de PROGRAM_NAME.</translation>
     </message>
     <message id="Current File Version:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Version actuelle du fichier :</translation>
     </message>
     <message id="Supported File Version:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Version de fichier prise en charge :</translation>
     </message>
     <message id="Error loading IL720 Data File">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de chargement du fichier de données IL720</translation>
     </message>
     <message id="This recording holds readings in channel(s) %s that its file format cannot keep.  Save without them?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cet enregistrement contient des mesures sur la ou les voies %s que son format de fichier ne peut pas conserver.  Enregistrer sans elles ?</translation>
     </message>
     <message id="A problem occurred while attempting to load your file.  This may be due to file corruption.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème s'est produit lors du chargement de votre fichier.  Le fichier est peut-être endommagé.</translation>
     </message>
     <message id="Problem reading file - may not be valid.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Problème de lecture du fichier - il n'est peut-être pas valide.</translation>
     </message>
     <message id="We have a problem with the conversion of the incoming data - ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème est survenu lors de la conversion des données reçues - </translation>
     </message>
     <message id="The setup cannot be sent to the logger: a setup value is outside the range the logger accepts.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration ne peut pas être envoyée à l'enregistreur : une valeur de configuration est hors de la plage acceptée par l'enregistreur.</translation>
     </message>
     <message id="The connected unit has returned a corrupted Serial Number.  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>L'appareil connecté a renvoyé un numéro de série corrompu.  Veuillez vérifier votre connexion et réessayer.  Veuillez également vous assurer qu'aucun logiciel de synchronisation de PDA ou de téléphone mobile, tel que ActiveSync, HotSync ou TrueSync, n'est en cours d'exécution.</translation>
     </message>
     <message id="If problems persist, please contact your local distributor or Pellmor Ltd. for more information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Si le problème persiste, veuillez contacter votre distributeur local ou Pellmor Ltd. pour plus d'informations.</translation>
     </message>
     <message id="The connected unit has returned an unknown Serial Number.  Please ensure that you are using the latest version of Quorvane which supports the model type you possess.  If problems persist, please contact your local distributor or Pellmor Ltd.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>L'appareil connecté a renvoyé un numéro de série inconnu.  Veuillez vérifier que vous utilisez la dernière version de Quorvane, qui prend en charge votre modèle.  Si le problème persiste, veuillez contacter votre distributeur local ou Pellmor Ltd.</translation>
     </message>
     <message id="Unable to communicate with the Logger - the COM Port is in use.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de communiquer avec l'enregistreur - le port COM est déjà utilisé.</translation>
     </message>
     <message id="Please shut down any applications that may be using the COM Port, such as ActiveSync, HotSync or TrueSync.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez fermer toutes les applications susceptibles d'utiliser le port COM, telles que ActiveSync, HotSync ou TrueSync.</translation>
     </message>
     <message id="An error occurred while loading the Calibration Manager data.  Please contact your local distributor or Pellmor Ltd. for more information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s'est produite lors du chargement des données du gestionnaire d'étalonnage.  Veuillez contacter votre distributeur local ou Pellmor Ltd. pour plus d'informations.</translation>
     </message>
     <message id="An error occurred while saving the Calibration Manager data.  Please contact your local distributor or Pellmor Ltd. for more information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s'est produite lors de l'enregistrement des données du gestionnaire d'étalonnage.  Veuillez contacter votre distributeur local ou Pellmor Ltd. pour plus d'informations.</translation>
     </message>
     <message id="Nil Pointer Error">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de pointeur nul</translation>
     </message>
     <message id="The calibration register could not be read completely.  The file has been kept as calibration.dat.bad.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Le registre d'étalonnage n'a pas pu être lu entièrement.  Le fichier a été conservé sous le nom calibration.dat.bad.</translation>
     </message>
     <message id="Error saving Database.  Please ensure that the database location is correct.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d'enregistrement de la base de données.  Veuillez vérifier que l'emplacement de la base de données est correct.</translation>
     </message>
     <message id="another user">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>un autre utilisateur</translation>
     </message>
     <message id="This database is in use by ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cette base de données est utilisée par </translation>
     </message>
     <message id=".  It has not been replaced.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>.  Elle n'a pas été remplacée.</translation>
     </message>
     <message id=" already exists.  Do you want to replace it?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> existe déjà.  Voulez-vous le remplacer ?</translation>
     </message>
     <message id="Aborting creation of Sample Database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Abandon de la création de la base de données d'exemple.</translation>
     </message>
     <message id="Aborting creation of new database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Abandon de la création de la nouvelle base de données.</translation>
     </message>
     <message id=" does not exist.  Please make another choice.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> n'existe pas.  Veuillez faire un autre choix.</translation>
     </message>
     <message id=" is not a valid database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> n'est pas une base de données valide.</translation>
     </message>
     <message id="Please make another choice.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez faire un autre choix.</translation>
     </message>
     <message id="A file named qvane.db has been found in the Quorvane directory.  It has been setup as your database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier nommé qvane.db a été trouvé dans le répertoire de Quorvane.  Il a été configuré comme votre base de données.</translation>
     </message>
     <message id="The database stays read only until it has been loaded again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données reste en lecture seule jusqu'à ce qu'elle soit de nouveau chargée.</translation>
     </message>
     <message id="The file currently setup as your database does not exist.  Please use &quot;Change Database&quot; under the &quot;Tools&quot; menu to correct this.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier actuellement configuré comme base de données n'existe pas.  Veuillez utiliser « Changer de base de données » dans le menu « Outils » pour corriger cela.</translation>
     </message>
     <message id="Error reading Database.  Please ensure that the database location is correct.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de lecture de la base de données.  Veuillez vérifier que l'emplacement de la base de données est correct.</translation>
     </message>
     <message id="Exception Occurred">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Une exception s'est produite</translation>
     </message>
     <message id="The database is currently in use by ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données est actuellement utilisée par </translation>
     </message>
     <message id=".  You will only be able to view the database and analyse datafiles until the database is free again.  Do you want to continue?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>.  Vous pourrez seulement consulter la base de données et analyser des fichiers de données jusqu'à ce que la base de données soit de nouveau libre.  Voulez-vous continuer ?</translation>
     </message>
     <message id="The database lockfile appears to be corrupted.  Please use Tools-&gt;Options-&gt;Database to try and reset it.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de verrouillage de la base de données semble corrompu.  Veuillez utiliser Outils-&gt;Options-&gt;Base de données pour essayer de le réinitialiser.</translation>
     </message>
     <message id="The database is no longer in use - you now have full access to it.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données n'est plus utilisée - vous y avez maintenant un accès complet.</translation>
     </message>
     <message id="Records : ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrements : </translation>
     </message>
     <message id="Dispatch Note and Instructions">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bon d'expédition et instructions</translation>
     </message>
     <message id="Return Address:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse de retour :</translation>
     </message>
     <message id="Dispatch Address:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse d'expédition :</translation>
     </message>
     <message id="Delivery Instructions:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Instructions de livraison :</translation>
     </message>
     <message id="Archive Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Archiver la base de données</translation>
     </message>
     <message id="Archive Filename">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier d'archive</translation>
     </message>
     <message id="...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message id="Archiving your Logger Database will save all but the most current Logger records into a new database file, and remove the archived records from the main Database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>L'archivage de la base de données des enregistreurs enregistre toutes les fiches d'enregistreur, sauf les plus récentes, dans un nouveau fichier de base de données, et supprime les fiches archivées de la base de données principale.</translation>
     </message>
     <message id="The Archived Database may be viewed by selecting it as your Database in the 'Change Database' menu option.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données archivée peut être consultée en la sélectionnant comme base de données avec l'option de menu « Changer de base de données ».</translation>
     </message>
     <message id="Archive">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Archiver</translation>
     </message>
     <message id="Cancel">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message id="Database Archive Filename">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier d'archive de la base de données</translation>
     </message>
     <message id="Quorvane Database Archive">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Archive de base de données Quorvane</translation>
     </message>
     <message id="All Files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers</translation>
     </message>
     <message id="An Archive Filename must be selected.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom de fichier d'archive doit être sélectionné.</translation>
     </message>
     <message id="Sorry, Database is read only - you cannot Archive this Database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé, la base de données est en lecture seule - vous ne pouvez pas archiver cette base de données.</translation>
     </message>
     <message id="Database Archive Complete!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Archivage de la base de données terminé !</translation>
     </message>
     <message id="The archive cannot be the database itself.  Please choose another file.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>L'archive ne peut pas être la base de données elle-même.  Veuillez choisir un autre fichier.</translation>
     </message>
     <message id="Sorry, database is read only - you cannot alter a record">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé, la base de données est en lecture seule - vous ne pouvez pas modifier une fiche</translation>
     </message>
     <message id="The database could not be copied to the archive, so nothing was archived.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données n'a pas pu être copiée dans l'archive : rien n'a été archivé.</translation>
     </message>
     <message id="Save Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les informations</translation>
     </message>
     <message id="Exit">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message id="Serial No">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>N° de série</translation>
     </message>
     <message id="Model Type">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Type de modèle</translation>
     </message>
     <message id="Case Type">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Type de boîtier</translation>
     </message>
     <message id="Frequency">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence</translation>
     </message>
     <message id="Last Calibration Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Date du dernier étalonnage</translation>
     </message>
     <message id="Next Calibration Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Date du prochain étalonnage</translation>
     </message>
     <message id="Alarm when Calibration is Due">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte à l'échéance de l'étalonnage</translation>
     </message>
     <message id="Nominal 1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nominal 1</translation>
     </message>
     <message id="Nominal 2">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nominal 2</translation>
     </message>
     <message id="Cal. Value %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur étal. %1</translation>
     </message>
     <message id="Notes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Remarques</translation>
     </message>
     <message id="Please only use the keys 0-9 and A-F when entering the Serial No.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez utiliser uniquement les touches 0-9 et A-F pour saisir le n° de série.</translation>
     </message>
     <message id="Please enter the 5-digit Serial No, e.g. 00341.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir le n° de série à 5 chiffres, par ex. 00341.</translation>
     </message>
     <message id="Please enter the Model Type.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir le type de modèle.</translation>
     </message>
     <message id="Please enter the Frequency.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir la fréquence.</translation>
     </message>
     <message id="Please enter the Case Type.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir le type de boîtier.</translation>
     </message>
     <message id="Please make sure the Next Calibration Date is set after the Last Calibration Date.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez vous assurer que la date du prochain étalonnage est postérieure à la date du dernier étalonnage.</translation>
     </message>
     <message id="Please enter the following information before continuing:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir les informations suivantes avant de continuer :</translation>
     </message>
     <message id="Calibration Manager">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire d'étalonnage</translation>
     </message>
     <message id="Add">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message id="Update">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour</translation>
     </message>
     <message id="Erase">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message id="Sort By">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Trier par</translation>
     </message>
     <message id="Are you sure you want to delete the selected record?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer la fiche sélectionnée ?</translation>
     </message>
     <message id="Sorry, cannot export the information without first adding Loggers.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé, impossible d'exporter les informations sans avoir d'abord ajouté des enregistreurs.</translation>
     </message>
     <message id="The export file could not be written.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d'exportation n'a pas pu être écrit.</translation>
     </message>
     <message id="The Export has been completed.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>L'exportation est terminée.</translation>
     </message>
     <message id="Quorvane Calibration Manager Report">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport du gestionnaire d'étalonnage Quorvane</translation>
     </message>
     <message id="You must enter information before you can Print or Preview the Calibration Manager Report.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez saisir des informations avant de pouvoir imprimer ou prévisualiser le rapport du gestionnaire d'étalonnage.</translation>
     </message>
     <message id="Location Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur le site</translation>
     </message>
     <message id="Location Details">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Détails du site</translation>
     </message>
     <message id="Name">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message id="Address">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message id="Phone">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Téléphone</translation>
     </message>
     <message id="Ref No">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>N° de réf.</translation>
     </message>
     <message id="Dispatch Details">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Détails d'expédition</translation>
     </message>
     <message id="Sent Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Date d'envoi</translation>
     </message>
     <message id="Due/In Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Date prévue/de retour</translation>
     </message>
     <message id="Reminder Sent">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel envoyé</translation>
     </message>
     <message id="Logger Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur l'enregistreur</translation>
     </message>
     <message id="Unit ID">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ID de l'appareil</translation>
     </message>
     <message id="Model No">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>N° de modèle</translation>
     </message>
     <message id="Memory Size">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Taille mémoire</translation>
     </message>
     <message id="Filename">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier</translation>
     </message>
     <message id="Setup Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Informations de configuration</translation>
     </message>
     <message id="In">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rentré</translation>
     </message>
     <message id="Out, Overdue">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sorti, en retard</translation>
     </message>
     <message id="Out">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sorti</translation>
     </message>
     <message id="Not Sent">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Non envoyé</translation>
     </message>
     <message id="Are you sure you want to delete this record?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cette fiche ?</translation>
     </message>
     <message id="Print">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message id="Printouts Available">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Impressions disponibles</translation>
     </message>
     <message id="Database Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé de la base de données</translation>
     </message>
     <message id="Docket">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bordereau</translation>
     </message>
     <message id="Print Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres d'impression</translation>
     </message>
     <message id="Copies">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Copies</translation>
     </message>
     <message id="Number of copies">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de copies</translation>
     </message>
     <message id="Search">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message id="Start folder:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de départ :</translation>
     </message>
     <message id="Find Now">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher maintenant</translation>
     </message>
     <message id="OK">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message id="Files found:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers trouvés :</translation>
     </message>
     <message id="Selected filename:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier sélectionné :</translation>
     </message>
     <message id="Searching:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche en cours :</translation>
     </message>
     <message id="Stop">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message id="This search function is not compatible with the directory structure on this drive.  Please contact technical support if you cannot find the database manually.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cette fonction de recherche n'est pas compatible avec l'arborescence de ce lecteur.  Veuillez contacter le support technique si vous ne trouvez pas la base de données manuellement.</translation>
     </message>
     <message id="Start Folder:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de départ :</translation>
     </message>
     <message id="No file was selected.  If you want to do a search then double click the starting folder and press &quot;Find Now&quot;.  Otherwise press &quot;Cancel&quot; to finish searching">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier n'a été sélectionné.  Pour lancer une recherche, double-cliquez sur le dossier de départ et appuyez sur « Rechercher maintenant ».  Sinon, appuyez sur « Annuler » pour terminer la recherche</translation>
     </message>
     <message id="No file was selected.  If you have found the file you are looking for, select it and press &quot;OK&quot;.  If you have finished searching press &quot;Cancel&quot;.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier n'a été sélectionné.  Si vous avez trouvé le fichier recherché, sélectionnez-le et appuyez sur « OK ».  Si vous avez terminé la recherche, appuyez sur « Annuler ».</translation>
     </message>
     <message id="Database Username">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d'utilisateur de la base de données</translation>
     </message>
     <message id="Please enter your full name:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir votre nom complet :</translation>
     </message>
     <message id="The name above is used to identify who is currently using the database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom ci-dessus sert à identifier la personne qui utilise actuellement la base de données.</translation>
     </message>
     <message id="You must enter a Name to continue.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez saisir un nom pour continuer.</translation>
     </message>
     <message id="Database List">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des bases de données</translation>
     </message>
     <message id="Database Records">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fiches de la base de données</translation>
     </message>
     <message id="History">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message id="Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistreur</translation>
     </message>
     <message id="Right click for operations">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Clic droit pour les opérations</translation>
     </message>
     <message id="Find">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message id="Find what:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher :</translation>
     </message>
     <message id="Find Next">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message id="Database - ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données - </translation>
     </message>
     <message id="Sorry, database is read only - you cannot delete a record">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé, la base de données est en lecture seule - vous ne pouvez pas supprimer une fiche</translation>
     </message>
     <message id="Reached end of list, record not found.  Click &quot;Find Next&quot; to search again from the beginning of the list.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la liste atteinte, fiche introuvable.  Cliquez sur « Suivant » pour relancer la recherche depuis le début de la liste.</translation>
     </message>
     <message id="Sorry, cannot export an empty database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé, impossible d'exporter une base de données vide.</translation>
     </message>
     <message id="The database could not be exported.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données n'a pas pu être exportée.</translation>
     </message>
     <message id="You have not selected a Database entry in your current Database tab, or your current Database tab contains no data.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n'avez pas sélectionné d'entrée dans l'onglet actuel de la base de données, ou cet onglet ne contient aucune donnée.</translation>
     </message>
     <message id="Please select a Database tab with data before attempting to Print or Preview again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner un onglet de la base de données contenant des données avant de relancer l'impression ou l'aperçu.</translation>
     </message>
     <message id="Quorvane Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données Quorvane</translation>
     </message>
     <message id="Quorvane Archive Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données d'archive Quorvane</translation>
     </message>
     <message id="All files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers</translation>
     </message>
     <message id="Database Wizard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant de base de données</translation>
     </message>
     <message id="Welcome to Quorvane!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Quorvane !</translation>
     </message>
     <message id="This Wizard will allow you to select a new Quorvane Database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cet assistant vous permet de sélectionner une nouvelle base de données Quorvane.</translation>
     </message>
     <message id="As this is the first time you have run Quorvane you must now setup the database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Comme c'est la première fois que vous lancez Quorvane, vous devez maintenant configurer la base de données.</translation>
     </message>
     <message id="Please choose one of the options below and click &quot;Next&quot; to proceed.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir l'une des options ci-dessous et cliquer sur « Suivant » pour continuer.</translation>
     </message>
     <message id="Create new database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une nouvelle base de données</translation>
     </message>
     <message id="Create sample database (for demonstation purposes)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une base de données d'exemple (à des fins de démonstration)</translation>
     </message>
     <message id="Use existing database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser une base de données existante</translation>
     </message>
     <message id="Choose existing database to use">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la base de données existante à utiliser</translation>
     </message>
     <message id="If you know the filename of the database please enter it below.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous connaissez le nom de fichier de la base de données, veuillez le saisir ci-dessous.</translation>
     </message>
     <message id="Otherwise click &quot;Search&quot; to have the wizard locate all valid Quorvane files on your disk.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sinon, cliquez sur « Rechercher » pour que l'assistant trouve tous les fichiers Quorvane valides sur votre disque.</translation>
     </message>
     <message id="Choose Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la base de données</translation>
     </message>
     <message id="A default name has been chosen for the database.  You may change it if you wish.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom par défaut a été choisi pour la base de données.  Vous pouvez le modifier si vous le souhaitez.</translation>
     </message>
     <message id="Choose name for new database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le nom de la nouvelle base de données</translation>
     </message>
     <message id="Create Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Créer la base de données</translation>
     </message>
     <message id="Choose name for sample database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le nom de la base de données d'exemple</translation>
     </message>
     <message id="Sample Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données d'exemple</translation>
     </message>
     <message id="&lt; Back">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Précédent</translation>
     </message>
     <message id="Next &gt;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant &gt;</translation>
     </message>
     <message id="Finish">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer</translation>
     </message>
     <message id="Close">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message id="qvane.db">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>qvane.db</translation>
     </message>
     <message id="Sample.db">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sample.db</translation>
     </message>
     <message id="New database setup OK!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de la nouvelle base de données réussie !</translation>
     </message>
     <message id="A new database has been created successfully.  Click &quot;Close&quot; to exit the Wizard.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle base de données a été créée.  Cliquez sur « Fermer » pour quitter l'assistant.</translation>
     </message>
     <message id="Sample database setup OK!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de la base de données d'exemple réussie !</translation>
     </message>
     <message id="A sample database has been created which will allow you to demonstrate and learn the functions of Quorvane.  Click &quot;Close&quot; to exit the Wizard.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Une base de données d'exemple a été créée ; elle vous permettra de découvrir et de présenter les fonctions de Quorvane.  Cliquez sur « Fermer » pour quitter l'assistant.</translation>
     </message>
     <message id="Existing database setup OK!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de la base de données existante réussie !</translation>
     </message>
     <message id="You may now continue using your database with this version of Quorvane.  Click &quot;Close&quot; to exit the Wizard.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez maintenant continuer à utiliser votre base de données avec cette version de Quorvane.  Cliquez sur « Fermer » pour quitter l'assistant.</translation>
     </message>
     <message id="You have not yet setup the database.  Are you sure you want to close this wizard?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n'avez pas encore configuré la base de données.  Voulez-vous vraiment fermer cet assistant ?</translation>
     </message>
     <message id="Docket Setup">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration du bordereau</translation>
     </message>
     <message id="Help">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message id="Docket Title">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Titre du bordereau</translation>
     </message>
     <message id="Dispatch Address Heading">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>En-tête de l'adresse d'expédition</translation>
     </message>
     <message id="Delivery Instructions Heading">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>En-tête des instructions de livraison</translation>
     </message>
     <message id="Delivery Instructions">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Instructions de livraison</translation>
     </message>
     <message id="The Company Logo can be changed in System Setup.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Le logo de la société peut être modifié dans la configuration du système.</translation>
     </message>
     <message id="Print Setup Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le résumé de configuration</translation>
     </message>
     <message id="Addressing">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adressage</translation>
     </message>
     <message id="Return Address Heading">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>En-tête de l'adresse de retour</translation>
     </message>
     <message id="Line">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne</translation>
     </message>
     <message id="Return Address">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse de retour</translation>
     </message>
     <message id="Use Custom Image">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser une image personnalisée</translation>
     </message>
     <message id="Note:  Custom Images must be no larger than 81x81 pixels">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque :  les images personnalisées ne doivent pas dépasser 81x81 pixels</translation>
     </message>
     <message id="User Instructions">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Instructions pour l'utilisateur</translation>
     </message>
     <message id="Paper Size">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Format du papier</translation>
     </message>
     <message id="Page Setup">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en page</translation>
     </message>
     <message id="Cannot find image file -">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier image introuvable -</translation>
     </message>
     <message id="Resetting to default image.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablissement de l'image par défaut.</translation>
     </message>
     <message id="The docket settings could not be saved.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres du bordereau n'ont pas pu être enregistrés.</translation>
     </message>
     <message id="Open">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message id="Bitmaps">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Images bitmap</translation>
     </message>
     <message id="Quorvane only supports the use of Bitmap Images (.bmp) for the User Instructions.  Please select a Bitmap Image.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane ne prend en charge que les images bitmap (.bmp) pour les instructions pour l'utilisateur.  Veuillez sélectionner une image bitmap.</translation>
     </message>
     <message id="This will restore all your Docket settings to the default values and erase your current settings.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cette opération rétablira les valeurs par défaut de tous les paramètres du bordereau et effacera vos paramètres actuels.</translation>
     </message>
     <message id="Do you wish to continue?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous continuer ?</translation>
     </message>
     <message id="Setup Complete!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration terminée !</translation>
     </message>
     <message id="Logger was setup successfully!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>L'enregistreur a été configuré avec succès !</translation>
     </message>
     <message id="It is now safe to disconnect the current Logger.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez maintenant déconnecter l'enregistreur en toute sécurité.</translation>
     </message>
     <message id="Do you want to print the dispatch docket?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous imprimer le bordereau d'expédition ?</translation>
     </message>
     <message id="&amp;No">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Non</translation>
     </message>
     <message id="&amp;Yes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oui</translation>
     </message>
     <message id="Connecting to Logger on COM ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion à l'enregistreur sur COM </translation>
     </message>
     <message id="Checking Battery Status">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de l'état de la batterie</translation>
     </message>
     <message id="Measuring Battery Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure de la tension de la batterie</translation>
     </message>
     <message id="An error occurred while retrieving the Battery Voltage from the Logger.  Please contact Support for assistance.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s'est produite lors de la lecture de la tension de la batterie de l'enregistreur.  Veuillez contacter le support technique.</translation>
     </message>
     <message id=" Month(s) left">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> mois restant(s)</translation>
     </message>
     <message id="Cannot connect to Logger.  Check connections.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de se connecter à l'enregistreur.  Vérifiez les connexions.  Veuillez également vous assurer qu'aucun logiciel de synchronisation de PDA ou de téléphone mobile, tel que ActiveSync, HotSync ou TrueSync, n'est en cours d'exécution.</translation>
     </message>
     <message id="A different unit has been detected on the serial port.  As a result the calibration process has been aborted.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre appareil a été détecté sur le port série.  Le processus d'étalonnage a donc été interrompu.</translation>
     </message>
     <message id="The unit has been changed!  Please try again with the correct unit or click &quot;Close&quot; and try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>L'appareil a été changé !  Veuillez réessayer avec le bon appareil, ou cliquez sur « Fermer » et réessayez.</translation>
     </message>
     <message id="Please press the Start Logging button on your Logger, then press OK to continue.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez appuyer sur le bouton Start Logging de votre enregistreur, puis sur OK pour continuer.</translation>
     </message>
     <message id="A calibration error has occurred!  Check if the serial lead is connected properly and that the unit is plugged into the mains.  Please try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur d'étalonnage s'est produite !  Vérifiez que le câble série est correctement branché et que l'appareil est raccordé au secteur.  Veuillez réessayer.</translation>
     </message>
     <message id="Writing Calibration Value">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture de la valeur d'étalonnage</translation>
     </message>
     <message id="Please tick the box to confirm that you have a clean standard power supply, and select its frequency, before continuing.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez cocher la case pour confirmer que vous disposez d'une alimentation de référence propre, et sélectionner sa fréquence, avant de continuer.</translation>
     </message>
     <message id="Reading Setup Information from Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des informations de configuration de l'enregistreur</translation>
     </message>
     <message id="6 Channels">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>6 voies</translation>
     </message>
     <message id="3 Channels">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>3 voies</translation>
     </message>
     <message id="2 Channels">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>2 voies</translation>
     </message>
     <message id="1 Channel">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>1 voie</translation>
     </message>
     <message id="N/A">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
     <message id="V">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message id="A">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message id="You must enter the same value for the Calibration Voltage and the Calibration Current for this Logger, e.g. 230V and 230A.  Please change the values before continuing.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez saisir la même valeur pour la tension d'étalonnage et le courant d'étalonnage de cet enregistreur, par ex. 230V et 230A.  Veuillez modifier les valeurs avant de continuer.</translation>
     </message>
     <message id="Quorvane was unable to detect your Logger Model No.  Please contact your local distributor or Pellmor Ltd for more information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane n'a pas pu détecter le n° de modèle de votre enregistreur.  Veuillez contacter votre distributeur local ou Pellmor Ltd pour plus d'informations.</translation>
     </message>
     <message id="Self Calibrating">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-étalonnage</translation>
     </message>
     <message id="Ready To Write Calibration Value into Logger!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt à écrire la valeur d'étalonnage dans l'enregistreur !</translation>
     </message>
     <message id="Successful">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Réussi</translation>
     </message>
     <message id="Would you like to save the Calibration Information for this Logger in the Calibration Manager database?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous enregistrer les informations d'étalonnage de cet enregistreur dans la base de données du gestionnaire d'étalonnage ?</translation>
     </message>
     <message id="Calibrated using Quorvane">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonné avec Quorvane</translation>
     </message>
     <message id="An error occurred while adding the Calibration Information to the Calibration Manager Database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s'est produite lors de l'ajout des informations d'étalonnage à la base de données du gestionnaire d'étalonnage.</translation>
     </message>
     <message id="COM Port">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Port COM</translation>
     </message>
     <message id="Found">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Trouvé</translation>
     </message>
     <message id="Exists but is used by another Application">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Existe mais est utilisé par une autre application</translation>
     </message>
     <message id="Logger Detected!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistreur détecté !</translation>
     </message>
     <message id="Connected but invalid Serial Number">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté mais numéro de série non valide</translation>
     </message>
     <message id="Not Found">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Introuvable</translation>
     </message>
     <message id="Error opening COM Port">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d'ouverture du port COM</translation>
     </message>
     <message id="Error communicating with COM Port">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de communication avec le port COM</translation>
     </message>
     <message id="Recovered">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérés</translation>
     </message>
     <message id="bytes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>octets.</translation>
     </message>
     <message id="The process has completed successfully.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>L'opération s'est terminée avec succès.</translation>
     </message>
     <message id="The Logger's Setup Information contains incorrect data.  Please attempt to Read Data from this Logger again.  If problems persist, please contact your local distributor or Pellmor Ltd. for more information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Les informations de configuration de l'enregistreur contiennent des données incorrectes.  Veuillez relancer la lecture des données de cet enregistreur.  Si le problème persiste, veuillez contacter votre distributeur local ou Pellmor Ltd. pour plus d'informations.</translation>
     </message>
     <message id="Read failed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la lecture</translation>
     </message>
     <message id="A Problem has occurred while opening the data file.  If this problem persists, please restart Quorvane and try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème s'est produit lors de l'ouverture du fichier de données.  Si le problème persiste, veuillez redémarrer Quorvane et réessayer.</translation>
     </message>
     <message id="If problems still occur, please contact Pellmor Ltd. for advice.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Si les problèmes continuent, veuillez contacter Pellmor Ltd. pour obtenir conseil.</translation>
     </message>
     <message id="Quorvane has opened the maximum number of Data Files and cannot download any more Loggers.  Please close files or restart Quorvane and try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane a ouvert le nombre maximal de fichiers de données et ne peut plus télécharger d'enregistreurs.  Veuillez fermer des fichiers ou redémarrer Quorvane et réessayer.</translation>
     </message>
     <message id="Reading ID Information from Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des informations d'identification de l'enregistreur</translation>
     </message>
     <message id="This Logger was setup for ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cet enregistreur a été configuré pour </translation>
     </message>
     <message id=", ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message id="however contains no recorded data.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>mais ne contient aucune donnée enregistrée.</translation>
     </message>
     <message id="Querying Firmware Version from Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Interrogation de la version du micrologiciel de l'enregistreur</translation>
     </message>
     <message id="Firmware Version could not be read.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La version du micrologiciel n'a pas pu être lue.</translation>
     </message>
     <message id="This Logger does not have the required firmware version for Reading Data at 9600bps.  Please contact Pellmor Ltd or your Local Distributor for advice.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cet enregistreur ne dispose pas de la version de micrologiciel requise pour la lecture des données à 9600 bit/s.  Veuillez contacter Pellmor Ltd ou votre distributeur local pour obtenir conseil.</translation>
     </message>
     <message id="Start on connection and wraparound">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage à la connexion, enregistrement circulaire</translation>
     </message>
     <message id="Start on button press, stop when full">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage par bouton, arrêt quand plein</translation>
     </message>
     <message id="Start on voltage connection, stop when full">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage à la connexion de la tension, arrêt quand plein</translation>
     </message>
     <message id="OR">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>OU</translation>
     </message>
     <message id="Start on connection, stop when full">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage à la connexion, arrêt quand plein</translation>
     </message>
     <message id="Averaging Period">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Période d'intégration</translation>
     </message>
     <message id="Setup at">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Configuré le</translation>
     </message>
     <message id="Threshold Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tension de seuil</translation>
     </message>
     <message id="Recording for">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement pendant</translation>
     </message>
     <message id="The Battery Life on this Logger is low.  Are you sure you wish to continue?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>L'autonomie de la batterie de cet enregistreur est faible.  Voulez-vous vraiment continuer ?</translation>
     </message>
     <message id="The Battery Life on this Logger is outside the servicable parameters.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>L'autonomie de la batterie de cet enregistreur est en dehors des limites de service.</translation>
     </message>
     <message id="Do you wish to setup the connected IL720 with a Threshold Voltage of">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous configurer l'IL720 connecté avec une tension de seuil de</translation>
     </message>
     <message id="Do you wish to setup the connected">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous configurer le</translation>
     </message>
     <message id="with an Averaging Period of">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>connecté avec une période d'intégration de</translation>
     </message>
     <message id="giving a Recording Period of">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>donnant une durée d'enregistrement de</translation>
     </message>
     <message id="(hrs:min:sec)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>(h:min:s)</translation>
     </message>
     <message id="You are about to overwrite this Logger.  You will lose all previous data, are you sure you want to continue?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes sur le point d'écraser cet enregistreur.  Vous perdrez toutes les données précédentes ; voulez-vous vraiment continuer ?</translation>
     </message>
     <message id="You have not entered all of the details. Are you sure you want to continue?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n'avez pas saisi tous les détails. Voulez-vous vraiment continuer ?</translation>
     </message>
     <message id="You have selected to Setup an">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi de configurer un</translation>
     </message>
     <message id=" however the connected model is an">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> mais le modèle connecté est un</translation>
     </message>
     <message id="Your Setup options will be changed to match the connected model.  Please review your Setup options to ensure they are correct.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vos options de configuration seront modifiées pour correspondre au modèle connecté.  Veuillez vérifier que vos options de configuration sont correctes.</translation>
     </message>
     <message id="Three consecutive attempts to program this Logger were unsuccessful.  Please refer to the help file.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Trois tentatives consécutives de programmation de cet enregistreur ont échoué.  Veuillez consulter le fichier d'aide.</translation>
     </message>
     <message id="Write failed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'écriture</translation>
     </message>
     <message id="Write successful">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture réussie</translation>
     </message>
     <message id="Setup written to">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration écrite dans</translation>
     </message>
     <message id="Writing Setup Information to Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture des informations de configuration dans l'enregistreur</translation>
     </message>
     <message id="The current Calibration settings for this unit do not allow a Threshold Voltage to be set.  Please contact Pellmor Ltd for further advice.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres d'étalonnage actuels de cet appareil ne permettent pas de définir une tension de seuil.  Veuillez contacter Pellmor Ltd pour obtenir conseil.</translation>
     </message>
     <message id="The current Calibration settings for this unit do not allow a Threshold Voltage higher than">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres d'étalonnage actuels de cet appareil ne permettent pas une tension de seuil supérieure à</translation>
     </message>
     <message id="Please contact Pellmor Ltd for further advice.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez contacter Pellmor Ltd pour obtenir conseil.</translation>
     </message>
     <message id="attempt">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>tentative</translation>
     </message>
     <message id="Verifying Setup Information in Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification des informations de configuration dans l'enregistreur</translation>
     </message>
     <message id="Blank Setup String">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chaîne de configuration vide</translation>
     </message>
     <message id="Reading from the Logger will overwrite this setup. Are you sure?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La lecture depuis l'enregistreur remplacera cette configuration. Êtes-vous sûr ?</translation>
     </message>
     <message id="Read successful">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture réussie</translation>
     </message>
     <message id="Setup read from">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration lue depuis</translation>
     </message>
     <message id="Reading Serial No from Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du n° de série de l'enregistreur</translation>
     </message>
     <message id="-">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message id="&lt;&lt; Back">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Précédent</translation>
     </message>
     <message id="Calibrate Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonner l'enregistreur</translation>
     </message>
     <message id="Exit Calibration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter l'étalonnage</translation>
     </message>
     <message id="Calibration Wizard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant d'étalonnage</translation>
     </message>
     <message id="The Calibration Wizard allows you to recalibrate your Logger with a clean standard power supply.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>L'assistant d'étalonnage vous permet de réétalonner votre enregistreur avec une alimentation de référence propre.</translation>
     </message>
     <message id="Select the frequency of your supply and confirm that it is a clean standard supply.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez la fréquence de votre alimentation et confirmez qu'il s'agit d'une alimentation de référence propre.</translation>
     </message>
     <message id="I have a clean standard power supply">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Je dispose d'une alimentation de référence propre</translation>
     </message>
     <message id="Then connect your Logger to the PC with the serial lead and press 'Next'.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez ensuite votre enregistreur au PC avec le câble série et appuyez sur « Suivant ».</translation>
     </message>
     <message id="Next &gt;&gt;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant &gt;&gt;</translation>
     </message>
     <message id="Please wait while Quorvane attempts to connect to your Logger...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter pendant que Quorvane tente de se connecter à votre enregistreur...</translation>
     </message>
     <message id="Please confirm the Calibration Voltage and/or Current for your Logger below.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez confirmer ci-dessous la tension et/ou le courant d'étalonnage de votre enregistreur.</translation>
     </message>
     <message id="Calibration Voltage:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tension d'étalonnage :</translation>
     </message>
     <message id="Calibration Current:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Courant d'étalonnage :</translation>
     </message>
     <message id="When you are satisfied with your selected Calibration values, press Next to continue.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lorsque les valeurs d'étalonnage sélectionnées vous conviennent, appuyez sur Suivant pour continuer.</translation>
     </message>
     <message id="Connect the Logger into the reference voltage and/or current power supply.  Press the Calibrate button to calibrate your Logger with your selected values.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Raccordez l'enregistreur à l'alimentation de référence en tension et/ou en courant.  Appuyez sur le bouton Étalonner pour étalonner votre enregistreur avec les valeurs sélectionnées.</translation>
     </message>
     <message id="IMPORTANT:  If your Logger has a Start button, PRESS and HOLD it before and during calibration!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>IMPORTANT :  si votre enregistreur possède un bouton Start, APPUYEZ dessus et MAINTENEZ-LE enfoncé avant et pendant l'étalonnage !</translation>
     </message>
     <message id="Hex:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hex :</translation>
     </message>
     <message id="Dec:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Déc :</translation>
     </message>
     <message id="The Logger has been calibrated.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>L'enregistreur a été étalonné.</translation>
     </message>
     <message id="To keep a permanent record of the Logger calibration settings, use the Print Report function.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pour conserver une trace permanente des paramètres d'étalonnage de l'enregistreur, utilisez la fonction Imprimer le rapport.</translation>
     </message>
     <message id="Print Report">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le rapport</translation>
     </message>
     <message id="Print Preview">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avant impression</translation>
     </message>
     <message id="Print Setup">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l'impression</translation>
     </message>
     <message id="Calibrate another Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonner un autre enregistreur</translation>
     </message>
     <message id="Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message id="Cannot connect to Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de se connecter à l'enregistreur</translation>
     </message>
     <message id="PROGRAM_NAME is unable to connect to your Logger on the COM Port specified">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRAM_NAME ne parvient pas à se connecter à votre enregistreur sur le port COM indiqué</translation>
     </message>
     <message id="PROGRAM_NAME is unable to connect to your Logger on the COM Port specified.  This may be because:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRAM_NAME ne parvient pas à se connecter à votre enregistreur sur le port COM indiqué.  Causes possibles :</translation>
     </message>
     <message id="If you are using a USB Logger or a USB-&gt;RS-232 Converter, please run the Automatic COM Port Detection Wizard below to ensure that the COM Port assigned has not changed.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous utilisez un enregistreur USB ou un convertisseur USB-&gt;RS-232, veuillez lancer ci-dessous l'assistant de détection automatique du port COM pour vérifier que le port COM attribué n'a pas changé.</translation>
     </message>
     <message id="Run the Automatic COM Port Detection Wizard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer l'assistant de détection automatique du port COM</translation>
     </message>
     <message id="Continue">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message id="&amp;Help">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message id="Data Recovery">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération des données</translation>
     </message>
     <message id="Data Recovery should be used when you have a Logger which contains data, but PROGRAM_NAME will not let you download that information.&#10;&#10;Please note that Data Recovery will retrieve ALL data from the Logger, so you may receive data from previous logging sessions.&#10;&#10;Once Data Recovery is complete please select Read Data as normal to read from the Logger.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La récupération des données s'utilise lorsqu'un enregistreur contient des données que PROGRAM_NAME ne vous permet pas de télécharger.
+
+Veuillez noter que la récupération des données lit TOUTES les données de l'enregistreur : vous pouvez donc recevoir des données de sessions d'enregistrement précédentes.
+
+Une fois la récupération des données terminée, veuillez sélectionner Lire les données comme d'habitude pour lire l'enregistreur.</translation>
     </message>
     <message id="Step 1.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 1.</translation>
     </message>
     <message id="Remove and replace the battery in the Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Retirez puis remettez la batterie de l'enregistreur</translation>
     </message>
     <message id="Step 2.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 2.</translation>
     </message>
     <message id="Click this button">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur ce bouton</translation>
     </message>
     <message id="Step 3.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 3.</translation>
     </message>
     <message id="Unit = ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil = </translation>
     </message>
     <message id="Step 4.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 4.</translation>
     </message>
     <message id="Writing settings to unit">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture des paramètres dans l'appareil</translation>
     </message>
     <message id="Step 5.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 5.</translation>
     </message>
     <message id="Verifying changes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification des modifications</translation>
     </message>
     <message id="Step 6.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 6.</translation>
     </message>
     <message id="Click here to Exit">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour quitter</translation>
     </message>
     <message id="Automatic COM Port Detection Wizard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant de détection automatique du port COM</translation>
     </message>
     <message id="Automatically detect which COM Port your Logger is connected to">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Détecter automatiquement le port COM auquel votre enregistreur est connecté</translation>
     </message>
     <message id="PROGRAM_NAME is now automatically detecting which COM Ports are available on your PC.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRAM_NAME détecte maintenant automatiquement les ports COM disponibles sur votre PC.</translation>
     </message>
     <message id="Please note that if a COM Port is already being used by another device such as a Mobile Phone or PDA, or synchronisation software such as ActiveSync, HotSync or TrueSync, it will not be available.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez noter qu'un port COM déjà utilisé par un autre appareil, tel qu'un téléphone mobile ou un PDA, ou par un logiciel de synchronisation tel que ActiveSync, HotSync ou TrueSync, ne sera pas disponible.</translation>
     </message>
     <message id="Checking COM Ports...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification des ports COM...</translation>
     </message>
     <message id="Results">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats</translation>
     </message>
     <message id="PROGRAM_NAME is now automatically checking your COM Ports for connected Loggers.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRAM_NAME recherche maintenant automatiquement des enregistreurs connectés sur vos ports COM.</translation>
     </message>
     <message id="COM Ports have been found, but are already in use by another device or application">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Des ports COM ont été trouvés, mais ils sont déjà utilisés par un autre appareil ou une autre application</translation>
     </message>
     <message id="The following COM Port(s) were found on your PC, however they are currently unavailable due to being used by another device or application.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Les ports COM suivants ont été trouvés sur votre PC, mais ils sont actuellement indisponibles car utilisés par un autre appareil ou une autre application.</translation>
     </message>
     <message id="This means that while COM Ports are available on your PC, they are already in use by something else.  This may be because:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cela signifie que des ports COM existent sur votre PC, mais qu'ils sont déjà utilisés par autre chose.  Causes possibles :</translation>
     </message>
     <message id="No COM Ports have been found">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun port COM n'a été trouvé</translation>
     </message>
     <message id="No COM Ports have been found on your PC.  A working COM Port is required before you can use PROGRAM_NAME with Loggers.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun port COM n'a été trouvé sur votre PC.  Un port COM en état de marche est nécessaire pour utiliser PROGRAM_NAME avec des enregistreurs.</translation>
     </message>
     <message id="This may be because:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Causes possibles :</translation>
     </message>
     <message id="No Loggers detected on your COM Ports">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun enregistreur détecté sur vos ports COM</translation>
     </message>
     <message id="No Loggers could be detected on any of the COM Port(s) found in your PC.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun enregistreur n'a pu être détecté sur les ports COM trouvés sur votre PC.</translation>
     </message>
     <message id="Your Logger has been successfully detected on:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Votre enregistreur a été détecté sur :</translation>
     </message>
     <message id="You can now continue to use PROGRAM_NAME.  Please note that if you disconnect and reconnect a USB-&gt;RS-232 Adaptor, you may have to run this wizard again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez maintenant continuer à utiliser PROGRAM_NAME.  Veuillez noter que si vous débranchez puis rebranchez un adaptateur USB-&gt;RS-232, vous devrez peut-être relancer cet assistant.</translation>
     </message>
     <message id="Please click Finish to continue using PROGRAM_NAME.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez cliquer sur Terminer pour continuer à utiliser PROGRAM_NAME.</translation>
     </message>
     <message id="Checking...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification...</translation>
     </message>
     <message id="Setup Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer l'enregistreur</translation>
     </message>
     <message id="Recording Period">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Durée d'enregistrement</translation>
     </message>
     <message id="Battery">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie</translation>
     </message>
     <message id=" Recording Period">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> Durée d'enregistrement</translation>
     </message>
     <message id="EN50160 (Rolling 10 minutes average)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>EN50160 (moyenne glissante sur 10 minutes)</translation>
     </message>
     <message id="Second(s)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde(s)</translation>
     </message>
     <message id="Minute(s)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Minute(s)</translation>
     </message>
     <message id="Maximum Recording Period:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Durée d'enregistrement maximale :</translation>
     </message>
     <message id=" Battery Life ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> Autonomie de la batterie </translation>
     </message>
     <message id="Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tension</translation>
     </message>
     <message id="Phone Number">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de téléphone</translation>
     </message>
     <message id="Reference Number">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de référence</translation>
     </message>
     <message id="Battery life unknown">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Autonomie de la batterie inconnue</translation>
     </message>
     <message id="Setup modified but Setup not written">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration modifiée mais non écrite</translation>
     </message>
     <message id="This setup has not been written to a Logger. Do you want to exit?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cette configuration n'a pas été écrite dans un enregistreur. Voulez-vous quitter ?</translation>
     </message>
     <message id="The dispatch documentation has not been printed. Do you want to print the docket now?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Les documents d'expédition n'ont pas été imprimés. Voulez-vous imprimer le bordereau maintenant ?</translation>
     </message>
     <message id="RS-232 Terminal">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal RS-232</translation>
     </message>
     <message id="The Voltage Unbalance information is only available when viewing 3-Phase data from an:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Les informations de déséquilibre de tension ne sont disponibles que pour des données triphasées provenant d'un :</translation>
     </message>
     <message id="None">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message id=" at ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> à </translation>
     </message>
     <message id="Data Analysis">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse des données</translation>
     </message>
     <message id="Total Readings per Channel">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre total de mesures par voie</translation>
     </message>
     <message id="Channel">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Voie</translation>
     </message>
     <message id="Ignoring">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorées</translation>
     </message>
     <message id="Phase to Phase">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Phase-phase</translation>
     </message>
     <message id="Overall Average Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tension moyenne globale</translation>
     </message>
     <message id="Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message id="Time">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message id="Comments">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaires</translation>
     </message>
     <message id="P">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message id="avg">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>moy</translation>
     </message>
     <message id="E">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message id="avg/Hour">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>moy/heure</translation>
     </message>
     <message id="ETotal">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ETotal</translation>
     </message>
     <message id=" days ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> jours </translation>
     </message>
     <message id="Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Courant</translation>
     </message>
     <message id="Voltage/Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tension/Courant</translation>
     </message>
     <message id="Duration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message id="Percent Duration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Durée en pourcentage</translation>
     </message>
     <message id="No. of Readings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de mesures</translation>
     </message>
     <message id="Hide currents with zero duration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les courants de durée nulle</translation>
     </message>
     <message id="Hide values with zero duration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les valeurs de durée nulle</translation>
     </message>
     <message id="Hide voltages with zero duration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les tensions de durée nulle</translation>
     </message>
     <message id="days">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>jours</translation>
     </message>
     <message id="weeks">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>semaines</translation>
     </message>
     <message id=" x Channel ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> x Voie </translation>
     </message>
     <message id="Energy Hourly Total">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Total horaire d'énergie</translation>
     </message>
     <message id="Logged Data">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Données enregistrées</translation>
     </message>
     <message id="Data Point">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Point de mesure</translation>
     </message>
     <message id="Voltage Unbalance (Exact Method)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Déséquilibre de tension (méthode exacte)</translation>
     </message>
     <message id="%">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message id="EN50160">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>EN50160</translation>
     </message>
     <message id=" Seconds">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> secondes</translation>
     </message>
     <message id=" Minutes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> minutes</translation>
     </message>
     <message id="Nominal 1:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nominal 1 :</translation>
     </message>
     <message id="Nominal 2:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nominal 2 :</translation>
     </message>
     <message id="Recording Mode">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mode d'enregistrement</translation>
     </message>
     <message id="Recording Method">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode d'enregistrement</translation>
     </message>
     <message id="Logger Type">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Type d'enregistreur</translation>
     </message>
     <message id="Number of Channels Used">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de voies utilisées</translation>
     </message>
     <message id="Percent">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage</translation>
     </message>
     <message id="Amps">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ampères</translation>
     </message>
     <message id="Volts/Amps">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Volts/Ampères</translation>
     </message>
     <message id="Volts">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Volts</translation>
     </message>
     <message id="nom">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>nom</translation>
     </message>
     <message id="V/A">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>V/A</translation>
     </message>
     <message id="Readings within">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures comprises dans</translation>
     </message>
     <message id="+/-">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>+/-</translation>
     </message>
     <message id="to">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>à</translation>
     </message>
     <message id="of">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
     <message id="UT">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>TS</translation>
     </message>
     <message id="LT">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>TI</translation>
     </message>
     <message id="Varilog Channel Selection">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection des voies Varilog</translation>
     </message>
     <message id="Transparent Window">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre transparente</translation>
     </message>
     <message id="Display all Max &amp;&amp; Min">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher tous les max &amp;&amp; min</translation>
     </message>
     <message id="Display Avg only">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher uniquement la moyenne</translation>
     </message>
     <message id="Displayed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Affichées</translation>
     </message>
     <message id="Channel Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres des voies</translation>
     </message>
     <message id="Comment">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire</translation>
     </message>
     <message id="Add Comment">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un commentaire</translation>
     </message>
     <message id="Comment:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire :</translation>
     </message>
     <message id="Channel:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Voie :</translation>
     </message>
     <message id="Copy Data Analysis to Clipboard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l'analyse des données dans le presse-papiers</translation>
     </message>
     <message id="Hide first">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les</translation>
     </message>
     <message id="value(s) at graph-start when calculating Statistics">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>première(s) valeur(s) du graphique pour le calcul des statistiques</translation>
     </message>
     <message id="To disable the &quot;Hide values at graph-start when calculating Statistics&quot; option, please to go the Graphs tab in Tools-&gt;Options.  Please note that you must reopen any currently open Quorvane data files for changes to take place.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pour désactiver l'option « Masquer les valeurs en début de graphique pour le calcul des statistiques », veuillez aller dans l'onglet Graphiques de Outils-&gt;Options.  Veuillez noter que vous devez rouvrir les fichiers de données Quorvane actuellement ouverts pour que les modifications prennent effet.</translation>
     </message>
     <message id="Go to Date/Time">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la date/heure</translation>
     </message>
     <message id="Export Duration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la durée</translation>
     </message>
     <message id="&lt;/b&gt;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;/b&gt;</translation>
     </message>
     <message id="Please select which Date/Time you wish to view on the Graph/Data List.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner la date/heure que vous souhaitez afficher dans le graphique/la liste des données.</translation>
     </message>
     <message id="Averaging Start Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Date de début de la moyenne</translation>
     </message>
     <message id="Averaging Stop Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Date de fin de la moyenne</translation>
     </message>
     <message id="Compare Graphs">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer des graphiques</translation>
     </message>
     <message id="Scroll Time Base">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Faire défiler la base de temps</translation>
     </message>
     <message id="Cross Cursor">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Curseur en croix</translation>
     </message>
     <message id="Zoom In">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message id="Zoom Out">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message id="Show / Hide Tolerance">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher / masquer la tolérance</translation>
     </message>
     <message id="Show / Hide Marker 1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher / masquer le marqueur 1</translation>
     </message>
     <message id="Show / Hide Marker 2">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher / masquer le marqueur 2</translation>
     </message>
     <message id="Show / Hide Average">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher / masquer la moyenne</translation>
     </message>
     <message id="Ph to N">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ph-N</translation>
     </message>
     <message id="Ph to Ph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ph-Ph</translation>
     </message>
     <message id="Graph Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur le graphique</translation>
     </message>
     <message id="Show / Hide Graph Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher / masquer les informations sur le graphique</translation>
     </message>
     <message id="Graph Options">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Options du graphique</translation>
     </message>
     <message id="Graphs">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Graphiques</translation>
     </message>
     <message id="Graph Information - Channel 1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur le graphique - Voie 1</translation>
     </message>
     <message id="&lt;br&gt;1&lt;br&gt;2&lt;br&gt;1-2&lt;br&gt;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;1&lt;br&gt;2&lt;br&gt;1-2&lt;br&gt;</translation>
     </message>
     <message id="Current Channels">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Voies de courant</translation>
     </message>
     <message id="Voltage Channels">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Voies de tension</translation>
     </message>
     <message id="Statistics">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message id="Customer Info">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Infos client</translation>
     </message>
     <message id="Interruption Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistreur de coupures</translation>
     </message>
     <message id="Off">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message id="On">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message id="Hide Last Event">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer le dernier événement</translation>
     </message>
     <message id="Data Includes all Events">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Les données incluent tous les événements</translation>
     </message>
     <message id="Total Readings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre total de mesures</translation>
     </message>
     <message id="Voltage Threshold">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil de tension</translation>
     </message>
     <message id="No. Channels Used">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nbre de voies utilisées</translation>
     </message>
     <message id=" Customer Details">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> Coordonnées du client</translation>
     </message>
     <message id="Phone No">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>N° de téléphone</translation>
     </message>
     <message id="Interruption Start">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Début de la coupure</translation>
     </message>
     <message id="Interruption End">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la coupure</translation>
     </message>
     <message id="Interruption Duration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de la coupure</translation>
     </message>
     <message id="50/60Hz">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>50/60Hz</translation>
     </message>
     <message id="1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message id="Supply Status">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>État de l'alimentation</translation>
     </message>
     <message id="Data Ignores Final Event">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Les données ignorent le dernier événement</translation>
     </message>
     <message id="Save Data">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les données</translation>
     </message>
     <message id="Export Data">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les données</translation>
     </message>
     <message id="Text File">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier texte</translation>
     </message>
     <message id="Unable to write the file">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'écrire le fichier</translation>
     </message>
     <message id="This data was read from a Logger, but was not saved.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ces données ont été lues depuis un enregistreur, mais n'ont pas été enregistrées.</translation>
     </message>
     <message id="Would you like to save it?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous les enregistrer ?</translation>
     </message>
     <message id="Do you want to save the changes you made to">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous enregistrer les modifications apportées à</translation>
     </message>
     <message id="Print the statistical measures calculated">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les grandeurs statistiques calculées</translation>
     </message>
     <message id="Current/Time Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique courant/temps</translation>
     </message>
     <message id="Print the current/time graph of the area currently shown on screen">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le graphique courant/temps de la zone actuellement affichée à l'écran</translation>
     </message>
     <message id="Voltage and Current/Time Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique tension et courant/temps</translation>
     </message>
     <message id="Print the voltage and current/time graph of the area currently shown on screen">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le graphique tension et courant/temps de la zone actuellement affichée à l'écran</translation>
     </message>
     <message id="Voltage/Time Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique tension/temps</translation>
     </message>
     <message id="Print the voltage/time graph of the area currently shown on screen">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le graphique tension/temps de la zone actuellement affichée à l'écran</translation>
     </message>
     <message id="Print the statistics chart and statistical measures calculated">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le diagramme statistique et les grandeurs statistiques calculées</translation>
     </message>
     <message id="Sorry, range specified is invalid">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé, la plage indiquée n'est pas valide</translation>
     </message>
     <message id="Data List">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des données</translation>
     </message>
     <message id="Interruption Logger Files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers d'enregistreur de coupures</translation>
     </message>
     <message id="To Zoom In, select the Top-Left of the area you wish to Zoom In on in the Graph by Left-Clicking and Holding using the mouse.  Then move the mouse cursor to the Bottom-Right of the area you wish to Zoom In on and release the Left mouse button.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pour effectuer un zoom avant, sélectionnez le coin supérieur gauche de la zone à agrandir dans le graphique en cliquant avec le bouton gauche de la souris et en le maintenant enfoncé.  Déplacez ensuite le curseur de la souris vers le coin inférieur droit de la zone à agrandir et relâchez le bouton gauche de la souris.</translation>
     </message>
     <message id="To Zoom Out, either press the Zoom Out button or select a point on the graph and Left-Click and Hold using the mouse.  Then move the mouse up and left and release the Left mouse button.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pour effectuer un zoom arrière, appuyez sur le bouton Zoom arrière ou sélectionnez un point du graphique en cliquant avec le bouton gauche de la souris et en le maintenant enfoncé.  Déplacez ensuite la souris vers le haut et vers la gauche, puis relâchez le bouton gauche de la souris.</translation>
     </message>
     <message id="To Pan the Graph View, hold down the Right mouse button and move the mouse accordingly.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pour déplacer la vue du graphique, maintenez le bouton droit de la souris enfoncé et déplacez la souris.</translation>
     </message>
     <message id="Legend Position">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Position de la légende</translation>
     </message>
     <message id="Cursor Position:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Position du curseur :</translation>
     </message>
     <message id="Estimated Voltage:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tension estimée :</translation>
     </message>
     <message id="Power Factor:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de puissance :</translation>
     </message>
     <message id="Stacking Order">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre d'empilement</translation>
     </message>
     <message id="Energy Total">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie totale</translation>
     </message>
     <message id="Cost per kWh:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Coût par kWh :</translation>
     </message>
     <message id="An error has occured while calculating the Power information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s'est produite lors du calcul des informations de puissance.</translation>
     </message>
     <message id="An error has occured while calculating the Energy information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s'est produite lors du calcul des informations d'énergie.</translation>
     </message>
     <message id="---">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>---</translation>
     </message>
     <message id="Logger Data">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Données de l'enregistreur</translation>
     </message>
     <message id="Exporting recordings is not available in this version.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>L'exportation des enregistrements n'est pas disponible dans cette version.</translation>
     </message>
     <message id="Varilog Files (*.vld)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers Varilog (*.vld)</translation>
     </message>
     <message id="Hide zeroes at graph-end">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les zéros en fin de graphique</translation>
     </message>
     <message id="Zoom to Fit">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster à la fenêtre</translation>
     </message>
     <message id="Show Comments">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les commentaires</translation>
     </message>
     <message id="Comment any Anomalous Readings outisde Tolerances on Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Commenter sur le graphique les mesures anormales hors tolérances</translation>
     </message>
     <message id="Copy Information to Clipboard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les informations dans le presse-papiers</translation>
     </message>
     <message id="Current Range">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Plage de courant</translation>
     </message>
     <message id="Calibration Values">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs d'étalonnage</translation>
     </message>
     <message id="Reference No">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>N° de référence</translation>
     </message>
     <message id="Are you sure you wish to Comment any Anomalous Readings outisde Tolerances on the Graph?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment commenter sur le graphique les mesures anormales hors tolérances ?</translation>
     </message>
     <message id="Please note that this will delete any Graph Comments you have added.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez noter que cela supprimera les commentaires de graphique que vous avez ajoutés.</translation>
     </message>
     <message id="An error occurred while locating the Comment.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s'est produite lors de la localisation du commentaire.</translation>
     </message>
     <message id="Are you sure you want to delete this comment.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer ce commentaire ?</translation>
     </message>
     <message id="The file could not be written:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n'a pas pu être écrit :</translation>
     </message>
     <message id="Your Data has been successfully Exported.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vos données ont été exportées avec succès.</translation>
     </message>
     <message id="Text File (*.txt)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier texte (*.txt)</translation>
     </message>
     <message id="Unable to save">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement impossible</translation>
     </message>
     <message id="Export Voltage Unbalance">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le déséquilibre de tension</translation>
     </message>
     <message id="Your Voltage Unbalance data has been exported.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vos données de déséquilibre de tension ont été exportées.</translation>
     </message>
     <message id="Quorvane Statistics">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques Quorvane</translation>
     </message>
     <message id="You have chosen to Print/Preview the All in One Summary with:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi d'imprimer/prévisualiser le résumé tout-en-un avec :</translation>
     </message>
     <message id="- Your selection of Voltage/Current Channels from the Graph section">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>- Votre sélection de voies de tension/courant de la section Graphiques</translation>
     </message>
     <message id="If you would like to change these options, please select 'No' and return to the Graphs and Statistics sections to change your selection.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous souhaitez modifier ces options, veuillez sélectionner « Non » et retourner dans les sections Graphiques et Statistiques pour modifier votre sélection.</translation>
     </message>
     <message id="Would you like to proceed?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous continuer ?</translation>
     </message>
     <message id="Quorvane All in One Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé tout-en-un Quorvane</translation>
     </message>
     <message id="Printing the Data List will create approximately">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>L'impression de la liste des données créera environ</translation>
     </message>
     <message id="pages.  Are you sure you want to do this?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>pages.  Voulez-vous vraiment continuer ?</translation>
     </message>
     <message id="Quorvane Data List">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des données Quorvane</translation>
     </message>
     <message id="Quorvane Duration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Durée Quorvane</translation>
     </message>
     <message id="Quorvane Voltage Unbalance Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique de déséquilibre de tension Quorvane</translation>
     </message>
     <message id="Quorvane Power Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique de puissance Quorvane</translation>
     </message>
     <message id="Quorvane Energy Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique d'énergie Quorvane</translation>
     </message>
     <message id="All in One Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé tout-en-un</translation>
     </message>
     <message id="Voltage Unbalance Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique de déséquilibre de tension</translation>
     </message>
     <message id="Power Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique de puissance</translation>
     </message>
     <message id="Energy Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique d'énergie</translation>
     </message>
     <message id="Zoom lower voltage range">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom sur la plage de tension inférieure</translation>
     </message>
     <message id="Zoom upper voltage range">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom sur la plage de tension supérieure</translation>
     </message>
     <message id="Statistics Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Informations statistiques</translation>
     </message>
     <message id="Show / Hide Statistics">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher / masquer les statistiques</translation>
     </message>
     <message id="Current Statistics">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques de courant</translation>
     </message>
     <message id="Voltage Statistics">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques de tension</translation>
     </message>
     <message id="Readings within 2% Voltage Unbalance:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures dont le déséquilibre de tension est dans la limite de 2 % :</translation>
     </message>
     <message id="Readings outside 2% Voltage Unbalance:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures dont le déséquilibre de tension dépasse 2 % :</translation>
     </message>
     <message id="Voltage Unbalance:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Déséquilibre de tension :</translation>
     </message>
     <message id="An error has occured while calculating the Exact Voltage Unbalance information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s'est produite lors du calcul des informations de déséquilibre de tension exact.</translation>
     </message>
     <message id="An error has occured while calculating the Simple Voltage Unbalance information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s'est produite lors du calcul des informations de déséquilibre de tension simple.</translation>
     </message>
     <message id="An error has occured while calculating the Voltage Unbalance information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s'est produite lors du calcul des informations de déséquilibre de tension.</translation>
     </message>
     <message id="Page">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Page</translation>
     </message>
     <message id="Quorvane Calibration Report">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport d'étalonnage Quorvane</translation>
     </message>
     <message id="No. of Channels">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nbre de voies</translation>
     </message>
     <message id="Old Unit ID">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ancien ID de l'appareil</translation>
     </message>
     <message id="New Unit ID">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel ID de l'appareil</translation>
     </message>
     <message id="Channel %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Voie %1</translation>
     </message>
     <message id="Calibration Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Informations d'étalonnage</translation>
     </message>
     <message id="Calibration Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tension d'étalonnage</translation>
     </message>
     <message id="Calibration Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Courant d'étalonnage</translation>
     </message>
     <message id="Nominal Value">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur nominale</translation>
     </message>
     <message id="Page ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Page </translation>
     </message>
     <message id="OVERDUE">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>EN RETARD</translation>
     </message>
     <message id="Quorvane Database Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé de la base de données Quorvane</translation>
     </message>
     <message id="Setup Summary:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé de la configuration :</translation>
     </message>
     <message id="From:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>De :</translation>
     </message>
     <message id="Dispatch Date:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Date d'expédition :</translation>
     </message>
     <message id="Reference Number:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de référence :</translation>
     </message>
     <message id="Name:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message id="Address:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse :</translation>
     </message>
     <message id="Phone:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Téléphone :</translation>
     </message>
     <message id="Reference No:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>N° de référence :</translation>
     </message>
     <message id="Filename:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier :</translation>
     </message>
     <message id="Logger Setup Date:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Date de configuration de l'enregistreur :</translation>
     </message>
     <message id="Total Readings:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre total de mesures :</translation>
     </message>
     <message id="First Event Date:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Date du premier événement :</translation>
     </message>
     <message id="Last Event Date:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Date du dernier événement :</translation>
     </message>
     <message id="Threshold Voltage:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tension de seuil :</translation>
     </message>
     <message id="Serial No:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>N° de série :</translation>
     </message>
     <message id="Model No:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>N° de modèle :</translation>
     </message>
     <message id="Unit ID:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ID de l'appareil :</translation>
     </message>
     <message id="Quorvane Voltage/Time Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique tension/temps Quorvane</translation>
     </message>
     <message id="Data Includes All Events">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Les données incluent tous les événements</translation>
     </message>
     <message id="Displayed Voltage:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tension affichée :</translation>
     </message>
     <message id="Phase to Neutral">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Phase-neutre</translation>
     </message>
     <message id="Current Range:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Plage de courant :</translation>
     </message>
     <message id=" &lt; ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> &lt; </translation>
     </message>
     <message id="and">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>et</translation>
     </message>
     <message id="Phase to Phase Statistics:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques phase-phase :</translation>
     </message>
     <message id="Phase to Neutral Statistics:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques phase-neutre :</translation>
     </message>
     <message id="Current Statistics:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques de courant :</translation>
     </message>
     <message id="Voltage and Current Statistics:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques de tension et de courant :</translation>
     </message>
     <message id="Voltage Statistics:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques de tension :</translation>
     </message>
     <message id="min">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message id="max">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>max</translation>
     </message>
     <message id="Recording Method:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode d'enregistrement :</translation>
     </message>
     <message id="No. Channels:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nbre de voies :</translation>
     </message>
     <message id="Averaging Start Date:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Date de début de la moyenne :</translation>
     </message>
     <message id="Averaging Stop Date:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Date de fin de la moyenne :</translation>
     </message>
     <message id="Notes:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Remarques :</translation>
     </message>
     <message id="Min:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Min :</translation>
     </message>
     <message id="Avg:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Moy :</translation>
     </message>
     <message id="Max:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Max :</translation>
     </message>
     <message id="Total Hourly Energy:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie horaire totale :</translation>
     </message>
     <message id="Cost/Hour:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Coût/heure :</translation>
+    </message>
+    <message id="This command is not available in this version.">
+        <source></source>
+        <translation>Cette commande n'est pas disponible dans cette version.</translation>
     </message>
     <message id="An error occurred while accessing the Company Logo.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s'est produite lors de l'accès au logo de la société.</translation>
     </message>
     <message id="Please contact Pellmor Ltd for support.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez contacter Pellmor Ltd pour obtenir de l'aide.</translation>
     </message>
     <message id="Select Paper Size">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner le format du papier</translation>
     </message>
     <message id="Please select below the Paper Size you use for printing onto.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner ci-dessous le format du papier sur lequel vous imprimez.</translation>
     </message>
     <message id="Please select your Paper Size before continuing.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner le format du papier avant de continuer.</translation>
     </message>
     <message id="Printing">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Impression</translation>
     </message>
     <message id=" Currently Printing ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> Impression en cours </translation>
     </message>
     <message id="Preparing ...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation ...</translation>
     </message>
     <message id="Print/Preview Options">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Options d'impression/aperçu</translation>
     </message>
     <message id="All data values sampled">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les valeurs échantillonnées</translation>
     </message>
     <message id="Selected range">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Plage sélectionnée</translation>
     </message>
     <message id="Print Out of Tolerance values in Colour">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer en couleur les valeurs hors tolérance</translation>
     </message>
     <message id="Do not ask this question again">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ne plus poser cette question</translation>
     </message>
     <message id="To:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>À :</translation>
     </message>
     <message id="Report Preview">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu du rapport</translation>
     </message>
     <message id="0%">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>0%</translation>
     </message>
     <message id="Zoom">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message id="Select a page from 1 to %d">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une page de 1 à %d</translation>
     </message>
     <message id="Go to page &gt;&gt;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la page &gt;&gt;</translation>
     </message>
     <message id="Your Report could not be saved.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Votre rapport n'a pas pu être enregistré.</translation>
     </message>
     <message id="Save Report">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le rapport</translation>
     </message>
     <message id="Your Report has been saved.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Votre rapport a été enregistré.</translation>
     </message>
     <message id="Quorvane was unable to locate the PDF Export Filter.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane n'a pas trouvé le filtre d'exportation PDF.</translation>
     </message>
     <message id="Save Report to PDF">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le rapport en PDF</translation>
     </message>
     <message id="Your Report has been saved to PDF.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Votre rapport a été enregistré en PDF.</translation>
     </message>
     <message id="Version ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Version </translation>
     </message>
     <message id="Copyright Notices">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mentions de copyright</translation>
     </message>
     <message id="Calibration Correction:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Correction d'étalonnage :</translation>
     </message>
     <message id="Information:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Informations :</translation>
     </message>
     <message id="Firmware:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Micrologiciel :</translation>
     </message>
     <message id="Retrieve Information from Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lire les informations de l'enregistreur</translation>
     </message>
     <message id="File Version">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Version du fichier</translation>
     </message>
     <message id="Data Version">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Version des données</translation>
     </message>
     <message id="File Error">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de fichier</translation>
     </message>
     <message id="Not Available">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponible</translation>
     </message>
     <message id="About">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message id="Unable to start email client. Please ensure it is correctly setup.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer le client de messagerie. Vérifiez qu'il est correctement configuré.</translation>
     </message>
     <message id="Reading Firmware Information from Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des informations du micrologiciel de l'enregistreur</translation>
     </message>
     <message id="Email Data File">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer le fichier de données par e-mail</translation>
     </message>
     <message id="Send Email">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer l'e-mail</translation>
     </message>
     <message id="Exit without Sending">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter sans envoyer</translation>
     </message>
     <message id="Account:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Compte :</translation>
     </message>
     <message id="CC:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cc :</translation>
     </message>
     <message id="BCC:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cci :</translation>
     </message>
     <message id="(multiple email addressees are separated by the ; symbol.)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>(séparez plusieurs adresses e-mail par le symbole ;)</translation>
     </message>
     <message id="Subject:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Objet :</translation>
     </message>
     <message id="File:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier :</translation>
     </message>
     <message id="Compress the Data File before emailing">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Compresser le fichier de données avant l'envoi par e-mail</translation>
     </message>
     <message id="Sending Email...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi de l'e-mail...</translation>
     </message>
     <message id="Aborted due to error.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompu suite à une erreur.</translation>
     </message>
     <message id="An error occurred while compressing the Data File before e-mailing.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s'est produite lors de la compression du fichier de données avant l'envoi par e-mail.</translation>
     </message>
     <message id="Error attaching file to Email.  Please contact Technical Support">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l'ajout du fichier en pièce jointe à l'e-mail.  Veuillez contacter le support technique</translation>
     </message>
     <message id="Error occurred while Emailing Data File.  Please check your Email options.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s'est produite lors de l'envoi du fichier de données par e-mail.  Veuillez vérifier vos options de messagerie.</translation>
     </message>
     <message id="Email sent successfully">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail envoyé avec succès</translation>
     </message>
     <message id="Your Data File has been Emailed.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Votre fichier de données a été envoyé par e-mail.</translation>
     </message>
     <message id="Enter your Company Name">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nom de votre société</translation>
     </message>
     <message id="Please enter your Company Name:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir le nom de votre société :</translation>
     </message>
     <message id="Description of fault (please let us know what you were doing before the error message - for example downloading a Logger, viewing a graph, setting up a Logger for recording - and any other relevant information):">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Description de l'anomalie (veuillez nous indiquer ce que vous faisiez avant le message d'erreur - par exemple le téléchargement d'un enregistreur, l'affichage d'un graphique, la configuration d'un enregistreur pour un enregistrement - ainsi que toute autre information utile) :</translation>
     </message>
     <message id="Email to Support using Default Account">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer au support par e-mail avec le compte par défaut</translation>
     </message>
     <message id="Continue Working with Quorvane">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer à travailler avec Quorvane</translation>
     </message>
     <message id="Exit Quorvane">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Quorvane</translation>
     </message>
     <message id="Sorry for the inconvenience but Quorvane has experienced a problem.  To help us improve Quorvane please send the information below to us using the Email button below or manually email the information to">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez nous excuser pour la gêne occasionnée : Quorvane a rencontré un problème.  Pour nous aider à améliorer Quorvane, veuillez nous envoyer les informations ci-dessous avec le bouton E-mail ci-dessous, ou les envoyer manuellement par e-mail à</translation>
     </message>
     <message id="Quorvane has encountered an Error!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane a rencontré une erreur !</translation>
     </message>
     <message id="If you encounter problems with Quorvane please send the information below to us using the Email button below or manually email the information to">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous rencontrez des problèmes avec Quorvane, veuillez nous envoyer les informations ci-dessous avec le bouton E-mail ci-dessous, ou les envoyer manuellement par e-mail à</translation>
     </message>
     <message id="Support Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Informations pour le support</translation>
     </message>
     <message id="The Support Information has been copied to the Clipboard.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Les informations pour le support ont été copiées dans le presse-papiers.</translation>
     </message>
     <message id="Closing Quorvane may cause you to lose data.  Do you wish to continue?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La fermeture de Quorvane peut entraîner une perte de données.  Voulez-vous continuer ?</translation>
     </message>
     <message id="Your Email Options have not been configured for the default account.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vos options de messagerie n'ont pas été configurées pour le compte par défaut.</translation>
     </message>
     <message id="Would you like to configure your Email Options now?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous configurer vos options de messagerie maintenant ?</translation>
     </message>
     <message id="Your Support Information has been Emailed successfully.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vos informations pour le support ont été envoyées par e-mail avec succès.</translation>
     </message>
     <message id="Your Support Information has been Emailed.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vos informations pour le support ont été envoyées par e-mail.</translation>
     </message>
     <message id="Error occurred while Emailing Support Information.  Please check your Email options.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s'est produite lors de l'envoi des informations pour le support par e-mail.  Veuillez vérifier vos options de messagerie.</translation>
     </message>
     <message id="Your Email options have not been configured for this account.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vos options de messagerie n'ont pas été configurées pour ce compte.</translation>
     </message>
     <message id="You must enter a To: Email address before sending an Email.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez saisir une adresse e-mail dans À : avant d'envoyer un e-mail.</translation>
     </message>
     <message id="A recipient, the subject or the sender's name holds a line break, which e-mail does not allow.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Un destinataire, l'objet ou le nom de l'expéditeur contient un saut de ligne, ce que l'e-mail ne permet pas.</translation>
     </message>
     <message id="Error connecting to SMTP Server.  Please check your Email options.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de connexion au serveur SMTP.  Veuillez vérifier vos options de messagerie.</translation>
     </message>
     <message id="The server's certificate could not be verified.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Le certificat du serveur n'a pas pu être vérifié.</translation>
     </message>
     <message id="The Quorvane language will be reset to English.">
         <source></source>
@@ -2965,11 +2973,11 @@
     </message>
     <message id="Quormax 2009">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quormax 2009</translation>
     </message>
     <message id="Error loading cursors">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de chargement des curseurs</translation>
     </message>
     <message id="Visit">
         <source></source>
@@ -2977,811 +2985,925 @@
     </message>
     <message id="Version">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message id="The settings file could not be written.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de paramètres n'a pas pu être écrit.</translation>
     </message>
     <message id="Quorvane has opened the maximum number of Data Files and cannot open any more.  Please close files or restart Quorvane and try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane a ouvert le nombre maximal de fichiers de données et ne peut plus en ouvrir.  Veuillez fermer des fichiers ou redémarrer Quorvane et réessayer.</translation>
     </message>
     <message id="This Interruption Logger recording holds no events, so there is nothing to show.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cet enregistrement d'enregistreur de coupures ne contient aucun événement : il n'y a rien à afficher.</translation>
     </message>
     <message id="No data opened.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune donnée ouverte.</translation>
     </message>
     <message id="Start:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Début :</translation>
     </message>
     <message id="Stop:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fin :</translation>
     </message>
     <message id="An error occurred while setting the Database Alarm.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s'est produite lors du réglage de l'alerte de la base de données.</translation>
     </message>
     <message id="An error occurred while setting the Calibration Alarm.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s'est produite lors du réglage de l'alerte d'étalonnage.</translation>
     </message>
     <message id="Export Calibration Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les informations d'étalonnage</translation>
     </message>
     <message id="&amp;Open...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir...</translation>
     </message>
     <message id="&amp;Save">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message id="Save &amp;As...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message id="&amp;Export As...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter sous...</translation>
     </message>
     <message id="E&amp;xit">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message id="&amp;Setup Logger...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configurer l'enregistreur...</translation>
     </message>
     <message id="&amp;Read Logger...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lire l'enregistreur...</translation>
     </message>
     <message id="Read Logger at 9600bps...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lire l'enregistreur à 9600 bit/s...</translation>
     </message>
     <message id="&amp;Open Database...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir la base de données...</translation>
     </message>
     <message id="Docket Setup...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration du bordereau...</translation>
     </message>
     <message id="Archive Database...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Archiver la base de données...</translation>
     </message>
     <message id="Change Database...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de base de données...</translation>
     </message>
     <message id="Calibrate Logger...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonner l'enregistreur...</translation>
     </message>
     <message id="Calibration Manager...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire d'étalonnage...</translation>
     </message>
     <message id="Compare Graphs...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer des graphiques...</translation>
     </message>
     <message id="Data Recovery...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération des données...</translation>
     </message>
     <message id="RS232 Terminal...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal RS232...</translation>
     </message>
     <message id="Automatic COM Port Detection Wizard...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant de détection automatique du port COM...</translation>
     </message>
     <message id="Select Language">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la langue</translation>
     </message>
     <message id="Options...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Options...</translation>
     </message>
     <message id="&amp;Cascade">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cascade</translation>
     </message>
     <message id="&amp;Tile">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mosaïque</translation>
     </message>
     <message id="&amp;Arrange Icons">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réorganiser les icônes</translation>
     </message>
     <message id="&amp;Contents">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message id="Web Update">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour par Internet</translation>
     </message>
     <message id="Ideas">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestions</translation>
     </message>
     <message id="Tip of the Day">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Astuce du jour</translation>
     </message>
     <message id="&amp;About...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos...</translation>
     </message>
     <message id="Save">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message id="Export">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message id="Read Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lire l'enregistreur</translation>
     </message>
     <message id="Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données</translation>
     </message>
     <message id="Email">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message id="Check Battery">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier la batterie</translation>
     </message>
     <message id="&amp;File">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message id="Recent Files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers récents</translation>
     </message>
     <message id="&amp;Actions">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ctions</translation>
     </message>
     <message id="&amp;Tools">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Outils</translation>
     </message>
     <message id="&amp;Window">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fe&amp;nêtre</translation>
     </message>
     <message id="Tasks">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches</translation>
     </message>
     <message id="User Details">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Données utilisateur</translation>
     </message>
     <message id="File Details">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Détails du fichier</translation>
     </message>
     <message id="Detect COM Port">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Détecter le port COM</translation>
     </message>
     <message id="System">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
     </message>
     <message id="Quorvane Files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers Quorvane</translation>
     </message>
     <message id="Varilog Files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers Varilog</translation>
     </message>
     <message id="File ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier </translation>
     </message>
     <message id=" cannot be found.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> est introuvable.</translation>
     </message>
     <message id="Please restart Quorvane for your Language changes to fully take effect.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez redémarrer Quorvane pour que le changement de langue prenne entièrement effet.</translation>
     </message>
     <message id="Export Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la base de données</translation>
     </message>
     <message id="You must save your Data File before it can be emailed.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez enregistrer votre fichier de données avant de pouvoir l'envoyer par e-mail.</translation>
     </message>
     <message id="Options">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message id="Configure your COM Port and change other PROGRAM_NAME settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Configurez votre port COM et modifiez d'autres paramètres de PROGRAM_NAME</translation>
     </message>
     <message id="General">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message id="Save Changes and Exit">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications et quitter</translation>
     </message>
     <message id="Email Accounts">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Comptes de messagerie</translation>
     </message>
     <message id="SMTP Server Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du serveur SMTP</translation>
     </message>
     <message id="Email Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de messagerie</translation>
     </message>
     <message id="Please note that currently open data files must be reloaded before &#13;changes will take effect.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez noter que les fichiers de données actuellement ouverts doivent être rechargés avant que &#13;les modifications prennent effet.</translation>
     </message>
     <message id="Please note that changes to the Toolbar Appearance or 'Outlook' Button Bar settings will only take effect once you have restarted Quorvane.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez noter que les modifications de l'apparence de la barre d'outils ou de la barre de boutons « Outlook » ne prendront effet qu'après le redémarrage de Quorvane.</translation>
     </message>
     <message id="Mail Account">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Compte de messagerie</translation>
     </message>
     <message id="The Email SMTP Server Settings for the selected account can be altered in the SMTP Server Settings section.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres du serveur SMTP du compte sélectionné peuvent être modifiés dans la section Paramètres du serveur SMTP.</translation>
     </message>
     <message id="Use this as Default Account">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser comme compte par défaut</translation>
     </message>
     <message id="Account Name">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du compte</translation>
     </message>
     <message id="My Email Address">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mon adresse e-mail</translation>
     </message>
     <message id="To: Email Address (multiple email addressees are separated by the ; symbol.)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse e-mail À : (séparez plusieurs adresses e-mail par le symbole ;)</translation>
     </message>
     <message id="Email Message">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Message de l'e-mail</translation>
     </message>
     <message id="The settings listed below refer to your Selected Email Account only.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres ci-dessous concernent uniquement le compte de messagerie sélectionné.</translation>
     </message>
     <message id="Server:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur :</translation>
     </message>
     <message id="Port:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Port :</translation>
     </message>
     <message id="You have entered an invalid SMTP Port.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez saisi un port SMTP non valide.</translation>
     </message>
     <message id="Do you wish to accept the default Port of 25?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous accepter le port par défaut 25 ?</translation>
     </message>
     <message id="Logger Communications">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Communications avec l'enregistreur</translation>
     </message>
     <message id="Refresh">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message id="Serial Device">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique série</translation>
     </message>
     <message id="To automatically determine which COM Port is correct for your PC, please connect a Logger via USB/RS232 and run the Automatic COM Port Detection Wizard from the Tools menu in PROGRAM_NAME.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pour déterminer automatiquement le port COM correct de votre PC, veuillez connecter un enregistreur par USB/RS232 et lancer l'assistant de détection automatique du port COM depuis le menu Outils de PROGRAM_NAME.</translation>
     </message>
     <message id="Communications Speed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de communication</translation>
     </message>
     <message id="Note: the Communications Speed does not apply to the V1-32 and V1-32E.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : la vitesse de communication ne s'applique pas aux V1-32 et V1-32E.</translation>
     </message>
     <message id="General Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres généraux</translation>
     </message>
     <message id="Paper Size:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Format du papier :</translation>
     </message>
     <message id="Currency Symbol:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole monétaire :</translation>
     </message>
     <message id="Type in your Currency Symbol or select from the drop-down list above.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez votre symbole monétaire ou sélectionnez-le dans la liste déroulante ci-dessus.</translation>
     </message>
     <message id="decimal places">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>décimales</translation>
     </message>
     <message id="Value Output Format:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Format de sortie des valeurs :</translation>
     </message>
     <message id="Note: the D3-600 is always shown with 2 decimal places.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : le D3-600 est toujours affiché avec 2 décimales.</translation>
     </message>
     <message id="Display &quot;Outlook&quot;-style Button and Information Bar">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la barre de boutons et d'informations de style « Outlook »</translation>
     </message>
     <message id="Alarm if a Logger is overdue for return in the Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte si le retour d'un enregistreur est en retard dans la base de données</translation>
     </message>
     <message id="Check for an Update once every week">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher une mise à jour une fois par semaine</translation>
     </message>
     <message id="Company Logo">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Logo de la société</translation>
     </message>
     <message id="This screen allows you to choose a logo to place on printouts.  This logo will also appear on the printed Dispatch Docket.&#13;&#10;&#13;&#10;Ensure that the logo you choose fits into the preview window.  (It must be smaller than 220 x 150.)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cet écran vous permet de choisir un logo à placer sur les impressions.  Ce logo apparaîtra aussi sur le bordereau d'expédition imprimé.&#13;
+&#13;
+Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit être inférieur à 220 x 150.)</translation>
     </message>
     <message id="Use custom logo">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser un logo personnalisé</translation>
     </message>
     <message id="Preview">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message id="Logger Setup">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l'enregistreur</translation>
     </message>
     <message id="Change">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message id="Warning">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message id="Only do this if you are ABSOLUTELY sure that no one is using Quorvane with this database.  Failure to heed this warning may lead to data loss.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ne faites ceci que si vous êtes ABSOLUMENT certain que personne n'utilise Quorvane avec cette base de données.  Ne pas tenir compte de cet avertissement peut entraîner une perte de données.</translation>
     </message>
     <message id="The button below will forcefully remove a lock on the database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Le bouton ci-dessous supprime de force le verrou de la base de données.</translation>
     </message>
     <message id="Remove Lock">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le verrou</translation>
     </message>
     <message id="Troubleshooting">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dépannage</translation>
     </message>
     <message id="milliseconds">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>millisecondes</translation>
     </message>
     <message id="Communications Delay">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de communication</translation>
     </message>
     <message id="Note: this delay applies to the VC6, VC6B and I6 only.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : ce délai s'applique uniquement aux VC6, VC6B et I6.</translation>
     </message>
     <message id="Apply Calibration Correction to all downloaded data/opened files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer la correction d'étalonnage à toutes les données téléchargées/fichiers ouverts</translation>
     </message>
     <message id="Voltage Optimisation Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres d'optimisation de la tension</translation>
     </message>
     <message id="Target Voltage to Optimise for">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tension cible de l'optimisation</translation>
     </message>
     <message id="When Optimising, ignore recorded average Voltages of less than ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lors de l'optimisation, ignorer les tensions moyennes enregistrées inférieures à </translation>
     </message>
     <message id="Default Voltage Optimisation Percentage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage d'optimisation de la tension par défaut</translation>
     </message>
     <message id="Automatic (the serial devices in their order)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique (les périphériques série dans leur ordre)</translation>
     </message>
     <message id="No serial device has this number.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun périphérique série ne porte ce numéro.</translation>
     </message>
     <message id="Default Data File Directory">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Répertoire par défaut des fichiers de données</translation>
     </message>
     <message id="Quorvane only supports the use of Bitmap Images (.bmp) for the Company Logo.  Please select a Bitmap Image.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane ne prend en charge que les images bitmap (.bmp) pour le logo de la société.  Veuillez sélectionner une image bitmap.</translation>
     </message>
     <message id="File is not a valid bitmap.  Please choose another file.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n'est pas une image bitmap valide.  Veuillez choisir un autre fichier.</translation>
     </message>
     <message id="Choose custom logo">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un logo personnalisé</translation>
     </message>
     <message id="Bitmap Files (*.bmp)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers bitmap (*.bmp)</translation>
     </message>
     <message id="This action may result in data loss if the database is currently open by another user.  Are you sure you want to continue?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cette action peut entraîner une perte de données si la base de données est actuellement ouverte par un autre utilisateur.  Voulez-vous vraiment continuer ?</translation>
     </message>
     <message id="Database lock released successfully.  Would you like to open the database?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Le verrou de la base de données a été libéré.  Voulez-vous ouvrir la base de données ?</translation>
     </message>
     <message id="Database lock could not be released.  Please restart Quorvane and try again.  If the problem continues contact technical support.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Le verrou de la base de données n'a pas pu être libéré.  Veuillez redémarrer Quorvane et réessayer.  Si le problème persiste, contactez le support technique.</translation>
     </message>
     <message id="Graph Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres des graphiques</translation>
     </message>
     <message id="Hide values at graph-start when calculating Statistics">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les valeurs en début de graphique pour le calcul des statistiques</translation>
     </message>
     <message id="Automatically scale graph to fit">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre automatiquement le graphique à l'échelle</translation>
     </message>
     <message id="Number of extra data points to remove">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de points de données supplémentaires à supprimer</translation>
     </message>
     <message id="Number of data points to ignore">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de points de données à ignorer</translation>
     </message>
     <message id="Note: enabling this option disables the Current/Voltage Range options.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : l'activation de cette option désactive les options de plage de courant/tension.</translation>
     </message>
     <message id="Automatically process values after reading data from a Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Traiter automatiquement les valeurs après la lecture des données d'un enregistreur</translation>
     </message>
     <message id="Add a comment with the text below to any values outside the Tolerance band">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un commentaire avec le texte ci-dessous à toutes les valeurs hors de la bande de tolérance</translation>
     </message>
     <message id="Print Yellow EN50160 Region">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la zone EN50160 en jaune</translation>
     </message>
     <message id="Display Yellow EN50160 Region">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la zone EN50160 en jaune</translation>
     </message>
     <message id="EN50160 Region Value Settings (% of Nominal):">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs de la zone EN50160 (en pourcentage du nominal) :</translation>
     </message>
     <message id="Default Data Display">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage des données par défaut</translation>
     </message>
     <message id="Checked items are displayed by default when displaying Graphs.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Les éléments cochés sont affichés par défaut dans les graphiques.</translation>
     </message>
     <message id="Channel %1:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Voie %1 :</translation>
     </message>
     <message id="Tolerance Bands">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bandes de tolérance</translation>
     </message>
     <message id="First Graph Marker">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Premier marqueur du graphique</translation>
     </message>
     <message id="Second Graph Marker">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Second marqueur du graphique</translation>
     </message>
     <message id="Graph Comments">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaires du graphique</translation>
     </message>
     <message id="Power / Energy Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de puissance / d'énergie</translation>
     </message>
     <message id="Default Power Factor">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de puissance par défaut</translation>
     </message>
     <message id="Default Cost per kWh">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Coût par kWh par défaut</translation>
     </message>
     <message id="Note: the Currency Symbol is defined in General Settings.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : le symbole monétaire est défini dans les paramètres généraux.</translation>
     </message>
     <message id="Default Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tension par défaut</translation>
     </message>
     <message id="Note: this voltage applies to the I1, I3, I3R, I3N and I6, which measure no voltage.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : cette tension s'applique aux I1, I3, I3R, I3N et I6, qui ne mesurent pas de tension.</translation>
     </message>
     <message id="Graph Colour Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres des couleurs des graphiques</translation>
     </message>
     <message id="Custom...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisée...</translation>
     </message>
     <message id="Min. Voltage/Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tension/courant min.</translation>
     </message>
     <message id="Avg. Voltage/Current ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tension/courant moy. </translation>
     </message>
     <message id="Max. Voltage/Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tension/courant max.</translation>
     </message>
     <message id="Custom">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisée</translation>
     </message>
     <message id="Note: Range options are disabled if 'Automatically scale graph to fit' option is set.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : les options de plage sont désactivées si l'option « Mettre automatiquement le graphique à l'échelle » est activée.</translation>
     </message>
     <message id="Upper Tolerance">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tolérance supérieure</translation>
     </message>
     <message id="Lower Tolerance">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tolérance inférieure</translation>
     </message>
     <message id="AC Voltage Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de tension alternative</translation>
     </message>
     <message id="Nominal Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tension nominale</translation>
     </message>
     <message id="Single Phase / Phase to Neutral">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Monophasé / phase-neutre</translation>
     </message>
     <message id="AC Current Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de courant alternatif</translation>
     </message>
     <message id="Nominal Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Courant nominal</translation>
     </message>
     <message id="Disregard current values below ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer les valeurs de courant inférieures à </translation>
     </message>
     <message id="% of Measurement Scale">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>% (échelle de mesure)</translation>
     </message>
     <message id="Any values (before Calibration Correction) below the threshold percentage above will be set to 0A.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les valeurs (avant correction d'étalonnage) inférieures au pourcentage de seuil ci-dessus seront mises à 0A.</translation>
     </message>
     <message id="DC Voltage Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de tension continue</translation>
     </message>
     <message id="To start using Quorvane click on the 'Exit' button.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pour commencer à utiliser Quorvane, cliquez sur le bouton « Quitter ».</translation>
     </message>
     <message id="Show these tips every time Quorvane starts">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ces astuces à chaque démarrage de Quorvane</translation>
     </message>
     <message id="New Tip">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle astuce</translation>
     </message>
     <message id="Tip">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Astuce</translation>
     </message>
     <message id="Your Version:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Votre version :</translation>
     </message>
     <message id="Latest Version:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière version :</translation>
     </message>
     <message id="Downloaded:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargé :</translation>
     </message>
     <message id="Remaining:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Restant :</translation>
     </message>
     <message id="Transfer Rate:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Débit :</translation>
     </message>
     <message id="Released on">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Publiée le</translation>
     </message>
     <message id="Please wait while Quorvane checks for an updated version!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter pendant que Quorvane recherche une version plus récente !</translation>
     </message>
     <message id="Please Wait...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter...</translation>
     </message>
     <message id="Transfer ended with code">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert terminé avec le code</translation>
     </message>
     <message id="Error: %s">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : %s</translation>
     </message>
     <message id="A Read Timeout has occurred while downloading the Update.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Un délai de lecture a expiré pendant le téléchargement de la mise à jour.</translation>
     </message>
     <message id="An Error occurred while checking for the Quorvane Web Update.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s'est produite lors de la recherche de mise à jour de Quorvane par Internet.</translation>
     </message>
     <message id="Would you like to visit the Varilog website?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous visiter le site web Varilog ?</translation>
     </message>
     <message id="A new version of Quorvane is available!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle version de Quorvane est disponible !</translation>
     </message>
     <message id="Your Quorvane is up-to-date!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Votre Quorvane est à jour !</translation>
     </message>
     <message id="Complete update file was not downloaded">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de mise à jour n'a pas été téléchargé entièrement</translation>
     </message>
     <message id="Download Complete!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement terminé !</translation>
     </message>
     <message id="An Error occurred while saving the Update File to your computer.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s'est produite lors de l'enregistrement du fichier de mise à jour sur votre ordinateur.</translation>
     </message>
     <message id="An error occurred while checking the contents of the Update.  Please try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s'est produite lors de la vérification du contenu de la mise à jour.  Veuillez réessayer.</translation>
     </message>
     <message id="The downloaded update could not be verified and has been deleted.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour téléchargée n'a pas pu être vérifiée et a été supprimée.</translation>
     </message>
     <message id="Your Quorvane Update is downloaded!  Please click on ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Votre mise à jour de Quorvane est téléchargée !  Veuillez cliquer sur </translation>
     </message>
     <message id=" to install this new update.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> pour installer cette nouvelle mise à jour.</translation>
     </message>
     <message id="Quorvane needs to shut itself down so it can apply the Update.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane doit se fermer pour pouvoir appliquer la mise à jour.</translation>
     </message>
     <message id="Would you like to continue with the Update?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous poursuivre la mise à jour ?</translation>
     </message>
     <message id="The Update will now be installed.  Once the Update has finished, please start Quorvane again as normal.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour va maintenant être installée.  Une fois la mise à jour terminée, veuillez redémarrer Quorvane normalement.</translation>
     </message>
     <message id="in">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>dans</translation>
     </message>
     <message id=" KB/s">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> Ko/s</translation>
     </message>
     <message id="You must open at least one File for comparison before you can Print or Preview.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez ouvrir au moins un fichier à comparer avant de pouvoir imprimer ou prévisualiser.</translation>
     </message>
     <message id="Reporting">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rapports</translation>
+    </message>
+    <message id="Lavg">
+        <source></source>
+        <translation>Lmoy</translation>
+    </message>
+    <message id="L1 -&gt; L2">
+        <source></source>
+        <translation>L1 -&gt; L2</translation>
+    </message>
+    <message id="L2 -&gt; L3">
+        <source></source>
+        <translation>L2 -&gt; L3</translation>
+    </message>
+    <message id="L3 -&gt; L1">
+        <source></source>
+        <translation>L3 -&gt; L1</translation>
+    </message>
+    <message id="Compare Multiple Graphs">
+        <source></source>
+        <translation>Comparer plusieurs graphiques</translation>
+    </message>
+    <message id="  Opened Files">
+        <source></source>
+        <translation>  Fichiers ouverts</translation>
+    </message>
+    <message id="Open Files for Comparison">
+        <source></source>
+        <translation>Ouvrir des fichiers à comparer</translation>
+    </message>
+    <message id="Close Highlighted File">
+        <source></source>
+        <translation>Fermer le fichier en surbrillance</translation>
+    </message>
+    <message id="Close All Files">
+        <source></source>
+        <translation>Fermer tous les fichiers</translation>
+    </message>
+    <message id="Show Legend">
+        <source></source>
+        <translation>Afficher la légende</translation>
+    </message>
+    <message id="Top">
+        <source></source>
+        <translation>Haut</translation>
+    </message>
+    <message id="Bottom">
+        <source></source>
+        <translation>Bas</translation>
+    </message>
+    <message id="Left">
+        <source></source>
+        <translation>Gauche</translation>
+    </message>
+    <message id="Right">
+        <source></source>
+        <translation>Droite</translation>
+    </message>
+    <message id="  Details">
+        <source></source>
+        <translation>  Détails</translation>
+    </message>
+    <message id="Phone No:">
+        <source></source>
+        <translation>N° de téléphone :</translation>
+    </message>
+    <message id="Ref No:">
+        <source></source>
+        <translation>N° de réf. :</translation>
+    </message>
+    <message id="You have already opened the maximum number of 6 files to compare.  Please close down a file and try again.">
+        <source></source>
+        <translation>Vous avez déjà ouvert le nombre maximal de 6 fichiers à comparer.  Veuillez fermer un fichier et réessayer.</translation>
+    </message>
+    <message id="Open Multiple Graphs for Comparison">
+        <source></source>
+        <translation>Ouvrir plusieurs graphiques à comparer</translation>
+    </message>
+    <message id="The selected file is not from an Pellmor Logger and cannot be used with Quorvane.  Please contact your local distributor or Pellmor Ltd. for more information.">
+        <source></source>
+        <translation>Le fichier sélectionné ne provient pas d'un enregistreur Pellmor et ne peut pas être utilisé avec Quorvane.  Veuillez contacter votre distributeur local ou Pellmor Ltd. pour plus d'informations.</translation>
+    </message>
+    <message id="The selected file cannot be used with the Compare Multiple Graphs function.  Please ensure you have the latest version of Quorvane.">
+        <source></source>
+        <translation>Le fichier sélectionné ne peut pas être utilisé avec la fonction Comparer plusieurs graphiques.  Veuillez vérifier que vous disposez de la dernière version de Quorvane.</translation>
+    </message>
+    <message id="You must select a File to close.">
+        <source></source>
+        <translation>Vous devez sélectionner un fichier à fermer.</translation>
+    </message>
+    <message id="Voltage Unbalance (%)">
+        <source></source>
+        <translation>Déséquilibre de tension (%)</translation>
+    </message>
+    <message id="Power (kW)">
+        <source></source>
+        <translation>Puissance (kW)</translation>
+    </message>
+    <message id="Voltage and Current">
+        <source></source>
+        <translation>Tension et courant</translation>
+    </message>
+    <message id="Energy (kWh)">
+        <source></source>
+        <translation>Énergie (kWh)</translation>
+    </message>
+    <message id="Hz">
+        <source></source>
+        <translation>Hz</translation>
+    </message>
+    <message id="Quorvane Graph Comparison">
+        <source></source>
+        <translation>Comparaison de graphiques Quorvane</translation>
     </message>
     <message id="Black">
         <source></source>
