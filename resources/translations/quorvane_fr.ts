@@ -2655,10 +2655,6 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
         <source></source>
         <translation>Coût/heure :</translation>
     </message>
-    <message id="This command is not available in this version.">
-        <source></source>
-        <translation>Cette commande n'est pas disponible dans cette version.</translation>
-    </message>
     <message id="An error occurred while accessing the Company Logo.">
         <source></source>
         <translation>Une erreur s'est produite lors de l'accès au logo de la société.</translation>
@@ -3907,1295 +3903,1183 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="Black">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Noir</translation>
     </message>
     <message id="Maroon">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Marron</translation>
     </message>
     <message id="Green">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message id="Olive">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Olive</translation>
     </message>
     <message id="Navy">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu marine</translation>
     </message>
     <message id="Purple">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Violet</translation>
     </message>
     <message id="Teal">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sarcelle</translation>
     </message>
     <message id="Gray">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gris</translation>
     </message>
     <message id="Silver">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Argent</translation>
     </message>
     <message id="Red">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message id="Lime">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Citron vert</translation>
     </message>
     <message id="Yellow">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune</translation>
     </message>
     <message id="Blue">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message id="Fuchsia">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fuchsia</translation>
     </message>
     <message id="Aqua">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message id="White">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc</translation>
     </message>
     <message id="Money Green">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vert monnaie</translation>
     </message>
     <message id="Sky Blue">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu ciel</translation>
     </message>
     <message id="Cream">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Crème</translation>
     </message>
     <message id="Medium Gray">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gris moyen</translation>
     </message>
     <message id="Orange">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message id="Brown">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Brun</translation>
     </message>
     <message id="Scroll Bar">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de défilement</translation>
     </message>
     <message id="Background">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière-plan</translation>
     </message>
     <message id="Active Caption">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Titre actif</translation>
     </message>
     <message id="Inactive Caption">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Titre inactif</translation>
     </message>
     <message id="Menu">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message id="Window">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre</translation>
     </message>
     <message id="Window Frame">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cadre de fenêtre</translation>
     </message>
     <message id="Menu Text">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Texte de menu</translation>
     </message>
     <message id="Window Text">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Texte de fenêtre</translation>
     </message>
     <message id="Caption Text">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Texte de titre</translation>
     </message>
     <message id="Active Border">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bordure active</translation>
     </message>
     <message id="Inactive Border">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bordure inactive</translation>
     </message>
     <message id="Application Workspace">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Espace de travail de l'application</translation>
     </message>
     <message id="Highlight">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection</translation>
     </message>
     <message id="Highlight Text">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Texte en surbrillance</translation>
     </message>
     <message id="Button Face">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Face des boutons</translation>
     </message>
     <message id="Button Shadow">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombre des boutons</translation>
     </message>
     <message id="Gray Text">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Texte grisé</translation>
     </message>
     <message id="Button Text">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Texte des boutons</translation>
     </message>
     <message id="Inactive Caption Text">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Texte du titre inactif</translation>
     </message>
     <message id="Button Highlight">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Surbrillance des boutons</translation>
     </message>
     <message id="3D Dark Shadow">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ombre foncée 3D</translation>
     </message>
     <message id="3D Light">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière 3D</translation>
     </message>
     <message id="Info Text">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Texte d'info-bulle</translation>
     </message>
     <message id="Info Background">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière-plan d'info-bulle</translation>
     </message>
     <message id="Hot Light">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Élément survolé</translation>
     </message>
     <message id="Gradient Active Caption">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dégradé du titre actif</translation>
     </message>
     <message id="Gradient Inactive Caption">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dégradé du titre inactif</translation>
     </message>
     <message id="Menu Highlight">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Surbrillance de menu</translation>
     </message>
     <message id="Menu Bar">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de menus</translation>
     </message>
     <message id="Anomalous Value">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur anormale</translation>
     </message>
     <message id="Quorvane Data File">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de données Quorvane</translation>
     </message>
     <message id="Quorvane Data File Enclosed.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de données Quorvane ci-joint.</translation>
     </message>
     <message id="Channel %1/%2">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Voie %1/%2</translation>
     </message>
     <message id="Logger Setup Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Date de configuration de l'enregistreur</translation>
     </message>
     <message id="First Event Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Date du premier événement</translation>
     </message>
     <message id="Last Event Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Date du dernier événement</translation>
     </message>
     <message id="Ref">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Réf.</translation>
     </message>
     <message id="The connected unit is an Pellmor Varilog ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>L'appareil connecté est un Pellmor Varilog </translation>
     </message>
     <message id=", which cannot be used with this version of Quorvane.  ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>, qui ne peut pas être utilisé avec cette version de Quorvane.  </translation>
     </message>
     <message id="Please contact Pellmor Ltd. to obtain V2.5.3 of Quorvane, which is compatible with the ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez contacter Pellmor Ltd. pour obtenir la version V2.5.3 de Quorvane, compatible avec le </translation>
     </message>
     <message id="Please ensure that you are using the latest version of Quorvane.  If upgrading does not fix the issue, please contact Pellmor Ltd. for more information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez vérifier que vous utilisez la dernière version de Quorvane.  Si la mise à jour ne résout pas le problème, veuillez contacter Pellmor Ltd. pour plus d'informations.</translation>
     </message>
     <message id="L">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message id="E/G">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>T/M</translation>
     </message>
     <message id="0-1000A">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>0-1000A</translation>
     </message>
     <message id="0-2000A">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>0-2000A</translation>
     </message>
     <message id="0-3000A">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>0-3000A</translation>
     </message>
     <message id="0-300A">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>0-300A</translation>
     </message>
     <message id="Start on plug-in, stop when full">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage au branchement, arrêt quand plein</translation>
     </message>
     <message id="Start on plug-in, wrap around">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage au branchement, enregistrement circulaire</translation>
     </message>
     <message id="In Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Date de retour</translation>
     </message>
     <message id="Due Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Date prévue</translation>
     </message>
     <message id="Reminder">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel</translation>
     </message>
     <message id="Hidden DB Location">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement masqué de la BD</translation>
     </message>
     <message id="Open case &amp; plug Logger into socket.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez le boîtier et branchez l'enregistreur sur la prise.</translation>
     </message>
     <message id="Red light will come on, leave to record.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Le voyant rouge s'allume : laissez enregistrer.</translation>
     </message>
     <message id="When green light shows remove from socket.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lorsque le voyant vert s'allume, débranchez-le de la prise.</translation>
     </message>
     <message id="Place Logger in its packaging.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Placez l'enregistreur dans son emballage.</translation>
     </message>
     <message id="Telephone this number.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Appelez ce numéro.</translation>
     </message>
     <message id="Alarm">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte</translation>
     </message>
     <message id="Cal. Value 1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur étal. 1</translation>
     </message>
     <message id="Cal. Value 2">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur étal. 2</translation>
     </message>
     <message id="Cal. Value 3">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur étal. 3</translation>
     </message>
     <message id="Cal. Value 4">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur étal. 4</translation>
     </message>
     <message id="Cal. Value 5">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur étal. 5</translation>
     </message>
     <message id="Cal. Value 6">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur étal. 6</translation>
     </message>
     <message id="Copy">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message id="Copy to Clipboard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Copier dans le presse-papiers</translation>
     </message>
     <message id="Print Docket">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le bordereau</translation>
     </message>
     <message id="Erase this Record">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer cette fiche</translation>
     </message>
     <message id="Print Selected Item">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer l'élément sélectionné</translation>
     </message>
     <message id="Preview Selected Item">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de l'élément sélectionné</translation>
     </message>
     <message id="Details">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Détails</translation>
     </message>
     <message id="Display details for the selected database record.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les détails de la fiche sélectionnée de la base de données.</translation>
     </message>
     <message id="Search for a database record.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher une fiche dans la base de données.</translation>
     </message>
     <message id="Erase the currently selected database record.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer la fiche actuellement sélectionnée de la base de données.</translation>
     </message>
     <message id="Database Wizard - Welcome">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant de base de données - Bienvenue</translation>
     </message>
     <message id="Database Wizard - Locate existing database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant de base de données - Rechercher une base de données existante</translation>
     </message>
     <message id="Database Wizard - Create new database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant de base de données - Créer une nouvelle base de données</translation>
     </message>
     <message id="Database Wizard - Create sample database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant de base de données - Créer une base de données d'exemple</translation>
     </message>
     <message id="Database Wizard - Finished!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant de base de données - Terminé !</translation>
     </message>
     <message id="Print Test">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Impression de test</translation>
     </message>
     <message id="Restore Defaults">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les valeurs par défaut</translation>
     </message>
     <message id="Not Calibrated">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Non étalonné</translation>
     </message>
     <message id="Not Present">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Absent</translation>
     </message>
     <message id="Failed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Échec</translation>
     </message>
     <message id="Aborted">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompu</translation>
     </message>
     <message id="A Timeout error has occurred while Reading Data from the Logger.  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Un délai d'attente a expiré pendant la lecture des données de l'enregistreur.  Veuillez vérifier votre connexion et réessayer.  Veuillez également vous assurer qu'aucun logiciel de synchronisation de PDA ou de téléphone mobile, tel que ActiveSync, HotSync ou TrueSync, n'est en cours d'exécution.</translation>
     </message>
     <message id="No Data has been received from the Logger.  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune donnée n'a été reçue de l'enregistreur.  Veuillez vérifier votre connexion et réessayer.  Veuillez également vous assurer qu'aucun logiciel de synchronisation de PDA ou de téléphone mobile, tel que ActiveSync, HotSync ou TrueSync, n'est en cours d'exécution.</translation>
     </message>
     <message id="An error has occurred while Reading Data from the Logger.  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s'est produite pendant la lecture des données de l'enregistreur.  Veuillez vérifier votre connexion et réessayer.  Veuillez également vous assurer qu'aucun logiciel de synchronisation de PDA ou de téléphone mobile, tel que ActiveSync, HotSync ou TrueSync, n'est en cours d'exécution.</translation>
     </message>
     <message id="A Communications problem (Line Error) has been detected!  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème de communication (erreur de ligne) a été détecté !  Veuillez vérifier votre connexion et réessayer.  Veuillez également vous assurer qu'aucun logiciel de synchronisation de PDA ou de téléphone mobile, tel que ActiveSync, HotSync ou TrueSync, n'est en cours d'exécution.</translation>
     </message>
     <message id="The system has failed to verify the setup of the Logger.  Please check connections and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Le système n'a pas pu vérifier la configuration de l'enregistreur.  Veuillez vérifier les connexions et réessayer.  Veuillez également vous assurer qu'aucun logiciel de synchronisation de PDA ou de téléphone mobile, tel que ActiveSync, HotSync ou TrueSync, n'est en cours d'exécution.</translation>
     </message>
     <message id="Write">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire</translation>
     </message>
     <message id="Write setup to Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire la configuration dans l'enregistreur</translation>
     </message>
     <message id="Read">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lire</translation>
     </message>
     <message id="Read setup from Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lire la configuration de l'enregistreur</translation>
     </message>
     <message id="Clear">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message id="Clear all fields">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer tous les champs</translation>
     </message>
     <message id="Check the Battery Life of the Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier l'autonomie de la batterie de l'enregistreur</translation>
     </message>
     <message id="Display the Options Dialog">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la boîte de dialogue Options</translation>
     </message>
     <message id="Exit Setup">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter la configuration</translation>
     </message>
     <message id="Setup Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Date de configuration</translation>
     </message>
     <message id="Last Operation">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière opération</translation>
     </message>
     <message id="Channels">
         <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Voltage and Current">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Voies</translation>
     </message>
     <message id="The Power information is only available when viewing data from an:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Les informations de puissance ne sont disponibles que pour des données provenant d'un :</translation>
     </message>
     <message id="The Energy information is only available when viewing data from an:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Les informations d'énergie ne sont disponibles que pour des données provenant d'un :</translation>
     </message>
     <message id="Lowest Recorded Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tension la plus basse enregistrée</translation>
     </message>
     <message id="Lowest Recorded Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Courant le plus bas enregistré</translation>
     </message>
     <message id="Overall Average Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Courant moyen global</translation>
     </message>
     <message id="Highest Recorded Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tension la plus haute enregistrée</translation>
     </message>
     <message id="Highest Recorded Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Courant le plus haut enregistré</translation>
     </message>
     <message id="Length of Logging Period">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de la période d'enregistrement</translation>
     </message>
     <message id="Number of Interruptions">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de coupures</translation>
     </message>
     <message id="Minimum Duration of Interruption">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Durée minimale d'une coupure</translation>
     </message>
     <message id="Average Duration of Interruption">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Durée moyenne d'une coupure</translation>
     </message>
     <message id="Maximum Duration of Interruption">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Durée maximale d'une coupure</translation>
     </message>
     <message id="Time to First Interruption">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Délai avant la première coupure</translation>
     </message>
     <message id="Average Time between Interruptions (from First Event Date)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Délai moyen entre les coupures (depuis la date du premier événement)</translation>
     </message>
     <message id="Average Interruptions per Week">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre moyen de coupures par semaine</translation>
     </message>
     <message id="Average Interruptions per Month">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre moyen de coupures par mois</translation>
     </message>
     <message id="Number of Interruptions beginning during day-time (06:00 - 17:59)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de coupures commençant de jour (06:00 - 17:59)</translation>
     </message>
     <message id="Number of Interruptions beginning during night-time (18:00 - 05:59)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de coupures commençant de nuit (18:00 - 05:59)</translation>
     </message>
     <message id="Percentage Time On">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage du temps sous tension</translation>
     </message>
     <message id="kW">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>kW</translation>
     </message>
     <message id="kWh">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>kWh</translation>
     </message>
     <message id="Energy (Channel ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie (voie </translation>
     </message>
     <message id="Power (Channel ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance (voie </translation>
     </message>
     <message id=" x V)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> x V)</translation>
     </message>
     <message id="Unit ID 2">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ID de l'appareil 2</translation>
     </message>
     <message id="Estimated Voltage used for Power/Energy Calculations">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tension estimée utilisée pour les calculs de puissance/d'énergie</translation>
     </message>
     <message id="Estimated Power Factor used for Power/Energy Calculations">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de puissance estimé utilisé pour les calculs de puissance/d'énergie</translation>
     </message>
     <message id="Estimated Cost/kWh used for Energy Cost Calculations">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Coût/kWh estimé utilisé pour les calculs de coût de l'énergie</translation>
     </message>
     <message id="Total Energy Consumption">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Consommation totale d'énergie</translation>
     </message>
     <message id="Total Cost">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Coût total</translation>
     </message>
     <message id="Phase to Phase ">
         <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Show Legend">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Top">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Bottom">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Left">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Right">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Phase-phase </translation>
     </message>
     <message id="Min">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message id="Avg">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Moy</translation>
     </message>
     <message id="Max">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message id="Cursor">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Curseur</translation>
     </message>
     <message id="Refresh Power Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser le graphique de puissance</translation>
     </message>
     <message id="Avg Cost/Hour">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Coût moyen/heure</translation>
     </message>
     <message id="Refresh Energy Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser le graphique d'énergie</translation>
     </message>
     <message id="Data Graphs">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Graphiques des données</translation>
     </message>
     <message id="Power">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance</translation>
     </message>
     <message id="Energy">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie</translation>
     </message>
     <message id="Data Statistics">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques des données</translation>
     </message>
     <message id="Voltage Unbalance">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Déséquilibre de tension</translation>
     </message>
     <message id="Voltage Optimisation">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation de la tension</translation>
     </message>
     <message id="- Varilog Three Phase Voltage Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>- Enregistreur de tension triphasé Varilog</translation>
     </message>
     <message id="- Varilog Six Channel Logger (voltage unit)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>- Enregistreur six voies Varilog (version tension)</translation>
     </message>
     <message id="- Varilog Three Phase Voltage and Current Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>- Enregistreur de tension et de courant triphasé Varilog</translation>
     </message>
     <message id="- Varilog Voltage and Current Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>- Enregistreur de tension et de courant Varilog</translation>
     </message>
     <message id="- Varilog Three Phase Current Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>- Enregistreur de courant triphasé Varilog</translation>
     </message>
     <message id="- Varilog Six Channel Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>- Enregistreur six voies Varilog</translation>
     </message>
     <message id="Quorvane Current/Time Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique courant/temps Quorvane</translation>
     </message>
     <message id="Quorvane Voltage and Current/Time Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique tension et courant/temps Quorvane</translation>
     </message>
     <message id="V or A">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>V ou A</translation>
     </message>
     <message id="Display Voltage Unbalance (Exact)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le déséquilibre de tension (exact)</translation>
     </message>
     <message id="Display Voltage Unbalance (Simple)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le déséquilibre de tension (simple)</translation>
     </message>
     <message id="Display Voltage Unbalance (Exact and Simple)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le déséquilibre de tension (exact et simple)</translation>
     </message>
     <message id="Voltage Unbalance (Simple)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Déséquilibre de tension (simple)</translation>
     </message>
     <message id="Frequency:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence :</translation>
     </message>
     <message id="Status:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>État :</translation>
     </message>
     <message id="Sent:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyé :</translation>
     </message>
     <message id="Due/In:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Prévu/retour :</translation>
     </message>
     <message id="Reminder:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel :</translation>
     </message>
     <message id="Readings within 2% Voltage Unbalance (Exact Method):">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures dont le déséquilibre de tension est dans la limite de 2 % (méthode exacte) :</translation>
     </message>
     <message id="Readings outside 2% Voltage Unbalance (Exact Method):">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures dont le déséquilibre de tension dépasse 2 % (méthode exacte) :</translation>
     </message>
     <message id="Cost/kWh:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Coût/kWh :</translation>
     </message>
     <message id="Total Consumption:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Consommation totale :</translation>
     </message>
     <message id="Total Cost:">
         <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="L1 -&gt; L2">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="L2 -&gt; L3">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="L3 -&gt; L1">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Coût total :</translation>
     </message>
     <message id="Reports">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rapports</translation>
     </message>
     <message id="Reports...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rapports...</translation>
     </message>
     <message id="Preview Voltage/Time Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu du graphique tension/temps</translation>
     </message>
     <message id="Preview Statistics">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu des statistiques</translation>
     </message>
     <message id="Preview All in One Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu du résumé tout-en-un</translation>
     </message>
     <message id="Preview Data List">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de la liste des données</translation>
     </message>
     <message id="Preview Duration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de la durée</translation>
     </message>
     <message id="Preview Database Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu du résumé de la base de données</translation>
     </message>
     <message id="Preview Database Docket">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu du bordereau de la base de données</translation>
     </message>
     <message id="Preview Calibration Manager Report">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu du rapport du gestionnaire d'étalonnage</translation>
     </message>
     <message id="Preview Voltage Unbalance Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu du graphique de déséquilibre de tension</translation>
     </message>
     <message id="Preview Power Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu du graphique de puissance</translation>
     </message>
     <message id="Preview Energy Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu du graphique d'énergie</translation>
     </message>
     <message id="Preview Current/Time Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu du graphique courant/temps</translation>
     </message>
     <message id="Preview Voltage and Current/Time Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu du graphique tension et courant/temps</translation>
     </message>
     <message id="Print Selected">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la sélection</translation>
     </message>
     <message id="Preview Selected">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de la sélection</translation>
     </message>
     <message id="Preview Selected Items">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu des éléments sélectionnés</translation>
     </message>
     <message id="Print the time graph and statistics on one page">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le graphique temporel et les statistiques sur une seule page</translation>
     </message>
     <message id="Print the duration list">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la liste des durées</translation>
     </message>
     <message id="Print the Unbalance Graph (Available on selected Loggers only)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le graphique de déséquilibre (disponible uniquement sur certains enregistreurs)</translation>
     </message>
     <message id="Print the Power Graph (Available on selected Loggers only)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le graphique de puissance (disponible uniquement sur certains enregistreurs)</translation>
     </message>
     <message id="Print the Energy Graph (Available on selected Loggers only)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le graphique d'énergie (disponible uniquement sur certains enregistreurs)</translation>
     </message>
     <message id="Go to First Page">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la première page</translation>
     </message>
     <message id="Go to Previous Page">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la page précédente</translation>
     </message>
     <message id="Go to Next Page">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la page suivante</translation>
     </message>
     <message id="Go to Last Page">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la dernière page</translation>
     </message>
     <message id="Go to Page...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la page...</translation>
     </message>
     <message id="Zoom 100%">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom 100%</translation>
     </message>
     <message id="Zoom to Width">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster à la largeur</translation>
     </message>
     <message id="Save As">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message id="Save as PDF">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en PDF</translation>
     </message>
     <message id="Tel:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tél. :</translation>
     </message>
     <message id="Fax:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fax :</translation>
     </message>
     <message id="Email:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail :</translation>
     </message>
     <message id="Web:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Web :</translation>
     </message>
     <message id="You are currently using an Quorvane Sample Database.  Would you like to select another Database instead?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vous utilisez actuellement une base de données d'exemple Quorvane.  Voulez-vous plutôt sélectionner une autre base de données ?</translation>
     </message>
     <message id="You are currently using an Archived Quorvane Database.  Would you like to select another Database instead?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vous utilisez actuellement une base de données Quorvane archivée.  Voulez-vous plutôt sélectionner une autre base de données ?</translation>
     </message>
     <message id="The selected file comes from an older Logger model, which this version of Quorvane cannot use.  An older version of Quorvane, available from Pellmor Ltd., reads it.">
         <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="The selected file is not from an Pellmor Logger and cannot be used with Quorvane.  Please contact your local distributor or Pellmor Ltd. for more information.">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier sélectionné provient d'un ancien modèle d'enregistreur que cette version de Quorvane ne peut pas utiliser.  Une ancienne version de Quorvane, disponible auprès de Pellmor Ltd., permet de le lire.</translation>
     </message>
     <message id="Your Email Options have not been configured for this account.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vos options de messagerie n'ont pas été configurées pour ce compte.</translation>
     </message>
     <message id="PC Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du PC</translation>
     </message>
     <message id="Loggers">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistreurs</translation>
     </message>
     <message id="Selected Email Account">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Compte de messagerie sélectionné</translation>
     </message>
     <message id="SMTP Server Details">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Détails du serveur SMTP</translation>
     </message>
     <message id="COM Port Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du port COM</translation>
     </message>
     <message id="Logger Download Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de téléchargement de l'enregistreur</translation>
     </message>
     <message id="Default Averaging Period">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Période d'intégration par défaut</translation>
     </message>
     <message id="Database File">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de base de données</translation>
     </message>
     <message id="Remove Database Lock">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le verrou de la base de données</translation>
     </message>
     <message id="Communications Delay for 6-Channel Loggers">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de communication pour les enregistreurs 6 voies</translation>
     </message>
     <message id="Calibration Correction">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Correction d'étalonnage</translation>
     </message>
     <message id="Voltage/Current &gt; Tolerance">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tension/courant &gt; tolérance</translation>
     </message>
     <message id="Voltage/Current &lt; Tolerance">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tension/courant &lt; tolérance</translation>
     </message>
     <message id="Tolerance Lines">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes de tolérance</translation>
     </message>
     <message id="Average Voltage/Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tension/courant moyen</translation>
     </message>
     <message id="Nominal Voltage/Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tension/courant nominal</translation>
     </message>
     <message id="Marker Line on Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne de marqueur sur le graphique</translation>
     </message>
     <message id="Out of Tolerance value processing">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement des valeurs hors tolérance</translation>
     </message>
     <message id="EN50160 Graph Region">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zone EN50160 du graphique</translation>
     </message>
     <message id="Graph Items">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments du graphique</translation>
     </message>
     <message id="Default Voltage for Power/Energy with no Voltage measurement">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tension par défaut pour la puissance/l'énergie sans mesure de tension</translation>
     </message>
     <message id="Graph Information/Marker Colours">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs des informations/marqueurs du graphique</translation>
     </message>
     <message id="Graph Channel Colours">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs des voies du graphique</translation>
     </message>
     <message id="Y Axis Upper Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tension supérieure de l'axe Y</translation>
     </message>
     <message id="Y Axis Lower Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tension inférieure de l'axe Y</translation>
     </message>
     <message id="Y Axis Upper Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Courant supérieur de l'axe Y</translation>
     </message>
     <message id="Y Axis Lower Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Courant inférieur de l'axe Y</translation>
     </message>
     <message id="Current Default 2">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Courant par défaut 2</translation>
     </message>
     <message id="Current Default 1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Courant par défaut 1</translation>
     </message>
     <message id="Voltage Default 2">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tension par défaut 2</translation>
     </message>
     <message id="Voltage Default 1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tension par défaut 1</translation>
     </message>
     <message id="Single Phase / Phase to Neutral Voltage Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de tension monophasée / phase-neutre</translation>
     </message>
     <message id="Phase to Phase Voltage Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de tension phase-phase</translation>
     </message>
     <message id="Voltage Range">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Plage de tension</translation>
     </message>
     <message id="Minimum Voltage Value">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de tension minimale</translation>
     </message>
     <message id="Ignore V less than">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer V inférieure à</translation>
     </message>
     <message id="Current Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de courant</translation>
     </message>
     <message id="Minimum Current Value">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de courant minimale</translation>
     </message>
     <message id="Ignore Current less than">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer le courant inférieur à</translation>
     </message>
     <message id="VC6 and VC6B">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>VC6 et VC6B</translation>
     </message>
     <message id="Ignore Voltage less than">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer la tension inférieure à</translation>
     </message>
     <message id="Quormax allows you to easily compare (on one screen) different data files. Using the Compare Multiple Graphs function, you can check for related problems or display several phases on the same screen!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quormax vous permet de comparer facilement (sur un seul écran) différents fichiers de données. Avec la fonction Comparer plusieurs graphiques, vous pouvez rechercher des problèmes liés ou afficher plusieurs phases sur le même écran !</translation>
     </message>
     <message id="The Print Preview facility with Quormax lets you see each of your Printouts before you print - making sure that the printout is how you want it!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>L'aperçu avant impression de Quormax vous permet de voir chacune de vos impressions avant de les imprimer - pour être sûr que l'impression correspond à ce que vous souhaitez !</translation>
     </message>
     <message id="Save as Acrobat PDF and more!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrez en PDF Acrobat et bien plus !</translation>
     </message>
     <message id="By clicking 'Save Report' button on the Print Preview window, you can export to Acrobat PDF, RTF (Microsoft Word compatible) and more with Quormax!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>En cliquant sur le bouton « Enregistrer le rapport » de la fenêtre d'aperçu avant impression, vous pouvez exporter en PDF Acrobat, en RTF (compatible Microsoft Word) et bien plus avec Quormax !</translation>
     </message>
     <message id="Record the Calibration Dates of Loggers">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrez les dates d'étalonnage des enregistreurs</translation>
     </message>
     <message id="Quormax has a Calibration Manager that records the dates for recalibration of loggers. A printable list lets you keep on top of your paperwork and the simple alarm feature lets you know when a logger is due for calibration.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quormax dispose d'un gestionnaire d'étalonnage qui enregistre les dates de réétalonnage des enregistreurs. Une liste imprimable vous aide à tenir vos documents à jour et une alerte simple vous signale lorsqu'un enregistreur doit être étalonné.</translation>
     </message>
     <message id="Email Data Files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyez des fichiers de données par e-mail</translation>
     </message>
     <message id="Want to share data file with a colleague?  With Quormax, just click on the Email button to send the file along with your own custom message!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vous souhaitez partager un fichier de données avec un collègue ?  Avec Quormax, cliquez simplement sur le bouton E-mail pour envoyer le fichier accompagné de votre propre message !</translation>
     </message>
     <message id="Feature Request">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestion de fonction</translation>
     </message>
     <message id="If you have a feature you'd like to see in Quorvane please click on the Feature Request button and let us know what you'd like. Most Customer Requests are included in Quorvane!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous souhaitez voir une fonction dans Quorvane, veuillez cliquer sur le bouton Suggestion de fonction et dites-nous ce que vous aimeriez. La plupart des demandes des clients sont intégrées à Quorvane !</translation>
     </message>
     <message id="Enhanced Support for Quorvane">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Support amélioré pour Quorvane</translation>
     </message>
     <message id="If you encounter any problems with Quorvane please click on the Support Information option in the Help menu.  You can automatically email information about any issues to our Support team!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous rencontrez des problèmes avec Quorvane, veuillez cliquer sur l'option Informations pour le support du menu Aide.  Vous pouvez envoyer automatiquement par e-mail des informations sur tout problème à notre équipe de support !</translation>
     </message>
     <message id="View Interruption Logger Data">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Consultez les données de l'enregistreur de coupures</translation>
     </message>
     <message id="Quorvane now lets you view data files from the IL720 Interruption Logger - no more need for a separate program and Logger database!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane vous permet désormais de consulter les fichiers de données de l'enregistreur de coupures IL720 - plus besoin d'un programme et d'une base de données d'enregistreurs séparés !</translation>
     </message>
     <message id="Database Alarm">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte de la base de données</translation>
     </message>
     <message id="The new Database Alarm feature indicates to you automatically if a Logger is overdue for return from a customer.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La nouvelle alerte de la base de données vous indique automatiquement si le retour d'un enregistreur chez un client est en retard.</translation>
     </message>
     <message id="Click on Web Update to make sure your Quorvane is up to date - making sure you're not missing out on any new Quorvane features or problem fixes!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur Mise à jour par Internet pour vérifier que votre Quorvane est à jour - pour ne manquer aucune nouvelle fonction ni correction de Quorvane !</translation>
     </message>
     <message id="Update Now!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour maintenant !</translation>
     </message>
     <message id="Update Later">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour plus tard</translation>
     </message>
     <message id="Install Update Now!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Installer la mise à jour maintenant !</translation>
     </message>
     <message id="Cancel Update">
         <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Lavg">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Compare Multiple Graphs">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="  Opened Files">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Open Files for Comparison">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Close Highlighted File">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Close All Files">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="  Details">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Phone No:">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Ref No:">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="You have already opened the maximum number of 6 files to compare.  Please close down a file and try again.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Open Multiple Graphs for Comparison">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="The selected file cannot be used with the Compare Multiple Graphs function.  Please ensure you have the latest version of Quorvane.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="You must select a File to close.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Voltage Unbalance (%)">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Power (kW)">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Energy (kWh)">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Hz">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Quorvane Graph Comparison">
-        <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la mise à jour</translation>
     </message>
 </context>
 </TS>
