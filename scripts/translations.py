@@ -41,6 +41,8 @@ FINISHED = [
 
     'pt',
 
+    'sv',
+
 ]
 # Where the source texts are: Translate and the local helpers that hand a literal to it, UI_TEXT
 # for the fixed texts of a window, TEXT_NOOP for texts held in tables.

@@ -5,59 +5,59 @@
     <name></name>
     <message id="Cannot find Quorvane Help File">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att hitta hjälpfilen för Quorvane</translation>
     </message>
     <message id="Error opening help file.  Please ensure that a web browser is set up.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att öppna hjälpfilen.  Kontrollera att en webbläsare är installerad.</translation>
     </message>
     <message id="Unable to start web browser. Please ensure it is correctly setup.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att starta webbläsaren. Kontrollera att den är korrekt installerad.</translation>
     </message>
     <message id="An error occurred while creating the Form.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ett fel uppstod när fönstret skapades.</translation>
     </message>
     <message id="An error occurred while displaying the Form.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ett fel uppstod när fönstret visades.</translation>
     </message>
     <message id="An error occurred while trying to convert the Number">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ett fel uppstod vid konvertering av talet</translation>
     </message>
     <message id="Account %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Konto %1</translation>
     </message>
     <message id="(Default)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>(Standard)</translation>
     </message>
     <message id="The selected COM Port is in use.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Den valda COM-porten används redan.</translation>
     </message>
     <message id="Are you sure you want to use the COM Port?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill använda COM-porten?</translation>
     </message>
     <message id="COM Port ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>COM-port </translation>
     </message>
     <message id=" could not be opened.  Are you sure you want to use it?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> kunde inte öppnas.  Är du säker på att du vill använda den?</translation>
     </message>
     <message id="Status">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message id="Present Operation">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pågående åtgärd</translation>
     </message>
     <message id="Unknown">
         <source></source>
@@ -65,5015 +65,5021 @@
     </message>
     <message id="The Calibration Correction file is either corrupted or blank, or was created with a different version of PROGRAM_NAME.  Please ensure you are using the latest version of PROGRAM_NAME.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringskorrigeringsfilen är skadad eller tom, eller skapades med en annan version av PROGRAM_NAME.  Kontrollera att du använder den senaste versionen av PROGRAM_NAME.</translation>
     </message>
     <message id="If you are using the latest version please contact Support for assistance.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Om du använder den senaste versionen, kontakta supporten för hjälp.</translation>
     </message>
     <message id="The Calibration Correction file was created with a different version of PROGRAM_NAME.  Please upgrade to a newer version to open the Calibration Correction file.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringskorrigeringsfilen skapades med en annan version av PROGRAM_NAME.  Uppgradera till en nyare version för att öppna kalibreringskorrigeringsfilen.</translation>
     </message>
     <message id="An error occured while processing downloaded data from the Varilog %1.  Please contact Pellmor Ltd for support.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ett fel uppstod vid bearbetning av data som hämtats från Varilog %1.  Kontakta Pellmor Ltd för support.</translation>
     </message>
     <message id="Reading Data from Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Läser data från loggern</translation>
     </message>
     <message id=" Kb received">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> KB mottaget</translation>
     </message>
     <message id="Processing Data - Please Wait...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbetar data – vänta...</translation>
     </message>
     <message id="An error occurred while saving the File.  Please ensure that:-">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ett fel uppstod när filen sparades.  Kontrollera att:-</translation>
     </message>
     <message id="- You have read and write permissions for the Folder you are trying to save to.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>- Du har läs- och skrivbehörighet till mappen du försöker spara i.</translation>
     </message>
     <message id="Error">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fel</translation>
     </message>
     <message id="An error occurred while opening the File.  Please ensure that:-">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ett fel uppstod när filen öppnades.  Kontrollera att:-</translation>
     </message>
     <message id="- You have read and write permissions for the Folder you are trying to open from.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>- Du har läs- och skrivbehörighet till mappen du försöker öppna från.</translation>
     </message>
     <message id="This file is too large to be a recording and was not opened.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Filen är för stor för att vara en registrering och öppnades inte.</translation>
     </message>
     <message id="An error occurred while saving the File.  Please ensure that you have write permissions for the Folder you are trying to save to.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ett fel uppstod när filen sparades.  Kontrollera att du har skrivbehörighet till mappen du försöker spara i.</translation>
     </message>
     <message id="Date/Time">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Datum/tid</translation>
     </message>
     <message id="Supply State">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Matningstillstånd</translation>
     </message>
     <message id="PROGRAM_NAME has detected that the file uses a newer format which is not supported by this version.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRAM_NAME har upptäckt att filen använder ett nyare format som inte stöds av den här versionen.</translation>
     </message>
     <message id="To open the file, please upgrade your version of PROGRAM_NAME.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Uppgradera din version av PROGRAM_NAME för att öppna filen.</translation>
     </message>
     <message id="Current File Version:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell filversion:</translation>
     </message>
     <message id="Supported File Version:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Filversion som stöds:</translation>
     </message>
     <message id="Error loading IL720 Data File">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid inläsning av IL720-datafil</translation>
     </message>
     <message id="This recording holds readings in channel(s) %s that its file format cannot keep.  Save without them?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Den här registreringen innehåller mätvärden i kanal(er) %s som filformatet inte kan lagra.  Spara utan dem?</translation>
     </message>
     <message id="A problem occurred while attempting to load your file.  This may be due to file corruption.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ett problem uppstod när filen skulle läsas in.  Filen kan vara skadad.</translation>
     </message>
     <message id="Problem reading file - may not be valid.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Problem att läsa filen – den är kanske inte giltig.</translation>
     </message>
     <message id="We have a problem with the conversion of the incoming data - ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Det uppstod ett problem vid konverteringen av inkommande data - </translation>
     </message>
     <message id="The setup cannot be sent to the logger: a setup value is outside the range the logger accepts.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningarna kan inte skickas till loggern: ett inställningsvärde ligger utanför det intervall som loggern accepterar.</translation>
     </message>
     <message id="The connected unit has returned a corrupted Serial Number.  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Den anslutna enheten returnerade ett skadat serienummer.  Kontrollera anslutningen och försök igen.  Kontrollera också att du inte kör någon synkroniseringsprogramvara för handdator eller mobiltelefon, till exempel ActiveSync, HotSync eller TrueSync.</translation>
     </message>
     <message id="If problems persist, please contact your local distributor or Pellmor Ltd. for more information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Om problemen kvarstår, kontakta din lokala återförsäljare eller Pellmor Ltd. för mer information.</translation>
     </message>
     <message id="The connected unit has returned an unknown Serial Number.  Please ensure that you are using the latest version of Quorvane which supports the model type you possess.  If problems persist, please contact your local distributor or Pellmor Ltd.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Den anslutna enheten returnerade ett okänt serienummer.  Kontrollera att du använder den senaste versionen av Quorvane som stöder din modelltyp.  Om problemen kvarstår, kontakta din lokala återförsäljare eller Pellmor Ltd.</translation>
     </message>
     <message id="Unable to communicate with the Logger - the COM Port is in use.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att kommunicera med loggern – COM-porten används redan.</translation>
     </message>
     <message id="Please shut down any applications that may be using the COM Port, such as ActiveSync, HotSync or TrueSync.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng alla program som kan använda COM-porten, till exempel ActiveSync, HotSync eller TrueSync.</translation>
     </message>
     <message id="An error occurred while loading the Calibration Manager data.  Please contact your local distributor or Pellmor Ltd. for more information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ett fel uppstod när kalibreringshanterarens data lästes in.  Kontakta din lokala återförsäljare eller Pellmor Ltd. för mer information.</translation>
     </message>
     <message id="An error occurred while saving the Calibration Manager data.  Please contact your local distributor or Pellmor Ltd. for more information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ett fel uppstod när kalibreringshanterarens data sparades.  Kontakta din lokala återförsäljare eller Pellmor Ltd. för mer information.</translation>
     </message>
     <message id="Nil Pointer Error">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fel: nollpekare</translation>
     </message>
     <message id="The calibration register could not be read completely.  The file has been kept as calibration.dat.bad.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringsregistret kunde inte läsas helt.  Filen har sparats som calibration.dat.bad.</translation>
     </message>
     <message id="Error saving Database.  Please ensure that the database location is correct.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fel när databasen sparades.  Kontrollera att databasens plats är korrekt.</translation>
     </message>
     <message id="another user">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>en annan användare</translation>
     </message>
     <message id="This database is in use by ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Databasen används av </translation>
     </message>
     <message id=".  It has not been replaced.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>.  Den har inte ersatts.</translation>
     </message>
     <message id=" already exists.  Do you want to replace it?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> finns redan.  Vill du ersätta den?</translation>
     </message>
     <message id="Aborting creation of Sample Database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skapandet av exempeldatabasen avbryts.</translation>
     </message>
     <message id="Aborting creation of new database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skapandet av den nya databasen avbryts.</translation>
     </message>
     <message id=" does not exist.  Please make another choice.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> finns inte.  Gör ett annat val.</translation>
     </message>
     <message id=" is not a valid database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> är inte en giltig databas.</translation>
     </message>
     <message id="Please make another choice.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gör ett annat val.</translation>
     </message>
     <message id="A file named qvane.db has been found in the Quorvane directory.  It has been setup as your database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>En fil med namnet qvane.db hittades i Quorvane-katalogen.  Den har konfigurerats som din databas.</translation>
     </message>
     <message id="The database stays read only until it has been loaded again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Databasen är skrivskyddad tills den har lästs in igen.</translation>
     </message>
     <message id="The file currently setup as your database does not exist.  Please use &quot;Change Database&quot; under the &quot;Tools&quot; menu to correct this.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Filen som är konfigurerad som din databas finns inte.  Använd &quot;Byt databas&quot; på menyn &quot;Verktyg&quot; för att rätta till detta.</translation>
     </message>
     <message id="Error reading Database.  Please ensure that the database location is correct.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fel när databasen lästes.  Kontrollera att databasens plats är korrekt.</translation>
     </message>
     <message id="Exception Occurred">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ett undantag inträffade</translation>
     </message>
     <message id="The database is currently in use by ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Databasen används för närvarande av </translation>
     </message>
     <message id=".  You will only be able to view the database and analyse datafiles until the database is free again.  Do you want to continue?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>.  Du kan bara visa databasen och analysera datafiler tills databasen är ledig igen.  Vill du fortsätta?</translation>
     </message>
     <message id="The database lockfile appears to be corrupted.  Please use Tools-&gt;Options-&gt;Database to try and reset it.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Databasens låsfil verkar vara skadad.  Använd Verktyg-&gt;Alternativ-&gt;Databas för att försöka återställa den.</translation>
     </message>
     <message id="The database is no longer in use - you now have full access to it.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Databasen används inte längre – du har nu full åtkomst till den.</translation>
     </message>
     <message id="Records : ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Poster : </translation>
     </message>
     <message id="Dispatch Note and Instructions">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Följesedel och instruktioner</translation>
     </message>
     <message id="Return Address:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Returadress:</translation>
     </message>
     <message id="Dispatch Address:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Leveransadress:</translation>
     </message>
     <message id="Delivery Instructions:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Leveransinstruktioner:</translation>
     </message>
     <message id="Archive Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivera databas</translation>
     </message>
     <message id="Archive Filename">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivfilnamn</translation>
     </message>
     <message id="...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message id="Archiving your Logger Database will save all but the most current Logger records into a new database file, and remove the archived records from the main Database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>När du arkiverar loggerdatabasen sparas alla utom de senaste loggerposterna i en ny databasfil, och de arkiverade posterna tas bort från huvuddatabasen.</translation>
     </message>
     <message id="The Archived Database may be viewed by selecting it as your Database in the 'Change Database' menu option.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Den arkiverade databasen kan visas genom att du väljer den som din databas med menyalternativet &apos;Byt databas&apos;.</translation>
     </message>
     <message id="Archive">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivera</translation>
     </message>
     <message id="Cancel">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message id="Database Archive Filename">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Filnamn för databasarkiv</translation>
     </message>
     <message id="Quorvane Database Archive">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane-databasarkiv</translation>
     </message>
     <message id="All Files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Alla filer</translation>
     </message>
     <message id="An Archive Filename must be selected.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Du måste välja ett arkivfilnamn.</translation>
     </message>
     <message id="Sorry, Database is read only - you cannot Archive this Database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Databasen är tyvärr skrivskyddad – du kan inte arkivera den här databasen.</translation>
     </message>
     <message id="Database Archive Complete!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Arkiveringen av databasen är klar!</translation>
     </message>
     <message id="The archive cannot be the database itself.  Please choose another file.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivet kan inte vara själva databasen.  Välj en annan fil.</translation>
     </message>
     <message id="Sorry, database is read only - you cannot alter a record">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Databasen är tyvärr skrivskyddad – du kan inte ändra en post</translation>
     </message>
     <message id="The database could not be copied to the archive, so nothing was archived.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Databasen kunde inte kopieras till arkivet, så ingenting arkiverades.</translation>
     </message>
     <message id="Save Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Spara information</translation>
     </message>
     <message id="Exit">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Avsluta</translation>
     </message>
     <message id="Serial No">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Serienr</translation>
     </message>
     <message id="Model Type">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Modelltyp</translation>
     </message>
     <message id="Case Type">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Höljestyp</translation>
     </message>
     <message id="Frequency">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvens</translation>
     </message>
     <message id="Last Calibration Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Senaste kalibreringsdatum</translation>
     </message>
     <message id="Next Calibration Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa kalibreringsdatum</translation>
     </message>
     <message id="Alarm when Calibration is Due">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Larma när kalibrering ska göras</translation>
     </message>
     <message id="Nominal 1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nominellt 1</translation>
     </message>
     <message id="Nominal 2">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nominellt 2</translation>
     </message>
     <message id="Cal. Value %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kal.-värde %1</translation>
     </message>
     <message id="Notes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Anteckningar</translation>
     </message>
     <message id="Please only use the keys 0-9 and A-F when entering the Serial No.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Använd endast tangenterna 0-9 och A-F när du anger serienumret.</translation>
     </message>
     <message id="Please enter the 5-digit Serial No, e.g. 00341.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ange det 5-siffriga serienumret, t.ex. 00341.</translation>
     </message>
     <message id="Please enter the Model Type.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ange modelltypen.</translation>
     </message>
     <message id="Please enter the Frequency.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ange frekvensen.</translation>
     </message>
     <message id="Please enter the Case Type.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ange höljestypen.</translation>
     </message>
     <message id="Please make sure the Next Calibration Date is set after the Last Calibration Date.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollera att nästa kalibreringsdatum ligger efter det senaste kalibreringsdatumet.</translation>
     </message>
     <message id="Please enter the following information before continuing:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ange följande information innan du fortsätter:</translation>
     </message>
     <message id="Calibration Manager">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringshanterare</translation>
     </message>
     <message id="Add">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till</translation>
     </message>
     <message id="Update">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdatera</translation>
     </message>
     <message id="Erase">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Radera</translation>
     </message>
     <message id="Sort By">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sortera efter</translation>
     </message>
     <message id="Are you sure you want to delete the selected record?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill ta bort den valda posten?</translation>
     </message>
     <message id="Sorry, cannot export the information without first adding Loggers.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen kan tyvärr inte exporteras förrän loggrar har lagts till.</translation>
     </message>
     <message id="The export file could not be written.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Exportfilen kunde inte skrivas.</translation>
     </message>
     <message id="The Export has been completed.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Exporten är klar.</translation>
     </message>
     <message id="Quorvane Calibration Manager Report">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane-rapport från kalibreringshanteraren</translation>
     </message>
     <message id="You must enter information before you can Print or Preview the Calibration Manager Report.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Du måste ange information innan du kan skriva ut eller förhandsgranska kalibreringshanterarens rapport.</translation>
     </message>
     <message id="Location Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Platsinformation</translation>
     </message>
     <message id="Location Details">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Platsuppgifter</translation>
     </message>
     <message id="Name">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Namn</translation>
     </message>
     <message id="Address">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adress</translation>
     </message>
     <message id="Phone">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message id="Ref No">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ref.nr</translation>
     </message>
     <message id="Dispatch Details">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Utskicksuppgifter</translation>
     </message>
     <message id="Sent Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skickat datum</translation>
     </message>
     <message id="Due/In Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Förfallo-/inlämningsdatum</translation>
     </message>
     <message id="Reminder Sent">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Påminnelse skickad</translation>
     </message>
     <message id="Logger Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerinformation</translation>
     </message>
     <message id="Unit ID">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enhets-ID</translation>
     </message>
     <message id="Model No">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Modellnr</translation>
     </message>
     <message id="Memory Size">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Minnesstorlek</translation>
     </message>
     <message id="Filename">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Filnamn</translation>
     </message>
     <message id="Setup Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningsinformation</translation>
     </message>
     <message id="In">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inne</translation>
     </message>
     <message id="Out, Overdue">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ute, försenad</translation>
     </message>
     <message id="Out">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ute</translation>
     </message>
     <message id="Not Sent">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ej skickad</translation>
     </message>
     <message id="Are you sure you want to delete this record?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill ta bort den här posten?</translation>
     </message>
     <message id="Print">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut</translation>
     </message>
     <message id="Printouts Available">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tillgängliga utskrifter</translation>
     </message>
     <message id="Database Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Databassammanfattning</translation>
     </message>
     <message id="Docket">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Följesedel</translation>
     </message>
     <message id="Print Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Utskriftsinställningar</translation>
     </message>
     <message id="Copies">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kopior</translation>
     </message>
     <message id="Number of copies">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Antal kopior</translation>
     </message>
     <message id="Search">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sök</translation>
     </message>
     <message id="Start folder:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Startmapp:</translation>
     </message>
     <message id="Find Now">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sök nu</translation>
     </message>
     <message id="OK">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message id="Files found:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hittade filer:</translation>
     </message>
     <message id="Selected filename:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Valt filnamn:</translation>
     </message>
     <message id="Searching:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Söker:</translation>
     </message>
     <message id="Stop">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppa</translation>
     </message>
     <message id="This search function is not compatible with the directory structure on this drive.  Please contact technical support if you cannot find the database manually.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sökfunktionen är inte kompatibel med katalogstrukturen på den här enheten.  Kontakta teknisk support om du inte kan hitta databasen manuellt.</translation>
     </message>
     <message id="Start Folder:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Startmapp:</translation>
     </message>
     <message id="No file was selected.  If you want to do a search then double click the starting folder and press &quot;Find Now&quot;.  Otherwise press &quot;Cancel&quot; to finish searching">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen fil valdes.  Om du vill söka, dubbelklicka på startmappen och klicka på &quot;Sök nu&quot;.  Annars klickar du på &quot;Avbryt&quot; för att avsluta sökningen</translation>
     </message>
     <message id="No file was selected.  If you have found the file you are looking for, select it and press &quot;OK&quot;.  If you have finished searching press &quot;Cancel&quot;.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen fil valdes.  Om du har hittat filen du söker, markera den och klicka på &quot;OK&quot;.  Om du är klar med sökningen, klicka på &quot;Avbryt&quot;.</translation>
     </message>
     <message id="Database Username">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Användarnamn för databasen</translation>
     </message>
     <message id="Please enter your full name:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ange ditt fullständiga namn:</translation>
     </message>
     <message id="The name above is used to identify who is currently using the database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Namnet ovan används för att visa vem som använder databasen för tillfället.</translation>
     </message>
     <message id="You must enter a Name to continue.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Du måste ange ett namn för att fortsätta.</translation>
     </message>
     <message id="Database List">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Databaslista</translation>
     </message>
     <message id="Database Records">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Databasposter</translation>
     </message>
     <message id="History">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Historik</translation>
     </message>
     <message id="Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Logger</translation>
     </message>
     <message id="Right click for operations">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Högerklicka för åtgärder</translation>
     </message>
     <message id="Find">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sök</translation>
     </message>
     <message id="Find what:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sök efter:</translation>
     </message>
     <message id="Find Next">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sök nästa</translation>
     </message>
     <message id="Database - ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Databas - </translation>
     </message>
     <message id="Sorry, database is read only - you cannot delete a record">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Databasen är tyvärr skrivskyddad – du kan inte ta bort en post</translation>
     </message>
     <message id="Reached end of list, record not found.  Click &quot;Find Next&quot; to search again from the beginning of the list.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Slutet av listan nåddes, posten hittades inte.  Klicka på &quot;Sök nästa&quot; för att söka igen från början av listan.</translation>
     </message>
     <message id="Sorry, cannot export an empty database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>En tom databas kan tyvärr inte exporteras.</translation>
     </message>
     <message id="The database could not be exported.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Databasen kunde inte exporteras.</translation>
     </message>
     <message id="You have not selected a Database entry in your current Database tab, or your current Database tab contains no data.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Du har inte valt någon post på den aktuella databasfliken, eller så innehåller den aktuella databasfliken inga data.</translation>
     </message>
     <message id="Please select a Database tab with data before attempting to Print or Preview again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Välj en databasflik med data innan du försöker skriva ut eller förhandsgranska igen.</translation>
     </message>
     <message id="Quorvane Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane-databas</translation>
     </message>
     <message id="Quorvane Archive Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane-arkivdatabas</translation>
     </message>
     <message id="All files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Alla filer</translation>
     </message>
     <message id="Database Wizard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Databasguiden</translation>
     </message>
     <message id="Welcome to Quorvane!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Välkommen till Quorvane!</translation>
     </message>
     <message id="This Wizard will allow you to select a new Quorvane Database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Med den här guiden kan du välja en ny Quorvane-databas.</translation>
     </message>
     <message id="As this is the first time you have run Quorvane you must now setup the database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Eftersom det är första gången du kör Quorvane måste du nu konfigurera databasen.</translation>
     </message>
     <message id="Please choose one of the options below and click &quot;Next&quot; to proceed.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Välj ett av alternativen nedan och klicka på &quot;Nästa&quot; för att fortsätta.</translation>
     </message>
     <message id="Create new database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skapa ny databas</translation>
     </message>
     <message id="Create sample database (for demonstation purposes)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skapa exempeldatabas (för demonstration)</translation>
     </message>
     <message id="Use existing database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Använd befintlig databas</translation>
     </message>
     <message id="Choose existing database to use">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Välj vilken befintlig databas som ska användas</translation>
     </message>
     <message id="If you know the filename of the database please enter it below.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Om du vet databasens filnamn, ange det nedan.</translation>
     </message>
     <message id="Otherwise click &quot;Search&quot; to have the wizard locate all valid Quorvane files on your disk.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Annars klickar du på &quot;Sök&quot; så letar guiden upp alla giltiga Quorvane-filer på din disk.</translation>
     </message>
     <message id="Choose Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Välj databas</translation>
     </message>
     <message id="A default name has been chosen for the database.  You may change it if you wish.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ett standardnamn har valts för databasen.  Du kan ändra det om du vill.</translation>
     </message>
     <message id="Choose name for new database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Välj namn på den nya databasen</translation>
     </message>
     <message id="Create Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skapa databas</translation>
     </message>
     <message id="Choose name for sample database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Välj namn på exempeldatabasen</translation>
     </message>
     <message id="Sample Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Exempeldatabas</translation>
     </message>
     <message id="&lt; Back">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Tillbaka</translation>
     </message>
     <message id="Next &gt;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa &gt;</translation>
     </message>
     <message id="Finish">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Slutför</translation>
     </message>
     <message id="Close">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng</translation>
     </message>
     <message id="qvane.db">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>qvane.db</translation>
     </message>
     <message id="Sample.db">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sample.db</translation>
     </message>
     <message id="New database setup OK!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Den nya databasen är konfigurerad!</translation>
     </message>
     <message id="A new database has been created successfully.  Click &quot;Close&quot; to exit the Wizard.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>En ny databas har skapats.  Klicka på &quot;Stäng&quot; för att avsluta guiden.</translation>
     </message>
     <message id="Sample database setup OK!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Exempeldatabasen är konfigurerad!</translation>
     </message>
     <message id="A sample database has been created which will allow you to demonstrate and learn the functions of Quorvane.  Click &quot;Close&quot; to exit the Wizard.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>En exempeldatabas har skapats som du kan använda för att demonstrera och lära dig funktionerna i Quorvane.  Klicka på &quot;Stäng&quot; för att avsluta guiden.</translation>
     </message>
     <message id="Existing database setup OK!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Den befintliga databasen är konfigurerad!</translation>
     </message>
     <message id="You may now continue using your database with this version of Quorvane.  Click &quot;Close&quot; to exit the Wizard.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Du kan nu fortsätta att använda din databas med den här versionen av Quorvane.  Klicka på &quot;Stäng&quot; för att avsluta guiden.</translation>
     </message>
     <message id="You have not yet setup the database.  Are you sure you want to close this wizard?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Du har inte konfigurerat databasen ännu.  Är du säker på att du vill stänga guiden?</translation>
     </message>
     <message id="Docket Setup">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar för följesedel</translation>
     </message>
     <message id="Help">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälp</translation>
     </message>
     <message id="Docket Title">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Följesedelns rubrik</translation>
     </message>
     <message id="Dispatch Address Heading">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rubrik för leveransadress</translation>
     </message>
     <message id="Delivery Instructions Heading">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rubrik för leveransinstruktioner</translation>
     </message>
     <message id="Delivery Instructions">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Leveransinstruktioner</translation>
     </message>
     <message id="The Company Logo can be changed in System Setup.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Företagets logotyp kan ändras under Systeminställningar.</translation>
     </message>
     <message id="Print Setup Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut sammanfattning av inställningarna</translation>
     </message>
     <message id="Addressing">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adressering</translation>
     </message>
     <message id="Return Address Heading">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rubrik för returadress</translation>
     </message>
     <message id="Line">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rad</translation>
     </message>
     <message id="Return Address">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Returadress</translation>
     </message>
     <message id="Use Custom Image">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Använd egen bild</translation>
     </message>
     <message id="Note:  Custom Images must be no larger than 81x81 pixels">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Obs!  Egna bilder får vara högst 81x81 bildpunkter</translation>
     </message>
     <message id="User Instructions">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Användarinstruktioner</translation>
     </message>
     <message id="Paper Size">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pappersstorlek</translation>
     </message>
     <message id="Page Setup">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Utskriftsformat</translation>
     </message>
     <message id="Cannot find image file -">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bildfilen hittades inte -</translation>
     </message>
     <message id="Resetting to default image.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Standardbilden återställs.</translation>
     </message>
     <message id="The docket settings could not be saved.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningarna för följesedeln kunde inte sparas.</translation>
     </message>
     <message id="Open">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna</translation>
     </message>
     <message id="Bitmaps">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmappar</translation>
     </message>
     <message id="Quorvane only supports the use of Bitmap Images (.bmp) for the User Instructions.  Please select a Bitmap Image.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane stöder endast bitmappsbilder (.bmp) för användarinstruktionerna.  Välj en bitmappsbild.</translation>
     </message>
     <message id="This will restore all your Docket settings to the default values and erase your current settings.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Detta återställer alla inställningar för följesedeln till standardvärdena och raderar dina nuvarande inställningar.</translation>
     </message>
     <message id="Do you wish to continue?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du fortsätta?</translation>
     </message>
     <message id="Setup Complete!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationen är klar!</translation>
     </message>
     <message id="Logger was setup successfully!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Loggern har konfigurerats!</translation>
     </message>
     <message id="It is now safe to disconnect the current Logger.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Det är nu säkert att koppla från den aktuella loggern.</translation>
     </message>
     <message id="Do you want to print the dispatch docket?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du skriva ut följesedeln?</translation>
     </message>
     <message id="&amp;No">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nej</translation>
     </message>
     <message id="&amp;Yes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ja</translation>
     </message>
     <message id="Connecting to Logger on COM ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ansluter till loggern på COM </translation>
     </message>
     <message id="Checking Battery Status">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollerar batteristatus</translation>
     </message>
     <message id="Measuring Battery Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mäter batterispänning</translation>
     </message>
     <message id="An error occurred while retrieving the Battery Voltage from the Logger.  Please contact Support for assistance.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ett fel uppstod när batterispänningen hämtades från loggern.  Kontakta supporten för hjälp.</translation>
     </message>
     <message id=" Month(s) left">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> månad(er) kvar</translation>
     </message>
     <message id="Cannot connect to Logger.  Check connections.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att ansluta till loggern.  Kontrollera anslutningarna.  Kontrollera också att du inte kör någon synkroniseringsprogramvara för handdator eller mobiltelefon, till exempel ActiveSync, HotSync eller TrueSync.</translation>
     </message>
     <message id="A different unit has been detected on the serial port.  As a result the calibration process has been aborted.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>En annan enhet har upptäckts på serieporten.  Därför har kalibreringen avbrutits.</translation>
     </message>
     <message id="The unit has been changed!  Please try again with the correct unit or click &quot;Close&quot; and try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enheten har bytts!  Försök igen med rätt enhet eller klicka på &quot;Stäng&quot; och försök igen.</translation>
     </message>
     <message id="Please press the Start Logging button on your Logger, then press OK to continue.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tryck på startknappen på loggern och klicka sedan på OK för att fortsätta.</translation>
     </message>
     <message id="A calibration error has occurred!  Check if the serial lead is connected properly and that the unit is plugged into the mains.  Please try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ett kalibreringsfel har uppstått!  Kontrollera att seriekabeln är korrekt ansluten och att enheten är ansluten till elnätet.  Försök igen.</translation>
     </message>
     <message id="Writing Calibration Value">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skriver kalibreringsvärde</translation>
     </message>
     <message id="Please tick the box to confirm that you have a clean standard power supply, and select its frequency, before continuing.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Markera rutan för att bekräfta att du har en ren standardströmkälla och välj dess frekvens innan du fortsätter.</translation>
     </message>
     <message id="Reading Setup Information from Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Läser inställningsinformation från loggern</translation>
     </message>
     <message id="6 Channels">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>6 kanaler</translation>
     </message>
     <message id="3 Channels">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>3 kanaler</translation>
     </message>
     <message id="2 Channels">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>2 kanaler</translation>
     </message>
     <message id="1 Channel">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>1 kanal</translation>
     </message>
     <message id="N/A">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ej tillämpligt</translation>
     </message>
     <message id="V">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message id="A">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message id="You must enter the same value for the Calibration Voltage and the Calibration Current for this Logger, e.g. 230V and 230A.  Please change the values before continuing.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Du måste ange samma värde för kalibreringsspänning och kalibreringsström för den här loggern, t.ex. 230V och 230A.  Ändra värdena innan du fortsätter.</translation>
     </message>
     <message id="Quorvane was unable to detect your Logger Model No.  Please contact your local distributor or Pellmor Ltd for more information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane kunde inte identifiera loggerns modellnummer.  Kontakta din lokala återförsäljare eller Pellmor Ltd för mer information.</translation>
     </message>
     <message id="Self Calibrating">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Självkalibrerar</translation>
     </message>
     <message id="Ready To Write Calibration Value into Logger!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Klar att skriva kalibreringsvärdet till loggern!</translation>
     </message>
     <message id="Successful">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lyckades</translation>
     </message>
     <message id="Would you like to save the Calibration Information for this Logger in the Calibration Manager database?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du spara kalibreringsinformationen för den här loggern i kalibreringshanterarens databas?</translation>
     </message>
     <message id="Calibrated using Quorvane">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrerad med Quorvane</translation>
     </message>
     <message id="An error occurred while adding the Calibration Information to the Calibration Manager Database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ett fel uppstod när kalibreringsinformationen lades till i kalibreringshanterarens databas.</translation>
     </message>
     <message id="COM Port">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>COM-port</translation>
     </message>
     <message id="Found">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hittad</translation>
     </message>
     <message id="Exists but is used by another Application">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Finns men används av ett annat program</translation>
     </message>
     <message id="Logger Detected!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Logger hittad!</translation>
     </message>
     <message id="Connected but invalid Serial Number">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ansluten men ogiltigt serienummer</translation>
     </message>
     <message id="Not Found">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hittades inte</translation>
     </message>
     <message id="Error opening COM Port">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fel när COM-porten öppnades</translation>
     </message>
     <message id="Error communicating with COM Port">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid kommunikation med COM-porten</translation>
     </message>
     <message id="Recovered">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Återställt</translation>
     </message>
     <message id="bytes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>byte.</translation>
     </message>
     <message id="The process has completed successfully.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Åtgärden har slutförts.</translation>
     </message>
     <message id="The Logger's Setup Information contains incorrect data.  Please attempt to Read Data from this Logger again.  If problems persist, please contact your local distributor or Pellmor Ltd. for more information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerns inställningsinformation innehåller felaktiga data.  Försök att läsa data från loggern igen.  Om problemen kvarstår, kontakta din lokala återförsäljare eller Pellmor Ltd. för mer information.</translation>
     </message>
     <message id="Read failed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Läsningen misslyckades</translation>
     </message>
     <message id="A Problem has occurred while opening the data file.  If this problem persists, please restart Quorvane and try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ett problem uppstod när datafilen öppnades.  Om problemet kvarstår, starta om Quorvane och försök igen.</translation>
     </message>
     <message id="If problems still occur, please contact Pellmor Ltd. for advice.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Om problemen fortfarande uppstår, kontakta Pellmor Ltd. för råd.</translation>
     </message>
     <message id="Quorvane has opened the maximum number of Data Files and cannot download any more Loggers.  Please close files or restart Quorvane and try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane har öppnat det största tillåtna antalet datafiler och kan inte hämta fler loggrar.  Stäng filer eller starta om Quorvane och försök igen.</translation>
     </message>
     <message id="Reading ID Information from Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Läser ID-information från loggern</translation>
     </message>
     <message id="This Logger was setup for ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Loggern konfigurerades för </translation>
     </message>
     <message id=", ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message id="however contains no recorded data.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>men innehåller inga registrerade data.</translation>
     </message>
     <message id="Querying Firmware Version from Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Frågar loggern efter firmwareversion</translation>
     </message>
     <message id="Firmware Version could not be read.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareversionen kunde inte läsas.</translation>
     </message>
     <message id="This Logger does not have the required firmware version for Reading Data at 9600bps.  Please contact Pellmor Ltd or your Local Distributor for advice.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Loggern har inte den firmwareversion som krävs för att läsa data i 9600 bit/s.  Kontakta Pellmor Ltd eller din lokala återförsäljare för råd.</translation>
     </message>
     <message id="Start on connection and wraparound">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Starta vid anslutning och skriv över cykliskt</translation>
     </message>
     <message id="Start on button press, stop when full">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Starta med knapptryckning, stoppa när minnet är fullt</translation>
     </message>
     <message id="Start on voltage connection, stop when full">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Starta när spänning ansluts, stoppa när minnet är fullt</translation>
     </message>
     <message id="OR">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ELLER</translation>
     </message>
     <message id="Start on connection, stop when full">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Starta vid anslutning, stoppa när minnet är fullt</translation>
     </message>
     <message id="Averaging Period">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Medelvärdesperiod</translation>
     </message>
     <message id="Setup at">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurerad</translation>
     </message>
     <message id="Threshold Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tröskelspänning</translation>
     </message>
     <message id="Recording for">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Registrerar i</translation>
     </message>
     <message id="The Battery Life on this Logger is low.  Are you sure you wish to continue?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Batteritiden för den här loggern är låg.  Är du säker på att du vill fortsätta?</translation>
     </message>
     <message id="The Battery Life on this Logger is outside the servicable parameters.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Batteritiden för den här loggern ligger utanför de tillåtna värdena.</translation>
     </message>
     <message id="Do you wish to setup the connected IL720 with a Threshold Voltage of">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du konfigurera den anslutna IL720 med en tröskelspänning på</translation>
     </message>
     <message id="Do you wish to setup the connected">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du konfigurera den anslutna</translation>
     </message>
     <message id="with an Averaging Period of">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>med en medelvärdesperiod på</translation>
     </message>
     <message id="giving a Recording Period of">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>vilket ger en registreringsperiod på</translation>
     </message>
     <message id="(hrs:min:sec)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>(tim:min:sek)</translation>
     </message>
     <message id="You are about to overwrite this Logger.  You will lose all previous data, are you sure you want to continue?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Du håller på att skriva över den här loggern.  Alla tidigare data går förlorade. Är du säker på att du vill fortsätta?</translation>
     </message>
     <message id="You have not entered all of the details. Are you sure you want to continue?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Du har inte angett alla uppgifter. Är du säker på att du vill fortsätta?</translation>
     </message>
     <message id="You have selected to Setup an">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Du har valt att konfigurera en</translation>
     </message>
     <message id=" however the connected model is an">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> men den anslutna modellen är en</translation>
     </message>
     <message id="Your Setup options will be changed to match the connected model.  Please review your Setup options to ensure they are correct.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningsalternativen ändras så att de passar den anslutna modellen.  Kontrollera att inställningsalternativen är korrekta.</translation>
     </message>
     <message id="Three consecutive attempts to program this Logger were unsuccessful.  Please refer to the help file.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tre försök i rad att programmera loggern misslyckades.  Se hjälpfilen.</translation>
     </message>
     <message id="Write failed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skrivningen misslyckades</translation>
     </message>
     <message id="Write successful">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skrivningen lyckades</translation>
     </message>
     <message id="Setup written to">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar skrivna till</translation>
     </message>
     <message id="Writing Setup Information to Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skriver inställningsinformation till loggern</translation>
     </message>
     <message id="The current Calibration settings for this unit do not allow a Threshold Voltage to be set.  Please contact Pellmor Ltd for further advice.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enhetens aktuella kalibreringsinställningar tillåter inte att en tröskelspänning anges.  Kontakta Pellmor Ltd för ytterligare råd.</translation>
     </message>
     <message id="The current Calibration settings for this unit do not allow a Threshold Voltage higher than">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enhetens aktuella kalibreringsinställningar tillåter inte en tröskelspänning högre än</translation>
     </message>
     <message id="Please contact Pellmor Ltd for further advice.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakta Pellmor Ltd för ytterligare råd.</translation>
     </message>
     <message id="attempt">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>försök</translation>
     </message>
     <message id="Verifying Setup Information in Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Verifierar inställningsinformationen i loggern</translation>
     </message>
     <message id="Blank Setup String">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tom inställningssträng</translation>
     </message>
     <message id="Reading from the Logger will overwrite this setup. Are you sure?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Läsning från loggern skriver över de här inställningarna. Är du säker?</translation>
     </message>
     <message id="Read successful">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Läsningen lyckades</translation>
     </message>
     <message id="Setup read from">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar lästa från</translation>
     </message>
     <message id="Reading Serial No from Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Läser serienummer från loggern</translation>
     </message>
     <message id="-">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message id="&lt;&lt; Back">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Tillbaka</translation>
     </message>
     <message id="Calibrate Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrera logger</translation>
     </message>
     <message id="Exit Calibration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Avsluta kalibrering</translation>
     </message>
     <message id="Calibration Wizard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringsguiden</translation>
     </message>
     <message id="The Calibration Wizard allows you to recalibrate your Logger with a clean standard power supply.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Med kalibreringsguiden kan du kalibrera om loggern med en ren standardströmkälla.</translation>
     </message>
     <message id="Select the frequency of your supply and confirm that it is a clean standard supply.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Välj frekvensen för din strömkälla och bekräfta att den är en ren standardkälla.</translation>
     </message>
     <message id="I have a clean standard power supply">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Jag har en ren standardströmkälla</translation>
     </message>
     <message id="Then connect your Logger to the PC with the serial lead and press 'Next'.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Anslut sedan loggern till datorn med seriekabeln och klicka på &apos;Nästa&apos;.</translation>
     </message>
     <message id="Next &gt;&gt;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa &gt;&gt;</translation>
     </message>
     <message id="Please wait while Quorvane attempts to connect to your Logger...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vänta medan Quorvane försöker ansluta till loggern...</translation>
     </message>
     <message id="Please confirm the Calibration Voltage and/or Current for your Logger below.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bekräfta kalibreringsspänningen och/eller kalibreringsströmmen för loggern nedan.</translation>
     </message>
     <message id="Calibration Voltage:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringsspänning:</translation>
     </message>
     <message id="Calibration Current:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringsström:</translation>
     </message>
     <message id="When you are satisfied with your selected Calibration values, press Next to continue.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>När du är nöjd med de valda kalibreringsvärdena klickar du på Nästa för att fortsätta.</translation>
     </message>
     <message id="Connect the Logger into the reference voltage and/or current power supply.  Press the Calibrate button to calibrate your Logger with your selected values.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Anslut loggern till referensspännings- och/eller referensströmkällan.  Klicka på knappen Kalibrera för att kalibrera loggern med de valda värdena.</translation>
     </message>
     <message id="IMPORTANT:  If your Logger has a Start button, PRESS and HOLD it before and during calibration!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>VIKTIGT:  Om loggern har en startknapp, TRYCK och HÅLL ned den före och under kalibreringen!</translation>
     </message>
     <message id="Hex:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hex:</translation>
     </message>
     <message id="Dec:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dec:</translation>
     </message>
     <message id="The Logger has been calibrated.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Loggern har kalibrerats.</translation>
     </message>
     <message id="To keep a permanent record of the Logger calibration settings, use the Print Report function.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Använd funktionen Skriv ut rapport om du vill ha en bestående dokumentation av loggerns kalibreringsinställningar.</translation>
     </message>
     <message id="Print Report">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut rapport</translation>
     </message>
     <message id="Print Preview">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Förhandsgranska</translation>
     </message>
     <message id="Print Setup">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skrivarinställningar</translation>
     </message>
     <message id="Calibrate another Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrera en annan logger</translation>
     </message>
     <message id="Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message id="Cannot connect to Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att ansluta till loggern</translation>
     </message>
     <message id="PROGRAM_NAME is unable to connect to your Logger on the COM Port specified">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRAM_NAME kan inte ansluta till loggern på den angivna COM-porten</translation>
     </message>
     <message id="PROGRAM_NAME is unable to connect to your Logger on the COM Port specified.  This may be because:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRAM_NAME kan inte ansluta till loggern på den angivna COM-porten.  Det kan bero på att:</translation>
     </message>
     <message id="If you are using a USB Logger or a USB-&gt;RS-232 Converter, please run the Automatic COM Port Detection Wizard below to ensure that the COM Port assigned has not changed.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Om du använder en USB-logger eller en USB-&gt;RS-232-omvandlare, kör guiden för automatisk identifiering av COM-port nedan för att kontrollera att den tilldelade COM-porten inte har ändrats.</translation>
     </message>
     <message id="Run the Automatic COM Port Detection Wizard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kör guiden för automatisk identifiering av COM-port</translation>
     </message>
     <message id="Continue">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsätt</translation>
     </message>
     <message id="&amp;Help">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hjälp</translation>
     </message>
     <message id="Data Recovery">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dataåterställning</translation>
     </message>
     <message id="Data Recovery should be used when you have a Logger which contains data, but PROGRAM_NAME will not let you download that information.&#10;&#10;Please note that Data Recovery will retrieve ALL data from the Logger, so you may receive data from previous logging sessions.&#10;&#10;Once Data Recovery is complete please select Read Data as normal to read from the Logger.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dataåterställning används när du har en logger som innehåller data men PROGRAM_NAME inte låter dig hämta informationen.
+
+Observera att dataåterställningen hämtar ALLA data från loggern, så du kan få data från tidigare registreringar.
+
+När dataåterställningen är klar väljer du Läs data som vanligt för att läsa från loggern.</translation>
     </message>
     <message id="Step 1.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Steg 1.</translation>
     </message>
     <message id="Remove and replace the battery in the Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ta ut och sätt tillbaka batteriet i loggern</translation>
     </message>
     <message id="Step 2.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Steg 2.</translation>
     </message>
     <message id="Click this button">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Klicka på den här knappen</translation>
     </message>
     <message id="Step 3.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Steg 3.</translation>
     </message>
     <message id="Unit = ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enhet = </translation>
     </message>
     <message id="Step 4.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Steg 4.</translation>
     </message>
     <message id="Writing settings to unit">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skriver inställningar till enheten</translation>
     </message>
     <message id="Step 5.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Steg 5.</translation>
     </message>
     <message id="Verifying changes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Verifierar ändringar</translation>
     </message>
     <message id="Step 6.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Steg 6.</translation>
     </message>
     <message id="Click here to Exit">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Klicka här för att avsluta</translation>
     </message>
     <message id="Automatic COM Port Detection Wizard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Guide för automatisk identifiering av COM-port</translation>
     </message>
     <message id="Automatically detect which COM Port your Logger is connected to">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiera automatiskt vilken COM-port loggern är ansluten till</translation>
     </message>
     <message id="PROGRAM_NAME is now automatically detecting which COM Ports are available on your PC.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRAM_NAME identifierar nu automatiskt vilka COM-portar som finns på datorn.</translation>
     </message>
     <message id="Please note that if a COM Port is already being used by another device such as a Mobile Phone or PDA, or synchronisation software such as ActiveSync, HotSync or TrueSync, it will not be available.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Observera att en COM-port som redan används av en annan enhet, till exempel en mobiltelefon eller handdator, eller av synkroniseringsprogramvara som ActiveSync, HotSync eller TrueSync, inte är tillgänglig.</translation>
     </message>
     <message id="Checking COM Ports...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollerar COM-portar...</translation>
     </message>
     <message id="Results">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Resultat</translation>
     </message>
     <message id="PROGRAM_NAME is now automatically checking your COM Ports for connected Loggers.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRAM_NAME kontrollerar nu automatiskt om det finns anslutna loggrar på COM-portarna.</translation>
     </message>
     <message id="COM Ports have been found, but are already in use by another device or application">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>COM-portar har hittats, men de används redan av en annan enhet eller ett annat program</translation>
     </message>
     <message id="The following COM Port(s) were found on your PC, however they are currently unavailable due to being used by another device or application.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Följande COM-portar hittades på datorn, men de är inte tillgängliga eftersom de används av en annan enhet eller ett annat program.</translation>
     </message>
     <message id="This means that while COM Ports are available on your PC, they are already in use by something else.  This may be because:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Det betyder att det finns COM-portar på datorn, men att de redan används av något annat.  Det kan bero på att:</translation>
     </message>
     <message id="No COM Ports have been found">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inga COM-portar hittades</translation>
     </message>
     <message id="No COM Ports have been found on your PC.  A working COM Port is required before you can use PROGRAM_NAME with Loggers.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inga COM-portar hittades på datorn.  En fungerande COM-port krävs innan du kan använda PROGRAM_NAME med loggrar.</translation>
     </message>
     <message id="This may be because:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Det kan bero på att:</translation>
     </message>
     <message id="No Loggers detected on your COM Ports">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inga loggrar hittades på COM-portarna</translation>
     </message>
     <message id="No Loggers could be detected on any of the COM Port(s) found in your PC.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inga loggrar kunde hittas på någon av COM-portarna i datorn.</translation>
     </message>
     <message id="Your Logger has been successfully detected on:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Loggern har hittats på:</translation>
     </message>
     <message id="You can now continue to use PROGRAM_NAME.  Please note that if you disconnect and reconnect a USB-&gt;RS-232 Adaptor, you may have to run this wizard again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Du kan nu fortsätta att använda PROGRAM_NAME.  Observera att du kan behöva köra guiden igen om du kopplar från och återansluter en USB-&gt;RS-232-adapter.</translation>
     </message>
     <message id="Please click Finish to continue using PROGRAM_NAME.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Klicka på Slutför för att fortsätta använda PROGRAM_NAME.</translation>
     </message>
     <message id="Checking...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollerar...</translation>
     </message>
     <message id="Setup Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurera logger</translation>
     </message>
     <message id="Recording Period">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Registreringsperiod</translation>
     </message>
     <message id="Battery">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Batteri</translation>
     </message>
     <message id=" Recording Period">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> Registreringsperiod</translation>
     </message>
     <message id="EN50160 (Rolling 10 minutes average)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>EN50160 (rullande 10-minutersmedelvärde)</translation>
     </message>
     <message id="Second(s)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sekund(er)</translation>
     </message>
     <message id="Minute(s)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Minut(er)</translation>
     </message>
     <message id="Maximum Recording Period:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Största registreringsperiod:</translation>
     </message>
     <message id=" Battery Life ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> Batteritid </translation>
     </message>
     <message id="Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Spänning</translation>
     </message>
     <message id="Phone Number">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonnummer</translation>
     </message>
     <message id="Reference Number">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Referensnummer</translation>
     </message>
     <message id="Battery life unknown">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Okänd batteritid</translation>
     </message>
     <message id="Setup modified but Setup not written">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningarna har ändrats men inte skrivits</translation>
     </message>
     <message id="This setup has not been written to a Logger. Do you want to exit?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>De här inställningarna har inte skrivits till någon logger. Vill du avsluta?</translation>
     </message>
     <message id="The dispatch documentation has not been printed. Do you want to print the docket now?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Utskicksdokumentationen har inte skrivits ut. Vill du skriva ut följesedeln nu?</translation>
     </message>
     <message id="RS-232 Terminal">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>RS-232-terminal</translation>
     </message>
     <message id="The Voltage Unbalance information is only available when viewing 3-Phase data from an:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen om spänningsobalans är bara tillgänglig när du visar trefasdata från en:</translation>
     </message>
     <message id="None">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen</translation>
     </message>
     <message id=" at ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> kl. </translation>
     </message>
     <message id="Data Analysis">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dataanalys</translation>
     </message>
     <message id="Total Readings per Channel">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Totalt antal mätvärden per kanal</translation>
     </message>
     <message id="Channel">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal</translation>
     </message>
     <message id="Ignoring">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorerar</translation>
     </message>
     <message id="Phase to Phase">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fas–fas</translation>
     </message>
     <message id="Overall Average Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Totalt medelvärde för spänning</translation>
     </message>
     <message id="Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message id="Time">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tid</translation>
     </message>
     <message id="Comments">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentarer</translation>
     </message>
     <message id="P">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message id="avg">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>avg</translation>
     </message>
     <message id="E">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message id="avg/Hour">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>avg/timme</translation>
     </message>
     <message id="ETotal">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>ETotal</translation>
     </message>
     <message id=" days ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> dagar </translation>
     </message>
     <message id="Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ström</translation>
     </message>
     <message id="Voltage/Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Spänning/ström</translation>
     </message>
     <message id="Duration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Varaktighet</translation>
     </message>
     <message id="Percent Duration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Varaktighet i procent</translation>
     </message>
     <message id="No. of Readings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Antal mätvärden</translation>
     </message>
     <message id="Hide currents with zero duration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj strömmar med varaktigheten noll</translation>
     </message>
     <message id="Hide values with zero duration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj värden med varaktigheten noll</translation>
     </message>
     <message id="Hide voltages with zero duration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj spänningar med varaktigheten noll</translation>
     </message>
     <message id="days">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>dagar</translation>
     </message>
     <message id="weeks">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>veckor</translation>
     </message>
     <message id=" x Channel ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> x kanal </translation>
     </message>
     <message id="Energy Hourly Total">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Total energi per timme</translation>
     </message>
     <message id="Logged Data">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Registrerade data</translation>
     </message>
     <message id="Data Point">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Datapunkt</translation>
     </message>
     <message id="Voltage Unbalance (Exact Method)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Spänningsobalans (exakt metod)</translation>
     </message>
     <message id="%">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message id="EN50160">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>EN50160</translation>
     </message>
     <message id=" Seconds">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> sekunder</translation>
     </message>
     <message id=" Minutes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> minuter</translation>
     </message>
     <message id="Nominal 1:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nominellt 1:</translation>
     </message>
     <message id="Nominal 2:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nominellt 2:</translation>
     </message>
     <message id="Recording Mode">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Registreringsläge</translation>
     </message>
     <message id="Recording Method">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Registreringsmetod</translation>
     </message>
     <message id="Logger Type">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Loggertyp</translation>
     </message>
     <message id="Number of Channels Used">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Antal använda kanaler</translation>
     </message>
     <message id="Percent">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Procent</translation>
     </message>
     <message id="Amps">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ampere</translation>
     </message>
     <message id="Volts/Amps">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Volt/ampere</translation>
     </message>
     <message id="Volts">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Volt</translation>
     </message>
     <message id="nom">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>nom</translation>
     </message>
     <message id="V/A">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>V/A</translation>
     </message>
     <message id="Readings within">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mätvärden inom</translation>
     </message>
     <message id="+/-">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>+/-</translation>
     </message>
     <message id="to">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>till</translation>
     </message>
     <message id="of">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>av</translation>
     </message>
     <message id="UT">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>UT</translation>
     </message>
     <message id="LT">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>LT</translation>
     </message>
     <message id="Varilog Channel Selection">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Varilog kanalval</translation>
     </message>
     <message id="Transparent Window">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Genomskinligt fönster</translation>
     </message>
     <message id="Display all Max &amp;&amp; Min">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Visa alla max &amp;&amp; min</translation>
     </message>
     <message id="Display Avg only">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Visa endast medelvärde</translation>
     </message>
     <message id="Displayed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Visas</translation>
     </message>
     <message id="Channel Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalinställningar</translation>
     </message>
     <message id="Comment">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar</translation>
     </message>
     <message id="Add Comment">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till kommentar</translation>
     </message>
     <message id="Comment:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar:</translation>
     </message>
     <message id="Channel:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal:</translation>
     </message>
     <message id="Copy Data Analysis to Clipboard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera dataanalys till Urklipp</translation>
     </message>
     <message id="Hide first">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj de första</translation>
     </message>
     <message id="value(s) at graph-start when calculating Statistics">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>värdena i diagrammets början vid beräkning av statistik</translation>
     </message>
     <message id="To disable the &quot;Hide values at graph-start when calculating Statistics&quot; option, please to go the Graphs tab in Tools-&gt;Options.  Please note that you must reopen any currently open Quorvane data files for changes to take place.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Om du vill inaktivera alternativet &quot;Dölj värden i diagrammets början vid beräkning av statistik&quot; går du till fliken Diagram under Verktyg-&gt;Alternativ.  Observera att du måste öppna alla öppna Quorvane-datafiler igen för att ändringarna ska börja gälla.</translation>
     </message>
     <message id="Go to Date/Time">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gå till datum/tid</translation>
     </message>
     <message id="Export Duration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera varaktighet</translation>
     </message>
     <message id="&lt;/b&gt;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;/b&gt;</translation>
     </message>
     <message id="Please select which Date/Time you wish to view on the Graph/Data List.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Välj vilket datum/vilken tid du vill visa i diagrammet/datalistan.</translation>
     </message>
     <message id="Averaging Start Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Startdatum för medelvärde</translation>
     </message>
     <message id="Averaging Stop Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Slutdatum för medelvärde</translation>
     </message>
     <message id="Compare Graphs">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Jämför diagram</translation>
     </message>
     <message id="Scroll Time Base">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rulla tidsaxeln</translation>
     </message>
     <message id="Cross Cursor">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hårkors</translation>
     </message>
     <message id="Zoom In">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma in</translation>
     </message>
     <message id="Zoom Out">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma ut</translation>
     </message>
     <message id="Show / Hide Tolerance">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Visa/dölj tolerans</translation>
     </message>
     <message id="Show / Hide Marker 1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Visa/dölj markör 1</translation>
     </message>
     <message id="Show / Hide Marker 2">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Visa/dölj markör 2</translation>
     </message>
     <message id="Show / Hide Average">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Visa/dölj medelvärde</translation>
     </message>
     <message id="Ph to N">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fas–N</translation>
     </message>
     <message id="Ph to Ph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fas–fas</translation>
     </message>
     <message id="Graph Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Diagraminformation</translation>
     </message>
     <message id="Show / Hide Graph Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Visa/dölj diagraminformation</translation>
     </message>
     <message id="Graph Options">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramalternativ</translation>
     </message>
     <message id="Graphs">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Diagram</translation>
     </message>
     <message id="Graph Information - Channel 1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Diagraminformation - kanal 1</translation>
     </message>
     <message id="&lt;br&gt;1&lt;br&gt;2&lt;br&gt;1-2&lt;br&gt;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;1&lt;br&gt;2&lt;br&gt;1-2&lt;br&gt;</translation>
     </message>
     <message id="Current Channels">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Strömkanaler</translation>
     </message>
     <message id="Voltage Channels">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Spänningskanaler</translation>
     </message>
     <message id="Statistics">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message id="Customer Info">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kundinfo</translation>
     </message>
     <message id="Interruption Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Avbrottslogger</translation>
     </message>
     <message id="Off">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Av</translation>
     </message>
     <message id="On">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>På</translation>
     </message>
     <message id="Hide Last Event">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj senaste händelsen</translation>
     </message>
     <message id="Data Includes all Events">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Data omfattar alla händelser</translation>
     </message>
     <message id="Total Readings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Totalt antal mätvärden</translation>
     </message>
     <message id="Voltage Threshold">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Spänningströskel</translation>
     </message>
     <message id="No. Channels Used">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Antal använda kanaler</translation>
     </message>
     <message id=" Customer Details">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> Kunduppgifter</translation>
     </message>
     <message id="Phone No">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonnr</translation>
     </message>
     <message id="Interruption Start">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Avbrottets början</translation>
     </message>
     <message id="Interruption End">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Avbrottets slut</translation>
     </message>
     <message id="Interruption Duration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Avbrottets varaktighet</translation>
     </message>
     <message id="50/60Hz">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>50/60Hz</translation>
     </message>
     <message id="1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message id="Supply Status">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Matningsstatus</translation>
     </message>
     <message id="Data Ignores Final Event">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Data utan sista händelsen</translation>
     </message>
     <message id="Save Data">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Spara data</translation>
     </message>
     <message id="Export Data">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera data</translation>
     </message>
     <message id="Text File">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Textfil</translation>
     </message>
     <message id="Unable to write the file">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att skriva filen</translation>
     </message>
     <message id="This data was read from a Logger, but was not saved.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>De här data lästes från en logger men sparades inte.</translation>
     </message>
     <message id="Would you like to save it?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du spara dem?</translation>
     </message>
     <message id="Do you want to save the changes you made to">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du spara ändringarna i</translation>
     </message>
     <message id="Print the statistical measures calculated">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut de beräknade statistiska måtten</translation>
     </message>
     <message id="Current/Time Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ström/tid-diagram</translation>
     </message>
     <message id="Print the current/time graph of the area currently shown on screen">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut ström/tid-diagrammet för det område som visas på skärmen</translation>
     </message>
     <message id="Voltage and Current/Time Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Spännings- och ström/tid-diagram</translation>
     </message>
     <message id="Print the voltage and current/time graph of the area currently shown on screen">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut spännings- och ström/tid-diagrammet för det område som visas på skärmen</translation>
     </message>
     <message id="Voltage/Time Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Spänning/tid-diagram</translation>
     </message>
     <message id="Print the voltage/time graph of the area currently shown on screen">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut spänning/tid-diagrammet för det område som visas på skärmen</translation>
     </message>
     <message id="Print the statistics chart and statistical measures calculated">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut statistikdiagrammet och de beräknade statistiska måtten</translation>
     </message>
     <message id="Sorry, range specified is invalid">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Det angivna intervallet är tyvärr ogiltigt</translation>
     </message>
     <message id="Data List">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Datalista</translation>
     </message>
     <message id="Interruption Logger Files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Avbrottsloggerfiler</translation>
     </message>
     <message id="To Zoom In, select the Top-Left of the area you wish to Zoom In on in the Graph by Left-Clicking and Holding using the mouse.  Then move the mouse cursor to the Bottom-Right of the area you wish to Zoom In on and release the Left mouse button.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Om du vill zooma in markerar du det övre vänstra hörnet av området du vill zooma in på i diagrammet genom att vänsterklicka och hålla ned musknappen.  Flytta sedan muspekaren till det nedre högra hörnet av området och släpp vänster musknapp.</translation>
     </message>
     <message id="To Zoom Out, either press the Zoom Out button or select a point on the graph and Left-Click and Hold using the mouse.  Then move the mouse up and left and release the Left mouse button.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Om du vill zooma ut klickar du antingen på knappen Zooma ut eller väljer en punkt i diagrammet och vänsterklickar och håller ned musknappen.  Flytta sedan musen uppåt åt vänster och släpp vänster musknapp.</translation>
     </message>
     <message id="To Pan the Graph View, hold down the Right mouse button and move the mouse accordingly.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Om du vill panorera diagramvyn håller du ned höger musknapp och flyttar musen.</translation>
     </message>
     <message id="Legend Position">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Förklaringens placering</translation>
     </message>
     <message id="Cursor Position:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Markörposition:</translation>
     </message>
     <message id="Estimated Voltage:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Uppskattad spänning:</translation>
     </message>
     <message id="Power Factor:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Effektfaktor:</translation>
     </message>
     <message id="Stacking Order">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Staplingsordning</translation>
     </message>
     <message id="Energy Total">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Total energi</translation>
     </message>
     <message id="Cost per kWh:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kostnad per kWh:</translation>
     </message>
     <message id="An error has occured while calculating the Power information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ett fel uppstod vid beräkning av effektinformationen.</translation>
     </message>
     <message id="An error has occured while calculating the Energy information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ett fel uppstod vid beräkning av energiinformationen.</translation>
     </message>
     <message id="---">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>---</translation>
     </message>
     <message id="Logger Data">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerdata</translation>
     </message>
     <message id="Exporting recordings is not available in this version.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Export av registreringar är inte tillgänglig i den här versionen.</translation>
     </message>
     <message id="Varilog Files (*.vld)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Varilog-filer (*.vld)</translation>
     </message>
     <message id="Hide zeroes at graph-end">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj nollor i diagrammets slut</translation>
     </message>
     <message id="Zoom to Fit">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma för att passa</translation>
     </message>
     <message id="Show Comments">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Visa kommentarer</translation>
     </message>
     <message id="Comment any Anomalous Readings outisde Tolerances on Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentera avvikande mätvärden utanför toleranserna i diagrammet</translation>
     </message>
     <message id="Copy Information to Clipboard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera information till Urklipp</translation>
     </message>
     <message id="Current Range">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Strömområde</translation>
     </message>
     <message id="Calibration Values">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringsvärden</translation>
     </message>
     <message id="Reference No">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Referensnr</translation>
     </message>
     <message id="Are you sure you wish to Comment any Anomalous Readings outisde Tolerances on the Graph?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill kommentera avvikande mätvärden utanför toleranserna i diagrammet?</translation>
     </message>
     <message id="Please note that this will delete any Graph Comments you have added.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Observera att detta tar bort alla diagramkommentarer som du har lagt till.</translation>
     </message>
     <message id="An error occurred while locating the Comment.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ett fel uppstod när kommentaren skulle hittas.</translation>
     </message>
     <message id="Are you sure you want to delete this comment.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Är du säker på att du vill ta bort den här kommentaren?</translation>
     </message>
     <message id="The file could not be written:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Filen kunde inte skrivas:</translation>
     </message>
     <message id="Your Data has been successfully Exported.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dina data har exporterats.</translation>
     </message>
     <message id="Text File (*.txt)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Textfil (*.txt)</translation>
     </message>
     <message id="Unable to save">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att spara</translation>
     </message>
     <message id="Export Voltage Unbalance">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera spänningsobalans</translation>
     </message>
     <message id="Your Voltage Unbalance data has been exported.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dina data om spänningsobalans har exporterats.</translation>
     </message>
     <message id="Quorvane Statistics">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane-statistik</translation>
     </message>
     <message id="You have chosen to Print/Preview the All in One Summary with:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Du har valt att skriva ut/förhandsgranska allt-i-ett-sammanfattningen med:</translation>
     </message>
     <message id="- Your selection of Voltage/Current Channels from the Graph section">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>- Ditt val av spännings-/strömkanaler från diagramavsnittet</translation>
     </message>
     <message id="If you would like to change these options, please select 'No' and return to the Graphs and Statistics sections to change your selection.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Om du vill ändra de här alternativen väljer du &apos;Nej&apos; och går tillbaka till avsnitten Diagram och Statistik för att ändra ditt val.</translation>
     </message>
     <message id="Would you like to proceed?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du fortsätta?</translation>
     </message>
     <message id="Quorvane All in One Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane allt-i-ett-sammanfattning</translation>
     </message>
     <message id="Printing the Data List will create approximately">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Utskriften av datalistan blir ungefär</translation>
     </message>
     <message id="pages.  Are you sure you want to do this?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>sidor.  Är du säker på att du vill göra detta?</translation>
     </message>
     <message id="Quorvane Data List">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane-datalista</translation>
     </message>
     <message id="Quorvane Duration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane-varaktighet</translation>
     </message>
     <message id="Quorvane Voltage Unbalance Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane-diagram över spänningsobalans</translation>
     </message>
     <message id="Quorvane Power Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane-effektdiagram</translation>
     </message>
     <message id="Quorvane Energy Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane-energidiagram</translation>
     </message>
     <message id="All in One Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Allt-i-ett-sammanfattning</translation>
     </message>
     <message id="Voltage Unbalance Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Diagram över spänningsobalans</translation>
     </message>
     <message id="Power Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Effektdiagram</translation>
     </message>
     <message id="Energy Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Energidiagram</translation>
     </message>
     <message id="Zoom lower voltage range">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma nedre spänningsområdet</translation>
     </message>
     <message id="Zoom upper voltage range">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma övre spänningsområdet</translation>
     </message>
     <message id="Statistics Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Statistikinformation</translation>
     </message>
     <message id="Show / Hide Statistics">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Visa/dölj statistik</translation>
     </message>
     <message id="Current Statistics">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Strömstatistik</translation>
     </message>
     <message id="Voltage Statistics">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Spänningsstatistik</translation>
     </message>
     <message id="Readings within 2% Voltage Unbalance:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mätvärden med spänningsobalans inom 2%:</translation>
     </message>
     <message id="Readings outside 2% Voltage Unbalance:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mätvärden med spänningsobalans över 2%:</translation>
     </message>
     <message id="Voltage Unbalance:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Spänningsobalans:</translation>
     </message>
     <message id="An error has occured while calculating the Exact Voltage Unbalance information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ett fel uppstod vid beräkning av den exakta spänningsobalansen.</translation>
     </message>
     <message id="An error has occured while calculating the Simple Voltage Unbalance information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ett fel uppstod vid beräkning av den förenklade spänningsobalansen.</translation>
     </message>
     <message id="An error has occured while calculating the Voltage Unbalance information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ett fel uppstod vid beräkning av spänningsobalansen.</translation>
     </message>
     <message id="Page">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sida</translation>
     </message>
     <message id="Quorvane Calibration Report">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane-kalibreringsrapport</translation>
     </message>
     <message id="No. of Channels">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Antal kanaler</translation>
     </message>
     <message id="Old Unit ID">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gammalt enhets-ID</translation>
     </message>
     <message id="New Unit ID">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nytt enhets-ID</translation>
     </message>
     <message id="Channel %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal %1</translation>
     </message>
     <message id="Calibration Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringsinformation</translation>
     </message>
     <message id="Calibration Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringsspänning</translation>
     </message>
     <message id="Calibration Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringsström</translation>
     </message>
     <message id="Nominal Value">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nominellt värde</translation>
     </message>
     <message id="Page ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sida </translation>
     </message>
     <message id="OVERDUE">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>FÖRSENAD</translation>
     </message>
     <message id="Quorvane Database Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane-databassammanfattning</translation>
     </message>
     <message id="Setup Summary:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sammanfattning av inställningar:</translation>
     </message>
     <message id="From:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Från:</translation>
     </message>
     <message id="Dispatch Date:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Utskicksdatum:</translation>
     </message>
     <message id="Reference Number:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Referensnummer:</translation>
     </message>
     <message id="Name:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Namn:</translation>
     </message>
     <message id="Address:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adress:</translation>
     </message>
     <message id="Phone:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon:</translation>
     </message>
     <message id="Reference No:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Referensnr:</translation>
     </message>
     <message id="Filename:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Filnamn:</translation>
     </message>
     <message id="Logger Setup Date:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerns konfigurationsdatum:</translation>
     </message>
     <message id="Total Readings:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Totalt antal mätvärden:</translation>
     </message>
     <message id="First Event Date:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Datum för första händelsen:</translation>
     </message>
     <message id="Last Event Date:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Datum för sista händelsen:</translation>
     </message>
     <message id="Threshold Voltage:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tröskelspänning:</translation>
     </message>
     <message id="Serial No:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Serienr:</translation>
     </message>
     <message id="Model No:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Modellnr:</translation>
     </message>
     <message id="Unit ID:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enhets-ID:</translation>
     </message>
     <message id="Quorvane Voltage/Time Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane spänning/tid-diagram</translation>
     </message>
     <message id="Data Includes All Events">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Data omfattar alla händelser</translation>
     </message>
     <message id="Displayed Voltage:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Visad spänning:</translation>
     </message>
     <message id="Phase to Neutral">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fas–neutral</translation>
     </message>
     <message id="Current Range:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Strömområde:</translation>
     </message>
     <message id=" &lt; ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> &lt; </translation>
     </message>
     <message id="and">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>och</translation>
     </message>
     <message id="Phase to Phase Statistics:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik fas–fas:</translation>
     </message>
     <message id="Phase to Neutral Statistics:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik fas–neutral:</translation>
     </message>
     <message id="Current Statistics:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Strömstatistik:</translation>
     </message>
     <message id="Voltage and Current Statistics:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Spännings- och strömstatistik:</translation>
     </message>
     <message id="Voltage Statistics:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Spänningsstatistik:</translation>
     </message>
     <message id="min">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message id="max">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>max</translation>
     </message>
     <message id="Recording Method:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Registreringsmetod:</translation>
     </message>
     <message id="No. Channels:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Antal kanaler:</translation>
     </message>
     <message id="Averaging Start Date:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Startdatum för medelvärde:</translation>
     </message>
     <message id="Averaging Stop Date:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Slutdatum för medelvärde:</translation>
     </message>
     <message id="Notes:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Anteckningar:</translation>
     </message>
     <message id="Min:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Min:</translation>
     </message>
     <message id="Avg:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Medel:</translation>
     </message>
     <message id="Max:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Max:</translation>
     </message>
     <message id="Total Hourly Energy:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Total energi per timme:</translation>
     </message>
     <message id="Cost/Hour:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kostnad/timme:</translation>
     </message>
     <message id="An error occurred while accessing the Company Logo.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ett fel uppstod vid åtkomst till företagets logotyp.</translation>
     </message>
     <message id="Please contact Pellmor Ltd for support.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakta Pellmor Ltd för support.</translation>
     </message>
     <message id="Select Paper Size">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Välj pappersstorlek</translation>
     </message>
     <message id="Please select below the Paper Size you use for printing onto.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Välj nedan vilken pappersstorlek du skriver ut på.</translation>
     </message>
     <message id="Please select your Paper Size before continuing.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Välj pappersstorlek innan du fortsätter.</translation>
     </message>
     <message id="Printing">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Utskrift</translation>
     </message>
     <message id=" Currently Printing ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> Skriver ut </translation>
     </message>
     <message id="Preparing ...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Förbereder ...</translation>
     </message>
     <message id="Print/Preview Options">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativ för utskrift/förhandsgranskning</translation>
     </message>
     <message id="All data values sampled">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Alla insamlade datavärden</translation>
     </message>
     <message id="Selected range">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Valt intervall</translation>
     </message>
     <message id="Print Out of Tolerance values in Colour">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut värden utanför toleransen i färg</translation>
     </message>
     <message id="Do not ask this question again">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fråga inte igen</translation>
     </message>
     <message id="To:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Till:</translation>
     </message>
     <message id="Report Preview">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Förhandsgranskning av rapport</translation>
     </message>
     <message id="0%">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>0%</translation>
     </message>
     <message id="Zoom">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message id="Select a page from 1 to %d">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Välj en sida från 1 till %d</translation>
     </message>
     <message id="Go to page &gt;&gt;">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gå till sida &gt;&gt;</translation>
     </message>
     <message id="Your Report could not be saved.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporten kunde inte sparas.</translation>
     </message>
     <message id="Save Report">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Spara rapport</translation>
     </message>
     <message id="Your Report has been saved.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporten har sparats.</translation>
     </message>
     <message id="Quorvane was unable to locate the PDF Export Filter.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane kunde inte hitta PDF-exportfiltret.</translation>
     </message>
     <message id="Save Report to PDF">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Spara rapport som PDF</translation>
     </message>
     <message id="Your Report has been saved to PDF.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporten har sparats som PDF.</translation>
     </message>
     <message id="Version ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Version </translation>
     </message>
     <message id="Copyright Notices">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Upphovsrättsmeddelanden</translation>
     </message>
     <message id="Calibration Correction:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringskorrigering:</translation>
     </message>
     <message id="Information:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Information:</translation>
     </message>
     <message id="Firmware:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware:</translation>
     </message>
     <message id="Retrieve Information from Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hämta information från loggern</translation>
     </message>
     <message id="File Version">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Filversion</translation>
     </message>
     <message id="Data Version">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dataversion</translation>
     </message>
     <message id="File Error">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Filfel</translation>
     </message>
     <message id="Not Available">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inte tillgängligt</translation>
     </message>
     <message id="About">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Om</translation>
     </message>
     <message id="Unable to start email client. Please ensure it is correctly setup.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att starta e-postprogrammet. Kontrollera att det är korrekt installerat.</translation>
     </message>
     <message id="Reading Firmware Information from Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Läser firmwareinformation från loggern</translation>
     </message>
     <message id="Email Data File">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skicka datafil med e-post</translation>
     </message>
     <message id="Send Email">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skicka e-post</translation>
     </message>
     <message id="Exit without Sending">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Avsluta utan att skicka</translation>
     </message>
     <message id="Account:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Konto:</translation>
     </message>
     <message id="CC:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kopia:</translation>
     </message>
     <message id="BCC:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hemlig kopia:</translation>
     </message>
     <message id="(multiple email addressees are separated by the ; symbol.)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>(flera e-postmottagare avgränsas med tecknet ;.)</translation>
     </message>
     <message id="Subject:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ämne:</translation>
     </message>
     <message id="File:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fil:</translation>
     </message>
     <message id="Compress the Data File before emailing">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimera datafilen innan den skickas med e-post</translation>
     </message>
     <message id="Sending Email...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skickar e-post...</translation>
     </message>
     <message id="Aborted due to error.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Avbröts på grund av ett fel.</translation>
     </message>
     <message id="An error occurred while compressing the Data File before e-mailing.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ett fel uppstod när datafilen komprimerades inför e-postutskicket.</translation>
     </message>
     <message id="Error attaching file to Email.  Please contact Technical Support">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att bifoga filen till e-postmeddelandet.  Kontakta teknisk support</translation>
     </message>
     <message id="Error occurred while Emailing Data File.  Please check your Email options.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ett fel uppstod när datafilen skickades med e-post.  Kontrollera dina e-postalternativ.</translation>
     </message>
     <message id="Email sent successfully">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>E-postmeddelandet har skickats</translation>
     </message>
     <message id="Your Data File has been Emailed.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Datafilen har skickats med e-post.</translation>
     </message>
     <message id="Enter your Company Name">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ange ditt företagsnamn</translation>
     </message>
     <message id="Please enter your Company Name:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ange ditt företagsnamn:</translation>
     </message>
     <message id="Description of fault (please let us know what you were doing before the error message - for example downloading a Logger, viewing a graph, setting up a Logger for recording - and any other relevant information):">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivning av felet (berätta vad du gjorde före felmeddelandet – till exempel hämtade data från en logger, visade ett diagram eller konfigurerade en logger för registrering – och annan relevant information):</translation>
     </message>
     <message id="Email to Support using Default Account">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skicka till supporten med standardkontot</translation>
     </message>
     <message id="Continue Working with Quorvane">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsätt arbeta med Quorvane</translation>
     </message>
     <message id="Exit Quorvane">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Avsluta Quorvane</translation>
     </message>
     <message id="Sorry for the inconvenience but Quorvane has experienced a problem.  To help us improve Quorvane please send the information below to us using the Email button below or manually email the information to">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vi beklagar, men Quorvane har råkat ut för ett problem.  Hjälp oss att förbättra Quorvane genom att skicka informationen nedan till oss med knappen E-post nedan eller skicka informationen med e-post manuellt till</translation>
     </message>
     <message id="Quorvane has encountered an Error!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ett fel har uppstått i Quorvane!</translation>
     </message>
     <message id="If you encounter problems with Quorvane please send the information below to us using the Email button below or manually email the information to">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Om du får problem med Quorvane, skicka informationen nedan till oss med knappen E-post nedan eller skicka informationen med e-post manuellt till</translation>
     </message>
     <message id="Support Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Supportinformation</translation>
     </message>
     <message id="The Support Information has been copied to the Clipboard.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Supportinformationen har kopierats till Urklipp.</translation>
     </message>
     <message id="Closing Quorvane may cause you to lose data.  Do you wish to continue?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Om du stänger Quorvane kan data gå förlorade.  Vill du fortsätta?</translation>
     </message>
     <message id="Your Email Options have not been configured for the default account.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>E-postalternativen har inte konfigurerats för standardkontot.</translation>
     </message>
     <message id="Would you like to configure your Email Options now?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du konfigurera e-postalternativen nu?</translation>
     </message>
     <message id="Your Support Information has been Emailed successfully.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Supportinformationen har skickats med e-post.</translation>
     </message>
     <message id="Your Support Information has been Emailed.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Supportinformationen har skickats med e-post.</translation>
     </message>
     <message id="Error occurred while Emailing Support Information.  Please check your Email options.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ett fel uppstod när supportinformationen skickades med e-post.  Kontrollera dina e-postalternativ.</translation>
     </message>
     <message id="Your Email options have not been configured for this account.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>E-postalternativen har inte konfigurerats för det här kontot.</translation>
     </message>
     <message id="You must enter a To: Email address before sending an Email.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Du måste ange en e-postadress i Till: innan du skickar ett e-postmeddelande.</translation>
     </message>
     <message id="A recipient, the subject or the sender's name holds a line break, which e-mail does not allow.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>En mottagare, ämnet eller avsändarens namn innehåller en radbrytning, vilket inte är tillåtet i e-post.</translation>
     </message>
     <message id="Error connecting to SMTP Server.  Please check your Email options.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att ansluta till SMTP-servern.  Kontrollera dina e-postalternativ.</translation>
     </message>
     <message id="The server's certificate could not be verified.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Serverns certifikat kunde inte verifieras.</translation>
     </message>
     <message id="The Quorvane language will be reset to English.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Språket i Quorvane återställs till engelska.</translation>
     </message>
     <message id="Quormax 2009">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quormax 2009</translation>
     </message>
     <message id="Error loading cursors">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att läsa in muspekarna</translation>
     </message>
     <message id="Visit">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Besök</translation>
     </message>
     <message id="Version">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message id="The settings file could not be written.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningsfilen kunde inte skrivas.</translation>
     </message>
     <message id="Quorvane has opened the maximum number of Data Files and cannot open any more.  Please close files or restart Quorvane and try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane har öppnat det största tillåtna antalet datafiler och kan inte öppna fler.  Stäng filer eller starta om Quorvane och försök igen.</translation>
     </message>
     <message id="This Interruption Logger recording holds no events, so there is nothing to show.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Den här registreringen från avbrottsloggern innehåller inga händelser, så det finns inget att visa.</translation>
     </message>
     <message id="No data opened.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inga data öppnade.</translation>
     </message>
     <message id="Start:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Start:</translation>
     </message>
     <message id="Stop:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp:</translation>
     </message>
     <message id="An error occurred while setting the Database Alarm.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ett fel uppstod när databaslarmet ställdes in.</translation>
     </message>
     <message id="An error occurred while setting the Calibration Alarm.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ett fel uppstod när kalibreringslarmet ställdes in.</translation>
     </message>
     <message id="Export Calibration Information">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera kalibreringsinformation</translation>
     </message>
     <message id="&amp;Open...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Öppna...</translation>
     </message>
     <message id="&amp;Save">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spara</translation>
     </message>
     <message id="Save &amp;As...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Spara s&amp;om...</translation>
     </message>
     <message id="&amp;Export As...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportera som...</translation>
     </message>
     <message id="E&amp;xit">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avsluta</translation>
     </message>
     <message id="&amp;Setup Logger...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Konfigurera logger...</translation>
     </message>
     <message id="&amp;Read Logger...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Läs logger...</translation>
     </message>
     <message id="Read Logger at 9600bps...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Läs logger i 9600 bit/s...</translation>
     </message>
     <message id="&amp;Open Database...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna &amp;databas...</translation>
     </message>
     <message id="Docket Setup...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar för följesedel...</translation>
     </message>
     <message id="Archive Database...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivera databas...</translation>
     </message>
     <message id="Change Database...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Byt databas...</translation>
     </message>
     <message id="Calibrate Logger...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrera logger...</translation>
     </message>
     <message id="Calibration Manager...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringshanterare...</translation>
     </message>
     <message id="Compare Graphs...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Jämför diagram...</translation>
     </message>
     <message id="Data Recovery...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dataåterställning...</translation>
     </message>
     <message id="RS232 Terminal...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>RS232-terminal...</translation>
     </message>
     <message id="Automatic COM Port Detection Wizard...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Guide för automatisk identifiering av COM-port...</translation>
     </message>
     <message id="Select Language">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Välj språk</translation>
     </message>
     <message id="Options...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativ...</translation>
     </message>
     <message id="&amp;Cascade">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Överlappande</translation>
     </message>
     <message id="&amp;Tile">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sida vid sida</translation>
     </message>
     <message id="&amp;Arrange Icons">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordna ikoner</translation>
     </message>
     <message id="&amp;Contents">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Innehåll</translation>
     </message>
     <message id="Web Update">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Webbuppdatering</translation>
     </message>
     <message id="Ideas">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Idéer</translation>
     </message>
     <message id="Tip of the Day">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dagens tips</translation>
     </message>
     <message id="&amp;About...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Om...</translation>
     </message>
     <message id="Save">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Spara</translation>
     </message>
     <message id="Export">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera</translation>
     </message>
     <message id="Read Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Läs logger</translation>
     </message>
     <message id="Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Databas</translation>
     </message>
     <message id="Email">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>E-post</translation>
     </message>
     <message id="Check Battery">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollera batteri</translation>
     </message>
     <message id="&amp;File">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arkiv</translation>
     </message>
     <message id="Recent Files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Senast använda filer</translation>
     </message>
     <message id="&amp;Actions">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Å&amp;tgärder</translation>
     </message>
     <message id="&amp;Tools">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verktyg</translation>
     </message>
     <message id="&amp;Window">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fönster</translation>
     </message>
     <message id="Tasks">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Uppgifter</translation>
     </message>
     <message id="User Details">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Användaruppgifter</translation>
     </message>
     <message id="File Details">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Filuppgifter</translation>
     </message>
     <message id="Detect COM Port">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiera COM-port</translation>
     </message>
     <message id="System">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message id="Quorvane Files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane-filer</translation>
     </message>
     <message id="Varilog Files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Varilog-filer</translation>
     </message>
     <message id="File ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Filen </translation>
     </message>
     <message id=" cannot be found.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> hittades inte.</translation>
     </message>
     <message id="Please restart Quorvane for your Language changes to fully take effect.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Starta om Quorvane för att språkändringarna ska få full effekt.</translation>
     </message>
     <message id="Export Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera databas</translation>
     </message>
     <message id="You must save your Data File before it can be emailed.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Du måste spara datafilen innan den kan skickas med e-post.</translation>
     </message>
     <message id="Options">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativ</translation>
     </message>
     <message id="Configure your COM Port and change other PROGRAM_NAME settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurera COM-porten och ändra andra inställningar för PROGRAM_NAME</translation>
     </message>
     <message id="General">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Allmänt</translation>
     </message>
     <message id="Save Changes and Exit">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Spara ändringar och avsluta</translation>
     </message>
     <message id="Email Accounts">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>E-postkonton</translation>
     </message>
     <message id="SMTP Server Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar för SMTP-server</translation>
     </message>
     <message id="Email Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>E-postinställningar</translation>
     </message>
     <message id="Please note that currently open data files must be reloaded before &#13;changes will take effect.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Observera att öppna datafiler måste läsas in igen innan <byte value="xd"/>andringarna börjar gälla.</translation>
     </message>
     <message id="Please note that changes to the Toolbar Appearance or 'Outlook' Button Bar settings will only take effect once you have restarted Quorvane.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Observera att ändringar av verktygsfältets utseende eller knappfältet i &apos;Outlook&apos;-stil börjar gälla först när du har startat om Quorvane.</translation>
     </message>
     <message id="Mail Account">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>E-postkonto</translation>
     </message>
     <message id="The Email SMTP Server Settings for the selected account can be altered in the SMTP Server Settings section.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningarna för SMTP-servern för det valda kontot kan ändras i avsnittet Inställningar för SMTP-server.</translation>
     </message>
     <message id="Use this as Default Account">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Använd som standardkonto</translation>
     </message>
     <message id="Account Name">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kontonamn</translation>
     </message>
     <message id="My Email Address">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Min e-postadress</translation>
     </message>
     <message id="To: Email Address (multiple email addressees are separated by the ; symbol.)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Till: e-postadress (flera e-postmottagare avgränsas med tecknet ;.)</translation>
     </message>
     <message id="Email Message">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>E-postmeddelande</translation>
     </message>
     <message id="The settings listed below refer to your Selected Email Account only.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningarna nedan gäller endast det valda e-postkontot.</translation>
     </message>
     <message id="Server:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Server:</translation>
     </message>
     <message id="Port:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message id="You have entered an invalid SMTP Port.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Du har angett en ogiltig SMTP-port.</translation>
     </message>
     <message id="Do you wish to accept the default Port of 25?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du använda standardporten 25?</translation>
     </message>
     <message id="Logger Communications">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerkommunikation</translation>
     </message>
     <message id="Refresh">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdatera</translation>
     </message>
     <message id="Serial Device">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Serieenhet</translation>
     </message>
     <message id="To automatically determine which COM Port is correct for your PC, please connect a Logger via USB/RS232 and run the Automatic COM Port Detection Wizard from the Tools menu in PROGRAM_NAME.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Om du vill fastställa automatiskt vilken COM-port som är rätt för datorn ansluter du en logger via USB/RS232 och kör guiden för automatisk identifiering av COM-port från menyn Verktyg i PROGRAM_NAME.</translation>
     </message>
     <message id="Communications Speed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikationshastighet</translation>
     </message>
     <message id="Note: the Communications Speed does not apply to the V1-32 and V1-32E.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Obs! Kommunikationshastigheten gäller inte V1-32 och V1-32E.</translation>
     </message>
     <message id="General Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Allmänna inställningar</translation>
     </message>
     <message id="Paper Size:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pappersstorlek:</translation>
     </message>
     <message id="Currency Symbol:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Valutasymbol:</translation>
     </message>
     <message id="Type in your Currency Symbol or select from the drop-down list above.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv in valutasymbolen eller välj den i listrutan ovan.</translation>
     </message>
     <message id="decimal places">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>decimaler</translation>
     </message>
     <message id="Value Output Format:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Utdataformat för värden:</translation>
     </message>
     <message id="Note: the D3-600 is always shown with 2 decimal places.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Obs! D3-600 visas alltid med 2 decimaler.</translation>
     </message>
     <message id="Display &quot;Outlook&quot;-style Button and Information Bar">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Visa knapp- och informationsfält i &quot;Outlook&quot;-stil</translation>
     </message>
     <message id="Alarm if a Logger is overdue for return in the Database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Larma om en logger är försenad för retur enligt databasen</translation>
     </message>
     <message id="Check for an Update once every week">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sök efter uppdateringar en gång i veckan</translation>
     </message>
     <message id="Company Logo">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Företagets logotyp</translation>
     </message>
     <message id="This screen allows you to choose a logo to place on printouts.  This logo will also appear on the printed Dispatch Docket.&#13;&#10;&#13;&#10;Ensure that the logo you choose fits into the preview window.  (It must be smaller than 220 x 150.)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Här kan du välja en logotyp som visas på utskrifter.  Logotypen visas även på den utskrivna följesedeln.<byte value="xd"/>
+<byte value="xd"/>
+Kontrollera att logotypen du väljer får plats i förhandsgranskningsfönstret.  (Den måste vara mindre än 220 x 150.)</translation>
     </message>
     <message id="Use custom logo">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Använd egen logotyp</translation>
     </message>
     <message id="Preview">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Förhandsgranskning</translation>
     </message>
     <message id="Logger Setup">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerkonfiguration</translation>
     </message>
     <message id="Change">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra</translation>
     </message>
     <message id="Warning">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Varning</translation>
     </message>
     <message id="Only do this if you are ABSOLUTELY sure that no one is using Quorvane with this database.  Failure to heed this warning may lead to data loss.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gör detta endast om du är HELT säker på att ingen använder Quorvane med den här databasen.  Om du inte tar hänsyn till varningen kan data gå förlorade.</translation>
     </message>
     <message id="The button below will forcefully remove a lock on the database.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Knappen nedan tar bort ett lås på databasen med tvång.</translation>
     </message>
     <message id="Remove Lock">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort lås</translation>
     </message>
     <message id="Troubleshooting">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Felsökning</translation>
     </message>
     <message id="milliseconds">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>millisekunder</translation>
     </message>
     <message id="Communications Delay">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikationsfördröjning</translation>
     </message>
     <message id="Note: this delay applies to the VC6, VC6B and I6 only.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Obs! Fördröjningen gäller endast VC6, VC6B och I6.</translation>
     </message>
     <message id="Apply Calibration Correction to all downloaded data/opened files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tillämpa kalibreringskorrigering på alla hämtade data/öppnade filer</translation>
     </message>
     <message id="Voltage Optimisation Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar för spänningsoptimering</translation>
     </message>
     <message id="Target Voltage to Optimise for">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Målspänning för optimering</translation>
     </message>
     <message id="When Optimising, ignore recorded average Voltages of less than ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorera vid optimering registrerade medelspänningar som är lägre än </translation>
     </message>
     <message id="Default Voltage Optimisation Percentage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Standardprocentsats för spänningsoptimering</translation>
     </message>
     <message id="Automatic (the serial devices in their order)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Automatiskt (serieenheterna i ordning)</translation>
     </message>
     <message id="No serial device has this number.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen serieenhet har detta nummer.</translation>
     </message>
     <message id="Default Data File Directory">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Standardkatalog för datafiler</translation>
     </message>
     <message id="Quorvane only supports the use of Bitmap Images (.bmp) for the Company Logo.  Please select a Bitmap Image.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane stöder endast bitmappsbilder (.bmp) för företagets logotyp.  Välj en bitmappsbild.</translation>
     </message>
     <message id="File is not a valid bitmap.  Please choose another file.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Filen är inte en giltig bitmapp.  Välj en annan fil.</translation>
     </message>
     <message id="Choose custom logo">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Välj egen logotyp</translation>
     </message>
     <message id="Bitmap Files (*.bmp)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmappsfiler (*.bmp)</translation>
     </message>
     <message id="This action may result in data loss if the database is currently open by another user.  Are you sure you want to continue?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Den här åtgärden kan leda till dataförlust om databasen är öppen hos en annan användare.  Är du säker på att du vill fortsätta?</translation>
     </message>
     <message id="Database lock released successfully.  Would you like to open the database?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Databaslåset har tagits bort.  Vill du öppna databasen?</translation>
     </message>
     <message id="Database lock could not be released.  Please restart Quorvane and try again.  If the problem continues contact technical support.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Databaslåset kunde inte tas bort.  Starta om Quorvane och försök igen.  Om problemet kvarstår, kontakta teknisk support.</translation>
     </message>
     <message id="Graph Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Diagraminställningar</translation>
     </message>
     <message id="Hide values at graph-start when calculating Statistics">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj värden i diagrammets början vid beräkning av statistik</translation>
     </message>
     <message id="Automatically scale graph to fit">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skala diagrammet automatiskt för att passa</translation>
     </message>
     <message id="Number of extra data points to remove">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Antal extra datapunkter att ta bort</translation>
     </message>
     <message id="Number of data points to ignore">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Antal datapunkter att ignorera</translation>
     </message>
     <message id="Note: enabling this option disables the Current/Voltage Range options.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Obs! Om alternativet aktiveras inaktiveras alternativen för ström-/spänningsområde.</translation>
     </message>
     <message id="Automatically process values after reading data from a Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeta värden automatiskt efter läsning av data från en logger</translation>
     </message>
     <message id="Add a comment with the text below to any values outside the Tolerance band">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till en kommentar med texten nedan till alla värden utanför toleransbandet</translation>
     </message>
     <message id="Print Yellow EN50160 Region">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut gult EN50160-område</translation>
     </message>
     <message id="Display Yellow EN50160 Region">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Visa gult EN50160-område</translation>
     </message>
     <message id="EN50160 Region Value Settings (% of Nominal):">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Värdeinställningar för EN50160-område (% av nominellt värde):</translation>
     </message>
     <message id="Default Data Display">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Standardvisning av data</translation>
     </message>
     <message id="Checked items are displayed by default when displaying Graphs.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Markerade objekt visas som standard när diagram visas.</translation>
     </message>
     <message id="Channel %1:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal %1:</translation>
     </message>
     <message id="Tolerance Bands">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Toleransband</translation>
     </message>
     <message id="First Graph Marker">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Första diagrammarkören</translation>
     </message>
     <message id="Second Graph Marker">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Andra diagrammarkören</translation>
     </message>
     <message id="Graph Comments">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramkommentarer</translation>
     </message>
     <message id="Power / Energy Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar för effekt/energi</translation>
     </message>
     <message id="Default Power Factor">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Standardeffektfaktor</translation>
     </message>
     <message id="Default Cost per kWh">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Standardkostnad per kWh</translation>
     </message>
     <message id="Note: the Currency Symbol is defined in General Settings.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Obs! Valutasymbolen anges under Allmänna inställningar.</translation>
     </message>
     <message id="Default Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Standardspänning</translation>
     </message>
     <message id="Note: this voltage applies to the I1, I3, I3R, I3N and I6, which measure no voltage.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Obs! Spänningen gäller I1, I3, I3R, I3N och I6, som inte mäter spänning.</translation>
     </message>
     <message id="Graph Colour Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar för diagramfärger</translation>
     </message>
     <message id="Custom...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassad...</translation>
     </message>
     <message id="Min. Voltage/Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Min. spänning/ström</translation>
     </message>
     <message id="Avg. Voltage/Current ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Medelspänning/-ström </translation>
     </message>
     <message id="Max. Voltage/Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Max. spänning/ström</translation>
     </message>
     <message id="Custom">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassad</translation>
     </message>
     <message id="Note: Range options are disabled if 'Automatically scale graph to fit' option is set.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Obs! Områdesalternativen är inaktiverade om alternativet &apos;Skala diagrammet automatiskt för att passa&apos; är valt.</translation>
     </message>
     <message id="Upper Tolerance">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Övre tolerans</translation>
     </message>
     <message id="Lower Tolerance">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nedre tolerans</translation>
     </message>
     <message id="AC Voltage Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar för växelspänning</translation>
     </message>
     <message id="Nominal Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nominell spänning</translation>
     </message>
     <message id="Single Phase / Phase to Neutral">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enfas / fas–neutral</translation>
     </message>
     <message id="AC Current Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar för växelström</translation>
     </message>
     <message id="Nominal Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nominell ström</translation>
     </message>
     <message id="Disregard current values below ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bortse från strömvärden under </translation>
     </message>
     <message id="% of Measurement Scale">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>% av mätområdet</translation>
     </message>
     <message id="Any values (before Calibration Correction) below the threshold percentage above will be set to 0A.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Alla värden (före kalibreringskorrigering) under tröskelprocentsatsen ovan sätts till 0A.</translation>
     </message>
     <message id="DC Voltage Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar för likspänning</translation>
     </message>
     <message id="To start using Quorvane click on the 'Exit' button.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Klicka på knappen &apos;Avsluta&apos; för att börja använda Quorvane.</translation>
     </message>
     <message id="Show these tips every time Quorvane starts">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Visa de här tipsen varje gång Quorvane startar</translation>
     </message>
     <message id="New Tip">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nytt tips</translation>
     </message>
     <message id="Tip">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tips</translation>
     </message>
     <message id="Your Version:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Din version:</translation>
     </message>
     <message id="Latest Version:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Senaste version:</translation>
     </message>
     <message id="Downloaded:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hämtat:</translation>
     </message>
     <message id="Remaining:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Återstår:</translation>
     </message>
     <message id="Transfer Rate:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Överföringshastighet:</translation>
     </message>
     <message id="Released on">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Utgiven den</translation>
     </message>
     <message id="Please wait while Quorvane checks for an updated version!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vänta medan Quorvane söker efter en uppdaterad version!</translation>
     </message>
     <message id="Please Wait...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vänta...</translation>
     </message>
     <message id="Transfer ended with code">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Överföringen avslutades med kod</translation>
     </message>
     <message id="Error: %s">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fel: %s</translation>
     </message>
     <message id="A Read Timeout has occurred while downloading the Update.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tidsgränsen för läsning överskreds när uppdateringen hämtades.</translation>
     </message>
     <message id="An Error occurred while checking for the Quorvane Web Update.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ett fel uppstod vid sökning efter webbuppdatering av Quorvane.</translation>
     </message>
     <message id="Would you like to visit the Varilog website?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du besöka Varilogs webbplats?</translation>
     </message>
     <message id="A new version of Quorvane is available!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>En ny version av Quorvane finns tillgänglig!</translation>
     </message>
     <message id="Your Quorvane is up-to-date!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Din Quorvane är uppdaterad!</translation>
     </message>
     <message id="Complete update file was not downloaded">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hela uppdateringsfilen hämtades inte</translation>
     </message>
     <message id="Download Complete!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hämtningen är klar!</translation>
     </message>
     <message id="An Error occurred while saving the Update File to your computer.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ett fel uppstod när uppdateringsfilen sparades på datorn.</translation>
     </message>
     <message id="An error occurred while checking the contents of the Update.  Please try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ett fel uppstod när innehållet i uppdateringen kontrollerades.  Försök igen.</translation>
     </message>
     <message id="The downloaded update could not be verified and has been deleted.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Den hämtade uppdateringen kunde inte verifieras och har tagits bort.</translation>
     </message>
     <message id="Your Quorvane Update is downloaded!  Please click on ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane-uppdateringen har hämtats!  Klicka på </translation>
     </message>
     <message id=" to install this new update.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> för att installera den nya uppdateringen.</translation>
     </message>
     <message id="Quorvane needs to shut itself down so it can apply the Update.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane måste stängas av för att kunna installera uppdateringen.</translation>
     </message>
     <message id="Would you like to continue with the Update?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du fortsätta med uppdateringen?</translation>
     </message>
     <message id="The Update will now be installed.  Once the Update has finished, please start Quorvane again as normal.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdateringen installeras nu.  När uppdateringen är klar startar du Quorvane igen som vanligt.</translation>
     </message>
     <message id="in">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>på</translation>
     </message>
     <message id=" KB/s">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> KB/s</translation>
     </message>
     <message id="You must open at least one File for comparison before you can Print or Preview.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Du måste öppna minst en fil för jämförelse innan du kan skriva ut eller förhandsgranska.</translation>
     </message>
     <message id="Reporting">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporter</translation>
     </message>
     <message id="Black">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Svart</translation>
     </message>
     <message id="Maroon">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rödbrun</translation>
     </message>
     <message id="Green">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Grön</translation>
     </message>
     <message id="Olive">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Olivgrön</translation>
     </message>
     <message id="Navy">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Marinblå</translation>
     </message>
     <message id="Purple">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lila</translation>
     </message>
     <message id="Teal">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Blågrön</translation>
     </message>
     <message id="Gray">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Grå</translation>
     </message>
     <message id="Silver">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Silver</translation>
     </message>
     <message id="Red">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Röd</translation>
     </message>
     <message id="Lime">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Limegrön</translation>
     </message>
     <message id="Yellow">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gul</translation>
     </message>
     <message id="Blue">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Blå</translation>
     </message>
     <message id="Fuchsia">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fuchsia</translation>
     </message>
     <message id="Aqua">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Akvamarin</translation>
     </message>
     <message id="White">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vit</translation>
     </message>
     <message id="Money Green">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Pengagrön</translation>
     </message>
     <message id="Sky Blue">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Himmelsblå</translation>
     </message>
     <message id="Cream">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gräddvit</translation>
     </message>
     <message id="Medium Gray">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mellangrå</translation>
     </message>
     <message id="Orange">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message id="Brown">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Brun</translation>
     </message>
     <message id="Scroll Bar">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rullningslist</translation>
     </message>
     <message id="Background">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bakgrund</translation>
     </message>
     <message id="Active Caption">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv namnlist</translation>
     </message>
     <message id="Inactive Caption">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv namnlist</translation>
     </message>
     <message id="Menu">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Meny</translation>
     </message>
     <message id="Window">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fönster</translation>
     </message>
     <message id="Window Frame">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fönsterram</translation>
     </message>
     <message id="Menu Text">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Menytext</translation>
     </message>
     <message id="Window Text">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fönstertext</translation>
     </message>
     <message id="Caption Text">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Namnlistens text</translation>
     </message>
     <message id="Active Border">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv kantlinje</translation>
     </message>
     <message id="Inactive Border">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv kantlinje</translation>
     </message>
     <message id="Application Workspace">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Programarbetsyta</translation>
     </message>
     <message id="Highlight">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Markering</translation>
     </message>
     <message id="Highlight Text">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Markerad text</translation>
     </message>
     <message id="Button Face">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Knappyta</translation>
     </message>
     <message id="Button Shadow">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Knappskugga</translation>
     </message>
     <message id="Gray Text">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Grå text</translation>
     </message>
     <message id="Button Text">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Knapptext</translation>
     </message>
     <message id="Inactive Caption Text">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Text i inaktiv namnlist</translation>
     </message>
     <message id="Button Highlight">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Knappmarkering</translation>
     </message>
     <message id="3D Dark Shadow">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>3D mörk skugga</translation>
     </message>
     <message id="3D Light">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>3D ljus</translation>
     </message>
     <message id="Info Text">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Informationstext</translation>
     </message>
     <message id="Info Background">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Informationsbakgrund</translation>
     </message>
     <message id="Hot Light">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv hovring</translation>
     </message>
     <message id="Gradient Active Caption">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Toning aktiv namnlist</translation>
     </message>
     <message id="Gradient Inactive Caption">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Toning inaktiv namnlist</translation>
     </message>
     <message id="Menu Highlight">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Menymarkering</translation>
     </message>
     <message id="Menu Bar">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Menyfält</translation>
     </message>
     <message id="Anomalous Value">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Avvikande värde</translation>
     </message>
     <message id="Quorvane Data File">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane-datafil</translation>
     </message>
     <message id="Quorvane Data File Enclosed.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane-datafil bifogas.</translation>
     </message>
     <message id="Channel %1/%2">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal %1/%2</translation>
     </message>
     <message id="Logger Setup Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Loggerns konfigurationsdatum</translation>
     </message>
     <message id="First Event Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Datum för första händelsen</translation>
     </message>
     <message id="Last Event Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Datum för sista händelsen</translation>
     </message>
     <message id="Ref">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ref</translation>
     </message>
     <message id="The connected unit is an Pellmor Varilog ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Den anslutna enheten är en Pellmor Varilog </translation>
     </message>
     <message id=", which cannot be used with this version of Quorvane.  ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>, som inte kan användas med den här versionen av Quorvane.  </translation>
     </message>
     <message id="Please contact Pellmor Ltd. to obtain V2.5.3 of Quorvane, which is compatible with the ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakta Pellmor Ltd. för att få V2.5.3 av Quorvane, som är kompatibel med </translation>
     </message>
     <message id="Please ensure that you are using the latest version of Quorvane.  If upgrading does not fix the issue, please contact Pellmor Ltd. for more information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollera att du använder den senaste versionen av Quorvane.  Om en uppgradering inte löser problemet, kontakta Pellmor Ltd. för mer information.</translation>
     </message>
     <message id="L">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message id="E/G">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>E/G</translation>
     </message>
     <message id="0-1000A">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>0-1000A</translation>
     </message>
     <message id="0-2000A">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>0-2000A</translation>
     </message>
     <message id="0-3000A">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>0-3000A</translation>
     </message>
     <message id="0-300A">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>0-300A</translation>
     </message>
     <message id="Start on plug-in, stop when full">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Starta vid inkoppling, stoppa när minnet är fullt</translation>
     </message>
     <message id="Start on plug-in, wrap around">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Starta vid inkoppling, skriv över cykliskt</translation>
     </message>
     <message id="In Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inlämningsdatum</translation>
     </message>
     <message id="Due Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Förfallodatum</translation>
     </message>
     <message id="Reminder">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Påminnelse</translation>
     </message>
     <message id="Hidden DB Location">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dold databasplats</translation>
     </message>
     <message id="Open case &amp; plug Logger into socket.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna höljet &amp; koppla in loggern i uttaget.</translation>
     </message>
     <message id="Red light will come on, leave to record.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Den röda lampan tänds, låt loggern registrera.</translation>
     </message>
     <message id="When green light shows remove from socket.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>När den gröna lampan lyser, ta ut loggern ur uttaget.</translation>
     </message>
     <message id="Place Logger in its packaging.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg loggern i förpackningen.</translation>
     </message>
     <message id="Telephone this number.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ring det här numret.</translation>
     </message>
     <message id="Alarm">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Larm</translation>
     </message>
     <message id="Cal. Value 1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kal.-värde 1</translation>
     </message>
     <message id="Cal. Value 2">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kal.-värde 2</translation>
     </message>
     <message id="Cal. Value 3">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kal.-värde 3</translation>
     </message>
     <message id="Cal. Value 4">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kal.-värde 4</translation>
     </message>
     <message id="Cal. Value 5">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kal.-värde 5</translation>
     </message>
     <message id="Cal. Value 6">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kal.-värde 6</translation>
     </message>
     <message id="Copy">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera</translation>
     </message>
     <message id="Copy to Clipboard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera till Urklipp</translation>
     </message>
     <message id="Print Docket">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut följesedel</translation>
     </message>
     <message id="Erase this Record">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Radera den här posten</translation>
     </message>
     <message id="Print Selected Item">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut markerat objekt</translation>
     </message>
     <message id="Preview Selected Item">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Förhandsgranska markerat objekt</translation>
     </message>
     <message id="Details">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Detaljer</translation>
     </message>
     <message id="Display details for the selected database record.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Visa detaljer för den markerade databasposten.</translation>
     </message>
     <message id="Search for a database record.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sök efter en databaspost.</translation>
     </message>
     <message id="Erase the currently selected database record.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Radera den markerade databasposten.</translation>
     </message>
     <message id="Database Wizard - Welcome">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Databasguiden - Välkommen</translation>
     </message>
     <message id="Database Wizard - Locate existing database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Databasguiden - Hitta befintlig databas</translation>
     </message>
     <message id="Database Wizard - Create new database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Databasguiden - Skapa ny databas</translation>
     </message>
     <message id="Database Wizard - Create sample database">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Databasguiden - Skapa exempeldatabas</translation>
     </message>
     <message id="Database Wizard - Finished!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Databasguiden - Klart!</translation>
     </message>
     <message id="Print Test">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Testutskrift</translation>
     </message>
     <message id="Restore Defaults">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ standardvärden</translation>
     </message>
     <message id="Not Calibrated">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inte kalibrerad</translation>
     </message>
     <message id="Not Present">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Finns inte</translation>
     </message>
     <message id="Failed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Misslyckades</translation>
     </message>
     <message id="Aborted">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Avbruten</translation>
     </message>
     <message id="A Timeout error has occurred while Reading Data from the Logger.  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tidsgränsen överskreds när data lästes från loggern.  Kontrollera anslutningen och försök igen.  Kontrollera också att du inte kör någon synkroniseringsprogramvara för handdator eller mobiltelefon, till exempel ActiveSync, HotSync eller TrueSync.</translation>
     </message>
     <message id="No Data has been received from the Logger.  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inga data har tagits emot från loggern.  Kontrollera anslutningen och försök igen.  Kontrollera också att du inte kör någon synkroniseringsprogramvara för handdator eller mobiltelefon, till exempel ActiveSync, HotSync eller TrueSync.</translation>
     </message>
     <message id="An error has occurred while Reading Data from the Logger.  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ett fel uppstod när data lästes från loggern.  Kontrollera anslutningen och försök igen.  Kontrollera också att du inte kör någon synkroniseringsprogramvara för handdator eller mobiltelefon, till exempel ActiveSync, HotSync eller TrueSync.</translation>
     </message>
     <message id="A Communications problem (Line Error) has been detected!  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ett kommunikationsproblem (linjefel) har upptäckts!  Kontrollera anslutningen och försök igen.  Kontrollera också att du inte kör någon synkroniseringsprogramvara för handdator eller mobiltelefon, till exempel ActiveSync, HotSync eller TrueSync.</translation>
     </message>
     <message id="The system has failed to verify the setup of the Logger.  Please check connections and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Systemet kunde inte verifiera loggerns inställningar.  Kontrollera anslutningarna och försök igen.  Kontrollera också att du inte kör någon synkroniseringsprogramvara för handdator eller mobiltelefon, till exempel ActiveSync, HotSync eller TrueSync.</translation>
     </message>
     <message id="Write">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv</translation>
     </message>
     <message id="Write setup to Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv inställningar till loggern</translation>
     </message>
     <message id="Read">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Läs</translation>
     </message>
     <message id="Read setup from Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Läs inställningar från loggern</translation>
     </message>
     <message id="Clear">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa</translation>
     </message>
     <message id="Clear all fields">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa alla fält</translation>
     </message>
     <message id="Check the Battery Life of the Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollera loggerns batteritid</translation>
     </message>
     <message id="Display the Options Dialog">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Visa dialogrutan Alternativ</translation>
     </message>
     <message id="Exit Setup">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Avsluta konfigurationen</translation>
     </message>
     <message id="Setup Date">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsdatum</translation>
     </message>
     <message id="Last Operation">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Senaste åtgärd</translation>
     </message>
     <message id="Channels">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kanaler</translation>
     </message>
     <message id="Voltage and Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Spänning och ström</translation>
     </message>
     <message id="The Power information is only available when viewing data from an:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Effektinformationen är bara tillgänglig när du visar data från en:</translation>
     </message>
     <message id="The Energy information is only available when viewing data from an:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Energiinformationen är bara tillgänglig när du visar data från en:</translation>
     </message>
     <message id="Lowest Recorded Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lägsta registrerade spänning</translation>
     </message>
     <message id="Lowest Recorded Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lägsta registrerade ström</translation>
     </message>
     <message id="Overall Average Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Totalt medelvärde för ström</translation>
     </message>
     <message id="Highest Recorded Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Högsta registrerade spänning</translation>
     </message>
     <message id="Highest Recorded Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Högsta registrerade ström</translation>
     </message>
     <message id="Length of Logging Period">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Registreringsperiodens längd</translation>
     </message>
     <message id="Number of Interruptions">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Antal avbrott</translation>
     </message>
     <message id="Minimum Duration of Interruption">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kortaste avbrottstid</translation>
     </message>
     <message id="Average Duration of Interruption">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Genomsnittlig avbrottstid</translation>
     </message>
     <message id="Maximum Duration of Interruption">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Längsta avbrottstid</translation>
     </message>
     <message id="Time to First Interruption">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tid till första avbrottet</translation>
     </message>
     <message id="Average Time between Interruptions (from First Event Date)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Genomsnittlig tid mellan avbrott (från datum för första händelsen)</translation>
     </message>
     <message id="Average Interruptions per Week">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Genomsnittligt antal avbrott per vecka</translation>
     </message>
     <message id="Average Interruptions per Month">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Genomsnittligt antal avbrott per månad</translation>
     </message>
     <message id="Number of Interruptions beginning during day-time (06:00 - 17:59)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Antal avbrott som började dagtid (06:00 - 17:59)</translation>
     </message>
     <message id="Number of Interruptions beginning during night-time (18:00 - 05:59)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Antal avbrott som började nattetid (18:00 - 05:59)</translation>
     </message>
     <message id="Percentage Time On">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Procentuell tid på</translation>
     </message>
     <message id="kW">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>kW</translation>
     </message>
     <message id="kWh">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>kWh</translation>
     </message>
     <message id="Energy (Channel ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Energi (kanal </translation>
     </message>
     <message id="Power (Channel ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Effekt (kanal </translation>
     </message>
     <message id=" x V)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation> x V)</translation>
     </message>
     <message id="Unit ID 2">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Enhets-ID 2</translation>
     </message>
     <message id="Estimated Voltage used for Power/Energy Calculations">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Uppskattad spänning som används för effekt-/energiberäkningar</translation>
     </message>
     <message id="Estimated Power Factor used for Power/Energy Calculations">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Uppskattad effektfaktor som används för effekt-/energiberäkningar</translation>
     </message>
     <message id="Estimated Cost/kWh used for Energy Cost Calculations">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Uppskattad kostnad/kWh som används för beräkning av energikostnad</translation>
     </message>
     <message id="Total Energy Consumption">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Total energiförbrukning</translation>
     </message>
     <message id="Total Cost">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Total kostnad</translation>
     </message>
     <message id="Phase to Phase ">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fas–fas </translation>
     </message>
     <message id="Show Legend">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Visa förklaring</translation>
     </message>
     <message id="Top">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Överst</translation>
     </message>
     <message id="Bottom">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nederst</translation>
     </message>
     <message id="Left">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vänster</translation>
     </message>
     <message id="Right">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Höger</translation>
     </message>
     <message id="Min">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message id="Avg">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Medel</translation>
     </message>
     <message id="Max">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message id="Cursor">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Markör</translation>
     </message>
     <message id="Refresh Power Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdatera effektdiagram</translation>
     </message>
     <message id="Avg Cost/Hour">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Medelkostnad/timme</translation>
     </message>
     <message id="Refresh Energy Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdatera energidiagram</translation>
     </message>
     <message id="Data Graphs">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Datadiagram</translation>
     </message>
     <message id="Power">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Effekt</translation>
     </message>
     <message id="Energy">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Energi</translation>
     </message>
     <message id="Data Statistics">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Datastatistik</translation>
     </message>
     <message id="Voltage Unbalance">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Spänningsobalans</translation>
     </message>
     <message id="Voltage Optimisation">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Spänningsoptimering</translation>
     </message>
     <message id="- Varilog Three Phase Voltage Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>- Varilog trefas spänningslogger</translation>
     </message>
     <message id="- Varilog Six Channel Logger (voltage unit)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>- Varilog sexkanalslogger (spänningsenhet)</translation>
     </message>
     <message id="- Varilog Three Phase Voltage and Current Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>- Varilog trefas spännings- och strömlogger</translation>
     </message>
     <message id="- Varilog Voltage and Current Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>- Varilog spännings- och strömlogger</translation>
     </message>
     <message id="- Varilog Three Phase Current Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>- Varilog trefas strömlogger</translation>
     </message>
     <message id="- Varilog Six Channel Logger">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>- Varilog sexkanalslogger</translation>
     </message>
     <message id="Quorvane Current/Time Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane ström/tid-diagram</translation>
     </message>
     <message id="Quorvane Voltage and Current/Time Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane spännings- och ström/tid-diagram</translation>
     </message>
     <message id="V or A">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>V eller A</translation>
     </message>
     <message id="Display Voltage Unbalance (Exact)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Visa spänningsobalans (exakt)</translation>
     </message>
     <message id="Display Voltage Unbalance (Simple)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Visa spänningsobalans (förenklad)</translation>
     </message>
     <message id="Display Voltage Unbalance (Exact and Simple)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Visa spänningsobalans (exakt och förenklad)</translation>
     </message>
     <message id="Voltage Unbalance (Simple)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Spänningsobalans (förenklad)</translation>
     </message>
     <message id="Frequency:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvens:</translation>
     </message>
     <message id="Status:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message id="Sent:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skickad:</translation>
     </message>
     <message id="Due/In:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Förfallo-/inlämningsdatum:</translation>
     </message>
     <message id="Reminder:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Påminnelse:</translation>
     </message>
     <message id="Readings within 2% Voltage Unbalance (Exact Method):">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mätvärden med spänningsobalans inom 2% (exakt metod):</translation>
     </message>
     <message id="Readings outside 2% Voltage Unbalance (Exact Method):">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Mätvärden med spänningsobalans över 2% (exakt metod):</translation>
     </message>
     <message id="Cost/kWh:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kostnad/kWh:</translation>
     </message>
     <message id="Total Consumption:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Total förbrukning:</translation>
     </message>
     <message id="Total Cost:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Total kostnad:</translation>
     </message>
     <message id="L1 -&gt; L2">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>L1 -&gt; L2</translation>
     </message>
     <message id="L2 -&gt; L3">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>L2 -&gt; L3</translation>
     </message>
     <message id="L3 -&gt; L1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>L3 -&gt; L1</translation>
     </message>
     <message id="Reports">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporter</translation>
     </message>
     <message id="Reports...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporter...</translation>
     </message>
     <message id="Preview Voltage/Time Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Förhandsgranska spänning/tid-diagram</translation>
     </message>
     <message id="Preview Statistics">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Förhandsgranska statistik</translation>
     </message>
     <message id="Preview All in One Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Förhandsgranska allt-i-ett-sammanfattning</translation>
     </message>
     <message id="Preview Data List">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Förhandsgranska datalista</translation>
     </message>
     <message id="Preview Duration">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Förhandsgranska varaktighet</translation>
     </message>
     <message id="Preview Database Summary">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Förhandsgranska databassammanfattning</translation>
     </message>
     <message id="Preview Database Docket">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Förhandsgranska databasens följesedel</translation>
     </message>
     <message id="Preview Calibration Manager Report">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Förhandsgranska kalibreringshanterarens rapport</translation>
     </message>
     <message id="Preview Voltage Unbalance Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Förhandsgranska diagram över spänningsobalans</translation>
     </message>
     <message id="Preview Power Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Förhandsgranska effektdiagram</translation>
     </message>
     <message id="Preview Energy Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Förhandsgranska energidiagram</translation>
     </message>
     <message id="Preview Current/Time Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Förhandsgranska ström/tid-diagram</translation>
     </message>
     <message id="Preview Voltage and Current/Time Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Förhandsgranska spännings- och ström/tid-diagram</translation>
     </message>
     <message id="Print Selected">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut markerade</translation>
     </message>
     <message id="Preview Selected">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Förhandsgranska markerade</translation>
     </message>
     <message id="Preview Selected Items">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Förhandsgranska markerade objekt</translation>
     </message>
     <message id="Print the time graph and statistics on one page">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut tidsdiagrammet och statistiken på en sida</translation>
     </message>
     <message id="Print the duration list">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut varaktighetslistan</translation>
     </message>
     <message id="Print the Unbalance Graph (Available on selected Loggers only)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut obalansdiagrammet (endast tillgängligt för vissa loggrar)</translation>
     </message>
     <message id="Print the Power Graph (Available on selected Loggers only)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut effektdiagrammet (endast tillgängligt för vissa loggrar)</translation>
     </message>
     <message id="Print the Energy Graph (Available on selected Loggers only)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut energidiagrammet (endast tillgängligt för vissa loggrar)</translation>
     </message>
     <message id="Go to First Page">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gå till första sidan</translation>
     </message>
     <message id="Go to Previous Page">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gå till föregående sida</translation>
     </message>
     <message id="Go to Next Page">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gå till nästa sida</translation>
     </message>
     <message id="Go to Last Page">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gå till sista sidan</translation>
     </message>
     <message id="Go to Page...">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gå till sida...</translation>
     </message>
     <message id="Zoom 100%">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom 100%</translation>
     </message>
     <message id="Zoom to Width">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma till sidbredd</translation>
     </message>
     <message id="Save As">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Spara som</translation>
     </message>
     <message id="Save as PDF">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Spara som PDF</translation>
     </message>
     <message id="Tel:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tfn:</translation>
     </message>
     <message id="Fax:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fax:</translation>
     </message>
     <message id="Email:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>E-post:</translation>
     </message>
     <message id="Web:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Webb:</translation>
     </message>
     <message id="You are currently using an Quorvane Sample Database.  Would you like to select another Database instead?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Du använder för närvarande en exempeldatabas för Quorvane.  Vill du välja en annan databas i stället?</translation>
     </message>
     <message id="You are currently using an Archived Quorvane Database.  Would you like to select another Database instead?">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Du använder för närvarande en arkiverad Quorvane-databas.  Vill du välja en annan databas i stället?</translation>
     </message>
     <message id="The selected file comes from an older Logger model, which this version of Quorvane cannot use.  An older version of Quorvane, available from Pellmor Ltd., reads it.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Den valda filen kommer från en äldre loggermodell som den här versionen av Quorvane inte kan använda.  En äldre version av Quorvane, som finns hos Pellmor Ltd., kan läsa den.</translation>
     </message>
     <message id="The selected file is not from an Pellmor Logger and cannot be used with Quorvane.  Please contact your local distributor or Pellmor Ltd. for more information.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Den valda filen kommer inte från en Pellmor-logger och kan inte användas med Quorvane.  Kontakta din lokala återförsäljare eller Pellmor Ltd. för mer information.</translation>
     </message>
     <message id="Your Email Options have not been configured for this account.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>E-postalternativen har inte konfigurerats för det här kontot.</translation>
     </message>
     <message id="PC Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Datorinställningar</translation>
     </message>
     <message id="Loggers">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Loggrar</translation>
     </message>
     <message id="Selected Email Account">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Valt e-postkonto</translation>
     </message>
     <message id="SMTP Server Details">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Uppgifter om SMTP-server</translation>
     </message>
     <message id="COM Port Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar för COM-port</translation>
     </message>
     <message id="Logger Download Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar för hämtning från logger</translation>
     </message>
     <message id="Default Averaging Period">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Standardmedelvärdesperiod</translation>
     </message>
     <message id="Database File">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Databasfil</translation>
     </message>
     <message id="Remove Database Lock">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort databaslås</translation>
     </message>
     <message id="Communications Delay for 6-Channel Loggers">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikationsfördröjning för 6-kanalsloggrar</translation>
     </message>
     <message id="Calibration Correction">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringskorrigering</translation>
     </message>
     <message id="Voltage/Current &gt; Tolerance">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Spänning/ström &gt; tolerans</translation>
     </message>
     <message id="Voltage/Current &lt; Tolerance">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Spänning/ström &lt; tolerans</translation>
     </message>
     <message id="Tolerance Lines">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Toleranslinjer</translation>
     </message>
     <message id="Average Voltage/Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Medelspänning/-ström</translation>
     </message>
     <message id="Nominal Voltage/Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nominell spänning/ström</translation>
     </message>
     <message id="Marker Line on Graph">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Markörlinje i diagrammet</translation>
     </message>
     <message id="Out of Tolerance value processing">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbetning av värden utanför toleransen</translation>
     </message>
     <message id="EN50160 Graph Region">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>EN50160-område i diagrammet</translation>
     </message>
     <message id="Graph Items">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramobjekt</translation>
     </message>
     <message id="Default Voltage for Power/Energy with no Voltage measurement">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Standardspänning för effekt/energi utan spänningsmätning</translation>
     </message>
     <message id="Graph Information/Marker Colours">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Färger för diagraminformation/markörer</translation>
     </message>
     <message id="Graph Channel Colours">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Färger för diagramkanaler</translation>
     </message>
     <message id="Y Axis Upper Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Y-axelns övre spänning</translation>
     </message>
     <message id="Y Axis Lower Voltage">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Y-axelns nedre spänning</translation>
     </message>
     <message id="Y Axis Upper Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Y-axelns övre ström</translation>
     </message>
     <message id="Y Axis Lower Current">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Y-axelns nedre ström</translation>
     </message>
     <message id="Current Default 2">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ström standard 2</translation>
     </message>
     <message id="Current Default 1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ström standard 1</translation>
     </message>
     <message id="Voltage Default 2">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Spänning standard 2</translation>
     </message>
     <message id="Voltage Default 1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Spänning standard 1</translation>
     </message>
     <message id="Single Phase / Phase to Neutral Voltage Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Spänningsinställningar enfas / fas–neutral</translation>
     </message>
     <message id="Phase to Phase Voltage Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Spänningsinställningar fas–fas</translation>
     </message>
     <message id="Voltage Range">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Spänningsområde</translation>
     </message>
     <message id="Minimum Voltage Value">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Minsta spänningsvärde</translation>
     </message>
     <message id="Ignore V less than">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorera V mindre än</translation>
     </message>
     <message id="Current Settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar för ström</translation>
     </message>
     <message id="Minimum Current Value">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Minsta strömvärde</translation>
     </message>
     <message id="Ignore Current less than">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorera ström mindre än</translation>
     </message>
     <message id="VC6 and VC6B">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>VC6 och VC6B</translation>
     </message>
     <message id="Ignore Voltage less than">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorera spänning mindre än</translation>
     </message>
     <message id="Quormax allows you to easily compare (on one screen) different data files. Using the Compare Multiple Graphs function, you can check for related problems or display several phases on the same screen!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Med Quormax kan du enkelt jämföra olika datafiler (på en skärm). Med funktionen Jämför flera diagram kan du leta efter relaterade problem eller visa flera faser på samma skärm!</translation>
     </message>
     <message id="The Print Preview facility with Quormax lets you see each of your Printouts before you print - making sure that the printout is how you want it!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Med förhandsgranskningen i Quormax kan du se varje utskrift innan du skriver ut – så att utskriften blir precis som du vill ha den!</translation>
     </message>
     <message id="Save as Acrobat PDF and more!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Spara som Acrobat PDF med mera!</translation>
     </message>
     <message id="By clicking 'Save Report' button on the Print Preview window, you can export to Acrobat PDF, RTF (Microsoft Word compatible) and more with Quormax!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Genom att klicka på knappen &apos;Spara rapport&apos; i förhandsgranskningsfönstret kan du med Quormax exportera till Acrobat PDF, RTF (kompatibelt med Microsoft Word) med mera!</translation>
     </message>
     <message id="Record the Calibration Dates of Loggers">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Registrera loggrarnas kalibreringsdatum</translation>
     </message>
     <message id="Quormax has a Calibration Manager that records the dates for recalibration of loggers. A printable list lets you keep on top of your paperwork and the simple alarm feature lets you know when a logger is due for calibration.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quormax har en kalibreringshanterare som registrerar datum för omkalibrering av loggrar. Med en utskrivbar lista har du koll på pappersarbetet, och den enkla larmfunktionen talar om när en logger behöver kalibreras.</translation>
     </message>
     <message id="Email Data Files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skicka datafiler med e-post</translation>
     </message>
     <message id="Want to share data file with a colleague?  With Quormax, just click on the Email button to send the file along with your own custom message!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du dela en datafil med en kollega?  Med Quormax klickar du bara på knappen E-post för att skicka filen tillsammans med ditt eget meddelande!</translation>
     </message>
     <message id="Feature Request">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Önskemål om funktion</translation>
     </message>
     <message id="If you have a feature you'd like to see in Quorvane please click on the Feature Request button and let us know what you'd like. Most Customer Requests are included in Quorvane!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Om det finns en funktion du vill se i Quorvane, klicka på knappen Önskemål om funktion och berätta vad du önskar. De flesta kundönskemål tas med i Quorvane!</translation>
     </message>
     <message id="Enhanced Support for Quorvane">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Utökad support för Quorvane</translation>
     </message>
     <message id="If you encounter any problems with Quorvane please click on the Support Information option in the Help menu.  You can automatically email information about any issues to our Support team!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Om du får problem med Quorvane, klicka på alternativet Supportinformation på menyn Hjälp.  Du kan automatiskt skicka information om eventuella problem med e-post till vårt supportteam!</translation>
     </message>
     <message id="View Interruption Logger Data">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Visa data från avbrottsloggern</translation>
     </message>
     <message id="Quorvane now lets you view data files from the IL720 Interruption Logger - no more need for a separate program and Logger database!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Med Quorvane kan du nu visa datafiler från avbrottsloggern IL720 – du behöver inte längre ett separat program och en separat loggerdatabas!</translation>
     </message>
     <message id="Database Alarm">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Databaslarm</translation>
     </message>
     <message id="The new Database Alarm feature indicates to you automatically if a Logger is overdue for return from a customer.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Den nya funktionen Databaslarm talar automatiskt om för dig när en logger är försenad för retur från en kund.</translation>
     </message>
     <message id="Click on Web Update to make sure your Quorvane is up to date - making sure you're not missing out on any new Quorvane features or problem fixes!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Klicka på Webbuppdatering för att se till att din Quorvane är uppdaterad – så att du inte går miste om nya funktioner eller felkorrigeringar i Quorvane!</translation>
     </message>
     <message id="Update Now!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdatera nu!</translation>
     </message>
     <message id="Update Later">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdatera senare</translation>
     </message>
     <message id="Install Update Now!">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Installera uppdateringen nu!</translation>
     </message>
     <message id="Cancel Update">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt uppdatering</translation>
     </message>
     <message id="Lavg">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lavg</translation>
     </message>
     <message id="Compare Multiple Graphs">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Jämför flera diagram</translation>
     </message>
     <message id="  Opened Files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>  Öppnade filer</translation>
     </message>
     <message id="Open Files for Comparison">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna filer för jämförelse</translation>
     </message>
     <message id="Close Highlighted File">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng markerad fil</translation>
     </message>
     <message id="Close All Files">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng alla filer</translation>
     </message>
     <message id="  Details">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>  Detaljer</translation>
     </message>
     <message id="Phone No:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonnr:</translation>
     </message>
     <message id="Ref No:">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ref.nr:</translation>
     </message>
     <message id="You have already opened the maximum number of 6 files to compare.  Please close down a file and try again.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Du har redan öppnat det största tillåtna antalet på 6 filer för jämförelse.  Stäng en fil och försök igen.</translation>
     </message>
     <message id="Open Multiple Graphs for Comparison">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna flera diagram för jämförelse</translation>
     </message>
     <message id="The selected file cannot be used with the Compare Multiple Graphs function.  Please ensure you have the latest version of Quorvane.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Den valda filen kan inte användas med funktionen Jämför flera diagram.  Kontrollera att du har den senaste versionen av Quorvane.</translation>
     </message>
     <message id="You must select a File to close.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Du måste välja en fil att stänga.</translation>
     </message>
     <message id="Voltage Unbalance (%)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Spänningsobalans (%)</translation>
     </message>
     <message id="Power (kW)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Effekt (kW)</translation>
     </message>
     <message id="Energy (kWh)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Energi (kWh)</translation>
     </message>
     <message id="Hz">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hz</translation>
     </message>
     <message id="Quorvane Graph Comparison">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane-diagramjämförelse</translation>
     </message>
 </context>
 </TS>
