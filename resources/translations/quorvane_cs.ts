@@ -1049,7 +1049,7 @@
     </message>
     <message id="N/A">
         <source></source>
-        <translation>N/A</translation>
+        <translation>–</translation>
     </message>
     <message id="V">
         <source></source>
