@@ -45,6 +45,8 @@ FINISHED = [
 
     'it',
 
+    'sr_Latn',
+
 ]
 # Where the source texts are: Translate and the local helpers that hand a literal to it, UI_TEXT
 # for the fixed texts of a window, TEXT_NOOP for texts held in tables.
