@@ -156,6 +156,7 @@ void TfrmQVMain::FormCreate()
         SelectLanguage(true, this);
     }
     TranslateComponentTree(this);
+    fitTaskPane();
     setVisitCaption();
     showSplash();
     Database.DatabaseReadOnly = false;

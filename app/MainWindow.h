@@ -373,6 +373,7 @@ private:
     void createMenus();
     void createToolBar();
     void createTaskPane();
+    void fitTaskPane();
     void createAlarmsAndCalibrationCommands();
     void ExportCalibrationRegister();
     void createEmailCommands();

@@ -280,6 +280,18 @@ void TfrmQVMain::createTaskPane()
     addDockWidget(Qt::LeftDockWidgetArea, QVNavBar);
 }
 
+// The pane is as wide as its widest panel in the language shown (button captions grow by half in
+// some languages), but never takes more than a third of the window.
+void TfrmQVMain::fitTaskPane()
+{
+    int width = 0;
+    for (int i = 0; i < QVNavPanels->count(); ++i)
+        width = std::max(width, QVNavPanels->widget(i)->sizeHint().width());
+    width += QVNavPanels->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * QVNavPanels->frameWidth() + 16;
+    const int most = std::max(this->width(), 900) / 3;
+    resizeDocks({QVNavBar}, {std::min(width, most)}, Qt::Horizontal);
+}
+
 void TfrmQVMain::refreshRecentFilesMenu()
 {
     if (!mnuRecentFiles)
@@ -448,6 +460,7 @@ void TfrmQVMain::SelectLanguage(bool startUp, QWidget* owner)
     }
     PublishSettings(Settings, AppContext::current());
     TranslateComponentTree(this);
+    fitTaskPane();
     setVisitCaption();
     if (!startUp)
         ShowMessageDlg(Translate("Please restart Quorvane for your Language changes to fully take effect."));

@@ -1,5 +1,6 @@
 #include "database/DatabaseRecord.h"
 
+#include "common/Translation.h"
 #include "common/Utility.h"
 #include "platform/codepage/CodePage.h"
 
@@ -80,7 +81,7 @@ const std::array<StringField, 2> TailFields{{
 
 QString readShortText()
 {
-    return QStringLiteral("The file ends inside a record.");
+    return Translate("The file ends inside a record.");
 }
 
 } // namespace

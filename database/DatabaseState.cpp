@@ -116,10 +116,10 @@ void DatabaseState::LoadDatabase()
     const QString qvane = ctx.DocsDir + QStringLiteral("qvane.db");
     const QString brismere = ctx.DocsDir + QStringLiteral("Brismere.db");
     if (QFileInfo::exists(qvane)) {
-        if (offerExisting(qvane, QStringLiteral("Would you like to use the existing Quorvane database?")))
+        if (offerExisting(qvane, Translate("Would you like to use the existing Quorvane database?")))
             return;
     } else if (QFileInfo::exists(brismere)) {
-        if (offerExisting(brismere, QStringLiteral("Would you like to use the existing Brismere database?")))
+        if (offerExisting(brismere, Translate("Would you like to use the existing Brismere database?")))
             return;
     }
     m_host->runDatabaseWizard();
@@ -151,7 +151,7 @@ void DatabaseState::loadFile(const QString& path)
 
 bool DatabaseState::offerExisting(const QString& fileName, const QString& question)
 {
-    if (MessageDlgEx(Translate(question), MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes)
+    if (MessageDlgEx(question, MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes)
         return false;
     AppContext::current().DBLocation = fileName;
     LoadDatabase();

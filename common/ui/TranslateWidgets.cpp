@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -12,6 +13,7 @@
 #include <QPointer>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QToolBox>
 #include <QVariant>
 #include <vector>
 
@@ -36,20 +38,23 @@ void translateText(QObject* object, const char* property, Get get, Set set)
         set(Translate(source));
 }
 
-void translateTabs(QTabWidget* tabs)
+// The captions of a control's pages (a tab widget's tabs, a tool box's panels), kept as a list
+// beside it; a control whose pages changed in number takes its shown captions as the new sources.
+template <typename Count, typename Get, typename Set>
+void translatePages(QObject* control, Count count, Get get, Set set)
 {
-    QVariant kept = tabs->property("qvSourceTabs");
-    if (!kept.isValid() || kept.toStringList().size() != tabs->count()) {
+    QVariant kept = control->property("qvSourcePages");
+    if (!kept.isValid() || kept.toStringList().size() != count()) {
         QStringList texts;
-        for (int i = 0; i < tabs->count(); ++i)
-            texts << tabs->tabText(i);
-        tabs->setProperty("qvSourceTabs", texts);
+        for (int i = 0; i < count(); ++i)
+            texts << get(i);
+        control->setProperty("qvSourcePages", texts);
         kept = texts;
     }
     const QStringList texts = kept.toStringList();
-    for (int i = 0; i < tabs->count(); ++i)
+    for (int i = 0; i < count(); ++i)
         if (!texts[i].isEmpty())
-            tabs->setTabText(i, Translate(texts[i]));
+            set(i, Translate(texts[i]));
 }
 
 void translate(QObject* c)
@@ -76,7 +81,16 @@ void translate(QObject* c)
         translateText(c, "qvSourceText", [&] { return edit->toPlainText(); },
                       [&](const QString& t) { edit->setPlainText(t); });
     } else if (auto* tabs = qobject_cast<QTabWidget*>(c)) {
-        translateTabs(tabs);
+        translatePages(tabs, [&] { return tabs->count(); }, [&](int i) { return tabs->tabText(i); },
+                       [&](int i, const QString& t) { tabs->setTabText(i, t); });
+    } else if (auto* box = qobject_cast<QToolBox*>(c)) {
+        translatePages(box, [&] { return box->count(); }, [&](int i) { return box->itemText(i); },
+                       [&](int i, const QString& t) { box->setItemText(i, t); });
+    }
+    // A docked pane shows its title although it is not a window of its own.
+    if (auto* dock = qobject_cast<QDockWidget*>(c); dock && !dock->isWindow()) {
+        translateText(c, "qvSourceTitle", [&] { return dock->windowTitle(); },
+                      [&](const QString& t) { dock->setWindowTitle(t); });
     }
     auto* widget = qobject_cast<QWidget*>(c);
     if (widget && widget->isWindow() && !qobject_cast<QMenu*>(c)) {

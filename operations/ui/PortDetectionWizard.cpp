@@ -125,7 +125,7 @@ TfrmAutomaticCOMPortDetection::TfrmAutomaticCOMPortDetection(QWidget* parent) : 
     l->addWidget(wrapped(UI_TEXT("Results"), tabDetectAvailableCOMPorts));
     memCOMPortsFound = readOnlyList(tabDetectAvailableCOMPorts, "memCOMPortsFound");
     l->addWidget(memCOMPortsFound);
-    buttonRow(l, tabDetectAvailableCOMPorts, "Rescan COM Ports", &m_rescanPorts);
+    buttonRow(l, tabDetectAvailableCOMPorts, TEXT_NOOP("Rescan COM Ports"), &m_rescanPorts);
 
     l = page(tabCheckCOMPorts, "tabCheckCOMPorts");
     l->addWidget(wrapped(UI_TEXT("PROGRAM_NAME is now automatically checking your COM Ports for connected "
@@ -137,7 +137,7 @@ TfrmAutomaticCOMPortDetection::TfrmAutomaticCOMPortDetection(QWidget* parent) : 
     sgrdVarilogScan->setColumnWidth(0, 160);
     sgrdVarilogScan->setColumnWidth(1, 275);
     l->addWidget(sgrdVarilogScan, 1);
-    buttonRow(l, tabCheckCOMPorts, "Rescan for Loggers", &m_rescanLoggers);
+    buttonRow(l, tabCheckCOMPorts, TEXT_NOOP("Rescan for Loggers"), &m_rescanLoggers);
 
     l = page(tabCOMPortsAllBusy, "tabCOMPortsAllBusy");
     l->addWidget(wrapped(UI_TEXT("COM Ports have been found, but are already in use by another device or "
@@ -154,7 +154,7 @@ TfrmAutomaticCOMPortDetection::TfrmAutomaticCOMPortDetection(QWidget* parent) : 
                               "other programs from using it.  Please restart your PC and try again.",
                               kNotInstalled, kUsbDrivers})
         l->addWidget(causeRow(QLatin1String(cause), tabCOMPortsAllBusy));
-    buttonRow(l, tabCOMPortsAllBusy, "Rescan COM Ports", &m_rescanPorts);
+    buttonRow(l, tabCOMPortsAllBusy, TEXT_NOOP("Rescan COM Ports"), &m_rescanPorts);
 
     l = page(tabNoComPortsFound, "tabNoComPortsFound");
     l->addWidget(wrapped(UI_TEXT("No COM Ports have been found"), tabNoComPortsFound, true));
@@ -168,7 +168,7 @@ TfrmAutomaticCOMPortDetection::TfrmAutomaticCOMPortDetection(QWidget* parent) : 
     l->addWidget(causeRow(QLatin1String(kNotInstalled) + QStringLiteral("\n\n") + QLatin1String(kConvertorParagraph),
                           tabNoComPortsFound));
     l->addWidget(causeRow(QLatin1String(kUsbDrivers), tabNoComPortsFound));
-    buttonRow(l, tabNoComPortsFound, "Rescan COM Ports", &m_rescanPorts);
+    buttonRow(l, tabNoComPortsFound, TEXT_NOOP("Rescan COM Ports"), &m_rescanPorts);
 
     l = page(tabNoLoggerFound, "tabNoLoggerFound");
     l->addWidget(wrapped(UI_TEXT("No Loggers detected on your COM Ports"), tabNoLoggerFound, true));
@@ -193,7 +193,7 @@ TfrmAutomaticCOMPortDetection::TfrmAutomaticCOMPortDetection(QWidget* parent) : 
           "or the USB->RS-232 converter to function properly with the Logger.  \n\nPlease obtain and use an "
           "externally Powered USB Hub, which may resolve your problem."})
         l->addWidget(causeRow(QLatin1String(cause), tabNoLoggerFound));
-    buttonRow(l, tabNoLoggerFound, "Rescan for Loggers", &m_rescanLoggers);
+    buttonRow(l, tabNoLoggerFound, TEXT_NOOP("Rescan for Loggers"), &m_rescanLoggers);
 
     l = page(tabLoggerFound, "tabLoggerFound");
     l->addWidget(wrapped(UI_TEXT("Logger Detected!"), tabLoggerFound, true));

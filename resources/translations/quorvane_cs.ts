@@ -5081,5 +5081,25 @@ Ujistěte se, že se zvolené logo vejde do okna náhledu.  (Musí být menší 
         <source></source>
         <translation>Zrušit aktualizaci</translation>
     </message>
+    <message id="The file ends inside a record.">
+        <source></source>
+        <translation>Soubor končí uprostřed záznamu.</translation>
+    </message>
+    <message id="Would you like to use the existing Quorvane database?">
+        <source></source>
+        <translation>Chcete použít existující databázi Quorvane?</translation>
+    </message>
+    <message id="Would you like to use the existing Brismere database?">
+        <source></source>
+        <translation>Chcete použít existující databázi Brismere?</translation>
+    </message>
+    <message id="Rescan COM Ports">
+        <source></source>
+        <translation>Znovu vyhledat porty COM</translation>
+    </message>
+    <message id="Rescan for Loggers">
+        <source></source>
+        <translation>Znovu vyhledat záznamníky</translation>
+    </message>
 </context>
 </TS>

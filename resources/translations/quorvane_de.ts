@@ -5081,5 +5081,25 @@ Achten Sie darauf, dass das gewählte Logo in das Vorschaufenster passt.  (Es mu
         <source></source>
         <translation>Update abbrechen</translation>
     </message>
+    <message id="The file ends inside a record.">
+        <source></source>
+        <translation>Die Datei endet mitten in einem Datensatz.</translation>
+    </message>
+    <message id="Would you like to use the existing Quorvane database?">
+        <source></source>
+        <translation>Möchten Sie die vorhandene Quorvane-Datenbank verwenden?</translation>
+    </message>
+    <message id="Would you like to use the existing Brismere database?">
+        <source></source>
+        <translation>Möchten Sie die vorhandene Brismere-Datenbank verwenden?</translation>
+    </message>
+    <message id="Rescan COM Ports">
+        <source></source>
+        <translation>COM-Ports erneut suchen</translation>
+    </message>
+    <message id="Rescan for Loggers">
+        <source></source>
+        <translation>Erneut nach Loggern suchen</translation>
+    </message>
 </context>
 </TS>

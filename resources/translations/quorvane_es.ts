@@ -5081,5 +5081,25 @@ Asegúrese de que el logotipo elegido cabe en la ventana de vista previa.  (Debe
         <source></source>
         <translation>Cancelar la actualización</translation>
     </message>
+    <message id="The file ends inside a record.">
+        <source></source>
+        <translation>El archivo termina en medio de un registro.</translation>
+    </message>
+    <message id="Would you like to use the existing Quorvane database?">
+        <source></source>
+        <translation>¿Desea utilizar la base de datos de Quorvane existente?</translation>
+    </message>
+    <message id="Would you like to use the existing Brismere database?">
+        <source></source>
+        <translation>¿Desea utilizar la base de datos de Brismere existente?</translation>
+    </message>
+    <message id="Rescan COM Ports">
+        <source></source>
+        <translation>Volver a buscar puertos COM</translation>
+    </message>
+    <message id="Rescan for Loggers">
+        <source></source>
+        <translation>Volver a buscar registradores</translation>
+    </message>
 </context>
 </TS>

@@ -5081,5 +5081,25 @@ Varmista, että valitsemasi logo mahtuu esikatseluikkunaan.  (Sen on oltava pien
         <source></source>
         <translation>Peruuta päivitys</translation>
     </message>
+    <message id="The file ends inside a record.">
+        <source></source>
+        <translation>Tiedosto päättyy kesken tietueen.</translation>
+    </message>
+    <message id="Would you like to use the existing Quorvane database?">
+        <source></source>
+        <translation>Haluatko käyttää olemassa olevaa Quorvane-tietokantaa?</translation>
+    </message>
+    <message id="Would you like to use the existing Brismere database?">
+        <source></source>
+        <translation>Haluatko käyttää olemassa olevaa Brismere-tietokantaa?</translation>
+    </message>
+    <message id="Rescan COM Ports">
+        <source></source>
+        <translation>Etsi COM-portit uudelleen</translation>
+    </message>
+    <message id="Rescan for Loggers">
+        <source></source>
+        <translation>Etsi tallentimet uudelleen</translation>
+    </message>
 </context>
 </TS>

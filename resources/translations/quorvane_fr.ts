@@ -5,27 +5,27 @@
     <name></name>
     <message id="Cannot find Quorvane Help File">
         <source></source>
-        <translation>Fichier d'aide de Quorvane introuvable</translation>
+        <translation>Fichier d&apos;aide de Quorvane introuvable</translation>
     </message>
     <message id="Error opening help file.  Please ensure that a web browser is set up.">
         <source></source>
-        <translation>Erreur à l'ouverture du fichier d'aide.  Veuillez vérifier qu'un navigateur web est configuré.</translation>
+        <translation>Erreur à l&apos;ouverture du fichier d&apos;aide.  Veuillez vérifier qu&apos;un navigateur web est configuré.</translation>
     </message>
     <message id="Unable to start web browser. Please ensure it is correctly setup.">
         <source></source>
-        <translation>Impossible de démarrer le navigateur web. Veuillez vérifier qu'il est correctement configuré.</translation>
+        <translation>Impossible de démarrer le navigateur web. Veuillez vérifier qu&apos;il est correctement configuré.</translation>
     </message>
     <message id="An error occurred while creating the Form.">
         <source></source>
-        <translation>Une erreur s'est produite lors de la création de la fenêtre.</translation>
+        <translation>Une erreur s&apos;est produite lors de la création de la fenêtre.</translation>
     </message>
     <message id="An error occurred while displaying the Form.">
         <source></source>
-        <translation>Une erreur s'est produite lors de l'affichage de la fenêtre.</translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;affichage de la fenêtre.</translation>
     </message>
     <message id="An error occurred while trying to convert the Number">
         <source></source>
-        <translation>Une erreur s'est produite lors de la conversion du nombre</translation>
+        <translation>Une erreur s&apos;est produite lors de la conversion du nombre</translation>
     </message>
     <message id="Account %1">
         <source></source>
@@ -49,7 +49,7 @@
     </message>
     <message id=" could not be opened.  Are you sure you want to use it?">
         <source></source>
-        <translation> n'a pas pu être ouvert.  Voulez-vous vraiment l'utiliser ?</translation>
+        <translation> n&apos;a pas pu être ouvert.  Voulez-vous vraiment l&apos;utiliser ?</translation>
     </message>
     <message id="Status">
         <source></source>
@@ -65,7 +65,7 @@
     </message>
     <message id="The Calibration Correction file is either corrupted or blank, or was created with a different version of PROGRAM_NAME.  Please ensure you are using the latest version of PROGRAM_NAME.">
         <source></source>
-        <translation>Le fichier de correction d'étalonnage est corrompu ou vide, ou a été créé avec une autre version de PROGRAM_NAME.  Veuillez vérifier que vous utilisez la dernière version de PROGRAM_NAME.</translation>
+        <translation>Le fichier de correction d&apos;étalonnage est corrompu ou vide, ou a été créé avec une autre version de PROGRAM_NAME.  Veuillez vérifier que vous utilisez la dernière version de PROGRAM_NAME.</translation>
     </message>
     <message id="If you are using the latest version please contact Support for assistance.">
         <source></source>
@@ -73,15 +73,15 @@
     </message>
     <message id="The Calibration Correction file was created with a different version of PROGRAM_NAME.  Please upgrade to a newer version to open the Calibration Correction file.">
         <source></source>
-        <translation>Le fichier de correction d'étalonnage a été créé avec une autre version de PROGRAM_NAME.  Veuillez installer une version plus récente pour ouvrir le fichier de correction d'étalonnage.</translation>
+        <translation>Le fichier de correction d&apos;étalonnage a été créé avec une autre version de PROGRAM_NAME.  Veuillez installer une version plus récente pour ouvrir le fichier de correction d&apos;étalonnage.</translation>
     </message>
     <message id="An error occured while processing downloaded data from the Varilog %1.  Please contact Pellmor Ltd for support.">
         <source></source>
-        <translation>Une erreur s'est produite lors du traitement des données téléchargées depuis le Varilog %1.  Veuillez contacter Pellmor Ltd pour obtenir de l'aide.</translation>
+        <translation>Une erreur s&apos;est produite lors du traitement des données téléchargées depuis le Varilog %1.  Veuillez contacter Pellmor Ltd pour obtenir de l&apos;aide.</translation>
     </message>
     <message id="Reading Data from Logger">
         <source></source>
-        <translation>Lecture des données de l'enregistreur</translation>
+        <translation>Lecture des données de l&apos;enregistreur</translation>
     </message>
     <message id=" Kb received">
         <source></source>
@@ -93,11 +93,11 @@
     </message>
     <message id="An error occurred while saving the File.  Please ensure that:-">
         <source></source>
-        <translation>Une erreur s'est produite lors de l'enregistrement du fichier.  Veuillez vérifier que :-</translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;enregistrement du fichier.  Veuillez vérifier que :-</translation>
     </message>
     <message id="- You have read and write permissions for the Folder you are trying to save to.">
         <source></source>
-        <translation>- Vous disposez des droits de lecture et d'écriture sur le dossier dans lequel vous souhaitez enregistrer.</translation>
+        <translation>- Vous disposez des droits de lecture et d&apos;écriture sur le dossier dans lequel vous souhaitez enregistrer.</translation>
     </message>
     <message id="Error">
         <source></source>
@@ -105,19 +105,19 @@
     </message>
     <message id="An error occurred while opening the File.  Please ensure that:-">
         <source></source>
-        <translation>Une erreur s'est produite lors de l'ouverture du fichier.  Veuillez vérifier que :-</translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;ouverture du fichier.  Veuillez vérifier que :-</translation>
     </message>
     <message id="- You have read and write permissions for the Folder you are trying to open from.">
         <source></source>
-        <translation>- Vous disposez des droits de lecture et d'écriture sur le dossier à partir duquel vous souhaitez ouvrir.</translation>
+        <translation>- Vous disposez des droits de lecture et d&apos;écriture sur le dossier à partir duquel vous souhaitez ouvrir.</translation>
     </message>
     <message id="This file is too large to be a recording and was not opened.">
         <source></source>
-        <translation>Ce fichier est trop volumineux pour être un enregistrement et n'a pas été ouvert.</translation>
+        <translation>Ce fichier est trop volumineux pour être un enregistrement et n&apos;a pas été ouvert.</translation>
     </message>
     <message id="An error occurred while saving the File.  Please ensure that you have write permissions for the Folder you are trying to save to.">
         <source></source>
-        <translation>Une erreur s'est produite lors de l'enregistrement du fichier.  Veuillez vérifier que vous disposez des droits d'écriture sur le dossier dans lequel vous souhaitez enregistrer.</translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;enregistrement du fichier.  Veuillez vérifier que vous disposez des droits d&apos;écriture sur le dossier dans lequel vous souhaitez enregistrer.</translation>
     </message>
     <message id="Date/Time">
         <source></source>
@@ -153,11 +153,11 @@
     </message>
     <message id="A problem occurred while attempting to load your file.  This may be due to file corruption.">
         <source></source>
-        <translation>Un problème s'est produit lors du chargement de votre fichier.  Le fichier est peut-être endommagé.</translation>
+        <translation>Un problème s&apos;est produit lors du chargement de votre fichier.  Le fichier est peut-être endommagé.</translation>
     </message>
     <message id="Problem reading file - may not be valid.">
         <source></source>
-        <translation>Problème de lecture du fichier - il n'est peut-être pas valide.</translation>
+        <translation>Problème de lecture du fichier - il n&apos;est peut-être pas valide.</translation>
     </message>
     <message id="We have a problem with the conversion of the incoming data - ">
         <source></source>
@@ -165,35 +165,35 @@
     </message>
     <message id="The setup cannot be sent to the logger: a setup value is outside the range the logger accepts.">
         <source></source>
-        <translation>La configuration ne peut pas être envoyée à l'enregistreur : une valeur de configuration est hors de la plage acceptée par l'enregistreur.</translation>
+        <translation>La configuration ne peut pas être envoyée à l&apos;enregistreur : une valeur de configuration est hors de la plage acceptée par l&apos;enregistreur.</translation>
     </message>
     <message id="The connected unit has returned a corrupted Serial Number.  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
         <source></source>
-        <translation>L'appareil connecté a renvoyé un numéro de série corrompu.  Veuillez vérifier votre connexion et réessayer.  Veuillez également vous assurer qu'aucun logiciel de synchronisation de PDA ou de téléphone mobile, tel que ActiveSync, HotSync ou TrueSync, n'est en cours d'exécution.</translation>
+        <translation>L&apos;appareil connecté a renvoyé un numéro de série corrompu.  Veuillez vérifier votre connexion et réessayer.  Veuillez également vous assurer qu&apos;aucun logiciel de synchronisation de PDA ou de téléphone mobile, tel que ActiveSync, HotSync ou TrueSync, n&apos;est en cours d&apos;exécution.</translation>
     </message>
     <message id="If problems persist, please contact your local distributor or Pellmor Ltd. for more information.">
         <source></source>
-        <translation>Si le problème persiste, veuillez contacter votre distributeur local ou Pellmor Ltd. pour plus d'informations.</translation>
+        <translation>Si le problème persiste, veuillez contacter votre distributeur local ou Pellmor Ltd. pour plus d&apos;informations.</translation>
     </message>
     <message id="The connected unit has returned an unknown Serial Number.  Please ensure that you are using the latest version of Quorvane which supports the model type you possess.  If problems persist, please contact your local distributor or Pellmor Ltd.">
         <source></source>
-        <translation>L'appareil connecté a renvoyé un numéro de série inconnu.  Veuillez vérifier que vous utilisez la dernière version de Quorvane, qui prend en charge votre modèle.  Si le problème persiste, veuillez contacter votre distributeur local ou Pellmor Ltd.</translation>
+        <translation>L&apos;appareil connecté a renvoyé un numéro de série inconnu.  Veuillez vérifier que vous utilisez la dernière version de Quorvane, qui prend en charge votre modèle.  Si le problème persiste, veuillez contacter votre distributeur local ou Pellmor Ltd.</translation>
     </message>
     <message id="Unable to communicate with the Logger - the COM Port is in use.">
         <source></source>
-        <translation>Impossible de communiquer avec l'enregistreur - le port COM est déjà utilisé.</translation>
+        <translation>Impossible de communiquer avec l&apos;enregistreur - le port COM est déjà utilisé.</translation>
     </message>
     <message id="Please shut down any applications that may be using the COM Port, such as ActiveSync, HotSync or TrueSync.">
         <source></source>
-        <translation>Veuillez fermer toutes les applications susceptibles d'utiliser le port COM, telles que ActiveSync, HotSync ou TrueSync.</translation>
+        <translation>Veuillez fermer toutes les applications susceptibles d&apos;utiliser le port COM, telles que ActiveSync, HotSync ou TrueSync.</translation>
     </message>
     <message id="An error occurred while loading the Calibration Manager data.  Please contact your local distributor or Pellmor Ltd. for more information.">
         <source></source>
-        <translation>Une erreur s'est produite lors du chargement des données du gestionnaire d'étalonnage.  Veuillez contacter votre distributeur local ou Pellmor Ltd. pour plus d'informations.</translation>
+        <translation>Une erreur s&apos;est produite lors du chargement des données du gestionnaire d&apos;étalonnage.  Veuillez contacter votre distributeur local ou Pellmor Ltd. pour plus d&apos;informations.</translation>
     </message>
     <message id="An error occurred while saving the Calibration Manager data.  Please contact your local distributor or Pellmor Ltd. for more information.">
         <source></source>
-        <translation>Une erreur s'est produite lors de l'enregistrement des données du gestionnaire d'étalonnage.  Veuillez contacter votre distributeur local ou Pellmor Ltd. pour plus d'informations.</translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;enregistrement des données du gestionnaire d&apos;étalonnage.  Veuillez contacter votre distributeur local ou Pellmor Ltd. pour plus d&apos;informations.</translation>
     </message>
     <message id="Nil Pointer Error">
         <source></source>
@@ -201,11 +201,11 @@
     </message>
     <message id="The calibration register could not be read completely.  The file has been kept as calibration.dat.bad.">
         <source></source>
-        <translation>Le registre d'étalonnage n'a pas pu être lu entièrement.  Le fichier a été conservé sous le nom calibration.dat.bad.</translation>
+        <translation>Le registre d&apos;étalonnage n&apos;a pas pu être lu entièrement.  Le fichier a été conservé sous le nom calibration.dat.bad.</translation>
     </message>
     <message id="Error saving Database.  Please ensure that the database location is correct.">
         <source></source>
-        <translation>Erreur d'enregistrement de la base de données.  Veuillez vérifier que l'emplacement de la base de données est correct.</translation>
+        <translation>Erreur d&apos;enregistrement de la base de données.  Veuillez vérifier que l&apos;emplacement de la base de données est correct.</translation>
     </message>
     <message id="another user">
         <source></source>
@@ -217,7 +217,7 @@
     </message>
     <message id=".  It has not been replaced.">
         <source></source>
-        <translation>.  Elle n'a pas été remplacée.</translation>
+        <translation>.  Elle n&apos;a pas été remplacée.</translation>
     </message>
     <message id=" already exists.  Do you want to replace it?">
         <source></source>
@@ -225,7 +225,7 @@
     </message>
     <message id="Aborting creation of Sample Database.">
         <source></source>
-        <translation>Abandon de la création de la base de données d'exemple.</translation>
+        <translation>Abandon de la création de la base de données d&apos;exemple.</translation>
     </message>
     <message id="Aborting creation of new database.">
         <source></source>
@@ -233,11 +233,11 @@
     </message>
     <message id=" does not exist.  Please make another choice.">
         <source></source>
-        <translation> n'existe pas.  Veuillez faire un autre choix.</translation>
+        <translation> n&apos;existe pas.  Veuillez faire un autre choix.</translation>
     </message>
     <message id=" is not a valid database.">
         <source></source>
-        <translation> n'est pas une base de données valide.</translation>
+        <translation> n&apos;est pas une base de données valide.</translation>
     </message>
     <message id="Please make another choice.">
         <source></source>
@@ -249,19 +249,19 @@
     </message>
     <message id="The database stays read only until it has been loaded again.">
         <source></source>
-        <translation>La base de données reste en lecture seule jusqu'à ce qu'elle soit de nouveau chargée.</translation>
+        <translation>La base de données reste en lecture seule jusqu&apos;à ce qu&apos;elle soit de nouveau chargée.</translation>
     </message>
     <message id="The file currently setup as your database does not exist.  Please use &quot;Change Database&quot; under the &quot;Tools&quot; menu to correct this.">
         <source></source>
-        <translation>Le fichier actuellement configuré comme base de données n'existe pas.  Veuillez utiliser « Changer de base de données » dans le menu « Outils » pour corriger cela.</translation>
+        <translation>Le fichier actuellement configuré comme base de données n&apos;existe pas.  Veuillez utiliser « Changer de base de données » dans le menu « Outils » pour corriger cela.</translation>
     </message>
     <message id="Error reading Database.  Please ensure that the database location is correct.">
         <source></source>
-        <translation>Erreur de lecture de la base de données.  Veuillez vérifier que l'emplacement de la base de données est correct.</translation>
+        <translation>Erreur de lecture de la base de données.  Veuillez vérifier que l&apos;emplacement de la base de données est correct.</translation>
     </message>
     <message id="Exception Occurred">
         <source></source>
-        <translation>Une exception s'est produite</translation>
+        <translation>Une exception s&apos;est produite</translation>
     </message>
     <message id="The database is currently in use by ">
         <source></source>
@@ -269,7 +269,7 @@
     </message>
     <message id=".  You will only be able to view the database and analyse datafiles until the database is free again.  Do you want to continue?">
         <source></source>
-        <translation>.  Vous pourrez seulement consulter la base de données et analyser des fichiers de données jusqu'à ce que la base de données soit de nouveau libre.  Voulez-vous continuer ?</translation>
+        <translation>.  Vous pourrez seulement consulter la base de données et analyser des fichiers de données jusqu&apos;à ce que la base de données soit de nouveau libre.  Voulez-vous continuer ?</translation>
     </message>
     <message id="The database lockfile appears to be corrupted.  Please use Tools-&gt;Options-&gt;Database to try and reset it.">
         <source></source>
@@ -277,7 +277,7 @@
     </message>
     <message id="The database is no longer in use - you now have full access to it.">
         <source></source>
-        <translation>La base de données n'est plus utilisée - vous y avez maintenant un accès complet.</translation>
+        <translation>La base de données n&apos;est plus utilisée - vous y avez maintenant un accès complet.</translation>
     </message>
     <message id="Records : ">
         <source></source>
@@ -285,7 +285,7 @@
     </message>
     <message id="Dispatch Note and Instructions">
         <source></source>
-        <translation>Bon d'expédition et instructions</translation>
+        <translation>Bon d&apos;expédition et instructions</translation>
     </message>
     <message id="Return Address:">
         <source></source>
@@ -293,7 +293,7 @@
     </message>
     <message id="Dispatch Address:">
         <source></source>
-        <translation>Adresse d'expédition :</translation>
+        <translation>Adresse d&apos;expédition :</translation>
     </message>
     <message id="Delivery Instructions:">
         <source></source>
@@ -305,7 +305,7 @@
     </message>
     <message id="Archive Filename">
         <source></source>
-        <translation>Nom du fichier d'archive</translation>
+        <translation>Nom du fichier d&apos;archive</translation>
     </message>
     <message id="...">
         <source></source>
@@ -313,11 +313,11 @@
     </message>
     <message id="Archiving your Logger Database will save all but the most current Logger records into a new database file, and remove the archived records from the main Database.">
         <source></source>
-        <translation>L'archivage de la base de données des enregistreurs enregistre toutes les fiches d'enregistreur, sauf les plus récentes, dans un nouveau fichier de base de données, et supprime les fiches archivées de la base de données principale.</translation>
+        <translation>L&apos;archivage de la base de données des enregistreurs enregistre toutes les fiches d&apos;enregistreur, sauf les plus récentes, dans un nouveau fichier de base de données, et supprime les fiches archivées de la base de données principale.</translation>
     </message>
     <message id="The Archived Database may be viewed by selecting it as your Database in the 'Change Database' menu option.">
         <source></source>
-        <translation>La base de données archivée peut être consultée en la sélectionnant comme base de données avec l'option de menu « Changer de base de données ».</translation>
+        <translation>La base de données archivée peut être consultée en la sélectionnant comme base de données avec l&apos;option de menu « Changer de base de données ».</translation>
     </message>
     <message id="Archive">
         <source></source>
@@ -329,7 +329,7 @@
     </message>
     <message id="Database Archive Filename">
         <source></source>
-        <translation>Nom du fichier d'archive de la base de données</translation>
+        <translation>Nom du fichier d&apos;archive de la base de données</translation>
     </message>
     <message id="Quorvane Database Archive">
         <source></source>
@@ -341,7 +341,7 @@
     </message>
     <message id="An Archive Filename must be selected.">
         <source></source>
-        <translation>Un nom de fichier d'archive doit être sélectionné.</translation>
+        <translation>Un nom de fichier d&apos;archive doit être sélectionné.</translation>
     </message>
     <message id="Sorry, Database is read only - you cannot Archive this Database.">
         <source></source>
@@ -353,7 +353,7 @@
     </message>
     <message id="The archive cannot be the database itself.  Please choose another file.">
         <source></source>
-        <translation>L'archive ne peut pas être la base de données elle-même.  Veuillez choisir un autre fichier.</translation>
+        <translation>L&apos;archive ne peut pas être la base de données elle-même.  Veuillez choisir un autre fichier.</translation>
     </message>
     <message id="Sorry, database is read only - you cannot alter a record">
         <source></source>
@@ -361,7 +361,7 @@
     </message>
     <message id="The database could not be copied to the archive, so nothing was archived.">
         <source></source>
-        <translation>La base de données n'a pas pu être copiée dans l'archive : rien n'a été archivé.</translation>
+        <translation>La base de données n&apos;a pas pu être copiée dans l&apos;archive : rien n&apos;a été archivé.</translation>
     </message>
     <message id="Save Information">
         <source></source>
@@ -397,7 +397,7 @@
     </message>
     <message id="Alarm when Calibration is Due">
         <source></source>
-        <translation>Alerte à l'échéance de l'étalonnage</translation>
+        <translation>Alerte à l&apos;échéance de l&apos;étalonnage</translation>
     </message>
     <message id="Nominal 1">
         <source></source>
@@ -445,7 +445,7 @@
     </message>
     <message id="Calibration Manager">
         <source></source>
-        <translation>Gestionnaire d'étalonnage</translation>
+        <translation>Gestionnaire d&apos;étalonnage</translation>
     </message>
     <message id="Add">
         <source></source>
@@ -469,23 +469,23 @@
     </message>
     <message id="Sorry, cannot export the information without first adding Loggers.">
         <source></source>
-        <translation>Désolé, impossible d'exporter les informations sans avoir d'abord ajouté des enregistreurs.</translation>
+        <translation>Désolé, impossible d&apos;exporter les informations sans avoir d&apos;abord ajouté des enregistreurs.</translation>
     </message>
     <message id="The export file could not be written.">
         <source></source>
-        <translation>Le fichier d'exportation n'a pas pu être écrit.</translation>
+        <translation>Le fichier d&apos;exportation n&apos;a pas pu être écrit.</translation>
     </message>
     <message id="The Export has been completed.">
         <source></source>
-        <translation>L'exportation est terminée.</translation>
+        <translation>L&apos;exportation est terminée.</translation>
     </message>
     <message id="Quorvane Calibration Manager Report">
         <source></source>
-        <translation>Rapport du gestionnaire d'étalonnage Quorvane</translation>
+        <translation>Rapport du gestionnaire d&apos;étalonnage Quorvane</translation>
     </message>
     <message id="You must enter information before you can Print or Preview the Calibration Manager Report.">
         <source></source>
-        <translation>Vous devez saisir des informations avant de pouvoir imprimer ou prévisualiser le rapport du gestionnaire d'étalonnage.</translation>
+        <translation>Vous devez saisir des informations avant de pouvoir imprimer ou prévisualiser le rapport du gestionnaire d&apos;étalonnage.</translation>
     </message>
     <message id="Location Information">
         <source></source>
@@ -513,11 +513,11 @@
     </message>
     <message id="Dispatch Details">
         <source></source>
-        <translation>Détails d'expédition</translation>
+        <translation>Détails d&apos;expédition</translation>
     </message>
     <message id="Sent Date">
         <source></source>
-        <translation>Date d'envoi</translation>
+        <translation>Date d&apos;envoi</translation>
     </message>
     <message id="Due/In Date">
         <source></source>
@@ -529,11 +529,11 @@
     </message>
     <message id="Logger Information">
         <source></source>
-        <translation>Informations sur l'enregistreur</translation>
+        <translation>Informations sur l&apos;enregistreur</translation>
     </message>
     <message id="Unit ID">
         <source></source>
-        <translation>ID de l'appareil</translation>
+        <translation>ID de l&apos;appareil</translation>
     </message>
     <message id="Model No">
         <source></source>
@@ -589,7 +589,7 @@
     </message>
     <message id="Print Settings">
         <source></source>
-        <translation>Paramètres d'impression</translation>
+        <translation>Paramètres d&apos;impression</translation>
     </message>
     <message id="Copies">
         <source></source>
@@ -633,7 +633,7 @@
     </message>
     <message id="This search function is not compatible with the directory structure on this drive.  Please contact technical support if you cannot find the database manually.">
         <source></source>
-        <translation>Cette fonction de recherche n'est pas compatible avec l'arborescence de ce lecteur.  Veuillez contacter le support technique si vous ne trouvez pas la base de données manuellement.</translation>
+        <translation>Cette fonction de recherche n&apos;est pas compatible avec l&apos;arborescence de ce lecteur.  Veuillez contacter le support technique si vous ne trouvez pas la base de données manuellement.</translation>
     </message>
     <message id="Start Folder:">
         <source></source>
@@ -641,15 +641,15 @@
     </message>
     <message id="No file was selected.  If you want to do a search then double click the starting folder and press &quot;Find Now&quot;.  Otherwise press &quot;Cancel&quot; to finish searching">
         <source></source>
-        <translation>Aucun fichier n'a été sélectionné.  Pour lancer une recherche, double-cliquez sur le dossier de départ et appuyez sur « Rechercher maintenant ».  Sinon, appuyez sur « Annuler » pour terminer la recherche</translation>
+        <translation>Aucun fichier n&apos;a été sélectionné.  Pour lancer une recherche, double-cliquez sur le dossier de départ et appuyez sur « Rechercher maintenant ».  Sinon, appuyez sur « Annuler » pour terminer la recherche</translation>
     </message>
     <message id="No file was selected.  If you have found the file you are looking for, select it and press &quot;OK&quot;.  If you have finished searching press &quot;Cancel&quot;.">
         <source></source>
-        <translation>Aucun fichier n'a été sélectionné.  Si vous avez trouvé le fichier recherché, sélectionnez-le et appuyez sur « OK ».  Si vous avez terminé la recherche, appuyez sur « Annuler ».</translation>
+        <translation>Aucun fichier n&apos;a été sélectionné.  Si vous avez trouvé le fichier recherché, sélectionnez-le et appuyez sur « OK ».  Si vous avez terminé la recherche, appuyez sur « Annuler ».</translation>
     </message>
     <message id="Database Username">
         <source></source>
-        <translation>Nom d'utilisateur de la base de données</translation>
+        <translation>Nom d&apos;utilisateur de la base de données</translation>
     </message>
     <message id="Please enter your full name:">
         <source></source>
@@ -709,19 +709,19 @@
     </message>
     <message id="Sorry, cannot export an empty database.">
         <source></source>
-        <translation>Désolé, impossible d'exporter une base de données vide.</translation>
+        <translation>Désolé, impossible d&apos;exporter une base de données vide.</translation>
     </message>
     <message id="The database could not be exported.">
         <source></source>
-        <translation>La base de données n'a pas pu être exportée.</translation>
+        <translation>La base de données n&apos;a pas pu être exportée.</translation>
     </message>
     <message id="You have not selected a Database entry in your current Database tab, or your current Database tab contains no data.">
         <source></source>
-        <translation>Vous n'avez pas sélectionné d'entrée dans l'onglet actuel de la base de données, ou cet onglet ne contient aucune donnée.</translation>
+        <translation>Vous n&apos;avez pas sélectionné d&apos;entrée dans l&apos;onglet actuel de la base de données, ou cet onglet ne contient aucune donnée.</translation>
     </message>
     <message id="Please select a Database tab with data before attempting to Print or Preview again.">
         <source></source>
-        <translation>Veuillez sélectionner un onglet de la base de données contenant des données avant de relancer l'impression ou l'aperçu.</translation>
+        <translation>Veuillez sélectionner un onglet de la base de données contenant des données avant de relancer l&apos;impression ou l&apos;aperçu.</translation>
     </message>
     <message id="Quorvane Database">
         <source></source>
@@ -729,7 +729,7 @@
     </message>
     <message id="Quorvane Archive Database">
         <source></source>
-        <translation>Base de données d'archive Quorvane</translation>
+        <translation>Base de données d&apos;archive Quorvane</translation>
     </message>
     <message id="All files">
         <source></source>
@@ -749,11 +749,11 @@
     </message>
     <message id="As this is the first time you have run Quorvane you must now setup the database.">
         <source></source>
-        <translation>Comme c'est la première fois que vous lancez Quorvane, vous devez maintenant configurer la base de données.</translation>
+        <translation>Comme c&apos;est la première fois que vous lancez Quorvane, vous devez maintenant configurer la base de données.</translation>
     </message>
     <message id="Please choose one of the options below and click &quot;Next&quot; to proceed.">
         <source></source>
-        <translation>Veuillez choisir l'une des options ci-dessous et cliquer sur « Suivant » pour continuer.</translation>
+        <translation>Veuillez choisir l&apos;une des options ci-dessous et cliquer sur « Suivant » pour continuer.</translation>
     </message>
     <message id="Create new database">
         <source></source>
@@ -761,7 +761,7 @@
     </message>
     <message id="Create sample database (for demonstation purposes)">
         <source></source>
-        <translation>Créer une base de données d'exemple (à des fins de démonstration)</translation>
+        <translation>Créer une base de données d&apos;exemple (à des fins de démonstration)</translation>
     </message>
     <message id="Use existing database">
         <source></source>
@@ -777,7 +777,7 @@
     </message>
     <message id="Otherwise click &quot;Search&quot; to have the wizard locate all valid Quorvane files on your disk.">
         <source></source>
-        <translation>Sinon, cliquez sur « Rechercher » pour que l'assistant trouve tous les fichiers Quorvane valides sur votre disque.</translation>
+        <translation>Sinon, cliquez sur « Rechercher » pour que l&apos;assistant trouve tous les fichiers Quorvane valides sur votre disque.</translation>
     </message>
     <message id="Choose Database">
         <source></source>
@@ -797,11 +797,11 @@
     </message>
     <message id="Choose name for sample database">
         <source></source>
-        <translation>Choisir le nom de la base de données d'exemple</translation>
+        <translation>Choisir le nom de la base de données d&apos;exemple</translation>
     </message>
     <message id="Sample Database">
         <source></source>
-        <translation>Base de données d'exemple</translation>
+        <translation>Base de données d&apos;exemple</translation>
     </message>
     <message id="&lt; Back">
         <source></source>
@@ -833,15 +833,15 @@
     </message>
     <message id="A new database has been created successfully.  Click &quot;Close&quot; to exit the Wizard.">
         <source></source>
-        <translation>Une nouvelle base de données a été créée.  Cliquez sur « Fermer » pour quitter l'assistant.</translation>
+        <translation>Une nouvelle base de données a été créée.  Cliquez sur « Fermer » pour quitter l&apos;assistant.</translation>
     </message>
     <message id="Sample database setup OK!">
         <source></source>
-        <translation>Configuration de la base de données d'exemple réussie !</translation>
+        <translation>Configuration de la base de données d&apos;exemple réussie !</translation>
     </message>
     <message id="A sample database has been created which will allow you to demonstrate and learn the functions of Quorvane.  Click &quot;Close&quot; to exit the Wizard.">
         <source></source>
-        <translation>Une base de données d'exemple a été créée ; elle vous permettra de découvrir et de présenter les fonctions de Quorvane.  Cliquez sur « Fermer » pour quitter l'assistant.</translation>
+        <translation>Une base de données d&apos;exemple a été créée ; elle vous permettra de découvrir et de présenter les fonctions de Quorvane.  Cliquez sur « Fermer » pour quitter l&apos;assistant.</translation>
     </message>
     <message id="Existing database setup OK!">
         <source></source>
@@ -849,11 +849,11 @@
     </message>
     <message id="You may now continue using your database with this version of Quorvane.  Click &quot;Close&quot; to exit the Wizard.">
         <source></source>
-        <translation>Vous pouvez maintenant continuer à utiliser votre base de données avec cette version de Quorvane.  Cliquez sur « Fermer » pour quitter l'assistant.</translation>
+        <translation>Vous pouvez maintenant continuer à utiliser votre base de données avec cette version de Quorvane.  Cliquez sur « Fermer » pour quitter l&apos;assistant.</translation>
     </message>
     <message id="You have not yet setup the database.  Are you sure you want to close this wizard?">
         <source></source>
-        <translation>Vous n'avez pas encore configuré la base de données.  Voulez-vous vraiment fermer cet assistant ?</translation>
+        <translation>Vous n&apos;avez pas encore configuré la base de données.  Voulez-vous vraiment fermer cet assistant ?</translation>
     </message>
     <message id="Docket Setup">
         <source></source>
@@ -869,7 +869,7 @@
     </message>
     <message id="Dispatch Address Heading">
         <source></source>
-        <translation>En-tête de l'adresse d'expédition</translation>
+        <translation>En-tête de l&apos;adresse d&apos;expédition</translation>
     </message>
     <message id="Delivery Instructions Heading">
         <source></source>
@@ -893,7 +893,7 @@
     </message>
     <message id="Return Address Heading">
         <source></source>
-        <translation>En-tête de l'adresse de retour</translation>
+        <translation>En-tête de l&apos;adresse de retour</translation>
     </message>
     <message id="Line">
         <source></source>
@@ -913,7 +913,7 @@
     </message>
     <message id="User Instructions">
         <source></source>
-        <translation>Instructions pour l'utilisateur</translation>
+        <translation>Instructions pour l&apos;utilisateur</translation>
     </message>
     <message id="Paper Size">
         <source></source>
@@ -929,11 +929,11 @@
     </message>
     <message id="Resetting to default image.">
         <source></source>
-        <translation>Rétablissement de l'image par défaut.</translation>
+        <translation>Rétablissement de l&apos;image par défaut.</translation>
     </message>
     <message id="The docket settings could not be saved.">
         <source></source>
-        <translation>Les paramètres du bordereau n'ont pas pu être enregistrés.</translation>
+        <translation>Les paramètres du bordereau n&apos;ont pas pu être enregistrés.</translation>
     </message>
     <message id="Open">
         <source></source>
@@ -945,7 +945,7 @@
     </message>
     <message id="Quorvane only supports the use of Bitmap Images (.bmp) for the User Instructions.  Please select a Bitmap Image.">
         <source></source>
-        <translation>Quorvane ne prend en charge que les images bitmap (.bmp) pour les instructions pour l'utilisateur.  Veuillez sélectionner une image bitmap.</translation>
+        <translation>Quorvane ne prend en charge que les images bitmap (.bmp) pour les instructions pour l&apos;utilisateur.  Veuillez sélectionner une image bitmap.</translation>
     </message>
     <message id="This will restore all your Docket settings to the default values and erase your current settings.">
         <source></source>
@@ -961,15 +961,15 @@
     </message>
     <message id="Logger was setup successfully!">
         <source></source>
-        <translation>L'enregistreur a été configuré avec succès !</translation>
+        <translation>L&apos;enregistreur a été configuré avec succès !</translation>
     </message>
     <message id="It is now safe to disconnect the current Logger.">
         <source></source>
-        <translation>Vous pouvez maintenant déconnecter l'enregistreur en toute sécurité.</translation>
+        <translation>Vous pouvez maintenant déconnecter l&apos;enregistreur en toute sécurité.</translation>
     </message>
     <message id="Do you want to print the dispatch docket?">
         <source></source>
-        <translation>Voulez-vous imprimer le bordereau d'expédition ?</translation>
+        <translation>Voulez-vous imprimer le bordereau d&apos;expédition ?</translation>
     </message>
     <message id="&amp;No">
         <source></source>
@@ -981,11 +981,11 @@
     </message>
     <message id="Connecting to Logger on COM ">
         <source></source>
-        <translation>Connexion à l'enregistreur sur COM </translation>
+        <translation>Connexion à l&apos;enregistreur sur COM </translation>
     </message>
     <message id="Checking Battery Status">
         <source></source>
-        <translation>Vérification de l'état de la batterie</translation>
+        <translation>Vérification de l&apos;état de la batterie</translation>
     </message>
     <message id="Measuring Battery Voltage">
         <source></source>
@@ -993,7 +993,7 @@
     </message>
     <message id="An error occurred while retrieving the Battery Voltage from the Logger.  Please contact Support for assistance.">
         <source></source>
-        <translation>Une erreur s'est produite lors de la lecture de la tension de la batterie de l'enregistreur.  Veuillez contacter le support technique.</translation>
+        <translation>Une erreur s&apos;est produite lors de la lecture de la tension de la batterie de l&apos;enregistreur.  Veuillez contacter le support technique.</translation>
     </message>
     <message id=" Month(s) left">
         <source></source>
@@ -1001,15 +1001,15 @@
     </message>
     <message id="Cannot connect to Logger.  Check connections.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
         <source></source>
-        <translation>Impossible de se connecter à l'enregistreur.  Vérifiez les connexions.  Veuillez également vous assurer qu'aucun logiciel de synchronisation de PDA ou de téléphone mobile, tel que ActiveSync, HotSync ou TrueSync, n'est en cours d'exécution.</translation>
+        <translation>Impossible de se connecter à l&apos;enregistreur.  Vérifiez les connexions.  Veuillez également vous assurer qu&apos;aucun logiciel de synchronisation de PDA ou de téléphone mobile, tel que ActiveSync, HotSync ou TrueSync, n&apos;est en cours d&apos;exécution.</translation>
     </message>
     <message id="A different unit has been detected on the serial port.  As a result the calibration process has been aborted.">
         <source></source>
-        <translation>Un autre appareil a été détecté sur le port série.  Le processus d'étalonnage a donc été interrompu.</translation>
+        <translation>Un autre appareil a été détecté sur le port série.  Le processus d&apos;étalonnage a donc été interrompu.</translation>
     </message>
     <message id="The unit has been changed!  Please try again with the correct unit or click &quot;Close&quot; and try again.">
         <source></source>
-        <translation>L'appareil a été changé !  Veuillez réessayer avec le bon appareil, ou cliquez sur « Fermer » et réessayez.</translation>
+        <translation>L&apos;appareil a été changé !  Veuillez réessayer avec le bon appareil, ou cliquez sur « Fermer » et réessayez.</translation>
     </message>
     <message id="Please press the Start Logging button on your Logger, then press OK to continue.">
         <source></source>
@@ -1017,19 +1017,19 @@
     </message>
     <message id="A calibration error has occurred!  Check if the serial lead is connected properly and that the unit is plugged into the mains.  Please try again.">
         <source></source>
-        <translation>Une erreur d'étalonnage s'est produite !  Vérifiez que le câble série est correctement branché et que l'appareil est raccordé au secteur.  Veuillez réessayer.</translation>
+        <translation>Une erreur d&apos;étalonnage s&apos;est produite !  Vérifiez que le câble série est correctement branché et que l&apos;appareil est raccordé au secteur.  Veuillez réessayer.</translation>
     </message>
     <message id="Writing Calibration Value">
         <source></source>
-        <translation>Écriture de la valeur d'étalonnage</translation>
+        <translation>Écriture de la valeur d&apos;étalonnage</translation>
     </message>
     <message id="Please tick the box to confirm that you have a clean standard power supply, and select its frequency, before continuing.">
         <source></source>
-        <translation>Veuillez cocher la case pour confirmer que vous disposez d'une alimentation de référence propre, et sélectionner sa fréquence, avant de continuer.</translation>
+        <translation>Veuillez cocher la case pour confirmer que vous disposez d&apos;une alimentation de référence propre, et sélectionner sa fréquence, avant de continuer.</translation>
     </message>
     <message id="Reading Setup Information from Logger">
         <source></source>
-        <translation>Lecture des informations de configuration de l'enregistreur</translation>
+        <translation>Lecture des informations de configuration de l&apos;enregistreur</translation>
     </message>
     <message id="6 Channels">
         <source></source>
@@ -1061,11 +1061,11 @@
     </message>
     <message id="You must enter the same value for the Calibration Voltage and the Calibration Current for this Logger, e.g. 230V and 230A.  Please change the values before continuing.">
         <source></source>
-        <translation>Vous devez saisir la même valeur pour la tension d'étalonnage et le courant d'étalonnage de cet enregistreur, par ex. 230V et 230A.  Veuillez modifier les valeurs avant de continuer.</translation>
+        <translation>Vous devez saisir la même valeur pour la tension d&apos;étalonnage et le courant d&apos;étalonnage de cet enregistreur, par ex. 230V et 230A.  Veuillez modifier les valeurs avant de continuer.</translation>
     </message>
     <message id="Quorvane was unable to detect your Logger Model No.  Please contact your local distributor or Pellmor Ltd for more information.">
         <source></source>
-        <translation>Quorvane n'a pas pu détecter le n° de modèle de votre enregistreur.  Veuillez contacter votre distributeur local ou Pellmor Ltd pour plus d'informations.</translation>
+        <translation>Quorvane n&apos;a pas pu détecter le n° de modèle de votre enregistreur.  Veuillez contacter votre distributeur local ou Pellmor Ltd pour plus d&apos;informations.</translation>
     </message>
     <message id="Self Calibrating">
         <source></source>
@@ -1073,7 +1073,7 @@
     </message>
     <message id="Ready To Write Calibration Value into Logger!">
         <source></source>
-        <translation>Prêt à écrire la valeur d'étalonnage dans l'enregistreur !</translation>
+        <translation>Prêt à écrire la valeur d&apos;étalonnage dans l&apos;enregistreur !</translation>
     </message>
     <message id="Successful">
         <source></source>
@@ -1081,7 +1081,7 @@
     </message>
     <message id="Would you like to save the Calibration Information for this Logger in the Calibration Manager database?">
         <source></source>
-        <translation>Voulez-vous enregistrer les informations d'étalonnage de cet enregistreur dans la base de données du gestionnaire d'étalonnage ?</translation>
+        <translation>Voulez-vous enregistrer les informations d&apos;étalonnage de cet enregistreur dans la base de données du gestionnaire d&apos;étalonnage ?</translation>
     </message>
     <message id="Calibrated using Quorvane">
         <source></source>
@@ -1089,7 +1089,7 @@
     </message>
     <message id="An error occurred while adding the Calibration Information to the Calibration Manager Database.">
         <source></source>
-        <translation>Une erreur s'est produite lors de l'ajout des informations d'étalonnage à la base de données du gestionnaire d'étalonnage.</translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;ajout des informations d&apos;étalonnage à la base de données du gestionnaire d&apos;étalonnage.</translation>
     </message>
     <message id="COM Port">
         <source></source>
@@ -1117,7 +1117,7 @@
     </message>
     <message id="Error opening COM Port">
         <source></source>
-        <translation>Erreur d'ouverture du port COM</translation>
+        <translation>Erreur d&apos;ouverture du port COM</translation>
     </message>
     <message id="Error communicating with COM Port">
         <source></source>
@@ -1133,11 +1133,11 @@
     </message>
     <message id="The process has completed successfully.">
         <source></source>
-        <translation>L'opération s'est terminée avec succès.</translation>
+        <translation>L&apos;opération s&apos;est terminée avec succès.</translation>
     </message>
     <message id="The Logger's Setup Information contains incorrect data.  Please attempt to Read Data from this Logger again.  If problems persist, please contact your local distributor or Pellmor Ltd. for more information.">
         <source></source>
-        <translation>Les informations de configuration de l'enregistreur contiennent des données incorrectes.  Veuillez relancer la lecture des données de cet enregistreur.  Si le problème persiste, veuillez contacter votre distributeur local ou Pellmor Ltd. pour plus d'informations.</translation>
+        <translation>Les informations de configuration de l&apos;enregistreur contiennent des données incorrectes.  Veuillez relancer la lecture des données de cet enregistreur.  Si le problème persiste, veuillez contacter votre distributeur local ou Pellmor Ltd. pour plus d&apos;informations.</translation>
     </message>
     <message id="Read failed">
         <source></source>
@@ -1145,7 +1145,7 @@
     </message>
     <message id="A Problem has occurred while opening the data file.  If this problem persists, please restart Quorvane and try again.">
         <source></source>
-        <translation>Un problème s'est produit lors de l'ouverture du fichier de données.  Si le problème persiste, veuillez redémarrer Quorvane et réessayer.</translation>
+        <translation>Un problème s&apos;est produit lors de l&apos;ouverture du fichier de données.  Si le problème persiste, veuillez redémarrer Quorvane et réessayer.</translation>
     </message>
     <message id="If problems still occur, please contact Pellmor Ltd. for advice.">
         <source></source>
@@ -1153,11 +1153,11 @@
     </message>
     <message id="Quorvane has opened the maximum number of Data Files and cannot download any more Loggers.  Please close files or restart Quorvane and try again.">
         <source></source>
-        <translation>Quorvane a ouvert le nombre maximal de fichiers de données et ne peut plus télécharger d'enregistreurs.  Veuillez fermer des fichiers ou redémarrer Quorvane et réessayer.</translation>
+        <translation>Quorvane a ouvert le nombre maximal de fichiers de données et ne peut plus télécharger d&apos;enregistreurs.  Veuillez fermer des fichiers ou redémarrer Quorvane et réessayer.</translation>
     </message>
     <message id="Reading ID Information from Logger">
         <source></source>
-        <translation>Lecture des informations d'identification de l'enregistreur</translation>
+        <translation>Lecture des informations d&apos;identification de l&apos;enregistreur</translation>
     </message>
     <message id="This Logger was setup for ">
         <source></source>
@@ -1173,11 +1173,11 @@
     </message>
     <message id="Querying Firmware Version from Logger">
         <source></source>
-        <translation>Interrogation de la version du micrologiciel de l'enregistreur</translation>
+        <translation>Interrogation de la version du micrologiciel de l&apos;enregistreur</translation>
     </message>
     <message id="Firmware Version could not be read.">
         <source></source>
-        <translation>La version du micrologiciel n'a pas pu être lue.</translation>
+        <translation>La version du micrologiciel n&apos;a pas pu être lue.</translation>
     </message>
     <message id="This Logger does not have the required firmware version for Reading Data at 9600bps.  Please contact Pellmor Ltd or your Local Distributor for advice.">
         <source></source>
@@ -1205,7 +1205,7 @@
     </message>
     <message id="Averaging Period">
         <source></source>
-        <translation>Période d'intégration</translation>
+        <translation>Période d&apos;intégration</translation>
     </message>
     <message id="Setup at">
         <source></source>
@@ -1221,15 +1221,15 @@
     </message>
     <message id="The Battery Life on this Logger is low.  Are you sure you wish to continue?">
         <source></source>
-        <translation>L'autonomie de la batterie de cet enregistreur est faible.  Voulez-vous vraiment continuer ?</translation>
+        <translation>L&apos;autonomie de la batterie de cet enregistreur est faible.  Voulez-vous vraiment continuer ?</translation>
     </message>
     <message id="The Battery Life on this Logger is outside the servicable parameters.">
         <source></source>
-        <translation>L'autonomie de la batterie de cet enregistreur est en dehors des limites de service.</translation>
+        <translation>L&apos;autonomie de la batterie de cet enregistreur est en dehors des limites de service.</translation>
     </message>
     <message id="Do you wish to setup the connected IL720 with a Threshold Voltage of">
         <source></source>
-        <translation>Voulez-vous configurer l'IL720 connecté avec une tension de seuil de</translation>
+        <translation>Voulez-vous configurer l&apos;IL720 connecté avec une tension de seuil de</translation>
     </message>
     <message id="Do you wish to setup the connected">
         <source></source>
@@ -1237,11 +1237,11 @@
     </message>
     <message id="with an Averaging Period of">
         <source></source>
-        <translation>connecté avec une période d'intégration de</translation>
+        <translation>connecté avec une période d&apos;intégration de</translation>
     </message>
     <message id="giving a Recording Period of">
         <source></source>
-        <translation>donnant une durée d'enregistrement de</translation>
+        <translation>donnant une durée d&apos;enregistrement de</translation>
     </message>
     <message id="(hrs:min:sec)">
         <source></source>
@@ -1249,11 +1249,11 @@
     </message>
     <message id="You are about to overwrite this Logger.  You will lose all previous data, are you sure you want to continue?">
         <source></source>
-        <translation>Vous êtes sur le point d'écraser cet enregistreur.  Vous perdrez toutes les données précédentes ; voulez-vous vraiment continuer ?</translation>
+        <translation>Vous êtes sur le point d&apos;écraser cet enregistreur.  Vous perdrez toutes les données précédentes ; voulez-vous vraiment continuer ?</translation>
     </message>
     <message id="You have not entered all of the details. Are you sure you want to continue?">
         <source></source>
-        <translation>Vous n'avez pas saisi tous les détails. Voulez-vous vraiment continuer ?</translation>
+        <translation>Vous n&apos;avez pas saisi tous les détails. Voulez-vous vraiment continuer ?</translation>
     </message>
     <message id="You have selected to Setup an">
         <source></source>
@@ -1269,11 +1269,11 @@
     </message>
     <message id="Three consecutive attempts to program this Logger were unsuccessful.  Please refer to the help file.">
         <source></source>
-        <translation>Trois tentatives consécutives de programmation de cet enregistreur ont échoué.  Veuillez consulter le fichier d'aide.</translation>
+        <translation>Trois tentatives consécutives de programmation de cet enregistreur ont échoué.  Veuillez consulter le fichier d&apos;aide.</translation>
     </message>
     <message id="Write failed">
         <source></source>
-        <translation>Échec de l'écriture</translation>
+        <translation>Échec de l&apos;écriture</translation>
     </message>
     <message id="Write successful">
         <source></source>
@@ -1285,15 +1285,15 @@
     </message>
     <message id="Writing Setup Information to Logger">
         <source></source>
-        <translation>Écriture des informations de configuration dans l'enregistreur</translation>
+        <translation>Écriture des informations de configuration dans l&apos;enregistreur</translation>
     </message>
     <message id="The current Calibration settings for this unit do not allow a Threshold Voltage to be set.  Please contact Pellmor Ltd for further advice.">
         <source></source>
-        <translation>Les paramètres d'étalonnage actuels de cet appareil ne permettent pas de définir une tension de seuil.  Veuillez contacter Pellmor Ltd pour obtenir conseil.</translation>
+        <translation>Les paramètres d&apos;étalonnage actuels de cet appareil ne permettent pas de définir une tension de seuil.  Veuillez contacter Pellmor Ltd pour obtenir conseil.</translation>
     </message>
     <message id="The current Calibration settings for this unit do not allow a Threshold Voltage higher than">
         <source></source>
-        <translation>Les paramètres d'étalonnage actuels de cet appareil ne permettent pas une tension de seuil supérieure à</translation>
+        <translation>Les paramètres d&apos;étalonnage actuels de cet appareil ne permettent pas une tension de seuil supérieure à</translation>
     </message>
     <message id="Please contact Pellmor Ltd for further advice.">
         <source></source>
@@ -1305,7 +1305,7 @@
     </message>
     <message id="Verifying Setup Information in Logger">
         <source></source>
-        <translation>Vérification des informations de configuration dans l'enregistreur</translation>
+        <translation>Vérification des informations de configuration dans l&apos;enregistreur</translation>
     </message>
     <message id="Blank Setup String">
         <source></source>
@@ -1313,7 +1313,7 @@
     </message>
     <message id="Reading from the Logger will overwrite this setup. Are you sure?">
         <source></source>
-        <translation>La lecture depuis l'enregistreur remplacera cette configuration. Êtes-vous sûr ?</translation>
+        <translation>La lecture depuis l&apos;enregistreur remplacera cette configuration. Êtes-vous sûr ?</translation>
     </message>
     <message id="Read successful">
         <source></source>
@@ -1325,7 +1325,7 @@
     </message>
     <message id="Reading Serial No from Logger">
         <source></source>
-        <translation>Lecture du n° de série de l'enregistreur</translation>
+        <translation>Lecture du n° de série de l&apos;enregistreur</translation>
     </message>
     <message id="-">
         <source></source>
@@ -1337,27 +1337,27 @@
     </message>
     <message id="Calibrate Logger">
         <source></source>
-        <translation>Étalonner l'enregistreur</translation>
+        <translation>Étalonner l&apos;enregistreur</translation>
     </message>
     <message id="Exit Calibration">
         <source></source>
-        <translation>Quitter l'étalonnage</translation>
+        <translation>Quitter l&apos;étalonnage</translation>
     </message>
     <message id="Calibration Wizard">
         <source></source>
-        <translation>Assistant d'étalonnage</translation>
+        <translation>Assistant d&apos;étalonnage</translation>
     </message>
     <message id="The Calibration Wizard allows you to recalibrate your Logger with a clean standard power supply.">
         <source></source>
-        <translation>L'assistant d'étalonnage vous permet de réétalonner votre enregistreur avec une alimentation de référence propre.</translation>
+        <translation>L&apos;assistant d&apos;étalonnage vous permet de réétalonner votre enregistreur avec une alimentation de référence propre.</translation>
     </message>
     <message id="Select the frequency of your supply and confirm that it is a clean standard supply.">
         <source></source>
-        <translation>Sélectionnez la fréquence de votre alimentation et confirmez qu'il s'agit d'une alimentation de référence propre.</translation>
+        <translation>Sélectionnez la fréquence de votre alimentation et confirmez qu&apos;il s&apos;agit d&apos;une alimentation de référence propre.</translation>
     </message>
     <message id="I have a clean standard power supply">
         <source></source>
-        <translation>Je dispose d'une alimentation de référence propre</translation>
+        <translation>Je dispose d&apos;une alimentation de référence propre</translation>
     </message>
     <message id="Then connect your Logger to the PC with the serial lead and press 'Next'.">
         <source></source>
@@ -1373,27 +1373,27 @@
     </message>
     <message id="Please confirm the Calibration Voltage and/or Current for your Logger below.">
         <source></source>
-        <translation>Veuillez confirmer ci-dessous la tension et/ou le courant d'étalonnage de votre enregistreur.</translation>
+        <translation>Veuillez confirmer ci-dessous la tension et/ou le courant d&apos;étalonnage de votre enregistreur.</translation>
     </message>
     <message id="Calibration Voltage:">
         <source></source>
-        <translation>Tension d'étalonnage :</translation>
+        <translation>Tension d&apos;étalonnage :</translation>
     </message>
     <message id="Calibration Current:">
         <source></source>
-        <translation>Courant d'étalonnage :</translation>
+        <translation>Courant d&apos;étalonnage :</translation>
     </message>
     <message id="When you are satisfied with your selected Calibration values, press Next to continue.">
         <source></source>
-        <translation>Lorsque les valeurs d'étalonnage sélectionnées vous conviennent, appuyez sur Suivant pour continuer.</translation>
+        <translation>Lorsque les valeurs d&apos;étalonnage sélectionnées vous conviennent, appuyez sur Suivant pour continuer.</translation>
     </message>
     <message id="Connect the Logger into the reference voltage and/or current power supply.  Press the Calibrate button to calibrate your Logger with your selected values.">
         <source></source>
-        <translation>Raccordez l'enregistreur à l'alimentation de référence en tension et/ou en courant.  Appuyez sur le bouton Étalonner pour étalonner votre enregistreur avec les valeurs sélectionnées.</translation>
+        <translation>Raccordez l&apos;enregistreur à l&apos;alimentation de référence en tension et/ou en courant.  Appuyez sur le bouton Étalonner pour étalonner votre enregistreur avec les valeurs sélectionnées.</translation>
     </message>
     <message id="IMPORTANT:  If your Logger has a Start button, PRESS and HOLD it before and during calibration!">
         <source></source>
-        <translation>IMPORTANT :  si votre enregistreur possède un bouton Start, APPUYEZ dessus et MAINTENEZ-LE enfoncé avant et pendant l'étalonnage !</translation>
+        <translation>IMPORTANT :  si votre enregistreur possède un bouton Start, APPUYEZ dessus et MAINTENEZ-LE enfoncé avant et pendant l&apos;étalonnage !</translation>
     </message>
     <message id="Hex:">
         <source></source>
@@ -1405,11 +1405,11 @@
     </message>
     <message id="The Logger has been calibrated.">
         <source></source>
-        <translation>L'enregistreur a été étalonné.</translation>
+        <translation>L&apos;enregistreur a été étalonné.</translation>
     </message>
     <message id="To keep a permanent record of the Logger calibration settings, use the Print Report function.">
         <source></source>
-        <translation>Pour conserver une trace permanente des paramètres d'étalonnage de l'enregistreur, utilisez la fonction Imprimer le rapport.</translation>
+        <translation>Pour conserver une trace permanente des paramètres d&apos;étalonnage de l&apos;enregistreur, utilisez la fonction Imprimer le rapport.</translation>
     </message>
     <message id="Print Report">
         <source></source>
@@ -1421,7 +1421,7 @@
     </message>
     <message id="Print Setup">
         <source></source>
-        <translation>Configuration de l'impression</translation>
+        <translation>Configuration de l&apos;impression</translation>
     </message>
     <message id="Calibrate another Logger">
         <source></source>
@@ -1433,7 +1433,7 @@
     </message>
     <message id="Cannot connect to Logger">
         <source></source>
-        <translation>Impossible de se connecter à l'enregistreur</translation>
+        <translation>Impossible de se connecter à l&apos;enregistreur</translation>
     </message>
     <message id="PROGRAM_NAME is unable to connect to your Logger on the COM Port specified">
         <source></source>
@@ -1445,11 +1445,11 @@
     </message>
     <message id="If you are using a USB Logger or a USB-&gt;RS-232 Converter, please run the Automatic COM Port Detection Wizard below to ensure that the COM Port assigned has not changed.">
         <source></source>
-        <translation>Si vous utilisez un enregistreur USB ou un convertisseur USB-&gt;RS-232, veuillez lancer ci-dessous l'assistant de détection automatique du port COM pour vérifier que le port COM attribué n'a pas changé.</translation>
+        <translation>Si vous utilisez un enregistreur USB ou un convertisseur USB-&gt;RS-232, veuillez lancer ci-dessous l&apos;assistant de détection automatique du port COM pour vérifier que le port COM attribué n&apos;a pas changé.</translation>
     </message>
     <message id="Run the Automatic COM Port Detection Wizard">
         <source></source>
-        <translation>Lancer l'assistant de détection automatique du port COM</translation>
+        <translation>Lancer l&apos;assistant de détection automatique du port COM</translation>
     </message>
     <message id="Continue">
         <source></source>
@@ -1465,11 +1465,11 @@
     </message>
     <message id="Data Recovery should be used when you have a Logger which contains data, but PROGRAM_NAME will not let you download that information.&#10;&#10;Please note that Data Recovery will retrieve ALL data from the Logger, so you may receive data from previous logging sessions.&#10;&#10;Once Data Recovery is complete please select Read Data as normal to read from the Logger.">
         <source></source>
-        <translation>La récupération des données s'utilise lorsqu'un enregistreur contient des données que PROGRAM_NAME ne vous permet pas de télécharger.
+        <translation>La récupération des données s&apos;utilise lorsqu&apos;un enregistreur contient des données que PROGRAM_NAME ne vous permet pas de télécharger.
 
-Veuillez noter que la récupération des données lit TOUTES les données de l'enregistreur : vous pouvez donc recevoir des données de sessions d'enregistrement précédentes.
+Veuillez noter que la récupération des données lit TOUTES les données de l&apos;enregistreur : vous pouvez donc recevoir des données de sessions d&apos;enregistrement précédentes.
 
-Une fois la récupération des données terminée, veuillez sélectionner Lire les données comme d'habitude pour lire l'enregistreur.</translation>
+Une fois la récupération des données terminée, veuillez sélectionner Lire les données comme d&apos;habitude pour lire l&apos;enregistreur.</translation>
     </message>
     <message id="Step 1.">
         <source></source>
@@ -1477,7 +1477,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Remove and replace the battery in the Logger">
         <source></source>
-        <translation>Retirez puis remettez la batterie de l'enregistreur</translation>
+        <translation>Retirez puis remettez la batterie de l&apos;enregistreur</translation>
     </message>
     <message id="Step 2.">
         <source></source>
@@ -1501,7 +1501,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Writing settings to unit">
         <source></source>
-        <translation>Écriture des paramètres dans l'appareil</translation>
+        <translation>Écriture des paramètres dans l&apos;appareil</translation>
     </message>
     <message id="Step 5.">
         <source></source>
@@ -1533,7 +1533,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Please note that if a COM Port is already being used by another device such as a Mobile Phone or PDA, or synchronisation software such as ActiveSync, HotSync or TrueSync, it will not be available.">
         <source></source>
-        <translation>Veuillez noter qu'un port COM déjà utilisé par un autre appareil, tel qu'un téléphone mobile ou un PDA, ou par un logiciel de synchronisation tel que ActiveSync, HotSync ou TrueSync, ne sera pas disponible.</translation>
+        <translation>Veuillez noter qu&apos;un port COM déjà utilisé par un autre appareil, tel qu&apos;un téléphone mobile ou un PDA, ou par un logiciel de synchronisation tel que ActiveSync, HotSync ou TrueSync, ne sera pas disponible.</translation>
     </message>
     <message id="Checking COM Ports...">
         <source></source>
@@ -1557,15 +1557,15 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="This means that while COM Ports are available on your PC, they are already in use by something else.  This may be because:">
         <source></source>
-        <translation>Cela signifie que des ports COM existent sur votre PC, mais qu'ils sont déjà utilisés par autre chose.  Causes possibles :</translation>
+        <translation>Cela signifie que des ports COM existent sur votre PC, mais qu&apos;ils sont déjà utilisés par autre chose.  Causes possibles :</translation>
     </message>
     <message id="No COM Ports have been found">
         <source></source>
-        <translation>Aucun port COM n'a été trouvé</translation>
+        <translation>Aucun port COM n&apos;a été trouvé</translation>
     </message>
     <message id="No COM Ports have been found on your PC.  A working COM Port is required before you can use PROGRAM_NAME with Loggers.">
         <source></source>
-        <translation>Aucun port COM n'a été trouvé sur votre PC.  Un port COM en état de marche est nécessaire pour utiliser PROGRAM_NAME avec des enregistreurs.</translation>
+        <translation>Aucun port COM n&apos;a été trouvé sur votre PC.  Un port COM en état de marche est nécessaire pour utiliser PROGRAM_NAME avec des enregistreurs.</translation>
     </message>
     <message id="This may be because:">
         <source></source>
@@ -1577,7 +1577,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="No Loggers could be detected on any of the COM Port(s) found in your PC.">
         <source></source>
-        <translation>Aucun enregistreur n'a pu être détecté sur les ports COM trouvés sur votre PC.</translation>
+        <translation>Aucun enregistreur n&apos;a pu être détecté sur les ports COM trouvés sur votre PC.</translation>
     </message>
     <message id="Your Logger has been successfully detected on:">
         <source></source>
@@ -1597,11 +1597,11 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Setup Logger">
         <source></source>
-        <translation>Configurer l'enregistreur</translation>
+        <translation>Configurer l&apos;enregistreur</translation>
     </message>
     <message id="Recording Period">
         <source></source>
-        <translation>Durée d'enregistrement</translation>
+        <translation>Durée d&apos;enregistrement</translation>
     </message>
     <message id="Battery">
         <source></source>
@@ -1609,7 +1609,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id=" Recording Period">
         <source></source>
-        <translation> Durée d'enregistrement</translation>
+        <translation> Durée d&apos;enregistrement</translation>
     </message>
     <message id="EN50160 (Rolling 10 minutes average)">
         <source></source>
@@ -1625,7 +1625,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Maximum Recording Period:">
         <source></source>
-        <translation>Durée d'enregistrement maximale :</translation>
+        <translation>Durée d&apos;enregistrement maximale :</translation>
     </message>
     <message id=" Battery Life ">
         <source></source>
@@ -1653,11 +1653,11 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="This setup has not been written to a Logger. Do you want to exit?">
         <source></source>
-        <translation>Cette configuration n'a pas été écrite dans un enregistreur. Voulez-vous quitter ?</translation>
+        <translation>Cette configuration n&apos;a pas été écrite dans un enregistreur. Voulez-vous quitter ?</translation>
     </message>
     <message id="The dispatch documentation has not been printed. Do you want to print the docket now?">
         <source></source>
-        <translation>Les documents d'expédition n'ont pas été imprimés. Voulez-vous imprimer le bordereau maintenant ?</translation>
+        <translation>Les documents d&apos;expédition n&apos;ont pas été imprimés. Voulez-vous imprimer le bordereau maintenant ?</translation>
     </message>
     <message id="RS-232 Terminal">
         <source></source>
@@ -1665,7 +1665,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="The Voltage Unbalance information is only available when viewing 3-Phase data from an:">
         <source></source>
-        <translation>Les informations de déséquilibre de tension ne sont disponibles que pour des données triphasées provenant d'un :</translation>
+        <translation>Les informations de déséquilibre de tension ne sont disponibles que pour des données triphasées provenant d&apos;un :</translation>
     </message>
     <message id="None">
         <source></source>
@@ -1781,7 +1781,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Energy Hourly Total">
         <source></source>
-        <translation>Total horaire d'énergie</translation>
+        <translation>Total horaire d&apos;énergie</translation>
     </message>
     <message id="Logged Data">
         <source></source>
@@ -1821,15 +1821,15 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Recording Mode">
         <source></source>
-        <translation>Mode d'enregistrement</translation>
+        <translation>Mode d&apos;enregistrement</translation>
     </message>
     <message id="Recording Method">
         <source></source>
-        <translation>Méthode d'enregistrement</translation>
+        <translation>Méthode d&apos;enregistrement</translation>
     </message>
     <message id="Logger Type">
         <source></source>
-        <translation>Type d'enregistreur</translation>
+        <translation>Type d&apos;enregistreur</translation>
     </message>
     <message id="Number of Channels Used">
         <source></source>
@@ -1925,7 +1925,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Copy Data Analysis to Clipboard">
         <source></source>
-        <translation>Copier l'analyse des données dans le presse-papiers</translation>
+        <translation>Copier l&apos;analyse des données dans le presse-papiers</translation>
     </message>
     <message id="Hide first">
         <source></source>
@@ -1937,7 +1937,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="To disable the &quot;Hide values at graph-start when calculating Statistics&quot; option, please to go the Graphs tab in Tools-&gt;Options.  Please note that you must reopen any currently open Quorvane data files for changes to take place.">
         <source></source>
-        <translation>Pour désactiver l'option « Masquer les valeurs en début de graphique pour le calcul des statistiques », veuillez aller dans l'onglet Graphiques de Outils-&gt;Options.  Veuillez noter que vous devez rouvrir les fichiers de données Quorvane actuellement ouverts pour que les modifications prennent effet.</translation>
+        <translation>Pour désactiver l&apos;option « Masquer les valeurs en début de graphique pour le calcul des statistiques », veuillez aller dans l&apos;onglet Graphiques de Outils-&gt;Options.  Veuillez noter que vous devez rouvrir les fichiers de données Quorvane actuellement ouverts pour que les modifications prennent effet.</translation>
     </message>
     <message id="Go to Date/Time">
         <source></source>
@@ -2109,7 +2109,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Supply Status">
         <source></source>
-        <translation>État de l'alimentation</translation>
+        <translation>État de l&apos;alimentation</translation>
     </message>
     <message id="Data Ignores Final Event">
         <source></source>
@@ -2129,11 +2129,11 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Unable to write the file">
         <source></source>
-        <translation>Impossible d'écrire le fichier</translation>
+        <translation>Impossible d&apos;écrire le fichier</translation>
     </message>
     <message id="This data was read from a Logger, but was not saved.">
         <source></source>
-        <translation>Ces données ont été lues depuis un enregistreur, mais n'ont pas été enregistrées.</translation>
+        <translation>Ces données ont été lues depuis un enregistreur, mais n&apos;ont pas été enregistrées.</translation>
     </message>
     <message id="Would you like to save it?">
         <source></source>
@@ -2153,7 +2153,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Print the current/time graph of the area currently shown on screen">
         <source></source>
-        <translation>Imprimer le graphique courant/temps de la zone actuellement affichée à l'écran</translation>
+        <translation>Imprimer le graphique courant/temps de la zone actuellement affichée à l&apos;écran</translation>
     </message>
     <message id="Voltage and Current/Time Graph">
         <source></source>
@@ -2161,7 +2161,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Print the voltage and current/time graph of the area currently shown on screen">
         <source></source>
-        <translation>Imprimer le graphique tension et courant/temps de la zone actuellement affichée à l'écran</translation>
+        <translation>Imprimer le graphique tension et courant/temps de la zone actuellement affichée à l&apos;écran</translation>
     </message>
     <message id="Voltage/Time Graph">
         <source></source>
@@ -2169,7 +2169,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Print the voltage/time graph of the area currently shown on screen">
         <source></source>
-        <translation>Imprimer le graphique tension/temps de la zone actuellement affichée à l'écran</translation>
+        <translation>Imprimer le graphique tension/temps de la zone actuellement affichée à l&apos;écran</translation>
     </message>
     <message id="Print the statistics chart and statistical measures calculated">
         <source></source>
@@ -2177,7 +2177,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Sorry, range specified is invalid">
         <source></source>
-        <translation>Désolé, la plage indiquée n'est pas valide</translation>
+        <translation>Désolé, la plage indiquée n&apos;est pas valide</translation>
     </message>
     <message id="Data List">
         <source></source>
@@ -2185,7 +2185,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Interruption Logger Files">
         <source></source>
-        <translation>Fichiers d'enregistreur de coupures</translation>
+        <translation>Fichiers d&apos;enregistreur de coupures</translation>
     </message>
     <message id="To Zoom In, select the Top-Left of the area you wish to Zoom In on in the Graph by Left-Clicking and Holding using the mouse.  Then move the mouse cursor to the Bottom-Right of the area you wish to Zoom In on and release the Left mouse button.">
         <source></source>
@@ -2217,7 +2217,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Stacking Order">
         <source></source>
-        <translation>Ordre d'empilement</translation>
+        <translation>Ordre d&apos;empilement</translation>
     </message>
     <message id="Energy Total">
         <source></source>
@@ -2229,11 +2229,11 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="An error has occured while calculating the Power information.">
         <source></source>
-        <translation>Une erreur s'est produite lors du calcul des informations de puissance.</translation>
+        <translation>Une erreur s&apos;est produite lors du calcul des informations de puissance.</translation>
     </message>
     <message id="An error has occured while calculating the Energy information.">
         <source></source>
-        <translation>Une erreur s'est produite lors du calcul des informations d'énergie.</translation>
+        <translation>Une erreur s&apos;est produite lors du calcul des informations d&apos;énergie.</translation>
     </message>
     <message id="---">
         <source></source>
@@ -2241,11 +2241,11 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Logger Data">
         <source></source>
-        <translation>Données de l'enregistreur</translation>
+        <translation>Données de l&apos;enregistreur</translation>
     </message>
     <message id="Exporting recordings is not available in this version.">
         <source></source>
-        <translation>L'exportation des enregistrements n'est pas disponible dans cette version.</translation>
+        <translation>L&apos;exportation des enregistrements n&apos;est pas disponible dans cette version.</translation>
     </message>
     <message id="Varilog Files (*.vld)">
         <source></source>
@@ -2277,7 +2277,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Calibration Values">
         <source></source>
-        <translation>Valeurs d'étalonnage</translation>
+        <translation>Valeurs d&apos;étalonnage</translation>
     </message>
     <message id="Reference No">
         <source></source>
@@ -2293,7 +2293,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="An error occurred while locating the Comment.">
         <source></source>
-        <translation>Une erreur s'est produite lors de la localisation du commentaire.</translation>
+        <translation>Une erreur s&apos;est produite lors de la localisation du commentaire.</translation>
     </message>
     <message id="Are you sure you want to delete this comment.">
         <source></source>
@@ -2301,7 +2301,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="The file could not be written:">
         <source></source>
-        <translation>Le fichier n'a pas pu être écrit :</translation>
+        <translation>Le fichier n&apos;a pas pu être écrit :</translation>
     </message>
     <message id="Your Data has been successfully Exported.">
         <source></source>
@@ -2329,7 +2329,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="You have chosen to Print/Preview the All in One Summary with:">
         <source></source>
-        <translation>Vous avez choisi d'imprimer/prévisualiser le résumé tout-en-un avec :</translation>
+        <translation>Vous avez choisi d&apos;imprimer/prévisualiser le résumé tout-en-un avec :</translation>
     </message>
     <message id="- Your selection of Voltage/Current Channels from the Graph section">
         <source></source>
@@ -2349,7 +2349,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Printing the Data List will create approximately">
         <source></source>
-        <translation>L'impression de la liste des données créera environ</translation>
+        <translation>L&apos;impression de la liste des données créera environ</translation>
     </message>
     <message id="pages.  Are you sure you want to do this?">
         <source></source>
@@ -2373,7 +2373,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Quorvane Energy Graph">
         <source></source>
-        <translation>Graphique d'énergie Quorvane</translation>
+        <translation>Graphique d&apos;énergie Quorvane</translation>
     </message>
     <message id="All in One Summary">
         <source></source>
@@ -2389,7 +2389,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Energy Graph">
         <source></source>
-        <translation>Graphique d'énergie</translation>
+        <translation>Graphique d&apos;énergie</translation>
     </message>
     <message id="Zoom lower voltage range">
         <source></source>
@@ -2429,15 +2429,15 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="An error has occured while calculating the Exact Voltage Unbalance information.">
         <source></source>
-        <translation>Une erreur s'est produite lors du calcul des informations de déséquilibre de tension exact.</translation>
+        <translation>Une erreur s&apos;est produite lors du calcul des informations de déséquilibre de tension exact.</translation>
     </message>
     <message id="An error has occured while calculating the Simple Voltage Unbalance information.">
         <source></source>
-        <translation>Une erreur s'est produite lors du calcul des informations de déséquilibre de tension simple.</translation>
+        <translation>Une erreur s&apos;est produite lors du calcul des informations de déséquilibre de tension simple.</translation>
     </message>
     <message id="An error has occured while calculating the Voltage Unbalance information.">
         <source></source>
-        <translation>Une erreur s'est produite lors du calcul des informations de déséquilibre de tension.</translation>
+        <translation>Une erreur s&apos;est produite lors du calcul des informations de déséquilibre de tension.</translation>
     </message>
     <message id="Page">
         <source></source>
@@ -2445,7 +2445,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Quorvane Calibration Report">
         <source></source>
-        <translation>Rapport d'étalonnage Quorvane</translation>
+        <translation>Rapport d&apos;étalonnage Quorvane</translation>
     </message>
     <message id="No. of Channels">
         <source></source>
@@ -2453,11 +2453,11 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Old Unit ID">
         <source></source>
-        <translation>Ancien ID de l'appareil</translation>
+        <translation>Ancien ID de l&apos;appareil</translation>
     </message>
     <message id="New Unit ID">
         <source></source>
-        <translation>Nouvel ID de l'appareil</translation>
+        <translation>Nouvel ID de l&apos;appareil</translation>
     </message>
     <message id="Channel %1">
         <source></source>
@@ -2465,15 +2465,15 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Calibration Information">
         <source></source>
-        <translation>Informations d'étalonnage</translation>
+        <translation>Informations d&apos;étalonnage</translation>
     </message>
     <message id="Calibration Voltage">
         <source></source>
-        <translation>Tension d'étalonnage</translation>
+        <translation>Tension d&apos;étalonnage</translation>
     </message>
     <message id="Calibration Current">
         <source></source>
-        <translation>Courant d'étalonnage</translation>
+        <translation>Courant d&apos;étalonnage</translation>
     </message>
     <message id="Nominal Value">
         <source></source>
@@ -2501,7 +2501,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Dispatch Date:">
         <source></source>
-        <translation>Date d'expédition :</translation>
+        <translation>Date d&apos;expédition :</translation>
     </message>
     <message id="Reference Number:">
         <source></source>
@@ -2529,7 +2529,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Logger Setup Date:">
         <source></source>
-        <translation>Date de configuration de l'enregistreur :</translation>
+        <translation>Date de configuration de l&apos;enregistreur :</translation>
     </message>
     <message id="Total Readings:">
         <source></source>
@@ -2557,7 +2557,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Unit ID:">
         <source></source>
-        <translation>ID de l'appareil :</translation>
+        <translation>ID de l&apos;appareil :</translation>
     </message>
     <message id="Quorvane Voltage/Time Graph">
         <source></source>
@@ -2617,7 +2617,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Recording Method:">
         <source></source>
-        <translation>Méthode d'enregistrement :</translation>
+        <translation>Méthode d&apos;enregistrement :</translation>
     </message>
     <message id="No. Channels:">
         <source></source>
@@ -2657,11 +2657,11 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="An error occurred while accessing the Company Logo.">
         <source></source>
-        <translation>Une erreur s'est produite lors de l'accès au logo de la société.</translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;accès au logo de la société.</translation>
     </message>
     <message id="Please contact Pellmor Ltd for support.">
         <source></source>
-        <translation>Veuillez contacter Pellmor Ltd pour obtenir de l'aide.</translation>
+        <translation>Veuillez contacter Pellmor Ltd pour obtenir de l&apos;aide.</translation>
     </message>
     <message id="Select Paper Size">
         <source></source>
@@ -2689,7 +2689,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Print/Preview Options">
         <source></source>
-        <translation>Options d'impression/aperçu</translation>
+        <translation>Options d&apos;impression/aperçu</translation>
     </message>
     <message id="All data values sampled">
         <source></source>
@@ -2733,7 +2733,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Your Report could not be saved.">
         <source></source>
-        <translation>Votre rapport n'a pas pu être enregistré.</translation>
+        <translation>Votre rapport n&apos;a pas pu être enregistré.</translation>
     </message>
     <message id="Save Report">
         <source></source>
@@ -2745,7 +2745,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Quorvane was unable to locate the PDF Export Filter.">
         <source></source>
-        <translation>Quorvane n'a pas trouvé le filtre d'exportation PDF.</translation>
+        <translation>Quorvane n&apos;a pas trouvé le filtre d&apos;exportation PDF.</translation>
     </message>
     <message id="Save Report to PDF">
         <source></source>
@@ -2765,7 +2765,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Calibration Correction:">
         <source></source>
-        <translation>Correction d'étalonnage :</translation>
+        <translation>Correction d&apos;étalonnage :</translation>
     </message>
     <message id="Information:">
         <source></source>
@@ -2777,7 +2777,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Retrieve Information from Logger">
         <source></source>
-        <translation>Lire les informations de l'enregistreur</translation>
+        <translation>Lire les informations de l&apos;enregistreur</translation>
     </message>
     <message id="File Version">
         <source></source>
@@ -2801,11 +2801,11 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Unable to start email client. Please ensure it is correctly setup.">
         <source></source>
-        <translation>Impossible de démarrer le client de messagerie. Vérifiez qu'il est correctement configuré.</translation>
+        <translation>Impossible de démarrer le client de messagerie. Vérifiez qu&apos;il est correctement configuré.</translation>
     </message>
     <message id="Reading Firmware Information from Logger">
         <source></source>
-        <translation>Lecture des informations du micrologiciel de l'enregistreur</translation>
+        <translation>Lecture des informations du micrologiciel de l&apos;enregistreur</translation>
     </message>
     <message id="Email Data File">
         <source></source>
@@ -2813,7 +2813,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Send Email">
         <source></source>
-        <translation>Envoyer l'e-mail</translation>
+        <translation>Envoyer l&apos;e-mail</translation>
     </message>
     <message id="Exit without Sending">
         <source></source>
@@ -2845,11 +2845,11 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Compress the Data File before emailing">
         <source></source>
-        <translation>Compresser le fichier de données avant l'envoi par e-mail</translation>
+        <translation>Compresser le fichier de données avant l&apos;envoi par e-mail</translation>
     </message>
     <message id="Sending Email...">
         <source></source>
-        <translation>Envoi de l'e-mail...</translation>
+        <translation>Envoi de l&apos;e-mail...</translation>
     </message>
     <message id="Aborted due to error.">
         <source></source>
@@ -2857,15 +2857,15 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="An error occurred while compressing the Data File before e-mailing.">
         <source></source>
-        <translation>Une erreur s'est produite lors de la compression du fichier de données avant l'envoi par e-mail.</translation>
+        <translation>Une erreur s&apos;est produite lors de la compression du fichier de données avant l&apos;envoi par e-mail.</translation>
     </message>
     <message id="Error attaching file to Email.  Please contact Technical Support">
         <source></source>
-        <translation>Erreur lors de l'ajout du fichier en pièce jointe à l'e-mail.  Veuillez contacter le support technique</translation>
+        <translation>Erreur lors de l&apos;ajout du fichier en pièce jointe à l&apos;e-mail.  Veuillez contacter le support technique</translation>
     </message>
     <message id="Error occurred while Emailing Data File.  Please check your Email options.">
         <source></source>
-        <translation>Une erreur s'est produite lors de l'envoi du fichier de données par e-mail.  Veuillez vérifier vos options de messagerie.</translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;envoi du fichier de données par e-mail.  Veuillez vérifier vos options de messagerie.</translation>
     </message>
     <message id="Email sent successfully">
         <source></source>
@@ -2885,7 +2885,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Description of fault (please let us know what you were doing before the error message - for example downloading a Logger, viewing a graph, setting up a Logger for recording - and any other relevant information):">
         <source></source>
-        <translation>Description de l'anomalie (veuillez nous indiquer ce que vous faisiez avant le message d'erreur - par exemple le téléchargement d'un enregistreur, l'affichage d'un graphique, la configuration d'un enregistreur pour un enregistrement - ainsi que toute autre information utile) :</translation>
+        <translation>Description de l&apos;anomalie (veuillez nous indiquer ce que vous faisiez avant le message d&apos;erreur - par exemple le téléchargement d&apos;un enregistreur, l&apos;affichage d&apos;un graphique, la configuration d&apos;un enregistreur pour un enregistrement - ainsi que toute autre information utile) :</translation>
     </message>
     <message id="Email to Support using Default Account">
         <source></source>
@@ -2925,7 +2925,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Your Email Options have not been configured for the default account.">
         <source></source>
-        <translation>Vos options de messagerie n'ont pas été configurées pour le compte par défaut.</translation>
+        <translation>Vos options de messagerie n&apos;ont pas été configurées pour le compte par défaut.</translation>
     </message>
     <message id="Would you like to configure your Email Options now?">
         <source></source>
@@ -2941,19 +2941,19 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Error occurred while Emailing Support Information.  Please check your Email options.">
         <source></source>
-        <translation>Une erreur s'est produite lors de l'envoi des informations pour le support par e-mail.  Veuillez vérifier vos options de messagerie.</translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;envoi des informations pour le support par e-mail.  Veuillez vérifier vos options de messagerie.</translation>
     </message>
     <message id="Your Email options have not been configured for this account.">
         <source></source>
-        <translation>Vos options de messagerie n'ont pas été configurées pour ce compte.</translation>
+        <translation>Vos options de messagerie n&apos;ont pas été configurées pour ce compte.</translation>
     </message>
     <message id="You must enter a To: Email address before sending an Email.">
         <source></source>
-        <translation>Vous devez saisir une adresse e-mail dans À : avant d'envoyer un e-mail.</translation>
+        <translation>Vous devez saisir une adresse e-mail dans À : avant d&apos;envoyer un e-mail.</translation>
     </message>
     <message id="A recipient, the subject or the sender's name holds a line break, which e-mail does not allow.">
         <source></source>
-        <translation>Un destinataire, l'objet ou le nom de l'expéditeur contient un saut de ligne, ce que l'e-mail ne permet pas.</translation>
+        <translation>Un destinataire, l&apos;objet ou le nom de l&apos;expéditeur contient un saut de ligne, ce que l&apos;e-mail ne permet pas.</translation>
     </message>
     <message id="Error connecting to SMTP Server.  Please check your Email options.">
         <source></source>
@@ -2961,7 +2961,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="The server's certificate could not be verified.">
         <source></source>
-        <translation>Le certificat du serveur n'a pas pu être vérifié.</translation>
+        <translation>Le certificat du serveur n&apos;a pas pu être vérifié.</translation>
     </message>
     <message id="The Quorvane language will be reset to English.">
         <source></source>
@@ -2985,7 +2985,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="The settings file could not be written.">
         <source></source>
-        <translation>Le fichier de paramètres n'a pas pu être écrit.</translation>
+        <translation>Le fichier de paramètres n&apos;a pas pu être écrit.</translation>
     </message>
     <message id="Quorvane has opened the maximum number of Data Files and cannot open any more.  Please close files or restart Quorvane and try again.">
         <source></source>
@@ -2993,7 +2993,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="This Interruption Logger recording holds no events, so there is nothing to show.">
         <source></source>
-        <translation>Cet enregistrement d'enregistreur de coupures ne contient aucun événement : il n'y a rien à afficher.</translation>
+        <translation>Cet enregistrement d&apos;enregistreur de coupures ne contient aucun événement : il n&apos;y a rien à afficher.</translation>
     </message>
     <message id="No data opened.">
         <source></source>
@@ -3009,15 +3009,15 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="An error occurred while setting the Database Alarm.">
         <source></source>
-        <translation>Une erreur s'est produite lors du réglage de l'alerte de la base de données.</translation>
+        <translation>Une erreur s&apos;est produite lors du réglage de l&apos;alerte de la base de données.</translation>
     </message>
     <message id="An error occurred while setting the Calibration Alarm.">
         <source></source>
-        <translation>Une erreur s'est produite lors du réglage de l'alerte d'étalonnage.</translation>
+        <translation>Une erreur s&apos;est produite lors du réglage de l&apos;alerte d&apos;étalonnage.</translation>
     </message>
     <message id="Export Calibration Information">
         <source></source>
-        <translation>Exporter les informations d'étalonnage</translation>
+        <translation>Exporter les informations d&apos;étalonnage</translation>
     </message>
     <message id="&amp;Open...">
         <source></source>
@@ -3041,15 +3041,15 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="&amp;Setup Logger...">
         <source></source>
-        <translation>&amp;Configurer l'enregistreur...</translation>
+        <translation>&amp;Configurer l&apos;enregistreur...</translation>
     </message>
     <message id="&amp;Read Logger...">
         <source></source>
-        <translation>&amp;Lire l'enregistreur...</translation>
+        <translation>&amp;Lire l&apos;enregistreur...</translation>
     </message>
     <message id="Read Logger at 9600bps...">
         <source></source>
-        <translation>Lire l'enregistreur à 9600 bit/s...</translation>
+        <translation>Lire l&apos;enregistreur à 9600 bit/s...</translation>
     </message>
     <message id="&amp;Open Database...">
         <source></source>
@@ -3069,11 +3069,11 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Calibrate Logger...">
         <source></source>
-        <translation>Étalonner l'enregistreur...</translation>
+        <translation>Étalonner l&apos;enregistreur...</translation>
     </message>
     <message id="Calibration Manager...">
         <source></source>
-        <translation>Gestionnaire d'étalonnage...</translation>
+        <translation>Gestionnaire d&apos;étalonnage...</translation>
     </message>
     <message id="Compare Graphs...">
         <source></source>
@@ -3141,7 +3141,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Read Logger">
         <source></source>
-        <translation>Lire l'enregistreur</translation>
+        <translation>Lire l&apos;enregistreur</translation>
     </message>
     <message id="Database">
         <source></source>
@@ -3221,7 +3221,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="You must save your Data File before it can be emailed.">
         <source></source>
-        <translation>Vous devez enregistrer votre fichier de données avant de pouvoir l'envoyer par e-mail.</translation>
+        <translation>Vous devez enregistrer votre fichier de données avant de pouvoir l&apos;envoyer par e-mail.</translation>
     </message>
     <message id="Options">
         <source></source>
@@ -3229,7 +3229,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Configure your COM Port and change other PROGRAM_NAME settings">
         <source></source>
-        <translation>Configurez votre port COM et modifiez d'autres paramètres de PROGRAM_NAME</translation>
+        <translation>Configurez votre port COM et modifiez d&apos;autres paramètres de PROGRAM_NAME</translation>
     </message>
     <message id="General">
         <source></source>
@@ -3253,11 +3253,11 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Please note that currently open data files must be reloaded before &#13;changes will take effect.">
         <source></source>
-        <translation>Veuillez noter que les fichiers de données actuellement ouverts doivent être rechargés avant que &#13;les modifications prennent effet.</translation>
+        <translation>Veuillez noter que les fichiers de données actuellement ouverts doivent être rechargés avant que <byte value="xd"/>les modifications prennent effet.</translation>
     </message>
     <message id="Please note that changes to the Toolbar Appearance or 'Outlook' Button Bar settings will only take effect once you have restarted Quorvane.">
         <source></source>
-        <translation>Veuillez noter que les modifications de l'apparence de la barre d'outils ou de la barre de boutons « Outlook » ne prendront effet qu'après le redémarrage de Quorvane.</translation>
+        <translation>Veuillez noter que les modifications de l&apos;apparence de la barre d&apos;outils ou de la barre de boutons « Outlook » ne prendront effet qu&apos;après le redémarrage de Quorvane.</translation>
     </message>
     <message id="Mail Account">
         <source></source>
@@ -3285,7 +3285,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Email Message">
         <source></source>
-        <translation>Message de l'e-mail</translation>
+        <translation>Message de l&apos;e-mail</translation>
     </message>
     <message id="The settings listed below refer to your Selected Email Account only.">
         <source></source>
@@ -3309,7 +3309,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Logger Communications">
         <source></source>
-        <translation>Communications avec l'enregistreur</translation>
+        <translation>Communications avec l&apos;enregistreur</translation>
     </message>
     <message id="Refresh">
         <source></source>
@@ -3321,7 +3321,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="To automatically determine which COM Port is correct for your PC, please connect a Logger via USB/RS232 and run the Automatic COM Port Detection Wizard from the Tools menu in PROGRAM_NAME.">
         <source></source>
-        <translation>Pour déterminer automatiquement le port COM correct de votre PC, veuillez connecter un enregistreur par USB/RS232 et lancer l'assistant de détection automatique du port COM depuis le menu Outils de PROGRAM_NAME.</translation>
+        <translation>Pour déterminer automatiquement le port COM correct de votre PC, veuillez connecter un enregistreur par USB/RS232 et lancer l&apos;assistant de détection automatique du port COM depuis le menu Outils de PROGRAM_NAME.</translation>
     </message>
     <message id="Communications Speed">
         <source></source>
@@ -3329,7 +3329,7 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Note: the Communications Speed does not apply to the V1-32 and V1-32E.">
         <source></source>
-        <translation>Remarque : la vitesse de communication ne s'applique pas aux V1-32 et V1-32E.</translation>
+        <translation>Remarque : la vitesse de communication ne s&apos;applique pas aux V1-32 et V1-32E.</translation>
     </message>
     <message id="General Settings">
         <source></source>
@@ -3361,11 +3361,11 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="Display &quot;Outlook&quot;-style Button and Information Bar">
         <source></source>
-        <translation>Afficher la barre de boutons et d'informations de style « Outlook »</translation>
+        <translation>Afficher la barre de boutons et d&apos;informations de style « Outlook »</translation>
     </message>
     <message id="Alarm if a Logger is overdue for return in the Database">
         <source></source>
-        <translation>Alerte si le retour d'un enregistreur est en retard dans la base de données</translation>
+        <translation>Alerte si le retour d&apos;un enregistreur est en retard dans la base de données</translation>
     </message>
     <message id="Check for an Update once every week">
         <source></source>
@@ -3377,9 +3377,9 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     </message>
     <message id="This screen allows you to choose a logo to place on printouts.  This logo will also appear on the printed Dispatch Docket.&#13;&#10;&#13;&#10;Ensure that the logo you choose fits into the preview window.  (It must be smaller than 220 x 150.)">
         <source></source>
-        <translation>Cet écran vous permet de choisir un logo à placer sur les impressions.  Ce logo apparaîtra aussi sur le bordereau d'expédition imprimé.&#13;
-&#13;
-Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit être inférieur à 220 x 150.)</translation>
+        <translation>Cet écran vous permet de choisir un logo à placer sur les impressions.  Ce logo apparaîtra aussi sur le bordereau d&apos;expédition imprimé.<byte value="xd"/>
+<byte value="xd"/>
+Veillez à ce que le logo choisi tienne dans la fenêtre d&apos;aperçu.  (Il doit être inférieur à 220 x 150.)</translation>
     </message>
     <message id="Use custom logo">
         <source></source>
@@ -3391,7 +3391,7 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="Logger Setup">
         <source></source>
-        <translation>Configuration de l'enregistreur</translation>
+        <translation>Configuration de l&apos;enregistreur</translation>
     </message>
     <message id="Change">
         <source></source>
@@ -3403,7 +3403,7 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="Only do this if you are ABSOLUTELY sure that no one is using Quorvane with this database.  Failure to heed this warning may lead to data loss.">
         <source></source>
-        <translation>Ne faites ceci que si vous êtes ABSOLUMENT certain que personne n'utilise Quorvane avec cette base de données.  Ne pas tenir compte de cet avertissement peut entraîner une perte de données.</translation>
+        <translation>Ne faites ceci que si vous êtes ABSOLUMENT certain que personne n&apos;utilise Quorvane avec cette base de données.  Ne pas tenir compte de cet avertissement peut entraîner une perte de données.</translation>
     </message>
     <message id="The button below will forcefully remove a lock on the database.">
         <source></source>
@@ -3427,27 +3427,27 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="Note: this delay applies to the VC6, VC6B and I6 only.">
         <source></source>
-        <translation>Remarque : ce délai s'applique uniquement aux VC6, VC6B et I6.</translation>
+        <translation>Remarque : ce délai s&apos;applique uniquement aux VC6, VC6B et I6.</translation>
     </message>
     <message id="Apply Calibration Correction to all downloaded data/opened files">
         <source></source>
-        <translation>Appliquer la correction d'étalonnage à toutes les données téléchargées/fichiers ouverts</translation>
+        <translation>Appliquer la correction d&apos;étalonnage à toutes les données téléchargées/fichiers ouverts</translation>
     </message>
     <message id="Voltage Optimisation Settings">
         <source></source>
-        <translation>Paramètres d'optimisation de la tension</translation>
+        <translation>Paramètres d&apos;optimisation de la tension</translation>
     </message>
     <message id="Target Voltage to Optimise for">
         <source></source>
-        <translation>Tension cible de l'optimisation</translation>
+        <translation>Tension cible de l&apos;optimisation</translation>
     </message>
     <message id="When Optimising, ignore recorded average Voltages of less than ">
         <source></source>
-        <translation>Lors de l'optimisation, ignorer les tensions moyennes enregistrées inférieures à </translation>
+        <translation>Lors de l&apos;optimisation, ignorer les tensions moyennes enregistrées inférieures à </translation>
     </message>
     <message id="Default Voltage Optimisation Percentage">
         <source></source>
-        <translation>Pourcentage d'optimisation de la tension par défaut</translation>
+        <translation>Pourcentage d&apos;optimisation de la tension par défaut</translation>
     </message>
     <message id="Automatic (the serial devices in their order)">
         <source></source>
@@ -3467,7 +3467,7 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="File is not a valid bitmap.  Please choose another file.">
         <source></source>
-        <translation>Ce fichier n'est pas une image bitmap valide.  Veuillez choisir un autre fichier.</translation>
+        <translation>Ce fichier n&apos;est pas une image bitmap valide.  Veuillez choisir un autre fichier.</translation>
     </message>
     <message id="Choose custom logo">
         <source></source>
@@ -3487,7 +3487,7 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="Database lock could not be released.  Please restart Quorvane and try again.  If the problem continues contact technical support.">
         <source></source>
-        <translation>Le verrou de la base de données n'a pas pu être libéré.  Veuillez redémarrer Quorvane et réessayer.  Si le problème persiste, contactez le support technique.</translation>
+        <translation>Le verrou de la base de données n&apos;a pas pu être libéré.  Veuillez redémarrer Quorvane et réessayer.  Si le problème persiste, contactez le support technique.</translation>
     </message>
     <message id="Graph Settings">
         <source></source>
@@ -3499,7 +3499,7 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="Automatically scale graph to fit">
         <source></source>
-        <translation>Mettre automatiquement le graphique à l'échelle</translation>
+        <translation>Mettre automatiquement le graphique à l&apos;échelle</translation>
     </message>
     <message id="Number of extra data points to remove">
         <source></source>
@@ -3511,11 +3511,11 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="Note: enabling this option disables the Current/Voltage Range options.">
         <source></source>
-        <translation>Remarque : l'activation de cette option désactive les options de plage de courant/tension.</translation>
+        <translation>Remarque : l&apos;activation de cette option désactive les options de plage de courant/tension.</translation>
     </message>
     <message id="Automatically process values after reading data from a Logger">
         <source></source>
-        <translation>Traiter automatiquement les valeurs après la lecture des données d'un enregistreur</translation>
+        <translation>Traiter automatiquement les valeurs après la lecture des données d&apos;un enregistreur</translation>
     </message>
     <message id="Add a comment with the text below to any values outside the Tolerance band">
         <source></source>
@@ -3563,7 +3563,7 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="Power / Energy Settings">
         <source></source>
-        <translation>Paramètres de puissance / d'énergie</translation>
+        <translation>Paramètres de puissance / d&apos;énergie</translation>
     </message>
     <message id="Default Power Factor">
         <source></source>
@@ -3583,7 +3583,7 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="Note: this voltage applies to the I1, I3, I3R, I3N and I6, which measure no voltage.">
         <source></source>
-        <translation>Remarque : cette tension s'applique aux I1, I3, I3R, I3N et I6, qui ne mesurent pas de tension.</translation>
+        <translation>Remarque : cette tension s&apos;applique aux I1, I3, I3R, I3N et I6, qui ne mesurent pas de tension.</translation>
     </message>
     <message id="Graph Colour Settings">
         <source></source>
@@ -3611,7 +3611,7 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="Note: Range options are disabled if 'Automatically scale graph to fit' option is set.">
         <source></source>
-        <translation>Remarque : les options de plage sont désactivées si l'option « Mettre automatiquement le graphique à l'échelle » est activée.</translation>
+        <translation>Remarque : les options de plage sont désactivées si l&apos;option « Mettre automatiquement le graphique à l&apos;échelle » est activée.</translation>
     </message>
     <message id="Upper Tolerance">
         <source></source>
@@ -3651,7 +3651,7 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="Any values (before Calibration Correction) below the threshold percentage above will be set to 0A.">
         <source></source>
-        <translation>Toutes les valeurs (avant correction d'étalonnage) inférieures au pourcentage de seuil ci-dessus seront mises à 0A.</translation>
+        <translation>Toutes les valeurs (avant correction d&apos;étalonnage) inférieures au pourcentage de seuil ci-dessus seront mises à 0A.</translation>
     </message>
     <message id="DC Voltage Settings">
         <source></source>
@@ -3719,7 +3719,7 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="An Error occurred while checking for the Quorvane Web Update.">
         <source></source>
-        <translation>Une erreur s'est produite lors de la recherche de mise à jour de Quorvane par Internet.</translation>
+        <translation>Une erreur s&apos;est produite lors de la recherche de mise à jour de Quorvane par Internet.</translation>
     </message>
     <message id="Would you like to visit the Varilog website?">
         <source></source>
@@ -3735,7 +3735,7 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="Complete update file was not downloaded">
         <source></source>
-        <translation>Le fichier de mise à jour n'a pas été téléchargé entièrement</translation>
+        <translation>Le fichier de mise à jour n&apos;a pas été téléchargé entièrement</translation>
     </message>
     <message id="Download Complete!">
         <source></source>
@@ -3743,15 +3743,15 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="An Error occurred while saving the Update File to your computer.">
         <source></source>
-        <translation>Une erreur s'est produite lors de l'enregistrement du fichier de mise à jour sur votre ordinateur.</translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;enregistrement du fichier de mise à jour sur votre ordinateur.</translation>
     </message>
     <message id="An error occurred while checking the contents of the Update.  Please try again.">
         <source></source>
-        <translation>Une erreur s'est produite lors de la vérification du contenu de la mise à jour.  Veuillez réessayer.</translation>
+        <translation>Une erreur s&apos;est produite lors de la vérification du contenu de la mise à jour.  Veuillez réessayer.</translation>
     </message>
     <message id="The downloaded update could not be verified and has been deleted.">
         <source></source>
-        <translation>La mise à jour téléchargée n'a pas pu être vérifiée et a été supprimée.</translation>
+        <translation>La mise à jour téléchargée n&apos;a pas pu être vérifiée et a été supprimée.</translation>
     </message>
     <message id="Your Quorvane Update is downloaded!  Please click on ">
         <source></source>
@@ -3867,7 +3867,7 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="The selected file is not from an Pellmor Logger and cannot be used with Quorvane.  Please contact your local distributor or Pellmor Ltd. for more information.">
         <source></source>
-        <translation>Le fichier sélectionné ne provient pas d'un enregistreur Pellmor et ne peut pas être utilisé avec Quorvane.  Veuillez contacter votre distributeur local ou Pellmor Ltd. pour plus d'informations.</translation>
+        <translation>Le fichier sélectionné ne provient pas d&apos;un enregistreur Pellmor et ne peut pas être utilisé avec Quorvane.  Veuillez contacter votre distributeur local ou Pellmor Ltd. pour plus d&apos;informations.</translation>
     </message>
     <message id="The selected file cannot be used with the Compare Multiple Graphs function.  Please ensure you have the latest version of Quorvane.">
         <source></source>
@@ -4039,7 +4039,7 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="Application Workspace">
         <source></source>
-        <translation>Espace de travail de l'application</translation>
+        <translation>Espace de travail de l&apos;application</translation>
     </message>
     <message id="Highlight">
         <source></source>
@@ -4083,11 +4083,11 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="Info Text">
         <source></source>
-        <translation>Texte d'info-bulle</translation>
+        <translation>Texte d&apos;info-bulle</translation>
     </message>
     <message id="Info Background">
         <source></source>
-        <translation>Arrière-plan d'info-bulle</translation>
+        <translation>Arrière-plan d&apos;info-bulle</translation>
     </message>
     <message id="Hot Light">
         <source></source>
@@ -4127,7 +4127,7 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="Logger Setup Date">
         <source></source>
-        <translation>Date de configuration de l'enregistreur</translation>
+        <translation>Date de configuration de l&apos;enregistreur</translation>
     </message>
     <message id="First Event Date">
         <source></source>
@@ -4143,7 +4143,7 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="The connected unit is an Pellmor Varilog ">
         <source></source>
-        <translation>L'appareil connecté est un Pellmor Varilog </translation>
+        <translation>L&apos;appareil connecté est un Pellmor Varilog </translation>
     </message>
     <message id=", which cannot be used with this version of Quorvane.  ">
         <source></source>
@@ -4155,7 +4155,7 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="Please ensure that you are using the latest version of Quorvane.  If upgrading does not fix the issue, please contact Pellmor Ltd. for more information.">
         <source></source>
-        <translation>Veuillez vérifier que vous utilisez la dernière version de Quorvane.  Si la mise à jour ne résout pas le problème, veuillez contacter Pellmor Ltd. pour plus d'informations.</translation>
+        <translation>Veuillez vérifier que vous utilisez la dernière version de Quorvane.  Si la mise à jour ne résout pas le problème, veuillez contacter Pellmor Ltd. pour plus d&apos;informations.</translation>
     </message>
     <message id="L">
         <source></source>
@@ -4207,19 +4207,19 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="Open case &amp; plug Logger into socket.">
         <source></source>
-        <translation>Ouvrez le boîtier et branchez l'enregistreur sur la prise.</translation>
+        <translation>Ouvrez le boîtier et branchez l&apos;enregistreur sur la prise.</translation>
     </message>
     <message id="Red light will come on, leave to record.">
         <source></source>
-        <translation>Le voyant rouge s'allume : laissez enregistrer.</translation>
+        <translation>Le voyant rouge s&apos;allume : laissez enregistrer.</translation>
     </message>
     <message id="When green light shows remove from socket.">
         <source></source>
-        <translation>Lorsque le voyant vert s'allume, débranchez-le de la prise.</translation>
+        <translation>Lorsque le voyant vert s&apos;allume, débranchez-le de la prise.</translation>
     </message>
     <message id="Place Logger in its packaging.">
         <source></source>
-        <translation>Placez l'enregistreur dans son emballage.</translation>
+        <translation>Placez l&apos;enregistreur dans son emballage.</translation>
     </message>
     <message id="Telephone this number.">
         <source></source>
@@ -4271,11 +4271,11 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="Print Selected Item">
         <source></source>
-        <translation>Imprimer l'élément sélectionné</translation>
+        <translation>Imprimer l&apos;élément sélectionné</translation>
     </message>
     <message id="Preview Selected Item">
         <source></source>
-        <translation>Aperçu de l'élément sélectionné</translation>
+        <translation>Aperçu de l&apos;élément sélectionné</translation>
     </message>
     <message id="Details">
         <source></source>
@@ -4307,7 +4307,7 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="Database Wizard - Create sample database">
         <source></source>
-        <translation>Assistant de base de données - Créer une base de données d'exemple</translation>
+        <translation>Assistant de base de données - Créer une base de données d&apos;exemple</translation>
     </message>
     <message id="Database Wizard - Finished!">
         <source></source>
@@ -4339,23 +4339,23 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="A Timeout error has occurred while Reading Data from the Logger.  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
         <source></source>
-        <translation>Un délai d'attente a expiré pendant la lecture des données de l'enregistreur.  Veuillez vérifier votre connexion et réessayer.  Veuillez également vous assurer qu'aucun logiciel de synchronisation de PDA ou de téléphone mobile, tel que ActiveSync, HotSync ou TrueSync, n'est en cours d'exécution.</translation>
+        <translation>Un délai d&apos;attente a expiré pendant la lecture des données de l&apos;enregistreur.  Veuillez vérifier votre connexion et réessayer.  Veuillez également vous assurer qu&apos;aucun logiciel de synchronisation de PDA ou de téléphone mobile, tel que ActiveSync, HotSync ou TrueSync, n&apos;est en cours d&apos;exécution.</translation>
     </message>
     <message id="No Data has been received from the Logger.  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
         <source></source>
-        <translation>Aucune donnée n'a été reçue de l'enregistreur.  Veuillez vérifier votre connexion et réessayer.  Veuillez également vous assurer qu'aucun logiciel de synchronisation de PDA ou de téléphone mobile, tel que ActiveSync, HotSync ou TrueSync, n'est en cours d'exécution.</translation>
+        <translation>Aucune donnée n&apos;a été reçue de l&apos;enregistreur.  Veuillez vérifier votre connexion et réessayer.  Veuillez également vous assurer qu&apos;aucun logiciel de synchronisation de PDA ou de téléphone mobile, tel que ActiveSync, HotSync ou TrueSync, n&apos;est en cours d&apos;exécution.</translation>
     </message>
     <message id="An error has occurred while Reading Data from the Logger.  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
         <source></source>
-        <translation>Une erreur s'est produite pendant la lecture des données de l'enregistreur.  Veuillez vérifier votre connexion et réessayer.  Veuillez également vous assurer qu'aucun logiciel de synchronisation de PDA ou de téléphone mobile, tel que ActiveSync, HotSync ou TrueSync, n'est en cours d'exécution.</translation>
+        <translation>Une erreur s&apos;est produite pendant la lecture des données de l&apos;enregistreur.  Veuillez vérifier votre connexion et réessayer.  Veuillez également vous assurer qu&apos;aucun logiciel de synchronisation de PDA ou de téléphone mobile, tel que ActiveSync, HotSync ou TrueSync, n&apos;est en cours d&apos;exécution.</translation>
     </message>
     <message id="A Communications problem (Line Error) has been detected!  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
         <source></source>
-        <translation>Un problème de communication (erreur de ligne) a été détecté !  Veuillez vérifier votre connexion et réessayer.  Veuillez également vous assurer qu'aucun logiciel de synchronisation de PDA ou de téléphone mobile, tel que ActiveSync, HotSync ou TrueSync, n'est en cours d'exécution.</translation>
+        <translation>Un problème de communication (erreur de ligne) a été détecté !  Veuillez vérifier votre connexion et réessayer.  Veuillez également vous assurer qu&apos;aucun logiciel de synchronisation de PDA ou de téléphone mobile, tel que ActiveSync, HotSync ou TrueSync, n&apos;est en cours d&apos;exécution.</translation>
     </message>
     <message id="The system has failed to verify the setup of the Logger.  Please check connections and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
         <source></source>
-        <translation>Le système n'a pas pu vérifier la configuration de l'enregistreur.  Veuillez vérifier les connexions et réessayer.  Veuillez également vous assurer qu'aucun logiciel de synchronisation de PDA ou de téléphone mobile, tel que ActiveSync, HotSync ou TrueSync, n'est en cours d'exécution.</translation>
+        <translation>Le système n&apos;a pas pu vérifier la configuration de l&apos;enregistreur.  Veuillez vérifier les connexions et réessayer.  Veuillez également vous assurer qu&apos;aucun logiciel de synchronisation de PDA ou de téléphone mobile, tel que ActiveSync, HotSync ou TrueSync, n&apos;est en cours d&apos;exécution.</translation>
     </message>
     <message id="Write">
         <source></source>
@@ -4363,7 +4363,7 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="Write setup to Logger">
         <source></source>
-        <translation>Écrire la configuration dans l'enregistreur</translation>
+        <translation>Écrire la configuration dans l&apos;enregistreur</translation>
     </message>
     <message id="Read">
         <source></source>
@@ -4371,7 +4371,7 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="Read setup from Logger">
         <source></source>
-        <translation>Lire la configuration de l'enregistreur</translation>
+        <translation>Lire la configuration de l&apos;enregistreur</translation>
     </message>
     <message id="Clear">
         <source></source>
@@ -4383,7 +4383,7 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="Check the Battery Life of the Logger">
         <source></source>
-        <translation>Vérifier l'autonomie de la batterie de l'enregistreur</translation>
+        <translation>Vérifier l&apos;autonomie de la batterie de l&apos;enregistreur</translation>
     </message>
     <message id="Display the Options Dialog">
         <source></source>
@@ -4407,11 +4407,11 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="The Power information is only available when viewing data from an:">
         <source></source>
-        <translation>Les informations de puissance ne sont disponibles que pour des données provenant d'un :</translation>
+        <translation>Les informations de puissance ne sont disponibles que pour des données provenant d&apos;un :</translation>
     </message>
     <message id="The Energy information is only available when viewing data from an:">
         <source></source>
-        <translation>Les informations d'énergie ne sont disponibles que pour des données provenant d'un :</translation>
+        <translation>Les informations d&apos;énergie ne sont disponibles que pour des données provenant d&apos;un :</translation>
     </message>
     <message id="Lowest Recorded Voltage">
         <source></source>
@@ -4435,7 +4435,7 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="Length of Logging Period">
         <source></source>
-        <translation>Durée de la période d'enregistrement</translation>
+        <translation>Durée de la période d&apos;enregistrement</translation>
     </message>
     <message id="Number of Interruptions">
         <source></source>
@@ -4443,15 +4443,15 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="Minimum Duration of Interruption">
         <source></source>
-        <translation>Durée minimale d'une coupure</translation>
+        <translation>Durée minimale d&apos;une coupure</translation>
     </message>
     <message id="Average Duration of Interruption">
         <source></source>
-        <translation>Durée moyenne d'une coupure</translation>
+        <translation>Durée moyenne d&apos;une coupure</translation>
     </message>
     <message id="Maximum Duration of Interruption">
         <source></source>
-        <translation>Durée maximale d'une coupure</translation>
+        <translation>Durée maximale d&apos;une coupure</translation>
     </message>
     <message id="Time to First Interruption">
         <source></source>
@@ -4503,23 +4503,23 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="Unit ID 2">
         <source></source>
-        <translation>ID de l'appareil 2</translation>
+        <translation>ID de l&apos;appareil 2</translation>
     </message>
     <message id="Estimated Voltage used for Power/Energy Calculations">
         <source></source>
-        <translation>Tension estimée utilisée pour les calculs de puissance/d'énergie</translation>
+        <translation>Tension estimée utilisée pour les calculs de puissance/d&apos;énergie</translation>
     </message>
     <message id="Estimated Power Factor used for Power/Energy Calculations">
         <source></source>
-        <translation>Facteur de puissance estimé utilisé pour les calculs de puissance/d'énergie</translation>
+        <translation>Facteur de puissance estimé utilisé pour les calculs de puissance/d&apos;énergie</translation>
     </message>
     <message id="Estimated Cost/kWh used for Energy Cost Calculations">
         <source></source>
-        <translation>Coût/kWh estimé utilisé pour les calculs de coût de l'énergie</translation>
+        <translation>Coût/kWh estimé utilisé pour les calculs de coût de l&apos;énergie</translation>
     </message>
     <message id="Total Energy Consumption">
         <source></source>
-        <translation>Consommation totale d'énergie</translation>
+        <translation>Consommation totale d&apos;énergie</translation>
     </message>
     <message id="Total Cost">
         <source></source>
@@ -4555,7 +4555,7 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="Refresh Energy Graph">
         <source></source>
-        <translation>Actualiser le graphique d'énergie</translation>
+        <translation>Actualiser le graphique d&apos;énergie</translation>
     </message>
     <message id="Data Graphs">
         <source></source>
@@ -4711,7 +4711,7 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="Preview Calibration Manager Report">
         <source></source>
-        <translation>Aperçu du rapport du gestionnaire d'étalonnage</translation>
+        <translation>Aperçu du rapport du gestionnaire d&apos;étalonnage</translation>
     </message>
     <message id="Preview Voltage Unbalance Graph">
         <source></source>
@@ -4723,7 +4723,7 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="Preview Energy Graph">
         <source></source>
-        <translation>Aperçu du graphique d'énergie</translation>
+        <translation>Aperçu du graphique d&apos;énergie</translation>
     </message>
     <message id="Preview Current/Time Graph">
         <source></source>
@@ -4763,7 +4763,7 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="Print the Energy Graph (Available on selected Loggers only)">
         <source></source>
-        <translation>Imprimer le graphique d'énergie (disponible uniquement sur certains enregistreurs)</translation>
+        <translation>Imprimer le graphique d&apos;énergie (disponible uniquement sur certains enregistreurs)</translation>
     </message>
     <message id="Go to First Page">
         <source></source>
@@ -4819,7 +4819,7 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="You are currently using an Quorvane Sample Database.  Would you like to select another Database instead?">
         <source></source>
-        <translation>Vous utilisez actuellement une base de données d'exemple Quorvane.  Voulez-vous plutôt sélectionner une autre base de données ?</translation>
+        <translation>Vous utilisez actuellement une base de données d&apos;exemple Quorvane.  Voulez-vous plutôt sélectionner une autre base de données ?</translation>
     </message>
     <message id="You are currently using an Archived Quorvane Database.  Would you like to select another Database instead?">
         <source></source>
@@ -4827,11 +4827,11 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="The selected file comes from an older Logger model, which this version of Quorvane cannot use.  An older version of Quorvane, available from Pellmor Ltd., reads it.">
         <source></source>
-        <translation>Le fichier sélectionné provient d'un ancien modèle d'enregistreur que cette version de Quorvane ne peut pas utiliser.  Une ancienne version de Quorvane, disponible auprès de Pellmor Ltd., permet de le lire.</translation>
+        <translation>Le fichier sélectionné provient d&apos;un ancien modèle d&apos;enregistreur que cette version de Quorvane ne peut pas utiliser.  Une ancienne version de Quorvane, disponible auprès de Pellmor Ltd., permet de le lire.</translation>
     </message>
     <message id="Your Email Options have not been configured for this account.">
         <source></source>
-        <translation>Vos options de messagerie n'ont pas été configurées pour ce compte.</translation>
+        <translation>Vos options de messagerie n&apos;ont pas été configurées pour ce compte.</translation>
     </message>
     <message id="PC Settings">
         <source></source>
@@ -4855,11 +4855,11 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="Logger Download Settings">
         <source></source>
-        <translation>Paramètres de téléchargement de l'enregistreur</translation>
+        <translation>Paramètres de téléchargement de l&apos;enregistreur</translation>
     </message>
     <message id="Default Averaging Period">
         <source></source>
-        <translation>Période d'intégration par défaut</translation>
+        <translation>Période d&apos;intégration par défaut</translation>
     </message>
     <message id="Database File">
         <source></source>
@@ -4875,7 +4875,7 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="Calibration Correction">
         <source></source>
-        <translation>Correction d'étalonnage</translation>
+        <translation>Correction d&apos;étalonnage</translation>
     </message>
     <message id="Voltage/Current &gt; Tolerance">
         <source></source>
@@ -4915,7 +4915,7 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="Default Voltage for Power/Energy with no Voltage measurement">
         <source></source>
-        <translation>Tension par défaut pour la puissance/l'énergie sans mesure de tension</translation>
+        <translation>Tension par défaut pour la puissance/l&apos;énergie sans mesure de tension</translation>
     </message>
     <message id="Graph Information/Marker Colours">
         <source></source>
@@ -4927,19 +4927,19 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="Y Axis Upper Voltage">
         <source></source>
-        <translation>Tension supérieure de l'axe Y</translation>
+        <translation>Tension supérieure de l&apos;axe Y</translation>
     </message>
     <message id="Y Axis Lower Voltage">
         <source></source>
-        <translation>Tension inférieure de l'axe Y</translation>
+        <translation>Tension inférieure de l&apos;axe Y</translation>
     </message>
     <message id="Y Axis Upper Current">
         <source></source>
-        <translation>Courant supérieur de l'axe Y</translation>
+        <translation>Courant supérieur de l&apos;axe Y</translation>
     </message>
     <message id="Y Axis Lower Current">
         <source></source>
-        <translation>Courant inférieur de l'axe Y</translation>
+        <translation>Courant inférieur de l&apos;axe Y</translation>
     </message>
     <message id="Current Default 2">
         <source></source>
@@ -5003,7 +5003,7 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="The Print Preview facility with Quormax lets you see each of your Printouts before you print - making sure that the printout is how you want it!">
         <source></source>
-        <translation>L'aperçu avant impression de Quormax vous permet de voir chacune de vos impressions avant de les imprimer - pour être sûr que l'impression correspond à ce que vous souhaitez !</translation>
+        <translation>L&apos;aperçu avant impression de Quormax vous permet de voir chacune de vos impressions avant de les imprimer - pour être sûr que l&apos;impression correspond à ce que vous souhaitez !</translation>
     </message>
     <message id="Save as Acrobat PDF and more!">
         <source></source>
@@ -5011,15 +5011,15 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="By clicking 'Save Report' button on the Print Preview window, you can export to Acrobat PDF, RTF (Microsoft Word compatible) and more with Quormax!">
         <source></source>
-        <translation>En cliquant sur le bouton « Enregistrer le rapport » de la fenêtre d'aperçu avant impression, vous pouvez exporter en PDF Acrobat, en RTF (compatible Microsoft Word) et bien plus avec Quormax !</translation>
+        <translation>En cliquant sur le bouton « Enregistrer le rapport » de la fenêtre d&apos;aperçu avant impression, vous pouvez exporter en PDF Acrobat, en RTF (compatible Microsoft Word) et bien plus avec Quormax !</translation>
     </message>
     <message id="Record the Calibration Dates of Loggers">
         <source></source>
-        <translation>Enregistrez les dates d'étalonnage des enregistreurs</translation>
+        <translation>Enregistrez les dates d&apos;étalonnage des enregistreurs</translation>
     </message>
     <message id="Quormax has a Calibration Manager that records the dates for recalibration of loggers. A printable list lets you keep on top of your paperwork and the simple alarm feature lets you know when a logger is due for calibration.">
         <source></source>
-        <translation>Quormax dispose d'un gestionnaire d'étalonnage qui enregistre les dates de réétalonnage des enregistreurs. Une liste imprimable vous aide à tenir vos documents à jour et une alerte simple vous signale lorsqu'un enregistreur doit être étalonné.</translation>
+        <translation>Quormax dispose d&apos;un gestionnaire d&apos;étalonnage qui enregistre les dates de réétalonnage des enregistreurs. Une liste imprimable vous aide à tenir vos documents à jour et une alerte simple vous signale lorsqu&apos;un enregistreur doit être étalonné.</translation>
     </message>
     <message id="Email Data Files">
         <source></source>
@@ -5043,15 +5043,15 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="If you encounter any problems with Quorvane please click on the Support Information option in the Help menu.  You can automatically email information about any issues to our Support team!">
         <source></source>
-        <translation>Si vous rencontrez des problèmes avec Quorvane, veuillez cliquer sur l'option Informations pour le support du menu Aide.  Vous pouvez envoyer automatiquement par e-mail des informations sur tout problème à notre équipe de support !</translation>
+        <translation>Si vous rencontrez des problèmes avec Quorvane, veuillez cliquer sur l&apos;option Informations pour le support du menu Aide.  Vous pouvez envoyer automatiquement par e-mail des informations sur tout problème à notre équipe de support !</translation>
     </message>
     <message id="View Interruption Logger Data">
         <source></source>
-        <translation>Consultez les données de l'enregistreur de coupures</translation>
+        <translation>Consultez les données de l&apos;enregistreur de coupures</translation>
     </message>
     <message id="Quorvane now lets you view data files from the IL720 Interruption Logger - no more need for a separate program and Logger database!">
         <source></source>
-        <translation>Quorvane vous permet désormais de consulter les fichiers de données de l'enregistreur de coupures IL720 - plus besoin d'un programme et d'une base de données d'enregistreurs séparés !</translation>
+        <translation>Quorvane vous permet désormais de consulter les fichiers de données de l&apos;enregistreur de coupures IL720 - plus besoin d&apos;un programme et d&apos;une base de données d&apos;enregistreurs séparés !</translation>
     </message>
     <message id="Database Alarm">
         <source></source>
@@ -5059,7 +5059,7 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     </message>
     <message id="The new Database Alarm feature indicates to you automatically if a Logger is overdue for return from a customer.">
         <source></source>
-        <translation>La nouvelle alerte de la base de données vous indique automatiquement si le retour d'un enregistreur chez un client est en retard.</translation>
+        <translation>La nouvelle alerte de la base de données vous indique automatiquement si le retour d&apos;un enregistreur chez un client est en retard.</translation>
     </message>
     <message id="Click on Web Update to make sure your Quorvane is up to date - making sure you're not missing out on any new Quorvane features or problem fixes!">
         <source></source>
@@ -5080,6 +5080,26 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d'aperçu.  (Il doit ê
     <message id="Cancel Update">
         <source></source>
         <translation>Annuler la mise à jour</translation>
+    </message>
+    <message id="The file ends inside a record.">
+        <source></source>
+        <translation>Le fichier se termine au milieu d'un enregistrement.</translation>
+    </message>
+    <message id="Would you like to use the existing Quorvane database?">
+        <source></source>
+        <translation>Voulez-vous utiliser la base de données Quorvane existante ?</translation>
+    </message>
+    <message id="Would you like to use the existing Brismere database?">
+        <source></source>
+        <translation>Voulez-vous utiliser la base de données Brismere existante ?</translation>
+    </message>
+    <message id="Rescan COM Ports">
+        <source></source>
+        <translation>Rechercher à nouveau les ports COM</translation>
+    </message>
+    <message id="Rescan for Loggers">
+        <source></source>
+        <translation>Rechercher à nouveau les enregistreurs</translation>
     </message>
 </context>
 </TS>

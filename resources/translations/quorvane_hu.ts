@@ -5081,5 +5081,25 @@ Az adat-visszaállítás befejezése után kérjük, a szokásos módon válassz
         <source></source>
         <translation>Frissítés megszakítása</translation>
     </message>
+    <message id="The file ends inside a record.">
+        <source></source>
+        <translation>A fájl egy rekord közepén ér véget.</translation>
+    </message>
+    <message id="Would you like to use the existing Quorvane database?">
+        <source></source>
+        <translation>Szeretné használni a meglévő Quorvane-adatbázist?</translation>
+    </message>
+    <message id="Would you like to use the existing Brismere database?">
+        <source></source>
+        <translation>Szeretné használni a meglévő Brismere-adatbázist?</translation>
+    </message>
+    <message id="Rescan COM Ports">
+        <source></source>
+        <translation>COM portok újrakeresése</translation>
+    </message>
+    <message id="Rescan for Loggers">
+        <source></source>
+        <translation>Adatgyűjtők újrakeresése</translation>
+    </message>
 </context>
 </TS>

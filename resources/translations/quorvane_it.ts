@@ -9,7 +9,7 @@
     </message>
     <message id="Error opening help file.  Please ensure that a web browser is set up.">
         <source></source>
-        <translation>Errore durante l'apertura del file della Guida.  Verificare che sia configurato un browser web.</translation>
+        <translation>Errore durante l&apos;apertura del file della Guida.  Verificare che sia configurato un browser web.</translation>
     </message>
     <message id="Unable to start web browser. Please ensure it is correctly setup.">
         <source></source>
@@ -69,7 +69,7 @@
     </message>
     <message id="If you are using the latest version please contact Support for assistance.">
         <source></source>
-        <translation>Se si utilizza già la versione più recente, contattare l'assistenza tecnica.</translation>
+        <translation>Se si utilizza già la versione più recente, contattare l&apos;assistenza tecnica.</translation>
     </message>
     <message id="The Calibration Correction file was created with a different version of PROGRAM_NAME.  Please upgrade to a newer version to open the Calibration Correction file.">
         <source></source>
@@ -77,7 +77,7 @@
     </message>
     <message id="An error occured while processing downloaded data from the Varilog %1.  Please contact Pellmor Ltd for support.">
         <source></source>
-        <translation>Si è verificato un errore durante l'elaborazione dei dati scaricati dal Varilog %1.  Contattare Pellmor Ltd per assistenza.</translation>
+        <translation>Si è verificato un errore durante l&apos;elaborazione dei dati scaricati dal Varilog %1.  Contattare Pellmor Ltd per assistenza.</translation>
     </message>
     <message id="Reading Data from Logger">
         <source></source>
@@ -105,7 +105,7 @@
     </message>
     <message id="An error occurred while opening the File.  Please ensure that:-">
         <source></source>
-        <translation>Si è verificato un errore durante l'apertura del file.  Verificare che:-</translation>
+        <translation>Si è verificato un errore durante l&apos;apertura del file.  Verificare che:-</translation>
     </message>
     <message id="- You have read and write permissions for the Folder you are trying to open from.">
         <source></source>
@@ -165,11 +165,11 @@
     </message>
     <message id="The setup cannot be sent to the logger: a setup value is outside the range the logger accepts.">
         <source></source>
-        <translation>Impossibile inviare la configurazione al registratore: un valore della configurazione è fuori dall'intervallo accettato dal registratore.</translation>
+        <translation>Impossibile inviare la configurazione al registratore: un valore della configurazione è fuori dall&apos;intervallo accettato dal registratore.</translation>
     </message>
     <message id="The connected unit has returned a corrupted Serial Number.  Please check your connection and try again.  Please also ensure that you are not running any PDA or Mobile Phone synchronisation software such as ActiveSync, HotSync or TrueSync.">
         <source></source>
-        <translation>L'unità collegata ha restituito un numero di serie danneggiato.  Controllare il collegamento e riprovare.  Verificare inoltre che non sia in esecuzione alcun software di sincronizzazione per PDA o telefoni cellulari, come ActiveSync, HotSync o TrueSync.</translation>
+        <translation>L&apos;unità collegata ha restituito un numero di serie danneggiato.  Controllare il collegamento e riprovare.  Verificare inoltre che non sia in esecuzione alcun software di sincronizzazione per PDA o telefoni cellulari, come ActiveSync, HotSync o TrueSync.</translation>
     </message>
     <message id="If problems persist, please contact your local distributor or Pellmor Ltd. for more information.">
         <source></source>
@@ -177,7 +177,7 @@
     </message>
     <message id="The connected unit has returned an unknown Serial Number.  Please ensure that you are using the latest version of Quorvane which supports the model type you possess.  If problems persist, please contact your local distributor or Pellmor Ltd.">
         <source></source>
-        <translation>L'unità collegata ha restituito un numero di serie sconosciuto.  Verificare di utilizzare la versione più recente di Quorvane, che supporta il proprio modello.  Se il problema persiste, contattare il distributore locale o Pellmor Ltd.</translation>
+        <translation>L&apos;unità collegata ha restituito un numero di serie sconosciuto.  Verificare di utilizzare la versione più recente di Quorvane, che supporta il proprio modello.  Se il problema persiste, contattare il distributore locale o Pellmor Ltd.</translation>
     </message>
     <message id="Unable to communicate with the Logger - the COM Port is in use.">
         <source></source>
@@ -233,7 +233,7 @@
     </message>
     <message id=" does not exist.  Please make another choice.">
         <source></source>
-        <translation> non esiste.  Effettuare un'altra scelta.</translation>
+        <translation> non esiste.  Effettuare un&apos;altra scelta.</translation>
     </message>
     <message id=" is not a valid database.">
         <source></source>
@@ -241,7 +241,7 @@
     </message>
     <message id="Please make another choice.">
         <source></source>
-        <translation>Effettuare un'altra scelta.</translation>
+        <translation>Effettuare un&apos;altra scelta.</translation>
     </message>
     <message id="A file named qvane.db has been found in the Quorvane directory.  It has been setup as your database.">
         <source></source>
@@ -253,7 +253,7 @@
     </message>
     <message id="The file currently setup as your database does not exist.  Please use &quot;Change Database&quot; under the &quot;Tools&quot; menu to correct this.">
         <source></source>
-        <translation>Il file attualmente impostato come database non esiste.  Per correggere, utilizzare "Cambia database" nel menu "Strumenti".</translation>
+        <translation>Il file attualmente impostato come database non esiste.  Per correggere, utilizzare &quot;Cambia database&quot; nel menu &quot;Strumenti&quot;.</translation>
     </message>
     <message id="Error reading Database.  Please ensure that the database location is correct.">
         <source></source>
@@ -261,7 +261,7 @@
     </message>
     <message id="Exception Occurred">
         <source></source>
-        <translation>Si è verificata un'eccezione</translation>
+        <translation>Si è verificata un&apos;eccezione</translation>
     </message>
     <message id="The database is currently in use by ">
         <source></source>
@@ -277,7 +277,7 @@
     </message>
     <message id="The database is no longer in use - you now have full access to it.">
         <source></source>
-        <translation>Il database non è più in uso - ora si dispone dell'accesso completo.</translation>
+        <translation>Il database non è più in uso - ora si dispone dell&apos;accesso completo.</translation>
     </message>
     <message id="Records : ">
         <source></source>
@@ -313,11 +313,11 @@
     </message>
     <message id="Archiving your Logger Database will save all but the most current Logger records into a new database file, and remove the archived records from the main Database.">
         <source></source>
-        <translation>L'archiviazione del database dei registratori salva tutti i record dei registratori, tranne i più recenti, in un nuovo file di database e rimuove i record archiviati dal database principale.</translation>
+        <translation>L&apos;archiviazione del database dei registratori salva tutti i record dei registratori, tranne i più recenti, in un nuovo file di database e rimuove i record archiviati dal database principale.</translation>
     </message>
     <message id="The Archived Database may be viewed by selecting it as your Database in the 'Change Database' menu option.">
         <source></source>
-        <translation>Il database archiviato può essere visualizzato selezionandolo come database con la voce di menu 'Cambia database'.</translation>
+        <translation>Il database archiviato può essere visualizzato selezionandolo come database con la voce di menu &apos;Cambia database&apos;.</translation>
     </message>
     <message id="Archive">
         <source></source>
@@ -353,7 +353,7 @@
     </message>
     <message id="The archive cannot be the database itself.  Please choose another file.">
         <source></source>
-        <translation>L'archivio non può essere il database stesso.  Scegliere un altro file.</translation>
+        <translation>L&apos;archivio non può essere il database stesso.  Scegliere un altro file.</translation>
     </message>
     <message id="Sorry, database is read only - you cannot alter a record">
         <source></source>
@@ -361,7 +361,7 @@
     </message>
     <message id="The database could not be copied to the archive, so nothing was archived.">
         <source></source>
-        <translation>Impossibile copiare il database nell'archivio: non è stato archiviato nulla.</translation>
+        <translation>Impossibile copiare il database nell&apos;archivio: non è stato archiviato nulla.</translation>
     </message>
     <message id="Save Information">
         <source></source>
@@ -389,7 +389,7 @@
     </message>
     <message id="Last Calibration Date">
         <source></source>
-        <translation>Data dell'ultima calibrazione</translation>
+        <translation>Data dell&apos;ultima calibrazione</translation>
     </message>
     <message id="Next Calibration Date">
         <source></source>
@@ -437,7 +437,7 @@
     </message>
     <message id="Please make sure the Next Calibration Date is set after the Last Calibration Date.">
         <source></source>
-        <translation>Verificare che la data della prossima calibrazione sia successiva alla data dell'ultima calibrazione.</translation>
+        <translation>Verificare che la data della prossima calibrazione sia successiva alla data dell&apos;ultima calibrazione.</translation>
     </message>
     <message id="Please enter the following information before continuing:">
         <source></source>
@@ -633,7 +633,7 @@
     </message>
     <message id="This search function is not compatible with the directory structure on this drive.  Please contact technical support if you cannot find the database manually.">
         <source></source>
-        <translation>Questa funzione di ricerca non è compatibile con la struttura delle cartelle di questa unità.  Se non si riesce a trovare manualmente il database, contattare l'assistenza tecnica.</translation>
+        <translation>Questa funzione di ricerca non è compatibile con la struttura delle cartelle di questa unità.  Se non si riesce a trovare manualmente il database, contattare l&apos;assistenza tecnica.</translation>
     </message>
     <message id="Start Folder:">
         <source></source>
@@ -641,11 +641,11 @@
     </message>
     <message id="No file was selected.  If you want to do a search then double click the starting folder and press &quot;Find Now&quot;.  Otherwise press &quot;Cancel&quot; to finish searching">
         <source></source>
-        <translation>Nessun file selezionato.  Per eseguire una ricerca, fare doppio clic sulla cartella iniziale e premere "Trova".  Altrimenti premere "Annulla" per terminare la ricerca</translation>
+        <translation>Nessun file selezionato.  Per eseguire una ricerca, fare doppio clic sulla cartella iniziale e premere &quot;Trova&quot;.  Altrimenti premere &quot;Annulla&quot; per terminare la ricerca</translation>
     </message>
     <message id="No file was selected.  If you have found the file you are looking for, select it and press &quot;OK&quot;.  If you have finished searching press &quot;Cancel&quot;.">
         <source></source>
-        <translation>Nessun file selezionato.  Se è stato trovato il file cercato, selezionarlo e premere "OK".  Se la ricerca è terminata, premere "Annulla".</translation>
+        <translation>Nessun file selezionato.  Se è stato trovato il file cercato, selezionarlo e premere &quot;OK&quot;.  Se la ricerca è terminata, premere &quot;Annulla&quot;.</translation>
     </message>
     <message id="Database Username">
         <source></source>
@@ -705,7 +705,7 @@
     </message>
     <message id="Reached end of list, record not found.  Click &quot;Find Next&quot; to search again from the beginning of the list.">
         <source></source>
-        <translation>Raggiunta la fine dell'elenco, record non trovato.  Fare clic su "Trova successivo" per cercare di nuovo dall'inizio dell'elenco.</translation>
+        <translation>Raggiunta la fine dell&apos;elenco, record non trovato.  Fare clic su &quot;Trova successivo&quot; per cercare di nuovo dall&apos;inizio dell&apos;elenco.</translation>
     </message>
     <message id="Sorry, cannot export an empty database.">
         <source></source>
@@ -721,7 +721,7 @@
     </message>
     <message id="Please select a Database tab with data before attempting to Print or Preview again.">
         <source></source>
-        <translation>Selezionare una scheda del database contenente dati prima di riprovare a stampare o a visualizzare l'anteprima.</translation>
+        <translation>Selezionare una scheda del database contenente dati prima di riprovare a stampare o a visualizzare l&apos;anteprima.</translation>
     </message>
     <message id="Quorvane Database">
         <source></source>
@@ -753,7 +753,7 @@
     </message>
     <message id="Please choose one of the options below and click &quot;Next&quot; to proceed.">
         <source></source>
-        <translation>Scegliere una delle opzioni seguenti e fare clic su "Avanti" per procedere.</translation>
+        <translation>Scegliere una delle opzioni seguenti e fare clic su &quot;Avanti&quot; per procedere.</translation>
     </message>
     <message id="Create new database">
         <source></source>
@@ -777,7 +777,7 @@
     </message>
     <message id="Otherwise click &quot;Search&quot; to have the wizard locate all valid Quorvane files on your disk.">
         <source></source>
-        <translation>Altrimenti fare clic su "Cerca" per far individuare alla procedura guidata tutti i file Quorvane validi presenti sul disco.</translation>
+        <translation>Altrimenti fare clic su &quot;Cerca&quot; per far individuare alla procedura guidata tutti i file Quorvane validi presenti sul disco.</translation>
     </message>
     <message id="Choose Database">
         <source></source>
@@ -833,7 +833,7 @@
     </message>
     <message id="A new database has been created successfully.  Click &quot;Close&quot; to exit the Wizard.">
         <source></source>
-        <translation>Il nuovo database è stato creato.  Fare clic su "Chiudi" per uscire dalla procedura guidata.</translation>
+        <translation>Il nuovo database è stato creato.  Fare clic su &quot;Chiudi&quot; per uscire dalla procedura guidata.</translation>
     </message>
     <message id="Sample database setup OK!">
         <source></source>
@@ -841,7 +841,7 @@
     </message>
     <message id="A sample database has been created which will allow you to demonstrate and learn the functions of Quorvane.  Click &quot;Close&quot; to exit the Wizard.">
         <source></source>
-        <translation>È stato creato un database di esempio che consente di presentare e apprendere le funzioni di Quorvane.  Fare clic su "Chiudi" per uscire dalla procedura guidata.</translation>
+        <translation>È stato creato un database di esempio che consente di presentare e apprendere le funzioni di Quorvane.  Fare clic su &quot;Chiudi&quot; per uscire dalla procedura guidata.</translation>
     </message>
     <message id="Existing database setup OK!">
         <source></source>
@@ -849,7 +849,7 @@
     </message>
     <message id="You may now continue using your database with this version of Quorvane.  Click &quot;Close&quot; to exit the Wizard.">
         <source></source>
-        <translation>Ora è possibile continuare a utilizzare il database con questa versione di Quorvane.  Fare clic su "Chiudi" per uscire dalla procedura guidata.</translation>
+        <translation>Ora è possibile continuare a utilizzare il database con questa versione di Quorvane.  Fare clic su &quot;Chiudi&quot; per uscire dalla procedura guidata.</translation>
     </message>
     <message id="You have not yet setup the database.  Are you sure you want to close this wizard?">
         <source></source>
@@ -869,7 +869,7 @@
     </message>
     <message id="Dispatch Address Heading">
         <source></source>
-        <translation>Intestazione dell'indirizzo di spedizione</translation>
+        <translation>Intestazione dell&apos;indirizzo di spedizione</translation>
     </message>
     <message id="Delivery Instructions Heading">
         <source></source>
@@ -893,7 +893,7 @@
     </message>
     <message id="Return Address Heading">
         <source></source>
-        <translation>Intestazione dell'indirizzo di ritorno</translation>
+        <translation>Intestazione dell&apos;indirizzo di ritorno</translation>
     </message>
     <message id="Line">
         <source></source>
@@ -913,7 +913,7 @@
     </message>
     <message id="User Instructions">
         <source></source>
-        <translation>Istruzioni per l'utente</translation>
+        <translation>Istruzioni per l&apos;utente</translation>
     </message>
     <message id="Paper Size">
         <source></source>
@@ -929,7 +929,7 @@
     </message>
     <message id="Resetting to default image.">
         <source></source>
-        <translation>Ripristino dell'immagine predefinita.</translation>
+        <translation>Ripristino dell&apos;immagine predefinita.</translation>
     </message>
     <message id="The docket settings could not be saved.">
         <source></source>
@@ -945,7 +945,7 @@
     </message>
     <message id="Quorvane only supports the use of Bitmap Images (.bmp) for the User Instructions.  Please select a Bitmap Image.">
         <source></source>
-        <translation>Quorvane supporta solo immagini bitmap (.bmp) per le istruzioni per l'utente.  Selezionare un'immagine bitmap.</translation>
+        <translation>Quorvane supporta solo immagini bitmap (.bmp) per le istruzioni per l&apos;utente.  Selezionare un&apos;immagine bitmap.</translation>
     </message>
     <message id="This will restore all your Docket settings to the default values and erase your current settings.">
         <source></source>
@@ -993,7 +993,7 @@
     </message>
     <message id="An error occurred while retrieving the Battery Voltage from the Logger.  Please contact Support for assistance.">
         <source></source>
-        <translation>Si è verificato un errore durante la lettura della tensione della batteria dal registratore.  Contattare l'assistenza tecnica.</translation>
+        <translation>Si è verificato un errore durante la lettura della tensione della batteria dal registratore.  Contattare l&apos;assistenza tecnica.</translation>
     </message>
     <message id=" Month(s) left">
         <source></source>
@@ -1005,11 +1005,11 @@
     </message>
     <message id="A different unit has been detected on the serial port.  As a result the calibration process has been aborted.">
         <source></source>
-        <translation>Sulla porta seriale è stata rilevata un'unità diversa.  Il processo di calibrazione è stato pertanto interrotto.</translation>
+        <translation>Sulla porta seriale è stata rilevata un&apos;unità diversa.  Il processo di calibrazione è stato pertanto interrotto.</translation>
     </message>
     <message id="The unit has been changed!  Please try again with the correct unit or click &quot;Close&quot; and try again.">
         <source></source>
-        <translation>L'unità è stata cambiata!  Riprovare con l'unità corretta oppure fare clic su "Chiudi" e riprovare.</translation>
+        <translation>L&apos;unità è stata cambiata!  Riprovare con l&apos;unità corretta oppure fare clic su &quot;Chiudi&quot; e riprovare.</translation>
     </message>
     <message id="Please press the Start Logging button on your Logger, then press OK to continue.">
         <source></source>
@@ -1017,7 +1017,7 @@
     </message>
     <message id="A calibration error has occurred!  Check if the serial lead is connected properly and that the unit is plugged into the mains.  Please try again.">
         <source></source>
-        <translation>Si è verificato un errore di calibrazione!  Controllare che il cavo seriale sia collegato correttamente e che l'unità sia collegata alla rete elettrica.  Riprovare.</translation>
+        <translation>Si è verificato un errore di calibrazione!  Controllare che il cavo seriale sia collegato correttamente e che l&apos;unità sia collegata alla rete elettrica.  Riprovare.</translation>
     </message>
     <message id="Writing Calibration Value">
         <source></source>
@@ -1025,7 +1025,7 @@
     </message>
     <message id="Please tick the box to confirm that you have a clean standard power supply, and select its frequency, before continuing.">
         <source></source>
-        <translation>Prima di continuare, selezionare la casella per confermare di disporre di un'alimentazione di riferimento pulita e selezionarne la frequenza.</translation>
+        <translation>Prima di continuare, selezionare la casella per confermare di disporre di un&apos;alimentazione di riferimento pulita e selezionarne la frequenza.</translation>
     </message>
     <message id="Reading Setup Information from Logger">
         <source></source>
@@ -1089,7 +1089,7 @@
     </message>
     <message id="An error occurred while adding the Calibration Information to the Calibration Manager Database.">
         <source></source>
-        <translation>Si è verificato un errore durante l'aggiunta delle informazioni di calibrazione al database del Gestore calibrazioni.</translation>
+        <translation>Si è verificato un errore durante l&apos;aggiunta delle informazioni di calibrazione al database del Gestore calibrazioni.</translation>
     </message>
     <message id="COM Port">
         <source></source>
@@ -1101,7 +1101,7 @@
     </message>
     <message id="Exists but is used by another Application">
         <source></source>
-        <translation>Esiste ma è utilizzata da un'altra applicazione</translation>
+        <translation>Esiste ma è utilizzata da un&apos;altra applicazione</translation>
     </message>
     <message id="Logger Detected!">
         <source></source>
@@ -1117,7 +1117,7 @@
     </message>
     <message id="Error opening COM Port">
         <source></source>
-        <translation>Errore durante l'apertura della porta COM</translation>
+        <translation>Errore durante l&apos;apertura della porta COM</translation>
     </message>
     <message id="Error communicating with COM Port">
         <source></source>
@@ -1145,7 +1145,7 @@
     </message>
     <message id="A Problem has occurred while opening the data file.  If this problem persists, please restart Quorvane and try again.">
         <source></source>
-        <translation>Si è verificato un problema durante l'apertura del file di dati.  Se il problema persiste, riavviare Quorvane e riprovare.</translation>
+        <translation>Si è verificato un problema durante l&apos;apertura del file di dati.  Se il problema persiste, riavviare Quorvane e riprovare.</translation>
     </message>
     <message id="If problems still occur, please contact Pellmor Ltd. for advice.">
         <source></source>
@@ -1229,7 +1229,7 @@
     </message>
     <message id="Do you wish to setup the connected IL720 with a Threshold Voltage of">
         <source></source>
-        <translation>Configurare l'IL720 collegato con una tensione di soglia di</translation>
+        <translation>Configurare l&apos;IL720 collegato con una tensione di soglia di</translation>
     </message>
     <message id="Do you wish to setup the connected">
         <source></source>
@@ -1349,19 +1349,19 @@
     </message>
     <message id="The Calibration Wizard allows you to recalibrate your Logger with a clean standard power supply.">
         <source></source>
-        <translation>La procedura guidata di calibrazione consente di ricalibrare il registratore con un'alimentazione di riferimento pulita.</translation>
+        <translation>La procedura guidata di calibrazione consente di ricalibrare il registratore con un&apos;alimentazione di riferimento pulita.</translation>
     </message>
     <message id="Select the frequency of your supply and confirm that it is a clean standard supply.">
         <source></source>
-        <translation>Selezionare la frequenza dell'alimentazione e confermare che si tratta di un'alimentazione di riferimento pulita.</translation>
+        <translation>Selezionare la frequenza dell&apos;alimentazione e confermare che si tratta di un&apos;alimentazione di riferimento pulita.</translation>
     </message>
     <message id="I have a clean standard power supply">
         <source></source>
-        <translation>Dispongo di un'alimentazione di riferimento pulita</translation>
+        <translation>Dispongo di un&apos;alimentazione di riferimento pulita</translation>
     </message>
     <message id="Then connect your Logger to the PC with the serial lead and press 'Next'.">
         <source></source>
-        <translation>Collegare quindi il registratore al PC con il cavo seriale e premere 'Avanti'.</translation>
+        <translation>Collegare quindi il registratore al PC con il cavo seriale e premere &apos;Avanti&apos;.</translation>
     </message>
     <message id="Next &gt;&gt;">
         <source></source>
@@ -1389,7 +1389,7 @@
     </message>
     <message id="Connect the Logger into the reference voltage and/or current power supply.  Press the Calibrate button to calibrate your Logger with your selected values.">
         <source></source>
-        <translation>Collegare il registratore all'alimentazione di riferimento di tensione e/o corrente.  Premere il pulsante Calibra per calibrare il registratore con i valori selezionati.</translation>
+        <translation>Collegare il registratore all&apos;alimentazione di riferimento di tensione e/o corrente.  Premere il pulsante Calibra per calibrare il registratore con i valori selezionati.</translation>
     </message>
     <message id="IMPORTANT:  If your Logger has a Start button, PRESS and HOLD it before and during calibration!">
         <source></source>
@@ -1501,7 +1501,7 @@ Al termine del recupero dati, selezionare Leggi dati come di consueto per legger
     </message>
     <message id="Writing settings to unit">
         <source></source>
-        <translation>Scrittura delle impostazioni nell'unità</translation>
+        <translation>Scrittura delle impostazioni nell&apos;unità</translation>
     </message>
     <message id="Step 5.">
         <source></source>
@@ -1557,7 +1557,7 @@ Al termine del recupero dati, selezionare Leggi dati come di consueto per legger
     </message>
     <message id="This means that while COM Ports are available on your PC, they are already in use by something else.  This may be because:">
         <source></source>
-        <translation>Ciò significa che sul PC sono presenti porte COM, ma sono già utilizzate da qualcos'altro.  Possibili cause:</translation>
+        <translation>Ciò significa che sul PC sono presenti porte COM, ma sono già utilizzate da qualcos&apos;altro.  Possibili cause:</translation>
     </message>
     <message id="No COM Ports have been found">
         <source></source>
@@ -1925,7 +1925,7 @@ Al termine del recupero dati, selezionare Leggi dati come di consueto per legger
     </message>
     <message id="Copy Data Analysis to Clipboard">
         <source></source>
-        <translation>Copia l'analisi dei dati negli Appunti</translation>
+        <translation>Copia l&apos;analisi dei dati negli Appunti</translation>
     </message>
     <message id="Hide first">
         <source></source>
@@ -1933,11 +1933,11 @@ Al termine del recupero dati, selezionare Leggi dati come di consueto per legger
     </message>
     <message id="value(s) at graph-start when calculating Statistics">
         <source></source>
-        <translation>valori all'inizio del grafico nel calcolo delle statistiche</translation>
+        <translation>valori all&apos;inizio del grafico nel calcolo delle statistiche</translation>
     </message>
     <message id="To disable the &quot;Hide values at graph-start when calculating Statistics&quot; option, please to go the Graphs tab in Tools-&gt;Options.  Please note that you must reopen any currently open Quorvane data files for changes to take place.">
         <source></source>
-        <translation>Per disattivare l'opzione "Nascondi i valori all'inizio del grafico nel calcolo delle statistiche", andare nella scheda Grafici di Strumenti-&gt;Opzioni.  Per rendere effettive le modifiche è necessario riaprire i file di dati Quorvane attualmente aperti.</translation>
+        <translation>Per disattivare l&apos;opzione &quot;Nascondi i valori all&apos;inizio del grafico nel calcolo delle statistiche&quot;, andare nella scheda Grafici di Strumenti-&gt;Opzioni.  Per rendere effettive le modifiche è necessario riaprire i file di dati Quorvane attualmente aperti.</translation>
     </message>
     <message id="Go to Date/Time">
         <source></source>
@@ -2109,11 +2109,11 @@ Al termine del recupero dati, selezionare Leggi dati come di consueto per legger
     </message>
     <message id="Supply Status">
         <source></source>
-        <translation>Stato dell'alimentazione</translation>
+        <translation>Stato dell&apos;alimentazione</translation>
     </message>
     <message id="Data Ignores Final Event">
         <source></source>
-        <translation>I dati ignorano l'ultimo evento</translation>
+        <translation>I dati ignorano l&apos;ultimo evento</translation>
     </message>
     <message id="Save Data">
         <source></source>
@@ -2153,7 +2153,7 @@ Al termine del recupero dati, selezionare Leggi dati come di consueto per legger
     </message>
     <message id="Print the current/time graph of the area currently shown on screen">
         <source></source>
-        <translation>Stampa il grafico corrente/tempo dell'area attualmente visualizzata sullo schermo</translation>
+        <translation>Stampa il grafico corrente/tempo dell&apos;area attualmente visualizzata sullo schermo</translation>
     </message>
     <message id="Voltage and Current/Time Graph">
         <source></source>
@@ -2161,7 +2161,7 @@ Al termine del recupero dati, selezionare Leggi dati come di consueto per legger
     </message>
     <message id="Print the voltage and current/time graph of the area currently shown on screen">
         <source></source>
-        <translation>Stampa il grafico tensione e corrente/tempo dell'area attualmente visualizzata sullo schermo</translation>
+        <translation>Stampa il grafico tensione e corrente/tempo dell&apos;area attualmente visualizzata sullo schermo</translation>
     </message>
     <message id="Voltage/Time Graph">
         <source></source>
@@ -2169,7 +2169,7 @@ Al termine del recupero dati, selezionare Leggi dati come di consueto per legger
     </message>
     <message id="Print the voltage/time graph of the area currently shown on screen">
         <source></source>
-        <translation>Stampa il grafico tensione/tempo dell'area attualmente visualizzata sullo schermo</translation>
+        <translation>Stampa il grafico tensione/tempo dell&apos;area attualmente visualizzata sullo schermo</translation>
     </message>
     <message id="Print the statistics chart and statistical measures calculated">
         <source></source>
@@ -2177,7 +2177,7 @@ Al termine del recupero dati, selezionare Leggi dati come di consueto per legger
     </message>
     <message id="Sorry, range specified is invalid">
         <source></source>
-        <translation>Spiacenti, l'intervallo specificato non è valido</translation>
+        <translation>Spiacenti, l&apos;intervallo specificato non è valido</translation>
     </message>
     <message id="Data List">
         <source></source>
@@ -2189,11 +2189,11 @@ Al termine del recupero dati, selezionare Leggi dati come di consueto per legger
     </message>
     <message id="To Zoom In, select the Top-Left of the area you wish to Zoom In on in the Graph by Left-Clicking and Holding using the mouse.  Then move the mouse cursor to the Bottom-Right of the area you wish to Zoom In on and release the Left mouse button.">
         <source></source>
-        <translation>Per ingrandire, selezionare l'angolo superiore sinistro dell'area da ingrandire nel grafico facendo clic con il pulsante sinistro del mouse e tenendolo premuto.  Spostare quindi il cursore del mouse nell'angolo inferiore destro dell'area da ingrandire e rilasciare il pulsante sinistro del mouse.</translation>
+        <translation>Per ingrandire, selezionare l&apos;angolo superiore sinistro dell&apos;area da ingrandire nel grafico facendo clic con il pulsante sinistro del mouse e tenendolo premuto.  Spostare quindi il cursore del mouse nell&apos;angolo inferiore destro dell&apos;area da ingrandire e rilasciare il pulsante sinistro del mouse.</translation>
     </message>
     <message id="To Zoom Out, either press the Zoom Out button or select a point on the graph and Left-Click and Hold using the mouse.  Then move the mouse up and left and release the Left mouse button.">
         <source></source>
-        <translation>Per ridurre, premere il pulsante Zoom indietro oppure selezionare un punto del grafico facendo clic con il pulsante sinistro del mouse e tenendolo premuto.  Spostare quindi il mouse verso l'alto e verso sinistra e rilasciare il pulsante sinistro del mouse.</translation>
+        <translation>Per ridurre, premere il pulsante Zoom indietro oppure selezionare un punto del grafico facendo clic con il pulsante sinistro del mouse e tenendolo premuto.  Spostare quindi il mouse verso l&apos;alto e verso sinistra e rilasciare il pulsante sinistro del mouse.</translation>
     </message>
     <message id="To Pan the Graph View, hold down the Right mouse button and move the mouse accordingly.">
         <source></source>
@@ -2233,7 +2233,7 @@ Al termine del recupero dati, selezionare Leggi dati come di consueto per legger
     </message>
     <message id="An error has occured while calculating the Energy information.">
         <source></source>
-        <translation>Si è verificato un errore durante il calcolo delle informazioni sull'energia.</translation>
+        <translation>Si è verificato un errore durante il calcolo delle informazioni sull&apos;energia.</translation>
     </message>
     <message id="---">
         <source></source>
@@ -2245,7 +2245,7 @@ Al termine del recupero dati, selezionare Leggi dati come di consueto per legger
     </message>
     <message id="Exporting recordings is not available in this version.">
         <source></source>
-        <translation>L'esportazione delle registrazioni non è disponibile in questa versione.</translation>
+        <translation>L&apos;esportazione delle registrazioni non è disponibile in questa versione.</translation>
     </message>
     <message id="Varilog Files (*.vld)">
         <source></source>
@@ -2337,7 +2337,7 @@ Al termine del recupero dati, selezionare Leggi dati come di consueto per legger
     </message>
     <message id="If you would like to change these options, please select 'No' and return to the Graphs and Statistics sections to change your selection.">
         <source></source>
-        <translation>Per modificare queste opzioni, selezionare 'No' e tornare alle sezioni Grafici e Statistiche per modificare la selezione.</translation>
+        <translation>Per modificare queste opzioni, selezionare &apos;No&apos; e tornare alle sezioni Grafici e Statistiche per modificare la selezione.</translation>
     </message>
     <message id="Would you like to proceed?">
         <source></source>
@@ -2349,7 +2349,7 @@ Al termine del recupero dati, selezionare Leggi dati come di consueto per legger
     </message>
     <message id="Printing the Data List will create approximately">
         <source></source>
-        <translation>La stampa dell'elenco dati creerà circa</translation>
+        <translation>La stampa dell&apos;elenco dati creerà circa</translation>
     </message>
     <message id="pages.  Are you sure you want to do this?">
         <source></source>
@@ -2393,11 +2393,11 @@ Al termine del recupero dati, selezionare Leggi dati come di consueto per legger
     </message>
     <message id="Zoom lower voltage range">
         <source></source>
-        <translation>Zoom sull'intervallo di tensione inferiore</translation>
+        <translation>Zoom sull&apos;intervallo di tensione inferiore</translation>
     </message>
     <message id="Zoom upper voltage range">
         <source></source>
-        <translation>Zoom sull'intervallo di tensione superiore</translation>
+        <translation>Zoom sull&apos;intervallo di tensione superiore</translation>
     </message>
     <message id="Statistics Information">
         <source></source>
@@ -2541,7 +2541,7 @@ Al termine del recupero dati, selezionare Leggi dati come di consueto per legger
     </message>
     <message id="Last Event Date:">
         <source></source>
-        <translation>Data dell'ultimo evento:</translation>
+        <translation>Data dell&apos;ultimo evento:</translation>
     </message>
     <message id="Threshold Voltage:">
         <source></source>
@@ -2657,7 +2657,7 @@ Al termine del recupero dati, selezionare Leggi dati come di consueto per legger
     </message>
     <message id="An error occurred while accessing the Company Logo.">
         <source></source>
-        <translation>Si è verificato un errore durante l'accesso al logo aziendale.</translation>
+        <translation>Si è verificato un errore durante l&apos;accesso al logo aziendale.</translation>
     </message>
     <message id="Please contact Pellmor Ltd for support.">
         <source></source>
@@ -2845,11 +2845,11 @@ Al termine del recupero dati, selezionare Leggi dati come di consueto per legger
     </message>
     <message id="Compress the Data File before emailing">
         <source></source>
-        <translation>Comprimi il file di dati prima dell'invio per e-mail</translation>
+        <translation>Comprimi il file di dati prima dell&apos;invio per e-mail</translation>
     </message>
     <message id="Sending Email...">
         <source></source>
-        <translation>Invio dell'e-mail in corso...</translation>
+        <translation>Invio dell&apos;e-mail in corso...</translation>
     </message>
     <message id="Aborted due to error.">
         <source></source>
@@ -2857,15 +2857,15 @@ Al termine del recupero dati, selezionare Leggi dati come di consueto per legger
     </message>
     <message id="An error occurred while compressing the Data File before e-mailing.">
         <source></source>
-        <translation>Si è verificato un errore durante la compressione del file di dati prima dell'invio per e-mail.</translation>
+        <translation>Si è verificato un errore durante la compressione del file di dati prima dell&apos;invio per e-mail.</translation>
     </message>
     <message id="Error attaching file to Email.  Please contact Technical Support">
         <source></source>
-        <translation>Errore durante l'allegamento del file all'e-mail.  Contattare l'assistenza tecnica</translation>
+        <translation>Errore durante l&apos;allegamento del file all&apos;e-mail.  Contattare l&apos;assistenza tecnica</translation>
     </message>
     <message id="Error occurred while Emailing Data File.  Please check your Email options.">
         <source></source>
-        <translation>Si è verificato un errore durante l'invio del file di dati per e-mail.  Controllare le opzioni e-mail.</translation>
+        <translation>Si è verificato un errore durante l&apos;invio del file di dati per e-mail.  Controllare le opzioni e-mail.</translation>
     </message>
     <message id="Email sent successfully">
         <source></source>
@@ -2877,7 +2877,7 @@ Al termine del recupero dati, selezionare Leggi dati come di consueto per legger
     </message>
     <message id="Enter your Company Name">
         <source></source>
-        <translation>Inserire il nome dell'azienda</translation>
+        <translation>Inserire il nome dell&apos;azienda</translation>
     </message>
     <message id="Please enter your Company Name:">
         <source></source>
@@ -2889,7 +2889,7 @@ Al termine del recupero dati, selezionare Leggi dati come di consueto per legger
     </message>
     <message id="Email to Support using Default Account">
         <source></source>
-        <translation>Invia all'assistenza per e-mail con l'account predefinito</translation>
+        <translation>Invia all&apos;assistenza per e-mail con l&apos;account predefinito</translation>
     </message>
     <message id="Continue Working with Quorvane">
         <source></source>
@@ -2901,7 +2901,7 @@ Al termine del recupero dati, selezionare Leggi dati come di consueto per legger
     </message>
     <message id="Sorry for the inconvenience but Quorvane has experienced a problem.  To help us improve Quorvane please send the information below to us using the Email button below or manually email the information to">
         <source></source>
-        <translation>Ci scusiamo per l'inconveniente: Quorvane ha riscontrato un problema.  Per aiutarci a migliorare Quorvane, inviarci le informazioni riportate sotto con il pulsante E-mail qui sotto oppure inviarle manualmente per e-mail a</translation>
+        <translation>Ci scusiamo per l&apos;inconveniente: Quorvane ha riscontrato un problema.  Per aiutarci a migliorare Quorvane, inviarci le informazioni riportate sotto con il pulsante E-mail qui sotto oppure inviarle manualmente per e-mail a</translation>
     </message>
     <message id="Quorvane has encountered an Error!">
         <source></source>
@@ -2913,11 +2913,11 @@ Al termine del recupero dati, selezionare Leggi dati come di consueto per legger
     </message>
     <message id="Support Information">
         <source></source>
-        <translation>Informazioni per l'assistenza</translation>
+        <translation>Informazioni per l&apos;assistenza</translation>
     </message>
     <message id="The Support Information has been copied to the Clipboard.">
         <source></source>
-        <translation>Le informazioni per l'assistenza sono state copiate negli Appunti.</translation>
+        <translation>Le informazioni per l&apos;assistenza sono state copiate negli Appunti.</translation>
     </message>
     <message id="Closing Quorvane may cause you to lose data.  Do you wish to continue?">
         <source></source>
@@ -2925,7 +2925,7 @@ Al termine del recupero dati, selezionare Leggi dati come di consueto per legger
     </message>
     <message id="Your Email Options have not been configured for the default account.">
         <source></source>
-        <translation>Le opzioni e-mail non sono state configurate per l'account predefinito.</translation>
+        <translation>Le opzioni e-mail non sono state configurate per l&apos;account predefinito.</translation>
     </message>
     <message id="Would you like to configure your Email Options now?">
         <source></source>
@@ -2933,15 +2933,15 @@ Al termine del recupero dati, selezionare Leggi dati come di consueto per legger
     </message>
     <message id="Your Support Information has been Emailed successfully.">
         <source></source>
-        <translation>Le informazioni per l'assistenza sono state inviate per e-mail correttamente.</translation>
+        <translation>Le informazioni per l&apos;assistenza sono state inviate per e-mail correttamente.</translation>
     </message>
     <message id="Your Support Information has been Emailed.">
         <source></source>
-        <translation>Le informazioni per l'assistenza sono state inviate per e-mail.</translation>
+        <translation>Le informazioni per l&apos;assistenza sono state inviate per e-mail.</translation>
     </message>
     <message id="Error occurred while Emailing Support Information.  Please check your Email options.">
         <source></source>
-        <translation>Si è verificato un errore durante l'invio per e-mail delle informazioni per l'assistenza.  Controllare le opzioni e-mail.</translation>
+        <translation>Si è verificato un errore durante l&apos;invio per e-mail delle informazioni per l&apos;assistenza.  Controllare le opzioni e-mail.</translation>
     </message>
     <message id="Your Email options have not been configured for this account.">
         <source></source>
@@ -2949,11 +2949,11 @@ Al termine del recupero dati, selezionare Leggi dati come di consueto per legger
     </message>
     <message id="You must enter a To: Email address before sending an Email.">
         <source></source>
-        <translation>Prima di inviare un'e-mail è necessario inserire un indirizzo nel campo A:.</translation>
+        <translation>Prima di inviare un&apos;e-mail è necessario inserire un indirizzo nel campo A:.</translation>
     </message>
     <message id="A recipient, the subject or the sender's name holds a line break, which e-mail does not allow.">
         <source></source>
-        <translation>Un destinatario, l'oggetto o il nome del mittente contiene un a capo, che l'e-mail non consente.</translation>
+        <translation>Un destinatario, l&apos;oggetto o il nome del mittente contiene un a capo, che l&apos;e-mail non consente.</translation>
     </message>
     <message id="Error connecting to SMTP Server.  Please check your Email options.">
         <source></source>
@@ -2965,7 +2965,7 @@ Al termine del recupero dati, selezionare Leggi dati come di consueto per legger
     </message>
     <message id="The Quorvane language will be reset to English.">
         <source></source>
-        <translation>La lingua di Quorvane verrà reimpostata sull'inglese.</translation>
+        <translation>La lingua di Quorvane verrà reimpostata sull&apos;inglese.</translation>
     </message>
     <message id="Quormax 2009">
         <source></source>
@@ -2993,7 +2993,7 @@ Al termine del recupero dati, selezionare Leggi dati come di consueto per legger
     </message>
     <message id="This Interruption Logger recording holds no events, so there is nothing to show.">
         <source></source>
-        <translation>Questa registrazione del registratore di interruzioni non contiene eventi: non c'è nulla da visualizzare.</translation>
+        <translation>Questa registrazione del registratore di interruzioni non contiene eventi: non c&apos;è nulla da visualizzare.</translation>
     </message>
     <message id="No data opened.">
         <source></source>
@@ -3009,11 +3009,11 @@ Al termine del recupero dati, selezionare Leggi dati come di consueto per legger
     </message>
     <message id="An error occurred while setting the Database Alarm.">
         <source></source>
-        <translation>Si è verificato un errore durante l'impostazione dell'avviso del database.</translation>
+        <translation>Si è verificato un errore durante l&apos;impostazione dell&apos;avviso del database.</translation>
     </message>
     <message id="An error occurred while setting the Calibration Alarm.">
         <source></source>
-        <translation>Si è verificato un errore durante l'impostazione dell'avviso di calibrazione.</translation>
+        <translation>Si è verificato un errore durante l&apos;impostazione dell&apos;avviso di calibrazione.</translation>
     </message>
     <message id="Export Calibration Information">
         <source></source>
@@ -3253,11 +3253,11 @@ Al termine del recupero dati, selezionare Leggi dati come di consueto per legger
     </message>
     <message id="Please note that currently open data files must be reloaded before &#13;changes will take effect.">
         <source></source>
-        <translation>I file di dati attualmente aperti devono essere ricaricati prima che &#13;le modifiche diventino effettive.</translation>
+        <translation>I file di dati attualmente aperti devono essere ricaricati prima che <byte value="xd"/>le modifiche diventino effettive.</translation>
     </message>
     <message id="Please note that changes to the Toolbar Appearance or 'Outlook' Button Bar settings will only take effect once you have restarted Quorvane.">
         <source></source>
-        <translation>Le modifiche all'aspetto della barra degli strumenti o alla barra dei pulsanti stile 'Outlook' diventeranno effettive solo dopo il riavvio di Quorvane.</translation>
+        <translation>Le modifiche all&apos;aspetto della barra degli strumenti o alla barra dei pulsanti stile &apos;Outlook&apos; diventeranno effettive solo dopo il riavvio di Quorvane.</translation>
     </message>
     <message id="Mail Account">
         <source></source>
@@ -3265,7 +3265,7 @@ Al termine del recupero dati, selezionare Leggi dati come di consueto per legger
     </message>
     <message id="The Email SMTP Server Settings for the selected account can be altered in the SMTP Server Settings section.">
         <source></source>
-        <translation>Le impostazioni del server SMTP dell'account selezionato possono essere modificate nella sezione Impostazioni del server SMTP.</translation>
+        <translation>Le impostazioni del server SMTP dell&apos;account selezionato possono essere modificate nella sezione Impostazioni del server SMTP.</translation>
     </message>
     <message id="Use this as Default Account">
         <source></source>
@@ -3289,7 +3289,7 @@ Al termine del recupero dati, selezionare Leggi dati come di consueto per legger
     </message>
     <message id="The settings listed below refer to your Selected Email Account only.">
         <source></source>
-        <translation>Le impostazioni elencate qui sotto si riferiscono solo all'account e-mail selezionato.</translation>
+        <translation>Le impostazioni elencate qui sotto si riferiscono solo all&apos;account e-mail selezionato.</translation>
     </message>
     <message id="Server:">
         <source></source>
@@ -3345,7 +3345,7 @@ Al termine del recupero dati, selezionare Leggi dati come di consueto per legger
     </message>
     <message id="Type in your Currency Symbol or select from the drop-down list above.">
         <source></source>
-        <translation>Digitare il simbolo di valuta o selezionarlo dall'elenco a discesa qui sopra.</translation>
+        <translation>Digitare il simbolo di valuta o selezionarlo dall&apos;elenco a discesa qui sopra.</translation>
     </message>
     <message id="decimal places">
         <source></source>
@@ -3361,7 +3361,7 @@ Al termine del recupero dati, selezionare Leggi dati come di consueto per legger
     </message>
     <message id="Display &quot;Outlook&quot;-style Button and Information Bar">
         <source></source>
-        <translation>Mostra la barra dei pulsanti e delle informazioni stile "Outlook"</translation>
+        <translation>Mostra la barra dei pulsanti e delle informazioni stile &quot;Outlook&quot;</translation>
     </message>
     <message id="Alarm if a Logger is overdue for return in the Database">
         <source></source>
@@ -3377,8 +3377,8 @@ Al termine del recupero dati, selezionare Leggi dati come di consueto per legger
     </message>
     <message id="This screen allows you to choose a logo to place on printouts.  This logo will also appear on the printed Dispatch Docket.&#13;&#10;&#13;&#10;Ensure that the logo you choose fits into the preview window.  (It must be smaller than 220 x 150.)">
         <source></source>
-        <translation>Questa schermata consente di scegliere un logo da inserire nelle stampe.  Il logo comparirà anche sulla bolla di spedizione stampata.&#13;
-&#13;
+        <translation>Questa schermata consente di scegliere un logo da inserire nelle stampe.  Il logo comparirà anche sulla bolla di spedizione stampata.<byte value="xd"/>
+<byte value="xd"/>
 Verificare che il logo scelto rientri nella finestra di anteprima.  (Deve essere più piccolo di 220 x 150.)</translation>
     </message>
     <message id="Use custom logo">
@@ -3439,11 +3439,11 @@ Verificare che il logo scelto rientri nella finestra di anteprima.  (Deve essere
     </message>
     <message id="Target Voltage to Optimise for">
         <source></source>
-        <translation>Tensione obiettivo dell'ottimizzazione</translation>
+        <translation>Tensione obiettivo dell&apos;ottimizzazione</translation>
     </message>
     <message id="When Optimising, ignore recorded average Voltages of less than ">
         <source></source>
-        <translation>Durante l'ottimizzazione, ignora le tensioni medie registrate inferiori a </translation>
+        <translation>Durante l&apos;ottimizzazione, ignora le tensioni medie registrate inferiori a </translation>
     </message>
     <message id="Default Voltage Optimisation Percentage">
         <source></source>
@@ -3463,7 +3463,7 @@ Verificare che il logo scelto rientri nella finestra di anteprima.  (Deve essere
     </message>
     <message id="Quorvane only supports the use of Bitmap Images (.bmp) for the Company Logo.  Please select a Bitmap Image.">
         <source></source>
-        <translation>Quorvane supporta solo immagini bitmap (.bmp) per il logo aziendale.  Selezionare un'immagine bitmap.</translation>
+        <translation>Quorvane supporta solo immagini bitmap (.bmp) per il logo aziendale.  Selezionare un&apos;immagine bitmap.</translation>
     </message>
     <message id="File is not a valid bitmap.  Please choose another file.">
         <source></source>
@@ -3487,7 +3487,7 @@ Verificare che il logo scelto rientri nella finestra di anteprima.  (Deve essere
     </message>
     <message id="Database lock could not be released.  Please restart Quorvane and try again.  If the problem continues contact technical support.">
         <source></source>
-        <translation>Impossibile rilasciare il blocco del database.  Riavviare Quorvane e riprovare.  Se il problema persiste, contattare l'assistenza tecnica.</translation>
+        <translation>Impossibile rilasciare il blocco del database.  Riavviare Quorvane e riprovare.  Se il problema persiste, contattare l&apos;assistenza tecnica.</translation>
     </message>
     <message id="Graph Settings">
         <source></source>
@@ -3495,7 +3495,7 @@ Verificare che il logo scelto rientri nella finestra di anteprima.  (Deve essere
     </message>
     <message id="Hide values at graph-start when calculating Statistics">
         <source></source>
-        <translation>Nascondi i valori all'inizio del grafico nel calcolo delle statistiche</translation>
+        <translation>Nascondi i valori all&apos;inizio del grafico nel calcolo delle statistiche</translation>
     </message>
     <message id="Automatically scale graph to fit">
         <source></source>
@@ -3511,7 +3511,7 @@ Verificare che il logo scelto rientri nella finestra di anteprima.  (Deve essere
     </message>
     <message id="Note: enabling this option disables the Current/Voltage Range options.">
         <source></source>
-        <translation>Nota: l'attivazione di questa opzione disattiva le opzioni di intervallo di corrente/tensione.</translation>
+        <translation>Nota: l&apos;attivazione di questa opzione disattiva le opzioni di intervallo di corrente/tensione.</translation>
     </message>
     <message id="Automatically process values after reading data from a Logger">
         <source></source>
@@ -3611,7 +3611,7 @@ Verificare che il logo scelto rientri nella finestra di anteprima.  (Deve essere
     </message>
     <message id="Note: Range options are disabled if 'Automatically scale graph to fit' option is set.">
         <source></source>
-        <translation>Nota: le opzioni di intervallo sono disattivate se è impostata l'opzione 'Adatta automaticamente la scala del grafico'.</translation>
+        <translation>Nota: le opzioni di intervallo sono disattivate se è impostata l&apos;opzione &apos;Adatta automaticamente la scala del grafico&apos;.</translation>
     </message>
     <message id="Upper Tolerance">
         <source></source>
@@ -3659,7 +3659,7 @@ Verificare che il logo scelto rientri nella finestra di anteprima.  (Deve essere
     </message>
     <message id="To start using Quorvane click on the 'Exit' button.">
         <source></source>
-        <translation>Per iniziare a utilizzare Quorvane, fare clic sul pulsante 'Esci'.</translation>
+        <translation>Per iniziare a utilizzare Quorvane, fare clic sul pulsante &apos;Esci&apos;.</translation>
     </message>
     <message id="Show these tips every time Quorvane starts">
         <source></source>
@@ -3715,11 +3715,11 @@ Verificare che il logo scelto rientri nella finestra di anteprima.  (Deve essere
     </message>
     <message id="A Read Timeout has occurred while downloading the Update.">
         <source></source>
-        <translation>Si è verificato un timeout di lettura durante lo scaricamento dell'aggiornamento.</translation>
+        <translation>Si è verificato un timeout di lettura durante lo scaricamento dell&apos;aggiornamento.</translation>
     </message>
     <message id="An Error occurred while checking for the Quorvane Web Update.">
         <source></source>
-        <translation>Si è verificato un errore durante la ricerca dell'aggiornamento via Web di Quorvane.</translation>
+        <translation>Si è verificato un errore durante la ricerca dell&apos;aggiornamento via Web di Quorvane.</translation>
     </message>
     <message id="Would you like to visit the Varilog website?">
         <source></source>
@@ -3747,15 +3747,15 @@ Verificare che il logo scelto rientri nella finestra di anteprima.  (Deve essere
     </message>
     <message id="An error occurred while checking the contents of the Update.  Please try again.">
         <source></source>
-        <translation>Si è verificato un errore durante il controllo del contenuto dell'aggiornamento.  Riprovare.</translation>
+        <translation>Si è verificato un errore durante il controllo del contenuto dell&apos;aggiornamento.  Riprovare.</translation>
     </message>
     <message id="The downloaded update could not be verified and has been deleted.">
         <source></source>
-        <translation>Impossibile verificare l'aggiornamento scaricato, che è stato eliminato.</translation>
+        <translation>Impossibile verificare l&apos;aggiornamento scaricato, che è stato eliminato.</translation>
     </message>
     <message id="Your Quorvane Update is downloaded!  Please click on ">
         <source></source>
-        <translation>L'aggiornamento di Quorvane è stato scaricato!  Fare clic su </translation>
+        <translation>L&apos;aggiornamento di Quorvane è stato scaricato!  Fare clic su </translation>
     </message>
     <message id=" to install this new update.">
         <source></source>
@@ -3763,15 +3763,15 @@ Verificare che il logo scelto rientri nella finestra di anteprima.  (Deve essere
     </message>
     <message id="Quorvane needs to shut itself down so it can apply the Update.">
         <source></source>
-        <translation>Quorvane deve chiudersi per poter applicare l'aggiornamento.</translation>
+        <translation>Quorvane deve chiudersi per poter applicare l&apos;aggiornamento.</translation>
     </message>
     <message id="Would you like to continue with the Update?">
         <source></source>
-        <translation>Continuare con l'aggiornamento?</translation>
+        <translation>Continuare con l&apos;aggiornamento?</translation>
     </message>
     <message id="The Update will now be installed.  Once the Update has finished, please start Quorvane again as normal.">
         <source></source>
-        <translation>L'aggiornamento verrà ora installato.  Al termine dell'aggiornamento, avviare di nuovo Quorvane come di consueto.</translation>
+        <translation>L&apos;aggiornamento verrà ora installato.  Al termine dell&apos;aggiornamento, avviare di nuovo Quorvane come di consueto.</translation>
     </message>
     <message id="in">
         <source></source>
@@ -3783,7 +3783,7 @@ Verificare che il logo scelto rientri nella finestra di anteprima.  (Deve essere
     </message>
     <message id="You must open at least one File for comparison before you can Print or Preview.">
         <source></source>
-        <translation>Prima di poter stampare o visualizzare l'anteprima è necessario aprire almeno un file da confrontare.</translation>
+        <translation>Prima di poter stampare o visualizzare l&apos;anteprima è necessario aprire almeno un file da confrontare.</translation>
     </message>
     <message id="Reporting">
         <source></source>
@@ -3927,7 +3927,7 @@ Verificare che il logo scelto rientri nella finestra di anteprima.  (Deve essere
     </message>
     <message id="Application Workspace">
         <source></source>
-        <translation>Area di lavoro dell'applicazione</translation>
+        <translation>Area di lavoro dell&apos;applicazione</translation>
     </message>
     <message id="Highlight">
         <source></source>
@@ -4023,7 +4023,7 @@ Verificare che il logo scelto rientri nella finestra di anteprima.  (Deve essere
     </message>
     <message id="Last Event Date">
         <source></source>
-        <translation>Data dell'ultimo evento</translation>
+        <translation>Data dell&apos;ultimo evento</translation>
     </message>
     <message id="Ref">
         <source></source>
@@ -4031,7 +4031,7 @@ Verificare che il logo scelto rientri nella finestra di anteprima.  (Deve essere
     </message>
     <message id="The connected unit is an Pellmor Varilog ">
         <source></source>
-        <translation>L'unità collegata è un Pellmor Varilog </translation>
+        <translation>L&apos;unità collegata è un Pellmor Varilog </translation>
     </message>
     <message id=", which cannot be used with this version of Quorvane.  ">
         <source></source>
@@ -4043,7 +4043,7 @@ Verificare che il logo scelto rientri nella finestra di anteprima.  (Deve essere
     </message>
     <message id="Please ensure that you are using the latest version of Quorvane.  If upgrading does not fix the issue, please contact Pellmor Ltd. for more information.">
         <source></source>
-        <translation>Verificare di utilizzare la versione più recente di Quorvane.  Se l'aggiornamento non risolve il problema, contattare Pellmor Ltd. per ulteriori informazioni.</translation>
+        <translation>Verificare di utilizzare la versione più recente di Quorvane.  Se l&apos;aggiornamento non risolve il problema, contattare Pellmor Ltd. per ulteriori informazioni.</translation>
     </message>
     <message id="L">
         <source></source>
@@ -4071,11 +4071,11 @@ Verificare che il logo scelto rientri nella finestra di anteprima.  (Deve essere
     </message>
     <message id="Start on plug-in, stop when full">
         <source></source>
-        <translation>Avvio all'inserimento, arresto a memoria piena</translation>
+        <translation>Avvio all&apos;inserimento, arresto a memoria piena</translation>
     </message>
     <message id="Start on plug-in, wrap around">
         <source></source>
-        <translation>Avvio all'inserimento, registrazione circolare</translation>
+        <translation>Avvio all&apos;inserimento, registrazione circolare</translation>
     </message>
     <message id="In Date">
         <source></source>
@@ -4303,7 +4303,7 @@ Verificare che il logo scelto rientri nella finestra di anteprima.  (Deve essere
     </message>
     <message id="The Energy information is only available when viewing data from an:">
         <source></source>
-        <translation>Le informazioni sull'energia sono disponibili solo visualizzando dati provenienti da un:</translation>
+        <translation>Le informazioni sull&apos;energia sono disponibili solo visualizzando dati provenienti da un:</translation>
     </message>
     <message id="Lowest Recorded Voltage">
         <source></source>
@@ -4335,15 +4335,15 @@ Verificare che il logo scelto rientri nella finestra di anteprima.  (Deve essere
     </message>
     <message id="Minimum Duration of Interruption">
         <source></source>
-        <translation>Durata minima di un'interruzione</translation>
+        <translation>Durata minima di un&apos;interruzione</translation>
     </message>
     <message id="Average Duration of Interruption">
         <source></source>
-        <translation>Durata media di un'interruzione</translation>
+        <translation>Durata media di un&apos;interruzione</translation>
     </message>
     <message id="Maximum Duration of Interruption">
         <source></source>
-        <translation>Durata massima di un'interruzione</translation>
+        <translation>Durata massima di un&apos;interruzione</translation>
     </message>
     <message id="Time to First Interruption">
         <source></source>
@@ -4407,7 +4407,7 @@ Verificare che il logo scelto rientri nella finestra di anteprima.  (Deve essere
     </message>
     <message id="Estimated Cost/kWh used for Energy Cost Calculations">
         <source></source>
-        <translation>Costo/kWh stimato utilizzato per i calcoli del costo dell'energia</translation>
+        <translation>Costo/kWh stimato utilizzato per i calcoli del costo dell&apos;energia</translation>
     </message>
     <message id="Total Energy Consumption">
         <source></source>
@@ -4675,7 +4675,7 @@ Verificare che il logo scelto rientri nella finestra di anteprima.  (Deve essere
     </message>
     <message id="Print the duration list">
         <source></source>
-        <translation>Stampa l'elenco delle durate</translation>
+        <translation>Stampa l&apos;elenco delle durate</translation>
     </message>
     <message id="Print the Unbalance Graph (Available on selected Loggers only)">
         <source></source>
@@ -4687,7 +4687,7 @@ Verificare che il logo scelto rientri nella finestra di anteprima.  (Deve essere
     </message>
     <message id="Print the Energy Graph (Available on selected Loggers only)">
         <source></source>
-        <translation>Stampa il grafico dell'energia (disponibile solo su alcuni registratori)</translation>
+        <translation>Stampa il grafico dell&apos;energia (disponibile solo su alcuni registratori)</translation>
     </message>
     <message id="Go to First Page">
         <source></source>
@@ -4703,7 +4703,7 @@ Verificare che il logo scelto rientri nella finestra di anteprima.  (Deve essere
     </message>
     <message id="Go to Last Page">
         <source></source>
-        <translation>Vai all'ultima pagina</translation>
+        <translation>Vai all&apos;ultima pagina</translation>
     </message>
     <message id="Go to Page...">
         <source></source>
@@ -4927,11 +4927,11 @@ Verificare che il logo scelto rientri nella finestra di anteprima.  (Deve essere
     </message>
     <message id="Quormax allows you to easily compare (on one screen) different data files. Using the Compare Multiple Graphs function, you can check for related problems or display several phases on the same screen!">
         <source></source>
-        <translation>Quormax consente di confrontare facilmente (in un'unica schermata) diversi file di dati. Con la funzione Confronta più grafici è possibile cercare problemi correlati o visualizzare più fasi nella stessa schermata!</translation>
+        <translation>Quormax consente di confrontare facilmente (in un&apos;unica schermata) diversi file di dati. Con la funzione Confronta più grafici è possibile cercare problemi correlati o visualizzare più fasi nella stessa schermata!</translation>
     </message>
     <message id="The Print Preview facility with Quormax lets you see each of your Printouts before you print - making sure that the printout is how you want it!">
         <source></source>
-        <translation>L'anteprima di stampa di Quormax consente di vedere ogni stampa prima di stamparla - per essere certi che la stampa sia come desiderato!</translation>
+        <translation>L&apos;anteprima di stampa di Quormax consente di vedere ogni stampa prima di stamparla - per essere certi che la stampa sia come desiderato!</translation>
     </message>
     <message id="Save as Acrobat PDF and more!">
         <source></source>
@@ -4939,7 +4939,7 @@ Verificare che il logo scelto rientri nella finestra di anteprima.  (Deve essere
     </message>
     <message id="By clicking 'Save Report' button on the Print Preview window, you can export to Acrobat PDF, RTF (Microsoft Word compatible) and more with Quormax!">
         <source></source>
-        <translation>Facendo clic sul pulsante 'Salva rapporto' nella finestra Anteprima di stampa, con Quormax è possibile esportare in PDF Acrobat, RTF (compatibile con Microsoft Word) e altro ancora!</translation>
+        <translation>Facendo clic sul pulsante &apos;Salva rapporto&apos; nella finestra Anteprima di stampa, con Quormax è possibile esportare in PDF Acrobat, RTF (compatibile con Microsoft Word) e altro ancora!</translation>
     </message>
     <message id="Record the Calibration Dates of Loggers">
         <source></source>
@@ -4971,7 +4971,7 @@ Verificare che il logo scelto rientri nella finestra di anteprima.  (Deve essere
     </message>
     <message id="If you encounter any problems with Quorvane please click on the Support Information option in the Help menu.  You can automatically email information about any issues to our Support team!">
         <source></source>
-        <translation>In caso di problemi con Quorvane, fare clic sulla voce Informazioni per l'assistenza nel menu Guida.  È possibile inviare automaticamente per e-mail le informazioni su qualsiasi problema al nostro team di assistenza!</translation>
+        <translation>In caso di problemi con Quorvane, fare clic sulla voce Informazioni per l&apos;assistenza nel menu Guida.  È possibile inviare automaticamente per e-mail le informazioni su qualsiasi problema al nostro team di assistenza!</translation>
     </message>
     <message id="View Interruption Logger Data">
         <source></source>
@@ -5080,6 +5080,26 @@ Verificare che il logo scelto rientri nella finestra di anteprima.  (Deve essere
     <message id="Quorvane Graph Comparison">
         <source></source>
         <translation>Confronto grafici Quorvane</translation>
+    </message>
+    <message id="The file ends inside a record.">
+        <source></source>
+        <translation>Il file termina all'interno di un record.</translation>
+    </message>
+    <message id="Would you like to use the existing Quorvane database?">
+        <source></source>
+        <translation>Utilizzare il database Quorvane esistente?</translation>
+    </message>
+    <message id="Would you like to use the existing Brismere database?">
+        <source></source>
+        <translation>Utilizzare il database Brismere esistente?</translation>
+    </message>
+    <message id="Rescan COM Ports">
+        <source></source>
+        <translation>Cerca di nuovo le porte COM</translation>
+    </message>
+    <message id="Rescan for Loggers">
+        <source></source>
+        <translation>Cerca di nuovo i registratori</translation>
     </message>
 </context>
 </TS>

@@ -5081,5 +5081,25 @@ Proszę upewnić się, że wybrane logo mieści się w oknie podglądu.  (Musi b
         <source></source>
         <translation>Anuluj aktualizację</translation>
     </message>
+    <message id="The file ends inside a record.">
+        <source></source>
+        <translation>Plik kończy się w środku rekordu.</translation>
+    </message>
+    <message id="Would you like to use the existing Quorvane database?">
+        <source></source>
+        <translation>Czy chcesz użyć istniejącej bazy danych Quorvane?</translation>
+    </message>
+    <message id="Would you like to use the existing Brismere database?">
+        <source></source>
+        <translation>Czy chcesz użyć istniejącej bazy danych Brismere?</translation>
+    </message>
+    <message id="Rescan COM Ports">
+        <source></source>
+        <translation>Wyszukaj ponownie porty COM</translation>
+    </message>
+    <message id="Rescan for Loggers">
+        <source></source>
+        <translation>Wyszukaj ponownie rejestratory</translation>
+    </message>
 </context>
 </TS>

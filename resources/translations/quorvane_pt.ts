@@ -5081,5 +5081,25 @@ Certifique-se de que o logótipo escolhido cabe na janela de pré-visualização
         <source></source>
         <translation>Comparação de gráficos do Quorvane</translation>
     </message>
+    <message id="The file ends inside a record.">
+        <source></source>
+        <translation>O ficheiro termina a meio de um registo.</translation>
+    </message>
+    <message id="Would you like to use the existing Quorvane database?">
+        <source></source>
+        <translation>Pretende utilizar a base de dados do Quorvane existente?</translation>
+    </message>
+    <message id="Would you like to use the existing Brismere database?">
+        <source></source>
+        <translation>Pretende utilizar a base de dados do Brismere existente?</translation>
+    </message>
+    <message id="Rescan COM Ports">
+        <source></source>
+        <translation>Procurar novamente portas COM</translation>
+    </message>
+    <message id="Rescan for Loggers">
+        <source></source>
+        <translation>Procurar novamente registadores</translation>
+    </message>
 </context>
 </TS>

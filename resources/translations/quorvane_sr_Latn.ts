@@ -5081,5 +5081,25 @@ Proverite da li izabrani logotip staje u prozor za pregled.  (Mora biti manji od
         <source></source>
         <translation>Quorvane poređenje grafikona</translation>
     </message>
+    <message id="The file ends inside a record.">
+        <source></source>
+        <translation>Datoteka se završava usred zapisa.</translation>
+    </message>
+    <message id="Would you like to use the existing Quorvane database?">
+        <source></source>
+        <translation>Da li želite da koristite postojeću Quorvane bazu podataka?</translation>
+    </message>
+    <message id="Would you like to use the existing Brismere database?">
+        <source></source>
+        <translation>Da li želite da koristite postojeću Brismere bazu podataka?</translation>
+    </message>
+    <message id="Rescan COM Ports">
+        <source></source>
+        <translation>Ponovo potraži COM portove</translation>
+    </message>
+    <message id="Rescan for Loggers">
+        <source></source>
+        <translation>Ponovo potraži logere</translation>
+    </message>
 </context>
 </TS>

@@ -5081,5 +5081,25 @@ Kontrollera att logotypen du väljer får plats i förhandsgranskningsfönstret.
         <source></source>
         <translation>Quorvane-diagramjämförelse</translation>
     </message>
+    <message id="The file ends inside a record.">
+        <source></source>
+        <translation>Filen slutar mitt i en post.</translation>
+    </message>
+    <message id="Would you like to use the existing Quorvane database?">
+        <source></source>
+        <translation>Vill du använda den befintliga Quorvane-databasen?</translation>
+    </message>
+    <message id="Would you like to use the existing Brismere database?">
+        <source></source>
+        <translation>Vill du använda den befintliga Brismere-databasen?</translation>
+    </message>
+    <message id="Rescan COM Ports">
+        <source></source>
+        <translation>Sök efter COM-portar igen</translation>
+    </message>
+    <message id="Rescan for Loggers">
+        <source></source>
+        <translation>Sök efter loggrar igen</translation>
+    </message>
 </context>
 </TS>

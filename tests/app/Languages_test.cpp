@@ -6,11 +6,13 @@
 #include "tests/support/TestContext.h"
 
 #include <QDialog>
+#include <QDockWidget>
 #include <QFile>
 #include <QHash>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolBox>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
@@ -113,6 +115,12 @@ TEST_F(LanguageTest, MenusAndMessagesFollowGermanAndCzech)
             }
         }
         EXPECT_GE(menus, 5);
+        // The task pane: its docked title and its panels' captions.
+        if (translations.contains("Tasks")) {
+            EXPECT_EQ(window->QVNavBar->windowTitle(), translations["Tasks"]);
+            EXPECT_EQ(window->QVNavPanels->itemText(0), translations["Tasks"]);
+            ++compared;
+        }
     }
     if (compared == 0)
         GTEST_SKIP() << "the German and Czech files translate neither the menus nor the message yet";
