@@ -162,7 +162,7 @@ void TfrmQVMain::FormCreate()
     Database.DatabaseReadOnly = false;
     // The title is the main window's caption only: a display name would be appended by the
     // window system to the title of every window and message ("Quorvane 2009 — Quormax 2009").
-    setWindowTitle(UI_TEXT("Quormax 2009"));
+    setWindowTitle(Translate("Quormax 2009"));
     QApplication::setWindowIcon(ProgramIcon());
     if (!LoadScreenCursors())
         ShowMessageDlg(Translate("Error loading cursors"));

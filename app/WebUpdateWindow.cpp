@@ -538,7 +538,7 @@ void TfrmWebUpdate::tmrStatusUpdateTimer()
 void TfrmWebUpdate::tmrTransferRateTimer()
 {
     lblTransferRate->setText(QString::number((BytesReceived - BytesAtLastRate) / 1024.0 / 10.0, 'f', 1)
-                             + UI_TEXT(" KB/s"));
+                             + Translate(" KB/s"));
     BytesAtLastRate = BytesReceived;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/AppContext.h"
 #include "common/ProductInfo.h"
+#include "common/TranslationTrial.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -122,6 +123,14 @@ QString ReplaceProgramName(const QString& text)
         QLatin1String(ProductInfo::Name) + QLatin1Char(' ') + QLatin1String(ProductInfo::Year);
     QString result = text;
     return result.replace(placeholder, name);
+}
+
+void SetLanguageTranslations(int language, std::shared_ptr<QTranslator> translations)
+{
+    if (translations)
+        programTranslators().insert(language, std::move(translations));
+    else
+        programTranslators().remove(language);
 }
 
 bool SetDictionaryLanguage(int language)

@@ -186,7 +186,7 @@ QWidget* TfrmCalibrate::buildCalibratePage()
     auto* grid = new QGridLayout;
     for (int ch = 0; ch < 6; ++ch) {
         const size_t i = static_cast<size_t>(ch);
-        grid->addWidget(text(QStringLiteral("Channel %1").arg(ch + 1), page), ch, 0);
+        grid->addWidget(text(Translate("Channel %1").arg(ch + 1), page), ch, 0);
         lblChannelStatus[i] = value(QStringLiteral("lblChannel%1Status").arg(ch + 1).toLatin1().constData(), page);
         lblChannelCalHex[i] = value(QStringLiteral("lblChannel%1CalHex").arg(ch + 1).toLatin1().constData(), page);
         lblChannelCalDec[i] = value(QStringLiteral("lblChannel%1CalDec").arg(ch + 1).toLatin1().constData(), page);

@@ -82,7 +82,7 @@ TCustomQRPreview::TCustomQRPreview(QWidget* owner, report::ReportPrinter* printe
     StatusPanel0 = new QLabel(UI_TEXT("0%"), StatusBar);
     StatusPanel0->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     StatusPanel0->setFixedWidth(40);
-    StatusPanel1 = new QLabel(UI_TEXT("Page"), StatusBar);
+    StatusPanel1 = new QLabel(tr_("Page"), StatusBar);
     StatusPanel1->setMinimumWidth(50);
     StatusBar->addWidget(StatusPanel0);
     StatusBar->addWidget(StatusPanel1, 1);

@@ -366,7 +366,7 @@ void TfrmILChild::FillInformation()
     const TModelInfo model = GetModelInfo(type, plugType, unitId);
     lblVLType->setText(model.ModelName + model.ModelSuffix);
     lblVLMemorySize->setText(model.MemorySize);
-    lblVLFrequency->setText(UI_TEXT("50/60Hz"));
+    lblVLFrequency->setText(T("50/60Hz"));
     lblVLNoOfChannels->setText(r.GetMemoryMode() == 3 ? QStringLiteral("2") : UI_TEXT("1"));
     LaNoReadings->setText(QString::number(r.InterruptLog.Count()));
     const QString threshold = QString::number(r.ThresholdVoltage) + T("V");

@@ -1,0 +1,344 @@
+// Every window and dialog shows its fixed texts in the chosen language. The test language marks
+// every text of the translation files ("«Open»"), so any text with a translation that is still
+// shown as its English source is a text that its window never asked to have translated.
+#include "app/MainWindow.h"
+#include "app/StartupWindows.h"
+#include "app/CopyrightNotices.h"
+#include "app/EmailFileDialog.h"
+#include "app/EnterCompanyNameDialog.h"
+#include "app/ExceptionHandlerWindow.h"
+#include "common/ui/ProgressWindow.h"
+#include "database/ui/DatabaseDetailsDialog.h"
+#include "database/ui/DatabasePrintDialog.h"
+#include "database/ui/DatabaseUserNameDialog.h"
+#include "database/ui/PrintDispatchDialog.h"
+#include "reports/ui/PaperSizeDialog.h"
+#include "reports/ui/PrintingMessage.h"
+#include "common/Translation.h"
+#include "common/TranslationTrial.h"
+#include "database/DatabaseRecord.h"
+#include "database/FileLock.h"
+#include "tools/samplegen/SampleRecordings.h"
+
+#include "tests/support/TestContext.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QSet>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QThread>
+#include <QTimer>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kGerman = 3;
+
+// Every source text of the translation files (the German file holds the same texts as every other).
+QSet<QString> sourceTexts()
+{
+    QSet<QString> result;
+    QFile file(QStringLiteral(QUORVANE_SOURCE_DIR "/resources/translations/quorvane_de.ts"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("message"))
+            result.insert(xml.attributes().value(QLatin1String("id")).toString());
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return result;
+}
+
+// Translates every source text into itself between guillemets, whether a translator has done it yet
+// or not.
+class MarkingTranslator final : public QTranslator {
+public:
+    explicit MarkingTranslator(QSet<QString> sources) : m_sources(std::move(sources)) {}
+    QString translate(const char*, const char* sourceText, const char* = nullptr, int = -1) const override
+    {
+        const QString source = QString::fromUtf8(sourceText);
+        return m_sources.contains(source) ? QStringLiteral("«") + source + QStringLiteral("»") : QString();
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    QSet<QString> m_sources;
+};
+
+// The visible texts of a window: its title, labels, buttons, group boxes, tabs, menus and actions,
+// list entries and table headers.
+class ShownTexts {
+public:
+    void collect(QWidget* window, const QString& where)
+    {
+        add(where, window->windowTitle());
+        QList<QWidget*> widgets = window->findChildren<QWidget*>();
+        widgets.prepend(window);
+        for (QWidget* w : widgets) {
+            if (hiddenByChoice(w, window))
+                continue;
+            if (auto* label = qobject_cast<QLabel*>(w))
+                add(where, label->text());
+            else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+                // Standard buttons carry Qt's own texts, in Qt's own catalogue.
+                auto* box = qobject_cast<QDialogButtonBox*>(button->parentWidget());
+                if (!box || box->standardButton(button) == QDialogButtonBox::NoButton)
+                    add(where, button->text());
+            } else if (auto* group = qobject_cast<QGroupBox*>(w))
+                add(where, group->title());
+            else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+                for (int i = 0; i < tabs->count(); ++i)
+                    add(where, tabs->tabText(i));
+            } else if (auto* menu = qobject_cast<QMenu*>(w))
+                add(where, menu->title());
+            else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+                for (int i = 0; i < combo->count(); ++i)
+                    add(where, combo->itemText(i));
+            } else if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+                if (QAbstractItemModel* model = view->model()) {
+                    for (int c = 0; c < model->columnCount(); ++c)
+                        add(where, model->headerData(c, Qt::Horizontal).toString());
+                    for (int r = 0; r < std::min(model->rowCount(), 50); ++r)
+                        add(where, model->index(r, 0).data().toString());
+                }
+            }
+            for (QAction* action : w->actions())
+                add(where, action->text());
+        }
+    }
+    QStringList untranslated(const QSet<QString>& sources) const
+    {
+        QStringList result;
+        for (const auto& [where, text] : m_texts) {
+            const bool translatable = sources.contains(text) || replacedSources(sources).contains(text);
+            if (translatable && letters(text) >= 2)
+                result << where + QStringLiteral(": \"") + text + QLatin1Char('"');
+        }
+        result.removeDuplicates();
+        return result;
+    }
+
+private:
+    // A control the window hides (not one on a page behind another tab or wizard step, which the
+    // user reaches).
+    static bool hiddenByChoice(QWidget* w, QWidget* window)
+    {
+        if (qobject_cast<QMenu*>(w))
+            return false;
+        for (QWidget* p = w; p && p != window; p = p->parentWidget())
+            if (p->isHidden() && !qobject_cast<QStackedWidget*>(p->parentWidget()))
+                return true;
+        return false;
+    }
+    void add(const QString& where, const QString& text)
+    {
+        if (!text.isEmpty())
+            m_texts.emplace_back(where, text);
+    }
+    static int letters(const QString& text)
+    {
+        return static_cast<int>(std::count_if(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }));
+    }
+    const QSet<QString>& replacedSources(const QSet<QString>& sources) const
+    {
+        if (m_replaced.isEmpty())
+            for (const QString& s : sources)
+                m_replaced.insert(ReplaceProgramName(s));
+        return m_replaced;
+    }
+    std::vector<std::pair<QString, QString>> m_texts;
+    mutable QSet<QString> m_replaced;
+};
+
+// Looks at every window as it comes up, then closes it, so that a dialog run with exec() returns
+// as a user's Cancel would.
+class WindowWatcher final : public QObject {
+public:
+    explicit WindowWatcher(ShownTexts& shown) : m_shown(shown) { qApp->installEventFilter(this); }
+    ~WindowWatcher() override { qApp->removeEventFilter(this); }
+    QStringList seen;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* w = qobject_cast<QWidget*>(object);
+        if (event->type() != QEvent::Show || !w || !w->isWindow() || qobject_cast<QMenu*>(w) ||
+            w->windowType() == Qt::ToolTip || m_pending.contains(w))
+            return false;
+        m_pending << w;
+        closeLater(w, QThread::currentThread()->loopLevel(), 0);
+        return false;
+    }
+
+private:
+    // Queued, so that what the window fills in as it is shown is there too; a dialog run with exec()
+    // is closed only once its own event loop runs (some windows process events while they show).
+    void closeLater(QWidget* w, int level, int tries)
+    {
+        QTimer::singleShot(0, w, [this, window = QPointer<QWidget>(w), level, tries] {
+            if (!window)
+                return;
+            if (window->isModal() && QThread::currentThread()->loopLevel() <= level && tries < 100000) {
+                closeLater(window, level, tries + 1);
+                return;
+            }
+            const QString name = window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
+                                                                : window->objectName();
+            seen << name;
+            m_shown.collect(window, name);
+            m_pending.removeAll(window.data());
+            if (auto* dialog = qobject_cast<QDialog*>(window.data()))
+                dialog->reject();
+            else
+                window->close();
+            // A wizard that asks before it closes, asked by nobody here.
+            if (window && window->isVisible())
+                window->hide();
+        });
+    }
+
+    ShownTexts& m_shown;
+    QList<QWidget*> m_pending;
+};
+
+// Runs a recording window's command by its name, where the window has it.
+void runCommand(QWidget* window, const char* name)
+{
+    if (auto* action = window->findChild<QAction*>(QLatin1String(name))) {
+        action->setEnabled(true);
+        action->trigger();
+        QCoreApplication::processEvents();
+    }
+}
+
+class WindowTextsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        sources = sourceTexts();
+        SetLanguageTranslations(kGerman, std::make_shared<MarkingTranslator>(sources));
+        QFile ini(t.context.UserDir + "qvane.ini");
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        const QString db = t.context.DocsDir + "qvane.db";
+        QFile::remove(LockFileName(db));
+        QFile dbFile(db);
+        ASSERT_TRUE(dbFile.open(QIODevice::WriteOnly));
+        dbFile.write(DBFile::encodeRecord(TDBRec::placeholder()));
+        ini.write("[Language]\r\nLanguageCode=3\r\n[Paper]\r\nSize=0\r\n[Lock]\r\nUsername=Pat Jones\r\n"
+                  "Company=Acme\r\n[Comms]\r\nPort=3\r\n[General]\r\nShowTips=0\r\n[Database]\r\nDBLocation=" +
+                  db.toUtf8() + "\r\n");
+        ini.close();
+        folder = t.context.DocsDir + "Varilog Data Files/";
+        ASSERT_TRUE(QDir().mkpath(folder));
+        samples = SampleRecordings::writeAll(folder);
+        t.messages.answerAllWith(MsgResult::Cancel);
+        TfrmQVMain::ModalRunner = {};
+    }
+    void TearDown() override
+    {
+        watcher.reset();
+        DestroyStartupWindows();
+        window.reset();
+        SetLanguageTranslations(kGerman, nullptr);
+        SetDictionaryLanguage(Languages::English);
+    }
+
+    void run(QAction* command)
+    {
+        ASSERT_TRUE(command);
+        command->setEnabled(true);
+        command->trigger();
+        QCoreApplication::processEvents();
+        // The single windows (database, calibration manager) open inside the main window.
+        for (QMdiSubWindow* child : window->findChildren<QMdiArea*>().value(0)->subWindowList())
+            if (QWidget* w = child->widget())
+                shown.collect(w, w->objectName());
+    }
+
+    TestContext t;
+    QSet<QString> sources;
+    QString folder;
+    QStringList samples;
+    ShownTexts shown;
+    std::unique_ptr<TfrmQVMain> window;
+    std::unique_ptr<WindowWatcher> watcher;
+};
+
+TEST_F(WindowTextsTest, EveryWindowShowsItsFixedTextsInTheChosenLanguage)
+{
+    window = std::make_unique<TfrmQVMain>();
+    CreateStartupWindows(window.get());
+    window->show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window->Settings.LanguageCode, kGerman);
+    shown.collect(window.get(), QStringLiteral("main window"));
+    watcher = std::make_unique<WindowWatcher>(shown);
+    t.fileDialogs.answer(QStringList{samples.value(0), samples.value(1)});
+    for (QAction* command :
+         {window->SystemSetup1, window->About1, window->TipOfTheDay1, window->COMPortDetection1,
+          window->Calibration1, window->tbiMenuCalibrationManager, window->VarilogDatabase1, window->Docket1,
+          window->mnuArchiveDB, window->DatabaseLocation1, window->DataRecovery1, window->RS232Terminal1,
+          window->mnuSelectLanguage, window->tbiMenuCompareGraphs, window->tbiSetupVarilog}) {
+        SCOPED_TRACE(command->objectName().toStdString());
+        run(command);
+    }
+    window->tmrDisplayWebUpdateTimer();
+    QCoreApplication::processEvents();
+    // The windows made at start-up that the commands above do not reach here.
+    for (QWidget* w : std::initializer_list<QWidget*>{frmExceptionHandler, frmEmailFile, FormDBDetails, fmPrintDispatch,
+                                                      fmDBPrint, fmPrintingMessage, fmDBUsername, frmCopyright,
+                                                      frmPaperSize, frmEnterCompanyName, StatusForm}) {
+        w->show();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    // Each kind of recording in its own window, with its tabs and dialogs.
+    for (const QString& path : samples) {
+        t.fileDialogs.answer(path);
+        window->Open1Click();
+    }
+    QCoreApplication::processEvents();
+    for (QMdiSubWindow* child : window->findChildren<QMdiArea*>().value(0)->subWindowList()) {
+        QWidget* w = child->widget();
+        if (!w)
+            continue;
+        shown.collect(w, w->objectName());
+        for (const char* name : {"tbiGraphGoToDateTime", "tbiAddComment", "tbiDisplayGraphOptions", "tbiAdd",
+                                 "tbiDBDetails", "tbiDBSearch"})
+            runCommand(w, name);
+        window->findChildren<QMdiArea*>().value(0)->setActiveSubWindow(child);
+        for (QAction* command : {window->EmailDataFile1, window->Reports1}) {
+            SCOPED_TRACE(command->objectName().toStdString());
+            run(command);
+        }
+    }
+    QCoreApplication::processEvents();
+    // The test proves nothing of a window it never saw.
+    for (const char* name : {"DlgSystemSetup", "AboutBox", "frmTips", "frmAutomaticCOMPortDetection", "frmCalibrate",
+                             "FormPrintSetup", "frmArchiveDB", "fmCreateDB", "frmRS232Debug", "FormSetup",
+                             "frmWebUpdate", "frmEmailFile", "frmCalibrationItem", "TCustomQRPreview",
+                             "frmGraphGoToDateTime", "DlgComment"})
+        EXPECT_TRUE(watcher->seen.contains(QLatin1String(name))) << name;
+    const QStringList left = shown.untranslated(sources);
+    EXPECT_TRUE(left.isEmpty()) << watcher->seen.join(QLatin1Char(' ')).toStdString() << "\n"
+                                << left.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
