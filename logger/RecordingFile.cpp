@@ -578,12 +578,13 @@ bool TextReader::eachNumber(qsizetype data, F&& f)
                 && !std::memchr(p, '+', static_cast<std::size_t>(res.ptr - p)))
                 lineEnd = res.ptr;
         }
-        if (lineEnd) {
-            f(static_cast<float>(value));
-        } else {
+        // One call of f for both forms, so that it is inlined into this loop.
+        float reading = static_cast<float>(value);
+        if (!lineEnd) {
             lineEnd = begin + TextLines::lineEnd(text, p - begin);
-            f(number(QByteArrayView(p, lineEnd - p)));
+            reading = number(QByteArrayView(p, lineEnd - p));
         }
+        f(reading);
         p = begin + TextLines::nextLine(text, lineEnd - begin);
     }
     return true;
@@ -879,10 +880,9 @@ void correctSlots(TVarilog& r, const ScalingSettings& settings, int firstSlot, s
         if (!ch)
             continue;
         const bool isCurrent = r.ChannelSettings.SlotKind[static_cast<std::size_t>(slot - 1)] == 1;
-        const int channelNo = slot - firstSlot + 1;
+        const StoredValueCorrection correct(settings, fullScale, isCurrent, type, correction, slot - firstSlot + 1);
         for (std::vector<float>* list : {&ch->Average, &ch->Maximum, &ch->Minimum})
-            for (float& v : *list)
-                v = CorrectStoredValue(settings, fullScale, isCurrent, v, type, correction, channelNo);
+            correct.ApplyTo(*list);
     }
 }
 

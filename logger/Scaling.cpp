@@ -99,6 +99,54 @@ float CorrectStoredValue(const ScalingSettings& settings, std::int32_t calFullSc
     return ClampReading(v, loggerType, isCurrent);
 }
 
+StoredValueCorrection::StoredValueCorrection(const ScalingSettings& settings, std::int32_t calFullScale,
+                                             bool isCurrent, std::int32_t loggerType,
+                                             const TCalibrationCorrection& correction, int channelNo)
+    : m_apply(settings.ApplyCalibrationCorrection), m_fullScale(calFullScale)
+{
+    const int range = SuppressionRange(loggerType);
+    m_suppress = settings.DisregardTellanCurrentValues && range > 0;
+    m_threshold = range / 100.0 * settings.DisregardTellanCurrentValuesPercentageThreshold;
+    if (correction.Loaded) {
+        correction.PairFor(channelNo, m_offset, m_divisor);
+        m_pair = m_divisor != 0 && std::isfinite(m_offset) && std::isfinite(m_divisor);
+    }
+    m_limit = loggerType == 30 ? 600.0f : isCurrent ? 3000.0f : 1000.0f;
+}
+
+inline float StoredValueCorrection::correct(float value) const
+{
+    double v = value;
+    if (m_suppress && m_threshold > v)
+        v = 0;
+    if (m_apply) {
+        if (v == 0)
+            return 0;
+        if (m_pair) {
+            const double corrected = v + (m_fullScale - v) / m_divisor * m_offset;
+            if (std::isfinite(corrected))
+                v = corrected;
+        }
+    } else {
+        v = std::nearbyint(v);
+    }
+    float r = static_cast<float>(v);
+    if (!(r >= 0))  // also catches NaN
+        r = 0;
+    return r > m_limit ? m_limit : r;
+}
+
+float StoredValueCorrection::operator()(float value) const
+{
+    return correct(value);
+}
+
+void StoredValueCorrection::ApplyTo(std::vector<float>& values) const
+{
+    for (float& v : values)
+        v = correct(v);
+}
+
 float LineToLineVoltage(float a, float b)
 {
     const long double s = std::sin(std::numbers::pi_v<long double> / 3);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 class TCalibrationCorrection;
 
@@ -32,6 +33,27 @@ float ScaleReading(const ScalingSettings& settings, std::int32_t calDivisor, std
 float CorrectStoredValue(const ScalingSettings& settings, std::int32_t calFullScale, bool isCurrent,
                          float value, std::int32_t loggerType, const TCalibrationCorrection& correction,
                          int channelNo);
+
+// CorrectStoredValue for every value of one channel: the settings, the range, the limit and the
+// channel's pair are looked up once, not once per value, and the values come out the same.
+class StoredValueCorrection {
+public:
+    StoredValueCorrection(const ScalingSettings& settings, std::int32_t calFullScale, bool isCurrent,
+                          std::int32_t loggerType, const TCalibrationCorrection& correction, int channelNo);
+
+    float operator()(float value) const;
+    void ApplyTo(std::vector<float>& values) const;
+
+private:
+    float correct(float value) const;  // inlined into both callers
+
+    bool m_suppress = false;
+    double m_threshold = 0;  // values below it are suppressed
+    bool m_apply = true;
+    bool m_pair = false;     // a usable pair: loaded, finite, with a divisor other than 0
+    double m_offset = 0, m_divisor = 0, m_fullScale = 0;
+    float m_limit = 0;
+};
 
 // The line-to-line voltage between two phase voltages 120 degrees apart: sqrt(a² + a·b + b²).
 float LineToLineVoltage(float a, float b);

@@ -384,14 +384,22 @@ void TVarilog::ComputeLineToLineVoltages(bool fromChannels4to6)
     const TChannel& b = Channels[base + 1];
     const TChannel& c = Channels[base + 2];
     const int n = std::min({a.Count(), b.Count(), c.Count()});
-    for (TChannel& ll : LineToLine)
-        ll.ClearReadings();
-    for (int i = 0; i < n; ++i) {
-        const std::size_t j = static_cast<std::size_t>(i);
+    // Sized once and written in place: a recording's worth of readings, one append at a time,
+    // costs a capacity check per value on each of the nine lists.
+    const std::size_t count = static_cast<std::size_t>(std::max(n, 0));
+    for (TChannel& ll : LineToLine) {
+        ll.Minimum.assign(count, 0.0f);
+        ll.Maximum.assign(count, 0.0f);
+        ll.Average.resize(count);
+    }
+    float* const ab = LineToLine[0].Average.data();
+    float* const bc = LineToLine[1].Average.data();
+    float* const ca = LineToLine[2].Average.data();
+    for (std::size_t j = 0; j < count; ++j) {
         const float va = a.Average[j], vb = b.Average[j], vc = c.Average[j];
-        LineToLine[0].AppendReading(0.0f, LineToLineVoltage(va, vb), 0.0f);
-        LineToLine[1].AppendReading(0.0f, LineToLineVoltage(vb, vc), 0.0f);
-        LineToLine[2].AppendReading(0.0f, LineToLineVoltage(vc, va), 0.0f);
+        ab[j] = LineToLineVoltage(va, vb);
+        bc[j] = LineToLineVoltage(vb, vc);
+        ca[j] = LineToLineVoltage(vc, va);
     }
 }
 

@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <iterator>
+#include <limits>
+#include <vector>
+
 namespace {
 
 TCalibrationCorrection loadedDefaultPairs()
@@ -136,4 +142,73 @@ TEST(LineToLineVoltage, IsTheThreePhaseSum)
     EXPECT_FLOAT_EQ(LineToLineVoltage(230, 0), 230.0f);
     EXPECT_FLOAT_EQ(LineToLineVoltage(0, 230), 230.0f);
     EXPECT_FLOAT_EQ(LineToLineVoltage(0, 0), 0.0f);
+}
+
+// A recording's values are corrected a channel at a time with the lookups done once; each value
+// must come out exactly as the one-value rule gives it, whatever the settings and the pair.
+TEST(StoredValueCorrection, GivesExactlyWhatCorrectStoredValueGives)
+{
+    const TCalibrationCorrection none;
+    const TCalibrationCorrection loaded = loadedDefaultPairs();
+    const auto block = [](const char* pair) {
+        TCalibrationCorrection c;
+        c.LoadFromLines({QStringLiteral("Version 1.00.00"), QStringLiteral("[LoggerDataStart]"),
+                         QStringLiteral("LoggerType=1"), QStringLiteral("LoggerChannels=1"),
+                         QStringLiteral("[Channel1Start]"), QString::fromLatin1(pair),
+                         QStringLiteral("[Channel1End]"), QStringLiteral("[LoggerDataEnd]")},
+                        1);
+        return c;
+    };
+    const TCalibrationCorrection zeroDivisor = block("3,0");
+    const TCalibrationCorrection negative = block("-7.5,40");
+    const TCalibrationCorrection overflowing = block("1e300,1e-10");  // corrected value not finite
+    ASSERT_TRUE(zeroDivisor.Loaded);
+    ASSERT_TRUE(negative.Loaded);
+    ASSERT_TRUE(overflowing.Loaded);
+
+    const float inf = std::numeric_limits<float>::infinity();
+    const float values[] = {0.0f, -0.0f, -3.0f, 0.25f, 0.5f, 1.5f, 2.5f, 4.99f, 5.0f, 9.9f, 10.0f, 14.9f,
+                            15.0f, 229.7f, 384.5f, 385.5f, 999.9f, 1000.4f, 2999.5f, 3500.0f, 3.4e38f, inf,
+                            -inf, std::numeric_limits<float>::quiet_NaN(), 1e-30f};
+    struct Settings {
+        bool apply;
+        bool disregard;
+        double threshold;
+    } const settingsCases[] = {{true, false, 0.5}, {false, false, 0.5}, {true, true, 0.5},
+                               {false, true, 0.5}, {true, true, 1.0},   {false, true, 0.0}};
+    const TCalibrationCorrection* const corrections[] = {&none, &loaded, &zeroDivisor, &negative, &overflowing};
+    struct Channel {
+        std::int32_t type;
+        bool isCurrent;
+        std::int32_t fullScale;
+    } const channels[] = {{1, false, 1000}, {30, false, 600}, {11, true, 3000}, {20, true, 10000},
+                          {21, true, 20000}, {41, true, 30000}, {39, false, 1000}, {22, true, 0}};
+
+    int compared = 0;
+    for (const Settings& s : settingsCases) {
+        ScalingSettings settings;
+        settings.ApplyCalibrationCorrection = s.apply;
+        settings.DisregardTellanCurrentValues = s.disregard;
+        settings.DisregardTellanCurrentValuesPercentageThreshold = s.threshold;
+        for (const TCalibrationCorrection* correction : corrections)
+            for (const Channel& ch : channels)
+                for (int channelNo = 1; channelNo <= 3; ++channelNo) {
+                    const StoredValueCorrection correct(settings, ch.fullScale, ch.isCurrent, ch.type, *correction,
+                                                        channelNo);
+                    std::vector<float> list(std::begin(values), std::end(values));
+                    correct.ApplyTo(list);
+                    for (std::size_t i = 0; i < list.size(); ++i) {
+                        const float expected = CorrectStoredValue(settings, ch.fullScale, ch.isCurrent, values[i],
+                                                                  ch.type, *correction, channelNo);
+                        // Bit for bit, so a sign of zero or a NaN would show too.
+                        EXPECT_EQ(std::bit_cast<std::uint32_t>(list[i]), std::bit_cast<std::uint32_t>(expected))
+                            << "value " << values[i] << " type " << ch.type << " channel " << channelNo
+                            << " apply " << s.apply << " disregard " << s.disregard;
+                        EXPECT_EQ(std::bit_cast<std::uint32_t>(correct(values[i])),
+                                  std::bit_cast<std::uint32_t>(expected));
+                        ++compared;
+                    }
+                }
+    }
+    EXPECT_EQ(compared, 6 * 5 * 8 * 3 * 25);
 }
