@@ -23,16 +23,17 @@
 
 namespace {
 
-const char* const kUsbDrivers =
+const char* const kUsbDrivers = TEXT_NOOP(
     "For USB Loggers, the Virtual COM Port drivers have not been correctly installed.  Please contact your IT "
-    "Manager for advice.";
-const char* const kNotInstalled = "Your COM Port is not correctly installed.  Please contact your IT Manager for advice.";
-const char* const kSyncSoftware =
+    "Manager for advice.");
+const char* const kNotInstalled =
+    TEXT_NOOP("Your COM Port is not correctly installed.  Please contact your IT Manager for advice.");
+const char* const kSyncSoftware = TEXT_NOOP(
     "You have Mobile Phone or PDA synchronisation software such as TrueSync, ActiveSync or HotSync.  This must be "
-    "shut down before attempting to use the COM Port.";
-const char* const kConvertorParagraph =
+    "shut down before attempting to use the COM Port.");
+const char* const kConvertorParagraph = TEXT_NOOP(
     "IMPORTANT: many USB->RS-232 Convertors do not correctly implement the RS-232 standard.  Please contact Support "
-    "to purchase an approved Convertor.";
+    "to purchase an approved Convertor.");
 
 QLabel* wrapped(const QString& text, QWidget* parent, bool bold = false)
 {
@@ -150,10 +151,10 @@ TfrmAutomaticCOMPortDetection::TfrmAutomaticCOMPortDetection(QWidget* parent) : 
     l->addWidget(wrapped(UI_TEXT("This means that while COM Ports are available on your PC, they are already in "
                                         "use by something else.  This may be because:"), tabCOMPortsAllBusy));
     for (const char* cause : {kSyncSoftware,
-                              "Another application which uses the COM Port has not correctly closed it, stopping "
-                              "other programs from using it.  Please restart your PC and try again.",
+                              TEXT_NOOP("Another application which uses the COM Port has not correctly closed it, stopping "
+                              "other programs from using it.  Please restart your PC and try again."),
                               kNotInstalled, kUsbDrivers})
-        l->addWidget(causeRow(QLatin1String(cause), tabCOMPortsAllBusy));
+        l->addWidget(causeRow(Translate(cause), tabCOMPortsAllBusy));
     buttonRow(l, tabCOMPortsAllBusy, TEXT_NOOP("Rescan COM Ports"), &m_rescanPorts);
 
     l = page(tabNoComPortsFound, "tabNoComPortsFound");
@@ -161,13 +162,13 @@ TfrmAutomaticCOMPortDetection::TfrmAutomaticCOMPortDetection(QWidget* parent) : 
     l->addWidget(wrapped(UI_TEXT("No COM Ports have been found on your PC.  A working COM Port is required "
                                         "before you can use PROGRAM_NAME with Loggers."), tabNoComPortsFound));
     l->addWidget(wrapped(UI_TEXT("This may be because:"), tabNoComPortsFound));
-    l->addWidget(causeRow(QStringLiteral("You have no COM Port on your PC.  We recommend the use of an USB->RS-232 "
-                                         "Convertor to add a COM Port to your PC.  \n\n")
-                              + QLatin1String(kConvertorParagraph),
+    l->addWidget(causeRow(Translate("You have no COM Port on your PC.  We recommend the use of an USB->RS-232 "
+                                    "Convertor to add a COM Port to your PC.")
+                              + QStringLiteral("  \n\n") + Translate(kConvertorParagraph),
                           tabNoComPortsFound));
-    l->addWidget(causeRow(QLatin1String(kNotInstalled) + QStringLiteral("\n\n") + QLatin1String(kConvertorParagraph),
+    l->addWidget(causeRow(Translate(kNotInstalled) + QStringLiteral("\n\n") + Translate(kConvertorParagraph),
                           tabNoComPortsFound));
-    l->addWidget(causeRow(QLatin1String(kUsbDrivers), tabNoComPortsFound));
+    l->addWidget(causeRow(Translate(kUsbDrivers), tabNoComPortsFound));
     buttonRow(l, tabNoComPortsFound, TEXT_NOOP("Rescan COM Ports"), &m_rescanPorts);
 
     l = page(tabNoLoggerFound, "tabNoLoggerFound");
@@ -176,23 +177,24 @@ TfrmAutomaticCOMPortDetection::TfrmAutomaticCOMPortDetection(QWidget* parent) : 
                          tabNoLoggerFound));
     l->addWidget(wrapped(UI_TEXT("This may be because:"), tabNoLoggerFound));
     for (const char* cause :
-         {"You have not connected a Logger to the COM Port on your PC.  Please ensure the Logger is connected to your "
-          "PC and all connections are firmly seated.",
-          "Your Logger has run out of battery power.  Please replace the batteries in your Logger.", kSyncSoftware,
-          "Another program which uses the COM Port has not correctly closed it, stopping other programs from using "
-          "it.  Please restart your PC and try again.",
+         {TEXT_NOOP("You have not connected a Logger to the COM Port on your PC.  Please ensure the Logger is connected to your "
+          "PC and all connections are firmly seated."),
+          TEXT_NOOP("Your Logger has run out of battery power.  Please replace the batteries in your Logger."),
+          kSyncSoftware,
+          TEXT_NOOP("Another program which uses the COM Port has not correctly closed it, stopping other programs from using "
+          "it.  Please restart your PC and try again."),
           kNotInstalled,
-          "If using an USB->RS-232 Convertor, it is not compatible with the Logger.  Many USB->RS-232 Convertors are "
+          TEXT_NOOP("If using an USB->RS-232 Convertor, it is not compatible with the Logger.  Many USB->RS-232 Convertors are "
           "faulty and do not correctly implement the RS-232 standard and as such will not work with the Logger.  "
-          "Please contact Support to purchase an approved Convertor.",
-          "You are using a Laptop with a RS-232 port that does not meet the RS-232 standard correctly.   A common "
+          "Please contact Support to purchase an approved Convertor."),
+          TEXT_NOOP("You are using a Laptop with a RS-232 port that does not meet the RS-232 standard correctly.   A common "
           "problem can be laptops which output a port voltage of 3.3V, which is non-standard and too low for the "
-          "Logger to function.  Please contact Support for advice.",
-          "You are using a Laptop with an USB port that does not meet the USB standard correctly.   A common problem "
+          "Logger to function.  Please contact Support for advice."),
+          TEXT_NOOP("You are using a Laptop with an USB port that does not meet the USB standard correctly.   A common problem "
           "can be laptops which output an USB port voltage of 3.3V, which is non-standard and too low for USB Loggers "
           "or the USB->RS-232 converter to function properly with the Logger.  \n\nPlease obtain and use an "
-          "externally Powered USB Hub, which may resolve your problem."})
-        l->addWidget(causeRow(QLatin1String(cause), tabNoLoggerFound));
+          "externally Powered USB Hub, which may resolve your problem.")})
+        l->addWidget(causeRow(Translate(cause), tabNoLoggerFound));
     buttonRow(l, tabNoLoggerFound, TEXT_NOOP("Rescan for Loggers"), &m_rescanLoggers);
 
     l = page(tabLoggerFound, "tabLoggerFound");

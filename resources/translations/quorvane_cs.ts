@@ -5101,5 +5101,71 @@ Ujistěte se, že se zvolené logo vejde do okna náhledu.  (Musí být menší 
         <source></source>
         <translation>Znovu vyhledat záznamníky</translation>
     </message>
+    <message id="For USB Loggers, the Virtual COM Port drivers have not been correctly installed.  Please contact your IT Manager for advice.">
+        <source></source>
+        <translation>U záznamníků USB nejsou správně nainstalovány ovladače virtuálního portu COM.  Obraťte se prosím na svého správce IT.</translation>
+    </message>
+    <message id="Your COM Port is not correctly installed.  Please contact your IT Manager for advice.">
+        <source></source>
+        <translation>Váš port COM není správně nainstalován.  Obraťte se prosím na svého správce IT.</translation>
+    </message>
+    <message id="You have Mobile Phone or PDA synchronisation software such as TrueSync, ActiveSync or HotSync.  This must be shut down before attempting to use the COM Port.">
+        <source></source>
+        <translation>Máte synchronizační software pro mobilní telefony nebo PDA, například TrueSync, ActiveSync nebo HotSync.  Před použitím portu COM jej musíte ukončit.</translation>
+    </message>
+    <message id="IMPORTANT: many USB-&gt;RS-232 Convertors do not correctly implement the RS-232 standard.  Please contact Support to purchase an approved Convertor.">
+        <source></source>
+        <translation>DŮLEŽITÉ: mnoho převodníků USB-&gt;RS-232 nedodržuje správně normu RS-232.  Obraťte se prosím na podporu a zakupte schválený převodník.</translation>
+    </message>
+    <message id="Another application which uses the COM Port has not correctly closed it, stopping other programs from using it.  Please restart your PC and try again.">
+        <source></source>
+        <translation>Jiná aplikace, která používá port COM, jej správně nezavřela, a ostatní programy jej proto nemohou používat.  Restartujte prosím počítač a zkuste to znovu.</translation>
+    </message>
+    <message id="You have no COM Port on your PC.  We recommend the use of an USB-&gt;RS-232 Convertor to add a COM Port to your PC.">
+        <source></source>
+        <translation>Váš počítač nemá port COM.  Doporučujeme přidat port COM pomocí převodníku USB-&gt;RS-232.</translation>
+    </message>
+    <message id="You have not connected a Logger to the COM Port on your PC.  Please ensure the Logger is connected to your PC and all connections are firmly seated.">
+        <source></source>
+        <translation>K portu COM vašeho počítače není připojen žádný záznamník.  Zkontrolujte prosím, že je záznamník připojen k počítači a že všechny konektory pevně drží.</translation>
+    </message>
+    <message id="Your Logger has run out of battery power.  Please replace the batteries in your Logger.">
+        <source></source>
+        <translation>Baterie záznamníku jsou vybité.  Vyměňte prosím baterie záznamníku.</translation>
+    </message>
+    <message id="Another program which uses the COM Port has not correctly closed it, stopping other programs from using it.  Please restart your PC and try again.">
+        <source></source>
+        <translation>Jiný program, který používá port COM, jej správně nezavřel, a ostatní programy jej proto nemohou používat.  Restartujte prosím počítač a zkuste to znovu.</translation>
+    </message>
+    <message id="If using an USB-&gt;RS-232 Convertor, it is not compatible with the Logger.  Many USB-&gt;RS-232 Convertors are faulty and do not correctly implement the RS-232 standard and as such will not work with the Logger.  Please contact Support to purchase an approved Convertor.">
+        <source></source>
+        <translation>Používaný převodník USB-&gt;RS-232 není se záznamníkem kompatibilní.  Mnoho převodníků USB-&gt;RS-232 je vadných a nedodržuje správně normu RS-232, a se záznamníkem proto nefungují.  Obraťte se prosím na podporu a zakupte schválený převodník.</translation>
+    </message>
+    <message id="You are using a Laptop with a RS-232 port that does not meet the RS-232 standard correctly.   A common problem can be laptops which output a port voltage of 3.3V, which is non-standard and too low for the Logger to function.  Please contact Support for advice.">
+        <source></source>
+        <translation>Používáte notebook s portem RS-232, který správně nesplňuje normu RS-232.   Častým problémem jsou notebooky, jejichž port dává napětí 3,3 V, což neodpovídá normě a je příliš málo pro činnost záznamníku.  Obraťte se prosím na podporu.</translation>
+    </message>
+    <message id="You are using a Laptop with an USB port that does not meet the USB standard correctly.   A common problem can be laptops which output an USB port voltage of 3.3V, which is non-standard and too low for USB Loggers or the USB-&gt;RS-232 converter to function properly with the Logger.  &#10;&#10;Please obtain and use an externally Powered USB Hub, which may resolve your problem.">
+        <source></source>
+        <translation>Používáte notebook s portem USB, který správně nesplňuje normu USB.   Častým problémem jsou notebooky, jejichž port USB dává napětí 3,3 V, což neodpovídá normě a je příliš málo, aby záznamníky USB nebo převodník USB-&gt;RS-232 se záznamníkem správně fungovaly.  
+
+Použijte prosím rozbočovač USB s vlastním napájením, který může problém vyřešit.</translation>
+    </message>
+    <message id="Display P%1">
+        <source></source>
+        <translation>Zobrazit P%1</translation>
+    </message>
+    <message id="Display EHourlyTotal">
+        <source></source>
+        <translation>Zobrazit EHourlyTotal</translation>
+    </message>
+    <message id="Display E%1">
+        <source></source>
+        <translation>Zobrazit E%1</translation>
+    </message>
+    <message id="Display Statistics">
+        <source></source>
+        <translation>Zobrazit statistiku</translation>
+    </message>
 </context>
 </TS>

@@ -5101,5 +5101,71 @@ Achten Sie darauf, dass das gewählte Logo in das Vorschaufenster passt.  (Es mu
         <source></source>
         <translation>Erneut nach Loggern suchen</translation>
     </message>
+    <message id="For USB Loggers, the Virtual COM Port drivers have not been correctly installed.  Please contact your IT Manager for advice.">
+        <source></source>
+        <translation>Bei USB-Loggern sind die Treiber für den virtuellen COM-Port nicht richtig installiert.  Bitte wenden Sie sich an Ihren IT-Verantwortlichen.</translation>
+    </message>
+    <message id="Your COM Port is not correctly installed.  Please contact your IT Manager for advice.">
+        <source></source>
+        <translation>Ihr COM-Port ist nicht richtig installiert.  Bitte wenden Sie sich an Ihren IT-Verantwortlichen.</translation>
+    </message>
+    <message id="You have Mobile Phone or PDA synchronisation software such as TrueSync, ActiveSync or HotSync.  This must be shut down before attempting to use the COM Port.">
+        <source></source>
+        <translation>Auf Ihrem PC läuft Synchronisationssoftware für Mobiltelefone oder PDAs wie TrueSync, ActiveSync oder HotSync.  Sie muss beendet werden, bevor der COM-Port verwendet werden kann.</translation>
+    </message>
+    <message id="IMPORTANT: many USB-&gt;RS-232 Convertors do not correctly implement the RS-232 standard.  Please contact Support to purchase an approved Convertor.">
+        <source></source>
+        <translation>WICHTIG: Viele USB-RS-232-Adapter setzen den RS-232-Standard nicht korrekt um.  Bitte wenden Sie sich an den Support, um einen zugelassenen Adapter zu erwerben.</translation>
+    </message>
+    <message id="Another application which uses the COM Port has not correctly closed it, stopping other programs from using it.  Please restart your PC and try again.">
+        <source></source>
+        <translation>Eine andere Anwendung, die den COM-Port verwendet, hat ihn nicht richtig geschlossen, sodass andere Programme ihn nicht verwenden können.  Bitte starten Sie Ihren PC neu und versuchen Sie es noch einmal.</translation>
+    </message>
+    <message id="You have no COM Port on your PC.  We recommend the use of an USB-&gt;RS-232 Convertor to add a COM Port to your PC.">
+        <source></source>
+        <translation>Ihr PC hat keinen COM-Port.  Wir empfehlen einen USB-RS-232-Adapter, um Ihrem PC einen COM-Port hinzuzufügen.</translation>
+    </message>
+    <message id="You have not connected a Logger to the COM Port on your PC.  Please ensure the Logger is connected to your PC and all connections are firmly seated.">
+        <source></source>
+        <translation>Sie haben keinen Logger an den COM-Port Ihres PCs angeschlossen.  Bitte prüfen Sie, ob der Logger mit Ihrem PC verbunden ist und alle Verbindungen fest sitzen.</translation>
+    </message>
+    <message id="Your Logger has run out of battery power.  Please replace the batteries in your Logger.">
+        <source></source>
+        <translation>Die Batterien Ihres Loggers sind leer.  Bitte ersetzen Sie die Batterien Ihres Loggers.</translation>
+    </message>
+    <message id="Another program which uses the COM Port has not correctly closed it, stopping other programs from using it.  Please restart your PC and try again.">
+        <source></source>
+        <translation>Ein anderes Programm, das den COM-Port verwendet, hat ihn nicht richtig geschlossen, sodass andere Programme ihn nicht verwenden können.  Bitte starten Sie Ihren PC neu und versuchen Sie es noch einmal.</translation>
+    </message>
+    <message id="If using an USB-&gt;RS-232 Convertor, it is not compatible with the Logger.  Many USB-&gt;RS-232 Convertors are faulty and do not correctly implement the RS-232 standard and as such will not work with the Logger.  Please contact Support to purchase an approved Convertor.">
+        <source></source>
+        <translation>Ihr USB-RS-232-Adapter ist nicht mit dem Logger kompatibel.  Viele USB-RS-232-Adapter sind fehlerhaft und setzen den RS-232-Standard nicht korrekt um, sodass sie mit dem Logger nicht funktionieren.  Bitte wenden Sie sich an den Support, um einen zugelassenen Adapter zu erwerben.</translation>
+    </message>
+    <message id="You are using a Laptop with a RS-232 port that does not meet the RS-232 standard correctly.   A common problem can be laptops which output a port voltage of 3.3V, which is non-standard and too low for the Logger to function.  Please contact Support for advice.">
+        <source></source>
+        <translation>Sie verwenden einen Laptop, dessen RS-232-Anschluss den RS-232-Standard nicht richtig erfüllt.   Häufig geben Laptops am Anschluss nur 3,3 V aus; das ist nicht standardgemäß und zu wenig, damit der Logger arbeitet.  Bitte wenden Sie sich an den Support.</translation>
+    </message>
+    <message id="You are using a Laptop with an USB port that does not meet the USB standard correctly.   A common problem can be laptops which output an USB port voltage of 3.3V, which is non-standard and too low for USB Loggers or the USB-&gt;RS-232 converter to function properly with the Logger.  &#10;&#10;Please obtain and use an externally Powered USB Hub, which may resolve your problem.">
+        <source></source>
+        <translation>Sie verwenden einen Laptop, dessen USB-Anschluss den USB-Standard nicht richtig erfüllt.   Häufig geben Laptops am USB-Anschluss nur 3,3 V aus; das ist nicht standardgemäß und zu wenig, damit USB-Logger oder der USB-RS-232-Adapter mit dem Logger richtig arbeiten.  
+
+Bitte verwenden Sie einen USB-Hub mit eigener Stromversorgung; das kann das Problem beheben.</translation>
+    </message>
+    <message id="Display P%1">
+        <source></source>
+        <translation>P%1 anzeigen</translation>
+    </message>
+    <message id="Display EHourlyTotal">
+        <source></source>
+        <translation>EHourlyTotal anzeigen</translation>
+    </message>
+    <message id="Display E%1">
+        <source></source>
+        <translation>E%1 anzeigen</translation>
+    </message>
+    <message id="Display Statistics">
+        <source></source>
+        <translation>Statistik anzeigen</translation>
+    </message>
 </context>
 </TS>

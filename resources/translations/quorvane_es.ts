@@ -5101,5 +5101,71 @@ Asegúrese de que el logotipo elegido cabe en la ventana de vista previa.  (Debe
         <source></source>
         <translation>Volver a buscar registradores</translation>
     </message>
+    <message id="For USB Loggers, the Virtual COM Port drivers have not been correctly installed.  Please contact your IT Manager for advice.">
+        <source></source>
+        <translation>En los registradores USB, los controladores del puerto COM virtual no se han instalado correctamente.  Consulte a su responsable de informática.</translation>
+    </message>
+    <message id="Your COM Port is not correctly installed.  Please contact your IT Manager for advice.">
+        <source></source>
+        <translation>Su puerto COM no está instalado correctamente.  Consulte a su responsable de informática.</translation>
+    </message>
+    <message id="You have Mobile Phone or PDA synchronisation software such as TrueSync, ActiveSync or HotSync.  This must be shut down before attempting to use the COM Port.">
+        <source></source>
+        <translation>Tiene instalado un programa de sincronización de teléfonos móviles o PDA como TrueSync, ActiveSync o HotSync.  Debe cerrarlo antes de intentar usar el puerto COM.</translation>
+    </message>
+    <message id="IMPORTANT: many USB-&gt;RS-232 Convertors do not correctly implement the RS-232 standard.  Please contact Support to purchase an approved Convertor.">
+        <source></source>
+        <translation>IMPORTANTE: muchos convertidores USB-&gt;RS-232 no cumplen correctamente la norma RS-232.  Póngase en contacto con el servicio técnico para adquirir un convertidor homologado.</translation>
+    </message>
+    <message id="Another application which uses the COM Port has not correctly closed it, stopping other programs from using it.  Please restart your PC and try again.">
+        <source></source>
+        <translation>Otra aplicación que usa el puerto COM no lo ha cerrado correctamente e impide que otros programas lo usen.  Reinicie el PC e inténtelo de nuevo.</translation>
+    </message>
+    <message id="You have no COM Port on your PC.  We recommend the use of an USB-&gt;RS-232 Convertor to add a COM Port to your PC.">
+        <source></source>
+        <translation>Su PC no tiene puerto COM.  Le recomendamos usar un convertidor USB-&gt;RS-232 para añadir un puerto COM a su PC.</translation>
+    </message>
+    <message id="You have not connected a Logger to the COM Port on your PC.  Please ensure the Logger is connected to your PC and all connections are firmly seated.">
+        <source></source>
+        <translation>No ha conectado ningún registrador al puerto COM de su PC.  Compruebe que el registrador está conectado al PC y que todas las conexiones están bien encajadas.</translation>
+    </message>
+    <message id="Your Logger has run out of battery power.  Please replace the batteries in your Logger.">
+        <source></source>
+        <translation>Las pilas de su registrador se han agotado.  Sustituya las pilas del registrador.</translation>
+    </message>
+    <message id="Another program which uses the COM Port has not correctly closed it, stopping other programs from using it.  Please restart your PC and try again.">
+        <source></source>
+        <translation>Otro programa que usa el puerto COM no lo ha cerrado correctamente e impide que otros programas lo usen.  Reinicie el PC e inténtelo de nuevo.</translation>
+    </message>
+    <message id="If using an USB-&gt;RS-232 Convertor, it is not compatible with the Logger.  Many USB-&gt;RS-232 Convertors are faulty and do not correctly implement the RS-232 standard and as such will not work with the Logger.  Please contact Support to purchase an approved Convertor.">
+        <source></source>
+        <translation>Su convertidor USB-&gt;RS-232 no es compatible con el registrador.  Muchos convertidores USB-&gt;RS-232 son defectuosos y no cumplen correctamente la norma RS-232, por lo que no funcionan con el registrador.  Póngase en contacto con el servicio técnico para adquirir un convertidor homologado.</translation>
+    </message>
+    <message id="You are using a Laptop with a RS-232 port that does not meet the RS-232 standard correctly.   A common problem can be laptops which output a port voltage of 3.3V, which is non-standard and too low for the Logger to function.  Please contact Support for advice.">
+        <source></source>
+        <translation>Está usando un portátil con un puerto RS-232 que no cumple correctamente la norma RS-232.   Un problema habitual son los portátiles que dan en el puerto una tensión de 3,3 V, que no es estándar y es demasiado baja para que funcione el registrador.  Póngase en contacto con el servicio técnico.</translation>
+    </message>
+    <message id="You are using a Laptop with an USB port that does not meet the USB standard correctly.   A common problem can be laptops which output an USB port voltage of 3.3V, which is non-standard and too low for USB Loggers or the USB-&gt;RS-232 converter to function properly with the Logger.  &#10;&#10;Please obtain and use an externally Powered USB Hub, which may resolve your problem.">
+        <source></source>
+        <translation>Está usando un portátil con un puerto USB que no cumple correctamente la norma USB.   Un problema habitual son los portátiles que dan en el puerto USB una tensión de 3,3 V, que no es estándar y es demasiado baja para que los registradores USB o el convertidor USB-&gt;RS-232 funcionen correctamente con el registrador.  
+
+Use un concentrador USB con alimentación externa, que puede resolver el problema.</translation>
+    </message>
+    <message id="Display P%1">
+        <source></source>
+        <translation>Mostrar P%1</translation>
+    </message>
+    <message id="Display EHourlyTotal">
+        <source></source>
+        <translation>Mostrar EHourlyTotal</translation>
+    </message>
+    <message id="Display E%1">
+        <source></source>
+        <translation>Mostrar E%1</translation>
+    </message>
+    <message id="Display Statistics">
+        <source></source>
+        <translation>Mostrar estadísticas</translation>
+    </message>
 </context>
 </TS>

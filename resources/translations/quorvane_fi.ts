@@ -5101,5 +5101,71 @@ Varmista, että valitsemasi logo mahtuu esikatseluikkunaan.  (Sen on oltava pien
         <source></source>
         <translation>Etsi tallentimet uudelleen</translation>
     </message>
+    <message id="For USB Loggers, the Virtual COM Port drivers have not been correctly installed.  Please contact your IT Manager for advice.">
+        <source></source>
+        <translation>USB-tallentimien virtuaalisen COM-portin ohjaimia ei ole asennettu oikein.  Ota yhteyttä IT-vastaavaan.</translation>
+    </message>
+    <message id="Your COM Port is not correctly installed.  Please contact your IT Manager for advice.">
+        <source></source>
+        <translation>COM-porttia ei ole asennettu oikein.  Ota yhteyttä IT-vastaavaan.</translation>
+    </message>
+    <message id="You have Mobile Phone or PDA synchronisation software such as TrueSync, ActiveSync or HotSync.  This must be shut down before attempting to use the COM Port.">
+        <source></source>
+        <translation>Koneessa on matkapuhelimen tai kämmentietokoneen synkronointiohjelma, kuten TrueSync, ActiveSync tai HotSync.  Se on suljettava ennen COM-portin käyttöä.</translation>
+    </message>
+    <message id="IMPORTANT: many USB-&gt;RS-232 Convertors do not correctly implement the RS-232 standard.  Please contact Support to purchase an approved Convertor.">
+        <source></source>
+        <translation>TÄRKEÄÄ: monet USB-&gt;RS-232-muuntimet eivät noudata RS-232-standardia oikein.  Ota yhteyttä tukeen ja hanki hyväksytty muunnin.</translation>
+    </message>
+    <message id="Another application which uses the COM Port has not correctly closed it, stopping other programs from using it.  Please restart your PC and try again.">
+        <source></source>
+        <translation>Jokin toinen COM-porttia käyttävä sovellus ei ole sulkenut porttia oikein, joten muut ohjelmat eivät voi käyttää sitä.  Käynnistä tietokone uudelleen ja yritä uudelleen.</translation>
+    </message>
+    <message id="You have no COM Port on your PC.  We recommend the use of an USB-&gt;RS-232 Convertor to add a COM Port to your PC.">
+        <source></source>
+        <translation>Tietokoneessa ei ole COM-porttia.  Suosittelemme USB-&gt;RS-232-muunninta COM-portin lisäämiseksi.</translation>
+    </message>
+    <message id="You have not connected a Logger to the COM Port on your PC.  Please ensure the Logger is connected to your PC and all connections are firmly seated.">
+        <source></source>
+        <translation>Tietokoneen COM-porttiin ei ole liitetty tallenninta.  Varmista, että tallennin on liitetty tietokoneeseen ja kaikki liitännät ovat tiukasti paikallaan.</translation>
+    </message>
+    <message id="Your Logger has run out of battery power.  Please replace the batteries in your Logger.">
+        <source></source>
+        <translation>Tallentimen paristot ovat loppuneet.  Vaihda tallentimen paristot.</translation>
+    </message>
+    <message id="Another program which uses the COM Port has not correctly closed it, stopping other programs from using it.  Please restart your PC and try again.">
+        <source></source>
+        <translation>Jokin toinen COM-porttia käyttävä ohjelma ei ole sulkenut porttia oikein, joten muut ohjelmat eivät voi käyttää sitä.  Käynnistä tietokone uudelleen ja yritä uudelleen.</translation>
+    </message>
+    <message id="If using an USB-&gt;RS-232 Convertor, it is not compatible with the Logger.  Many USB-&gt;RS-232 Convertors are faulty and do not correctly implement the RS-232 standard and as such will not work with the Logger.  Please contact Support to purchase an approved Convertor.">
+        <source></source>
+        <translation>Käytetty USB-&gt;RS-232-muunnin ei ole yhteensopiva tallentimen kanssa.  Monet USB-&gt;RS-232-muuntimet ovat viallisia eivätkä noudata RS-232-standardia oikein, joten ne eivät toimi tallentimen kanssa.  Ota yhteyttä tukeen ja hanki hyväksytty muunnin.</translation>
+    </message>
+    <message id="You are using a Laptop with a RS-232 port that does not meet the RS-232 standard correctly.   A common problem can be laptops which output a port voltage of 3.3V, which is non-standard and too low for the Logger to function.  Please contact Support for advice.">
+        <source></source>
+        <translation>Käytät kannettavaa tietokonetta, jonka RS-232-portti ei täytä RS-232-standardia oikein.   Yleinen ongelma ovat kannettavat, joiden portin jännite on 3,3 V, mikä ei ole standardin mukainen ja on liian matala tallentimen toiminnalle.  Ota yhteyttä tukeen.</translation>
+    </message>
+    <message id="You are using a Laptop with an USB port that does not meet the USB standard correctly.   A common problem can be laptops which output an USB port voltage of 3.3V, which is non-standard and too low for USB Loggers or the USB-&gt;RS-232 converter to function properly with the Logger.  &#10;&#10;Please obtain and use an externally Powered USB Hub, which may resolve your problem.">
+        <source></source>
+        <translation>Käytät kannettavaa tietokonetta, jonka USB-portti ei täytä USB-standardia oikein.   Yleinen ongelma ovat kannettavat, joiden USB-portin jännite on 3,3 V, mikä ei ole standardin mukainen ja on liian matala, jotta USB-tallentimet tai USB-&gt;RS-232-muunnin toimisivat oikein tallentimen kanssa.  
+
+Käytä ulkoisella virtalähteellä varustettua USB-keskitintä, mikä voi korjata ongelman.</translation>
+    </message>
+    <message id="Display P%1">
+        <source></source>
+        <translation>Näytä P%1</translation>
+    </message>
+    <message id="Display EHourlyTotal">
+        <source></source>
+        <translation>Näytä EHourlyTotal</translation>
+    </message>
+    <message id="Display E%1">
+        <source></source>
+        <translation>Näytä E%1</translation>
+    </message>
+    <message id="Display Statistics">
+        <source></source>
+        <translation>Näytä tilastot</translation>
+    </message>
 </context>
 </TS>

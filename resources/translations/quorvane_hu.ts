@@ -5101,5 +5101,71 @@ Az adat-visszaállítás befejezése után kérjük, a szokásos módon válassz
         <source></source>
         <translation>Adatgyűjtők újrakeresése</translation>
     </message>
+    <message id="For USB Loggers, the Virtual COM Port drivers have not been correctly installed.  Please contact your IT Manager for advice.">
+        <source></source>
+        <translation>USB-s adatgyűjtőknél a virtuális COM port illesztőprogramjai nincsenek megfelelően telepítve.  Kérjen tanácsot az informatikai vezetőtől.</translation>
+    </message>
+    <message id="Your COM Port is not correctly installed.  Please contact your IT Manager for advice.">
+        <source></source>
+        <translation>A COM port nincs megfelelően telepítve.  Kérjen tanácsot az informatikai vezetőtől.</translation>
+    </message>
+    <message id="You have Mobile Phone or PDA synchronisation software such as TrueSync, ActiveSync or HotSync.  This must be shut down before attempting to use the COM Port.">
+        <source></source>
+        <translation>A gépen mobiltelefon- vagy PDA-szinkronizáló szoftver fut, például TrueSync, ActiveSync vagy HotSync.  Ezt a COM port használata előtt be kell zárni.</translation>
+    </message>
+    <message id="IMPORTANT: many USB-&gt;RS-232 Convertors do not correctly implement the RS-232 standard.  Please contact Support to purchase an approved Convertor.">
+        <source></source>
+        <translation>FONTOS: sok USB-&gt;RS-232 átalakító nem valósítja meg helyesen az RS-232 szabványt.  Jóváhagyott átalakító vásárlásához forduljon a támogatáshoz.</translation>
+    </message>
+    <message id="Another application which uses the COM Port has not correctly closed it, stopping other programs from using it.  Please restart your PC and try again.">
+        <source></source>
+        <translation>Egy másik, a COM portot használó alkalmazás nem zárta be megfelelően a portot, így más programok nem használhatják.  Indítsa újra a számítógépet, és próbálja újra.</translation>
+    </message>
+    <message id="You have no COM Port on your PC.  We recommend the use of an USB-&gt;RS-232 Convertor to add a COM Port to your PC.">
+        <source></source>
+        <translation>A számítógépen nincs COM port.  COM port hozzáadásához USB-&gt;RS-232 átalakító használatát javasoljuk.</translation>
+    </message>
+    <message id="You have not connected a Logger to the COM Port on your PC.  Please ensure the Logger is connected to your PC and all connections are firmly seated.">
+        <source></source>
+        <translation>Nincs adatgyűjtő csatlakoztatva a számítógép COM portjához.  Ellenőrizze, hogy az adatgyűjtő csatlakozik-e a számítógéphez, és minden csatlakozó szilárdan illeszkedik-e.</translation>
+    </message>
+    <message id="Your Logger has run out of battery power.  Please replace the batteries in your Logger.">
+        <source></source>
+        <translation>Az adatgyűjtő elemei lemerültek.  Cserélje ki az adatgyűjtő elemeit.</translation>
+    </message>
+    <message id="Another program which uses the COM Port has not correctly closed it, stopping other programs from using it.  Please restart your PC and try again.">
+        <source></source>
+        <translation>Egy másik, a COM portot használó program nem zárta be megfelelően a portot, így más programok nem használhatják.  Indítsa újra a számítógépet, és próbálja újra.</translation>
+    </message>
+    <message id="If using an USB-&gt;RS-232 Convertor, it is not compatible with the Logger.  Many USB-&gt;RS-232 Convertors are faulty and do not correctly implement the RS-232 standard and as such will not work with the Logger.  Please contact Support to purchase an approved Convertor.">
+        <source></source>
+        <translation>A használt USB-&gt;RS-232 átalakító nem kompatibilis az adatgyűjtővel.  Sok USB-&gt;RS-232 átalakító hibás, és nem valósítja meg helyesen az RS-232 szabványt, ezért nem működik az adatgyűjtővel.  Jóváhagyott átalakító vásárlásához forduljon a támogatáshoz.</translation>
+    </message>
+    <message id="You are using a Laptop with a RS-232 port that does not meet the RS-232 standard correctly.   A common problem can be laptops which output a port voltage of 3.3V, which is non-standard and too low for the Logger to function.  Please contact Support for advice.">
+        <source></source>
+        <translation>Olyan laptopot használ, amelynek RS-232 portja nem felel meg pontosan az RS-232 szabványnak.   Gyakori probléma, hogy a laptop portja csak 3,3 V feszültséget ad, ami nem szabványos, és túl alacsony az adatgyűjtő működéséhez.  Tanácsért forduljon a támogatáshoz.</translation>
+    </message>
+    <message id="You are using a Laptop with an USB port that does not meet the USB standard correctly.   A common problem can be laptops which output an USB port voltage of 3.3V, which is non-standard and too low for USB Loggers or the USB-&gt;RS-232 converter to function properly with the Logger.  &#10;&#10;Please obtain and use an externally Powered USB Hub, which may resolve your problem.">
+        <source></source>
+        <translation>Olyan laptopot használ, amelynek USB portja nem felel meg pontosan az USB szabványnak.   Gyakori probléma, hogy a laptop USB portja csak 3,3 V feszültséget ad, ami nem szabványos, és túl alacsony ahhoz, hogy az USB-s adatgyűjtők vagy az USB-&gt;RS-232 átalakító megfelelően működjenek az adatgyűjtővel.  
+
+Használjon külső tápellátású USB-elosztót, ami megoldhatja a problémát.</translation>
+    </message>
+    <message id="Display P%1">
+        <source></source>
+        <translation>P%1 megjelenítése</translation>
+    </message>
+    <message id="Display EHourlyTotal">
+        <source></source>
+        <translation>EHourlyTotal megjelenítése</translation>
+    </message>
+    <message id="Display E%1">
+        <source></source>
+        <translation>E%1 megjelenítése</translation>
+    </message>
+    <message id="Display Statistics">
+        <source></source>
+        <translation>Statisztika megjelenítése</translation>
+    </message>
 </context>
 </TS>

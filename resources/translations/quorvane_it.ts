@@ -5083,7 +5083,7 @@ Verificare che il logo scelto rientri nella finestra di anteprima.  (Deve essere
     </message>
     <message id="The file ends inside a record.">
         <source></source>
-        <translation>Il file termina all'interno di un record.</translation>
+        <translation>Il file termina all&apos;interno di un record.</translation>
     </message>
     <message id="Would you like to use the existing Quorvane database?">
         <source></source>
@@ -5100,6 +5100,72 @@ Verificare che il logo scelto rientri nella finestra di anteprima.  (Deve essere
     <message id="Rescan for Loggers">
         <source></source>
         <translation>Cerca di nuovo i registratori</translation>
+    </message>
+    <message id="For USB Loggers, the Virtual COM Port drivers have not been correctly installed.  Please contact your IT Manager for advice.">
+        <source></source>
+        <translation>Per i registratori USB, i driver della porta COM virtuale non sono installati correttamente.  Rivolgersi al responsabile IT.</translation>
+    </message>
+    <message id="Your COM Port is not correctly installed.  Please contact your IT Manager for advice.">
+        <source></source>
+        <translation>La porta COM non è installata correttamente.  Rivolgersi al responsabile IT.</translation>
+    </message>
+    <message id="You have Mobile Phone or PDA synchronisation software such as TrueSync, ActiveSync or HotSync.  This must be shut down before attempting to use the COM Port.">
+        <source></source>
+        <translation>È presente un software di sincronizzazione per telefoni cellulari o PDA come TrueSync, ActiveSync o HotSync.  Deve essere chiuso prima di utilizzare la porta COM.</translation>
+    </message>
+    <message id="IMPORTANT: many USB-&gt;RS-232 Convertors do not correctly implement the RS-232 standard.  Please contact Support to purchase an approved Convertor.">
+        <source></source>
+        <translation>IMPORTANTE: molti convertitori USB-&gt;RS-232 non implementano correttamente lo standard RS-232.  Contattare l'assistenza per acquistare un convertitore approvato.</translation>
+    </message>
+    <message id="Another application which uses the COM Port has not correctly closed it, stopping other programs from using it.  Please restart your PC and try again.">
+        <source></source>
+        <translation>Un'altra applicazione che usa la porta COM non l'ha chiusa correttamente, impedendo ad altri programmi di usarla.  Riavviare il PC e riprovare.</translation>
+    </message>
+    <message id="You have no COM Port on your PC.  We recommend the use of an USB-&gt;RS-232 Convertor to add a COM Port to your PC.">
+        <source></source>
+        <translation>Il PC non ha una porta COM.  Si consiglia di usare un convertitore USB-&gt;RS-232 per aggiungere una porta COM al PC.</translation>
+    </message>
+    <message id="You have not connected a Logger to the COM Port on your PC.  Please ensure the Logger is connected to your PC and all connections are firmly seated.">
+        <source></source>
+        <translation>Nessun registratore è collegato alla porta COM del PC.  Verificare che il registratore sia collegato al PC e che tutti i collegamenti siano ben inseriti.</translation>
+    </message>
+    <message id="Your Logger has run out of battery power.  Please replace the batteries in your Logger.">
+        <source></source>
+        <translation>Le batterie del registratore sono esaurite.  Sostituire le batterie del registratore.</translation>
+    </message>
+    <message id="Another program which uses the COM Port has not correctly closed it, stopping other programs from using it.  Please restart your PC and try again.">
+        <source></source>
+        <translation>Un altro programma che usa la porta COM non l'ha chiusa correttamente, impedendo ad altri programmi di usarla.  Riavviare il PC e riprovare.</translation>
+    </message>
+    <message id="If using an USB-&gt;RS-232 Convertor, it is not compatible with the Logger.  Many USB-&gt;RS-232 Convertors are faulty and do not correctly implement the RS-232 standard and as such will not work with the Logger.  Please contact Support to purchase an approved Convertor.">
+        <source></source>
+        <translation>Il convertitore USB-&gt;RS-232 in uso non è compatibile con il registratore.  Molti convertitori USB-&gt;RS-232 sono difettosi e non implementano correttamente lo standard RS-232, per cui non funzionano con il registratore.  Contattare l'assistenza per acquistare un convertitore approvato.</translation>
+    </message>
+    <message id="You are using a Laptop with a RS-232 port that does not meet the RS-232 standard correctly.   A common problem can be laptops which output a port voltage of 3.3V, which is non-standard and too low for the Logger to function.  Please contact Support for advice.">
+        <source></source>
+        <translation>Si sta usando un portatile con una porta RS-232 non conforme allo standard RS-232.   Un problema comune sono i portatili che forniscono sulla porta una tensione di 3,3 V, non standard e troppo bassa per il funzionamento del registratore.  Contattare l'assistenza per un consiglio.</translation>
+    </message>
+    <message id="You are using a Laptop with an USB port that does not meet the USB standard correctly.   A common problem can be laptops which output an USB port voltage of 3.3V, which is non-standard and too low for USB Loggers or the USB-&gt;RS-232 converter to function properly with the Logger.  &#10;&#10;Please obtain and use an externally Powered USB Hub, which may resolve your problem.">
+        <source></source>
+        <translation>Si sta usando un portatile con una porta USB non conforme allo standard USB.   Un problema comune sono i portatili che forniscono sulla porta USB una tensione di 3,3 V, non standard e troppo bassa perché i registratori USB o il convertitore USB-&gt;RS-232 funzionino correttamente con il registratore.  
+
+Usare un hub USB con alimentazione esterna, che può risolvere il problema.</translation>
+    </message>
+    <message id="Display P%1">
+        <source></source>
+        <translation>Mostra P%1</translation>
+    </message>
+    <message id="Display EHourlyTotal">
+        <source></source>
+        <translation>Mostra EHourlyTotal</translation>
+    </message>
+    <message id="Display E%1">
+        <source></source>
+        <translation>Mostra E%1</translation>
+    </message>
+    <message id="Display Statistics">
+        <source></source>
+        <translation>Mostra statistiche</translation>
     </message>
 </context>
 </TS>

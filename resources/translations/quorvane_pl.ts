@@ -5101,5 +5101,71 @@ Proszę upewnić się, że wybrane logo mieści się w oknie podglądu.  (Musi b
         <source></source>
         <translation>Wyszukaj ponownie rejestratory</translation>
     </message>
+    <message id="For USB Loggers, the Virtual COM Port drivers have not been correctly installed.  Please contact your IT Manager for advice.">
+        <source></source>
+        <translation>W przypadku rejestratorów USB sterowniki wirtualnego portu COM nie zostały poprawnie zainstalowane.  Skontaktuj się z administratorem IT.</translation>
+    </message>
+    <message id="Your COM Port is not correctly installed.  Please contact your IT Manager for advice.">
+        <source></source>
+        <translation>Port COM nie jest poprawnie zainstalowany.  Skontaktuj się z administratorem IT.</translation>
+    </message>
+    <message id="You have Mobile Phone or PDA synchronisation software such as TrueSync, ActiveSync or HotSync.  This must be shut down before attempting to use the COM Port.">
+        <source></source>
+        <translation>Na komputerze działa oprogramowanie do synchronizacji telefonu komórkowego lub palmtopa, np. TrueSync, ActiveSync lub HotSync.  Należy je zamknąć przed użyciem portu COM.</translation>
+    </message>
+    <message id="IMPORTANT: many USB-&gt;RS-232 Convertors do not correctly implement the RS-232 standard.  Please contact Support to purchase an approved Convertor.">
+        <source></source>
+        <translation>WAŻNE: wiele konwerterów USB-&gt;RS-232 nie realizuje poprawnie standardu RS-232.  Skontaktuj się z pomocą techniczną, aby kupić zatwierdzony konwerter.</translation>
+    </message>
+    <message id="Another application which uses the COM Port has not correctly closed it, stopping other programs from using it.  Please restart your PC and try again.">
+        <source></source>
+        <translation>Inna aplikacja korzystająca z portu COM nie zamknęła go poprawnie, co uniemożliwia korzystanie z niego innym programom.  Uruchom ponownie komputer i spróbuj jeszcze raz.</translation>
+    </message>
+    <message id="You have no COM Port on your PC.  We recommend the use of an USB-&gt;RS-232 Convertor to add a COM Port to your PC.">
+        <source></source>
+        <translation>Komputer nie ma portu COM.  Zalecamy użycie konwertera USB-&gt;RS-232, aby dodać port COM do komputera.</translation>
+    </message>
+    <message id="You have not connected a Logger to the COM Port on your PC.  Please ensure the Logger is connected to your PC and all connections are firmly seated.">
+        <source></source>
+        <translation>Do portu COM komputera nie podłączono rejestratora.  Sprawdź, czy rejestrator jest podłączony do komputera i czy wszystkie złącza są dobrze osadzone.</translation>
+    </message>
+    <message id="Your Logger has run out of battery power.  Please replace the batteries in your Logger.">
+        <source></source>
+        <translation>Baterie rejestratora są wyczerpane.  Wymień baterie w rejestratorze.</translation>
+    </message>
+    <message id="Another program which uses the COM Port has not correctly closed it, stopping other programs from using it.  Please restart your PC and try again.">
+        <source></source>
+        <translation>Inny program korzystający z portu COM nie zamknął go poprawnie, co uniemożliwia korzystanie z niego innym programom.  Uruchom ponownie komputer i spróbuj jeszcze raz.</translation>
+    </message>
+    <message id="If using an USB-&gt;RS-232 Convertor, it is not compatible with the Logger.  Many USB-&gt;RS-232 Convertors are faulty and do not correctly implement the RS-232 standard and as such will not work with the Logger.  Please contact Support to purchase an approved Convertor.">
+        <source></source>
+        <translation>Używany konwerter USB-&gt;RS-232 nie jest zgodny z rejestratorem.  Wiele konwerterów USB-&gt;RS-232 jest wadliwych i nie realizuje poprawnie standardu RS-232, dlatego nie działają z rejestratorem.  Skontaktuj się z pomocą techniczną, aby kupić zatwierdzony konwerter.</translation>
+    </message>
+    <message id="You are using a Laptop with a RS-232 port that does not meet the RS-232 standard correctly.   A common problem can be laptops which output a port voltage of 3.3V, which is non-standard and too low for the Logger to function.  Please contact Support for advice.">
+        <source></source>
+        <translation>Używasz laptopa z portem RS-232, który nie spełnia poprawnie standardu RS-232.   Częstym problemem są laptopy podające na porcie napięcie 3,3 V, niezgodne ze standardem i zbyt niskie do pracy rejestratora.  Skontaktuj się z pomocą techniczną.</translation>
+    </message>
+    <message id="You are using a Laptop with an USB port that does not meet the USB standard correctly.   A common problem can be laptops which output an USB port voltage of 3.3V, which is non-standard and too low for USB Loggers or the USB-&gt;RS-232 converter to function properly with the Logger.  &#10;&#10;Please obtain and use an externally Powered USB Hub, which may resolve your problem.">
+        <source></source>
+        <translation>Używasz laptopa z portem USB, który nie spełnia poprawnie standardu USB.   Częstym problemem są laptopy podające na porcie USB napięcie 3,3 V, niezgodne ze standardem i zbyt niskie, aby rejestratory USB lub konwerter USB-&gt;RS-232 działały poprawnie z rejestratorem.  
+
+Użyj koncentratora USB z zewnętrznym zasilaniem, co może rozwiązać problem.</translation>
+    </message>
+    <message id="Display P%1">
+        <source></source>
+        <translation>Wyświetl P%1</translation>
+    </message>
+    <message id="Display EHourlyTotal">
+        <source></source>
+        <translation>Wyświetl EHourlyTotal</translation>
+    </message>
+    <message id="Display E%1">
+        <source></source>
+        <translation>Wyświetl E%1</translation>
+    </message>
+    <message id="Display Statistics">
+        <source></source>
+        <translation>Wyświetl statystyki</translation>
+    </message>
 </context>
 </TS>

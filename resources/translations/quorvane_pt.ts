@@ -5101,5 +5101,71 @@ Certifique-se de que o logótipo escolhido cabe na janela de pré-visualização
         <source></source>
         <translation>Procurar novamente registadores</translation>
     </message>
+    <message id="For USB Loggers, the Virtual COM Port drivers have not been correctly installed.  Please contact your IT Manager for advice.">
+        <source></source>
+        <translation>Nos registadores USB, os controladores da porta COM virtual não foram instalados corretamente.  Contacte o seu responsável de informática.</translation>
+    </message>
+    <message id="Your COM Port is not correctly installed.  Please contact your IT Manager for advice.">
+        <source></source>
+        <translation>A sua porta COM não está instalada corretamente.  Contacte o seu responsável de informática.</translation>
+    </message>
+    <message id="You have Mobile Phone or PDA synchronisation software such as TrueSync, ActiveSync or HotSync.  This must be shut down before attempting to use the COM Port.">
+        <source></source>
+        <translation>Tem software de sincronização de telemóveis ou PDA como TrueSync, ActiveSync ou HotSync.  Este tem de ser encerrado antes de utilizar a porta COM.</translation>
+    </message>
+    <message id="IMPORTANT: many USB-&gt;RS-232 Convertors do not correctly implement the RS-232 standard.  Please contact Support to purchase an approved Convertor.">
+        <source></source>
+        <translation>IMPORTANTE: muitos conversores USB-&gt;RS-232 não cumprem corretamente a norma RS-232.  Contacte o suporte para adquirir um conversor aprovado.</translation>
+    </message>
+    <message id="Another application which uses the COM Port has not correctly closed it, stopping other programs from using it.  Please restart your PC and try again.">
+        <source></source>
+        <translation>Outra aplicação que utiliza a porta COM não a fechou corretamente, impedindo que outros programas a utilizem.  Reinicie o PC e tente novamente.</translation>
+    </message>
+    <message id="You have no COM Port on your PC.  We recommend the use of an USB-&gt;RS-232 Convertor to add a COM Port to your PC.">
+        <source></source>
+        <translation>O seu PC não tem porta COM.  Recomendamos a utilização de um conversor USB-&gt;RS-232 para adicionar uma porta COM ao PC.</translation>
+    </message>
+    <message id="You have not connected a Logger to the COM Port on your PC.  Please ensure the Logger is connected to your PC and all connections are firmly seated.">
+        <source></source>
+        <translation>Não ligou nenhum registador à porta COM do PC.  Verifique se o registador está ligado ao PC e se todas as ligações estão bem encaixadas.</translation>
+    </message>
+    <message id="Your Logger has run out of battery power.  Please replace the batteries in your Logger.">
+        <source></source>
+        <translation>As pilhas do registador estão gastas.  Substitua as pilhas do registador.</translation>
+    </message>
+    <message id="Another program which uses the COM Port has not correctly closed it, stopping other programs from using it.  Please restart your PC and try again.">
+        <source></source>
+        <translation>Outro programa que utiliza a porta COM não a fechou corretamente, impedindo que outros programas a utilizem.  Reinicie o PC e tente novamente.</translation>
+    </message>
+    <message id="If using an USB-&gt;RS-232 Convertor, it is not compatible with the Logger.  Many USB-&gt;RS-232 Convertors are faulty and do not correctly implement the RS-232 standard and as such will not work with the Logger.  Please contact Support to purchase an approved Convertor.">
+        <source></source>
+        <translation>O conversor USB-&gt;RS-232 não é compatível com o registador.  Muitos conversores USB-&gt;RS-232 têm defeito e não cumprem corretamente a norma RS-232, pelo que não funcionam com o registador.  Contacte o suporte para adquirir um conversor aprovado.</translation>
+    </message>
+    <message id="You are using a Laptop with a RS-232 port that does not meet the RS-232 standard correctly.   A common problem can be laptops which output a port voltage of 3.3V, which is non-standard and too low for the Logger to function.  Please contact Support for advice.">
+        <source></source>
+        <translation>Está a utilizar um portátil com uma porta RS-232 que não cumpre corretamente a norma RS-232.   Um problema comum são portáteis que fornecem na porta uma tensão de 3,3 V, fora da norma e demasiado baixa para o registador funcionar.  Contacte o suporte para obter aconselhamento.</translation>
+    </message>
+    <message id="You are using a Laptop with an USB port that does not meet the USB standard correctly.   A common problem can be laptops which output an USB port voltage of 3.3V, which is non-standard and too low for USB Loggers or the USB-&gt;RS-232 converter to function properly with the Logger.  &#10;&#10;Please obtain and use an externally Powered USB Hub, which may resolve your problem.">
+        <source></source>
+        <translation>Está a utilizar um portátil com uma porta USB que não cumpre corretamente a norma USB.   Um problema comum são portáteis que fornecem na porta USB uma tensão de 3,3 V, fora da norma e demasiado baixa para os registadores USB ou o conversor USB-&gt;RS-232 funcionarem corretamente com o registador.  
+
+Utilize um hub USB com alimentação externa, o que pode resolver o problema.</translation>
+    </message>
+    <message id="Display P%1">
+        <source></source>
+        <translation>Mostrar P%1</translation>
+    </message>
+    <message id="Display EHourlyTotal">
+        <source></source>
+        <translation>Mostrar EHourlyTotal</translation>
+    </message>
+    <message id="Display E%1">
+        <source></source>
+        <translation>Mostrar E%1</translation>
+    </message>
+    <message id="Display Statistics">
+        <source></source>
+        <translation>Mostrar estatísticas</translation>
+    </message>
 </context>
 </TS>

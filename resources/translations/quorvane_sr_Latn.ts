@@ -5101,5 +5101,71 @@ Proverite da li izabrani logotip staje u prozor za pregled.  (Mora biti manji od
         <source></source>
         <translation>Ponovo potraži logere</translation>
     </message>
+    <message id="For USB Loggers, the Virtual COM Port drivers have not been correctly installed.  Please contact your IT Manager for advice.">
+        <source></source>
+        <translation>Za USB logere upravljački programi virtuelnog COM porta nisu ispravno instalirani.  Obratite se svom IT administratoru.</translation>
+    </message>
+    <message id="Your COM Port is not correctly installed.  Please contact your IT Manager for advice.">
+        <source></source>
+        <translation>Vaš COM port nije ispravno instaliran.  Obratite se svom IT administratoru.</translation>
+    </message>
+    <message id="You have Mobile Phone or PDA synchronisation software such as TrueSync, ActiveSync or HotSync.  This must be shut down before attempting to use the COM Port.">
+        <source></source>
+        <translation>Imate softver za sinhronizaciju mobilnog telefona ili PDA uređaja, kao što su TrueSync, ActiveSync ili HotSync.  Mora se zatvoriti pre korišćenja COM porta.</translation>
+    </message>
+    <message id="IMPORTANT: many USB-&gt;RS-232 Convertors do not correctly implement the RS-232 standard.  Please contact Support to purchase an approved Convertor.">
+        <source></source>
+        <translation>VAŽNO: mnogi USB-&gt;RS-232 konvertori ne primenjuju ispravno RS-232 standard.  Obratite se podršci da biste kupili odobreni konvertor.</translation>
+    </message>
+    <message id="Another application which uses the COM Port has not correctly closed it, stopping other programs from using it.  Please restart your PC and try again.">
+        <source></source>
+        <translation>Druga aplikacija koja koristi COM port nije ga ispravno zatvorila, pa ga drugi programi ne mogu koristiti.  Ponovo pokrenite računar i pokušajte ponovo.</translation>
+    </message>
+    <message id="You have no COM Port on your PC.  We recommend the use of an USB-&gt;RS-232 Convertor to add a COM Port to your PC.">
+        <source></source>
+        <translation>Vaš računar nema COM port.  Preporučujemo upotrebu USB-&gt;RS-232 konvertora da biste računaru dodali COM port.</translation>
+    </message>
+    <message id="You have not connected a Logger to the COM Port on your PC.  Please ensure the Logger is connected to your PC and all connections are firmly seated.">
+        <source></source>
+        <translation>Na COM port računara nije priključen nijedan loger.  Proverite da li je loger priključen na računar i da li su svi priključci čvrsto spojeni.</translation>
+    </message>
+    <message id="Your Logger has run out of battery power.  Please replace the batteries in your Logger.">
+        <source></source>
+        <translation>Baterije logera su istrošene.  Zamenite baterije u logeru.</translation>
+    </message>
+    <message id="Another program which uses the COM Port has not correctly closed it, stopping other programs from using it.  Please restart your PC and try again.">
+        <source></source>
+        <translation>Drugi program koji koristi COM port nije ga ispravno zatvorio, pa ga drugi programi ne mogu koristiti.  Ponovo pokrenite računar i pokušajte ponovo.</translation>
+    </message>
+    <message id="If using an USB-&gt;RS-232 Convertor, it is not compatible with the Logger.  Many USB-&gt;RS-232 Convertors are faulty and do not correctly implement the RS-232 standard and as such will not work with the Logger.  Please contact Support to purchase an approved Convertor.">
+        <source></source>
+        <translation>Korišćeni USB-&gt;RS-232 konvertor nije kompatibilan sa logerom.  Mnogi USB-&gt;RS-232 konvertori su neispravni i ne primenjuju ispravno RS-232 standard, pa ne rade sa logerom.  Obratite se podršci da biste kupili odobreni konvertor.</translation>
+    </message>
+    <message id="You are using a Laptop with a RS-232 port that does not meet the RS-232 standard correctly.   A common problem can be laptops which output a port voltage of 3.3V, which is non-standard and too low for the Logger to function.  Please contact Support for advice.">
+        <source></source>
+        <translation>Koristite laptop sa RS-232 portom koji ne ispunjava ispravno RS-232 standard.   Čest problem su laptopovi koji na portu daju napon od 3,3 V, što nije standardno i prenisko je za rad logera.  Obratite se podršci za savet.</translation>
+    </message>
+    <message id="You are using a Laptop with an USB port that does not meet the USB standard correctly.   A common problem can be laptops which output an USB port voltage of 3.3V, which is non-standard and too low for USB Loggers or the USB-&gt;RS-232 converter to function properly with the Logger.  &#10;&#10;Please obtain and use an externally Powered USB Hub, which may resolve your problem.">
+        <source></source>
+        <translation>Koristite laptop sa USB portom koji ne ispunjava ispravno USB standard.   Čest problem su laptopovi koji na USB portu daju napon od 3,3 V, što nije standardno i prenisko je da bi USB logeri ili USB-&gt;RS-232 konvertor ispravno radili sa logerom.  
+
+Koristite USB razdelnik sa spoljnim napajanjem, što može rešiti problem.</translation>
+    </message>
+    <message id="Display P%1">
+        <source></source>
+        <translation>Prikaži P%1</translation>
+    </message>
+    <message id="Display EHourlyTotal">
+        <source></source>
+        <translation>Prikaži EHourlyTotal</translation>
+    </message>
+    <message id="Display E%1">
+        <source></source>
+        <translation>Prikaži E%1</translation>
+    </message>
+    <message id="Display Statistics">
+        <source></source>
+        <translation>Prikaži statistiku</translation>
+    </message>
 </context>
 </TS>

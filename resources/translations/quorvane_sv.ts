@@ -5101,5 +5101,71 @@ Kontrollera att logotypen du väljer får plats i förhandsgranskningsfönstret.
         <source></source>
         <translation>Sök efter loggrar igen</translation>
     </message>
+    <message id="For USB Loggers, the Virtual COM Port drivers have not been correctly installed.  Please contact your IT Manager for advice.">
+        <source></source>
+        <translation>För USB-loggrar har drivrutinerna för den virtuella COM-porten inte installerats korrekt.  Kontakta din IT-ansvarige.</translation>
+    </message>
+    <message id="Your COM Port is not correctly installed.  Please contact your IT Manager for advice.">
+        <source></source>
+        <translation>Din COM-port är inte korrekt installerad.  Kontakta din IT-ansvarige.</translation>
+    </message>
+    <message id="You have Mobile Phone or PDA synchronisation software such as TrueSync, ActiveSync or HotSync.  This must be shut down before attempting to use the COM Port.">
+        <source></source>
+        <translation>Du har synkroniseringsprogram för mobiltelefon eller handdator, till exempel TrueSync, ActiveSync eller HotSync.  Det måste stängas innan COM-porten kan användas.</translation>
+    </message>
+    <message id="IMPORTANT: many USB-&gt;RS-232 Convertors do not correctly implement the RS-232 standard.  Please contact Support to purchase an approved Convertor.">
+        <source></source>
+        <translation>VIKTIGT: många USB-&gt;RS-232-omvandlare följer inte RS-232-standarden korrekt.  Kontakta supporten för att köpa en godkänd omvandlare.</translation>
+    </message>
+    <message id="Another application which uses the COM Port has not correctly closed it, stopping other programs from using it.  Please restart your PC and try again.">
+        <source></source>
+        <translation>Ett annat program som använder COM-porten har inte stängt den korrekt, så att andra program inte kan använda den.  Starta om datorn och försök igen.</translation>
+    </message>
+    <message id="You have no COM Port on your PC.  We recommend the use of an USB-&gt;RS-232 Convertor to add a COM Port to your PC.">
+        <source></source>
+        <translation>Din dator har ingen COM-port.  Vi rekommenderar en USB-&gt;RS-232-omvandlare för att lägga till en COM-port i datorn.</translation>
+    </message>
+    <message id="You have not connected a Logger to the COM Port on your PC.  Please ensure the Logger is connected to your PC and all connections are firmly seated.">
+        <source></source>
+        <translation>Ingen logger är ansluten till datorns COM-port.  Kontrollera att loggern är ansluten till datorn och att alla anslutningar sitter ordentligt.</translation>
+    </message>
+    <message id="Your Logger has run out of battery power.  Please replace the batteries in your Logger.">
+        <source></source>
+        <translation>Loggerns batterier är slut.  Byt batterierna i loggern.</translation>
+    </message>
+    <message id="Another program which uses the COM Port has not correctly closed it, stopping other programs from using it.  Please restart your PC and try again.">
+        <source></source>
+        <translation>Ett annat program som använder COM-porten har inte stängt den korrekt, så att andra program inte kan använda den.  Starta om datorn och försök igen.</translation>
+    </message>
+    <message id="If using an USB-&gt;RS-232 Convertor, it is not compatible with the Logger.  Many USB-&gt;RS-232 Convertors are faulty and do not correctly implement the RS-232 standard and as such will not work with the Logger.  Please contact Support to purchase an approved Convertor.">
+        <source></source>
+        <translation>Din USB-&gt;RS-232-omvandlare är inte kompatibel med loggern.  Många USB-&gt;RS-232-omvandlare är felaktiga och följer inte RS-232-standarden korrekt, och fungerar därför inte med loggern.  Kontakta supporten för att köpa en godkänd omvandlare.</translation>
+    </message>
+    <message id="You are using a Laptop with a RS-232 port that does not meet the RS-232 standard correctly.   A common problem can be laptops which output a port voltage of 3.3V, which is non-standard and too low for the Logger to function.  Please contact Support for advice.">
+        <source></source>
+        <translation>Du använder en bärbar dator med en RS-232-port som inte uppfyller RS-232-standarden korrekt.   Ett vanligt problem är bärbara datorer som ger en portspänning på 3,3 V, vilket inte är standard och för lågt för att loggern ska fungera.  Kontakta supporten för råd.</translation>
+    </message>
+    <message id="You are using a Laptop with an USB port that does not meet the USB standard correctly.   A common problem can be laptops which output an USB port voltage of 3.3V, which is non-standard and too low for USB Loggers or the USB-&gt;RS-232 converter to function properly with the Logger.  &#10;&#10;Please obtain and use an externally Powered USB Hub, which may resolve your problem.">
+        <source></source>
+        <translation>Du använder en bärbar dator med en USB-port som inte uppfyller USB-standarden korrekt.   Ett vanligt problem är bärbara datorer som ger en USB-portspänning på 3,3 V, vilket inte är standard och för lågt för att USB-loggrar eller USB-&gt;RS-232-omvandlaren ska fungera korrekt med loggern.  
+
+Använd en USB-hubb med egen strömförsörjning, vilket kan lösa problemet.</translation>
+    </message>
+    <message id="Display P%1">
+        <source></source>
+        <translation>Visa P%1</translation>
+    </message>
+    <message id="Display EHourlyTotal">
+        <source></source>
+        <translation>Visa EHourlyTotal</translation>
+    </message>
+    <message id="Display E%1">
+        <source></source>
+        <translation>Visa E%1</translation>
+    </message>
+    <message id="Display Statistics">
+        <source></source>
+        <translation>Visa statistik</translation>
+    </message>
 </context>
 </TS>

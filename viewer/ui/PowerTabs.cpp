@@ -101,7 +101,7 @@ void TPowerTabs::createPowerTab()
                                       QStringLiteral("scrollPowerTime"), TPowerQualityChart::Unit::Kilowatt);
     PowerPage->Toolbar->addSeparator();
     for (std::size_t n = 0; n < 6; ++n) {
-        QAction* item = PowerPage->Toolbar->addAction(QStringLiteral("Display P%1").arg(n + 1));
+        QAction* item = PowerPage->Toolbar->addAction(T("Display P%1").arg(n + 1));
         item->setObjectName(QStringLiteral("tbiDisplayPower%1").arg(n + 1));
         item->setCheckable(true);
         QObject::connect(item, &QAction::triggered, page, [this, n] { DisplayPowerClick(static_cast<int>(n)); });
@@ -170,8 +170,7 @@ void TPowerTabs::createEnergyTab()
     EnergyPage->Toolbar->addSeparator();
     for (std::size_t n = 0; n < 7; ++n) {
         const bool total = n == Total;
-        QAction* item = EnergyPage->Toolbar->addAction(total ? QStringLiteral("Display EHourlyTotal")
-                                                             : QStringLiteral("Display E%1").arg(n + 1));
+        QAction* item = EnergyPage->Toolbar->addAction(total ? T("Display EHourlyTotal") : T("Display E%1").arg(n + 1));
         item->setObjectName(total ? QStringLiteral("tbiDisplayEnergyHourlyTotal")
                                   : QStringLiteral("tbiDisplayEnergy%1").arg(n + 1));
         item->setCheckable(true);

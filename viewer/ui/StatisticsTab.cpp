@@ -246,7 +246,7 @@ void TStatisticsTab::FillStatisticsChannelChoice()
         cboStatsChannel->addItem(T("Voltage Statistics"));
         cboStatsChannel->show();
     } else {
-        cboStatsChannel->addItem(QStringLiteral("Display Statistics"));
+        cboStatsChannel->addItem(Translate("Display Statistics"));
         cboStatsChannel->hide();
     }
     cboStatsChannel->setCurrentIndex(0);
