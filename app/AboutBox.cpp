@@ -243,12 +243,7 @@ void TAboutBox::FormShow()
         e->clear();
     SetCaption();
 
-    TCalibrationCorrection correction;
-    try {
-        correction.LoadForLoggerType(-1);  // no block has this type: only the version texts are read
-    } catch (...) {
-        correction.DataVersion.clear();
-    }
+    const TCalibrationCorrection correction = TCalibrationCorrection::ReadVersions();
     if (!correction.DataVersion.isEmpty()) {
         lblCalibrationCorrectionFileVersion->setText(Translate("File Version") + QLatin1Char(' ') + correction.FileVersion);
         lblCalibrationCorrectionVersion->setText(Translate("Data Version") + QLatin1Char(' ') + correction.DataVersion);

@@ -259,12 +259,7 @@ void TfrmQVMain::setVisitCaption()
 
 void TfrmQVMain::showCalibrationCorrectionInfo()
 {
-    TCalibrationCorrection correction;
-    try {
-        correction.LoadForLoggerType(-1);  // no block has this type: only the version texts are read
-    } catch (...) {
-        correction.DataVersion.clear();
-    }
+    const TCalibrationCorrection correction = TCalibrationCorrection::ReadVersions();
     if (!correction.DataVersion.isEmpty()) {
         lblCalibrationCorrectionVersion->setText(Translate("Version") + QLatin1Char(' ')
                                                  + correction.DataVersion);

@@ -61,6 +61,17 @@ QString TCalibrationCorrection::FilePath()
     return {};
 }
 
+TCalibrationCorrection TCalibrationCorrection::ReadVersions()
+{
+    TCalibrationCorrection correction;
+    try {
+        correction.LoadForLoggerType(-1);  // no block has this type: only the version texts are read
+    } catch (...) {
+        correction.DataVersion.clear();
+    }
+    return correction;
+}
+
 void TCalibrationCorrection::LoadForLoggerType(std::int32_t loggerType)
 {
     FileVersion.clear();

@@ -33,6 +33,10 @@ public:
     // covers the channel, otherwise the default pair.
     void PairFor(int channelNo, double& offset, double& divisor) const;
 
+    // The versions and date of the file alone, for the windows that show them; empty texts when
+    // the file is missing or cannot be read.
+    static TCalibrationCorrection ReadVersions();
+
     // The file used: beside the program, else in the user's folder; empty when neither exists.
     static QString FilePath();
 

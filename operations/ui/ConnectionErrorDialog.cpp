@@ -3,13 +3,12 @@
 #include "common/Messages.h"
 #include "common/Translation.h"
 #include "common/ui/TranslateWidgets.h"
+#include "operations/ui/CauseRows.h"
 
 #include <QDialogButtonBox>
 #include <QFont>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -36,27 +35,6 @@ const char* const kCauses[] = {
     "USB Hub, which may resolve your problem.",
 };
 
-QLabel* wrapped(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-QWidget* causeRow(const QString& text, QWidget* parent)
-{
-    auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* picture = new QLabel(row);
-    picture->setPixmap(parent->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16, 16));
-    picture->setAlignment(Qt::AlignTop);
-    layout->addWidget(picture);
-    layout->addWidget(wrapped(text, row), 1);
-    return row;
-}
-
 } // namespace
 
 TfrmCommsError::TfrmCommsError(QWidget* parent) : QDialog(parent)
@@ -70,14 +48,14 @@ TfrmCommsError::TfrmCommsError(QWidget* parent) : QDialog(parent)
     bold.setBold(true);
     header->setFont(bold);
     layout->addWidget(header);
-    layout->addWidget(wrapped(UI_TEXT("PROGRAM_NAME is unable to connect to your Logger on the COM Port specified"),
+    layout->addWidget(WrappedLabel(UI_TEXT("PROGRAM_NAME is unable to connect to your Logger on the COM Port specified"),
                               this));
-    layout->addWidget(wrapped(UI_TEXT("PROGRAM_NAME is unable to connect to your Logger on the COM Port "
+    layout->addWidget(WrappedLabel(UI_TEXT("PROGRAM_NAME is unable to connect to your Logger on the COM Port "
                                              "specified.  This may be because:"),
                               this));
     for (const char* cause : kCauses)
-        layout->addWidget(causeRow(QString::fromLatin1(cause), this));
-    layout->addWidget(wrapped(UI_TEXT("If you are using a USB Logger or a USB->RS-232 Converter, please run the "
+        layout->addWidget(CauseRow(QString::fromLatin1(cause), this));
+    layout->addWidget(WrappedLabel(UI_TEXT("If you are using a USB Logger or a USB->RS-232 Converter, please run the "
                                              "Automatic COM Port Detection Wizard below to ensure that the COM Port "
                                              "assigned has not changed."),
                               this));

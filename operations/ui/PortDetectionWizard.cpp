@@ -4,11 +4,11 @@
 #include "common/Utility.h"
 #include "common/WaitCursor.h"
 #include "common/ui/TranslateWidgets.h"
+#include "operations/ui/CauseRows.h"
 #include "operations/PortTools.h"
 #include "platform/serial/ComPort.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,7 +16,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -34,32 +33,6 @@ const char* const kSyncSoftware = TEXT_NOOP(
 const char* const kConvertorParagraph = TEXT_NOOP(
     "IMPORTANT: many USB->RS-232 Convertors do not correctly implement the RS-232 standard.  Please contact Support "
     "to purchase an approved Convertor.");
-
-QLabel* wrapped(const QString& text, QWidget* parent, bool bold = false)
-{
-    auto* label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    if (bold) {
-        QFont font = label->font();
-        font.setBold(true);
-        label->setFont(font);
-    }
-    return label;
-}
-
-QWidget* causeRow(const QString& text, QWidget* parent)
-{
-    auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* picture = new QLabel(row);
-    picture->setPixmap(parent->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16, 16));
-    picture->setAlignment(Qt::AlignTop);
-    layout->addWidget(picture);
-    layout->addWidget(wrapped(text, row), 1);
-    return row;
-}
 
 QPlainTextEdit* readOnlyList(QWidget* parent, const char* name)
 {
@@ -84,8 +57,8 @@ TfrmAutomaticCOMPortDetection::TfrmAutomaticCOMPortDetection(QWidget* parent) : 
     TestComPort->setRts(true);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(wrapped(UI_TEXT("Automatic COM Port Detection Wizard"), this, true));
-    layout->addWidget(wrapped(UI_TEXT("Automatically detect which COM Port your Logger is connected to"), this));
+    layout->addWidget(WrappedLabel(UI_TEXT("Automatic COM Port Detection Wizard"), this, true));
+    layout->addWidget(WrappedLabel(UI_TEXT("Automatically detect which COM Port your Logger is connected to"), this));
     pgcPages = new QStackedWidget(this);
     layout->addWidget(pgcPages, 1);
 
@@ -113,23 +86,23 @@ TfrmAutomaticCOMPortDetection::TfrmAutomaticCOMPortDetection(QWidget* parent) : 
     };
 
     QVBoxLayout* l = page(tabDetectAvailableCOMPorts, "tabDetectAvailableCOMPorts");
-    l->addWidget(wrapped(UI_TEXT("PROGRAM_NAME is now automatically detecting which COM Ports are available on "
+    l->addWidget(WrappedLabel(UI_TEXT("PROGRAM_NAME is now automatically detecting which COM Ports are available on "
                                         "your PC."), tabDetectAvailableCOMPorts));
-    l->addWidget(wrapped(UI_TEXT("Please note that if a COM Port is already being used by another device such as "
+    l->addWidget(WrappedLabel(UI_TEXT("Please note that if a COM Port is already being used by another device such as "
                                         "a Mobile Phone or PDA, or synchronisation software such as ActiveSync, "
                                         "HotSync or TrueSync, it will not be available."),
                          tabDetectAvailableCOMPorts));
-    l->addWidget(wrapped(UI_TEXT("Checking COM Ports..."), tabDetectAvailableCOMPorts));
+    l->addWidget(WrappedLabel(UI_TEXT("Checking COM Ports..."), tabDetectAvailableCOMPorts));
     pbCOMPorts = new QProgressBar(tabDetectAvailableCOMPorts);
     pbCOMPorts->setRange(0, 99);
     l->addWidget(pbCOMPorts);
-    l->addWidget(wrapped(UI_TEXT("Results"), tabDetectAvailableCOMPorts));
+    l->addWidget(WrappedLabel(UI_TEXT("Results"), tabDetectAvailableCOMPorts));
     memCOMPortsFound = readOnlyList(tabDetectAvailableCOMPorts, "memCOMPortsFound");
     l->addWidget(memCOMPortsFound);
     buttonRow(l, tabDetectAvailableCOMPorts, TEXT_NOOP("Rescan COM Ports"), &m_rescanPorts);
 
     l = page(tabCheckCOMPorts, "tabCheckCOMPorts");
-    l->addWidget(wrapped(UI_TEXT("PROGRAM_NAME is now automatically checking your COM Ports for connected "
+    l->addWidget(WrappedLabel(UI_TEXT("PROGRAM_NAME is now automatically checking your COM Ports for connected "
                                         "Loggers."), tabCheckCOMPorts));
     sgrdVarilogScan = new QTableWidget(0, 2, tabCheckCOMPorts);
     sgrdVarilogScan->setObjectName(QStringLiteral("sgrdVarilogScan"));
@@ -141,41 +114,41 @@ TfrmAutomaticCOMPortDetection::TfrmAutomaticCOMPortDetection(QWidget* parent) : 
     buttonRow(l, tabCheckCOMPorts, TEXT_NOOP("Rescan for Loggers"), &m_rescanLoggers);
 
     l = page(tabCOMPortsAllBusy, "tabCOMPortsAllBusy");
-    l->addWidget(wrapped(UI_TEXT("COM Ports have been found, but are already in use by another device or "
+    l->addWidget(WrappedLabel(UI_TEXT("COM Ports have been found, but are already in use by another device or "
                                         "application"), tabCOMPortsAllBusy, true));
-    l->addWidget(wrapped(UI_TEXT("The following COM Port(s) were found on your PC, however they are currently "
+    l->addWidget(WrappedLabel(UI_TEXT("The following COM Port(s) were found on your PC, however they are currently "
                                         "unavailable due to being used by another device or application."),
                          tabCOMPortsAllBusy));
     memBusyCOMPortsFound = readOnlyList(tabCOMPortsAllBusy, "memBusyCOMPortsFound");
     l->addWidget(memBusyCOMPortsFound);
-    l->addWidget(wrapped(UI_TEXT("This means that while COM Ports are available on your PC, they are already in "
+    l->addWidget(WrappedLabel(UI_TEXT("This means that while COM Ports are available on your PC, they are already in "
                                         "use by something else.  This may be because:"), tabCOMPortsAllBusy));
     for (const char* cause : {kSyncSoftware,
                               TEXT_NOOP("Another application which uses the COM Port has not correctly closed it, stopping "
                               "other programs from using it.  Please restart your PC and try again."),
                               kNotInstalled, kUsbDrivers})
-        l->addWidget(causeRow(Translate(cause), tabCOMPortsAllBusy));
+        l->addWidget(CauseRow(Translate(cause), tabCOMPortsAllBusy));
     buttonRow(l, tabCOMPortsAllBusy, TEXT_NOOP("Rescan COM Ports"), &m_rescanPorts);
 
     l = page(tabNoComPortsFound, "tabNoComPortsFound");
-    l->addWidget(wrapped(UI_TEXT("No COM Ports have been found"), tabNoComPortsFound, true));
-    l->addWidget(wrapped(UI_TEXT("No COM Ports have been found on your PC.  A working COM Port is required "
+    l->addWidget(WrappedLabel(UI_TEXT("No COM Ports have been found"), tabNoComPortsFound, true));
+    l->addWidget(WrappedLabel(UI_TEXT("No COM Ports have been found on your PC.  A working COM Port is required "
                                         "before you can use PROGRAM_NAME with Loggers."), tabNoComPortsFound));
-    l->addWidget(wrapped(UI_TEXT("This may be because:"), tabNoComPortsFound));
-    l->addWidget(causeRow(Translate("You have no COM Port on your PC.  We recommend the use of an USB->RS-232 "
+    l->addWidget(WrappedLabel(UI_TEXT("This may be because:"), tabNoComPortsFound));
+    l->addWidget(CauseRow(Translate("You have no COM Port on your PC.  We recommend the use of an USB->RS-232 "
                                     "Convertor to add a COM Port to your PC.")
                               + QStringLiteral("  \n\n") + Translate(kConvertorParagraph),
                           tabNoComPortsFound));
-    l->addWidget(causeRow(Translate(kNotInstalled) + QStringLiteral("\n\n") + Translate(kConvertorParagraph),
+    l->addWidget(CauseRow(Translate(kNotInstalled) + QStringLiteral("\n\n") + Translate(kConvertorParagraph),
                           tabNoComPortsFound));
-    l->addWidget(causeRow(Translate(kUsbDrivers), tabNoComPortsFound));
+    l->addWidget(CauseRow(Translate(kUsbDrivers), tabNoComPortsFound));
     buttonRow(l, tabNoComPortsFound, TEXT_NOOP("Rescan COM Ports"), &m_rescanPorts);
 
     l = page(tabNoLoggerFound, "tabNoLoggerFound");
-    l->addWidget(wrapped(UI_TEXT("No Loggers detected on your COM Ports"), tabNoLoggerFound, true));
-    l->addWidget(wrapped(UI_TEXT("No Loggers could be detected on any of the COM Port(s) found in your PC."),
+    l->addWidget(WrappedLabel(UI_TEXT("No Loggers detected on your COM Ports"), tabNoLoggerFound, true));
+    l->addWidget(WrappedLabel(UI_TEXT("No Loggers could be detected on any of the COM Port(s) found in your PC."),
                          tabNoLoggerFound));
-    l->addWidget(wrapped(UI_TEXT("This may be because:"), tabNoLoggerFound));
+    l->addWidget(WrappedLabel(UI_TEXT("This may be because:"), tabNoLoggerFound));
     for (const char* cause :
          {TEXT_NOOP("You have not connected a Logger to the COM Port on your PC.  Please ensure the Logger is connected to your "
           "PC and all connections are firmly seated."),
@@ -194,19 +167,19 @@ TfrmAutomaticCOMPortDetection::TfrmAutomaticCOMPortDetection(QWidget* parent) : 
           "can be laptops which output an USB port voltage of 3.3V, which is non-standard and too low for USB Loggers "
           "or the USB->RS-232 converter to function properly with the Logger.  \n\nPlease obtain and use an "
           "externally Powered USB Hub, which may resolve your problem.")})
-        l->addWidget(causeRow(Translate(cause), tabNoLoggerFound));
+        l->addWidget(CauseRow(Translate(cause), tabNoLoggerFound));
     buttonRow(l, tabNoLoggerFound, TEXT_NOOP("Rescan for Loggers"), &m_rescanLoggers);
 
     l = page(tabLoggerFound, "tabLoggerFound");
-    l->addWidget(wrapped(UI_TEXT("Logger Detected!"), tabLoggerFound, true));
-    l->addWidget(wrapped(UI_TEXT("Your Logger has been successfully detected on:"), tabLoggerFound));
-    lblFoundPort = wrapped(QString(), tabLoggerFound, true);
+    l->addWidget(WrappedLabel(UI_TEXT("Logger Detected!"), tabLoggerFound, true));
+    l->addWidget(WrappedLabel(UI_TEXT("Your Logger has been successfully detected on:"), tabLoggerFound));
+    lblFoundPort = WrappedLabel(QString(), tabLoggerFound, true);
     lblFoundPort->setObjectName(QStringLiteral("lblFoundPort"));
     l->addWidget(lblFoundPort);
-    l->addWidget(wrapped(UI_TEXT("You can now continue to use PROGRAM_NAME.  Please note that if you disconnect "
+    l->addWidget(WrappedLabel(UI_TEXT("You can now continue to use PROGRAM_NAME.  Please note that if you disconnect "
                                         "and reconnect a USB->RS-232 Adaptor, you may have to run this wizard again."),
                          tabLoggerFound));
-    l->addWidget(wrapped(UI_TEXT("Please click Finish to continue using PROGRAM_NAME."), tabLoggerFound));
+    l->addWidget(WrappedLabel(UI_TEXT("Please click Finish to continue using PROGRAM_NAME."), tabLoggerFound));
     auto* finishRow = new QHBoxLayout();
     finishRow->addStretch(1);
     auto* finish = new QPushButton(UI_TEXT("Finish"), tabLoggerFound);
