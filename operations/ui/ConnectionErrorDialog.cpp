@@ -15,24 +15,24 @@ namespace {
 
 // Each cause beside its small picture.
 const char* const kCauses[] = {
-    "You have not connected a Logger to the COM Port on your PC.  Please ensure the Logger is connected to your PC "
-    "and all connections are firmly seated.",
-    "Your Logger has run out of battery power.  Please replace the batteries in your Logger.",
-    "You have Mobile Phone or PDA synchronisation software such as TrueSync, ActiveSync or HotSync.  This must be "
-    "shut down before attempting to use the COM Port.",
-    "Another program which uses the COM Port has not correctly closed it, stopping other programs from using it.  "
-    "Please restart your PC and try again.",
-    "Your COM Port is not correctly installed.  Please contact your IT Manager for advice.",
-    "If using a USB->RS-232 converter, it is not compatible with the Logger.  Many USB->RS-232 Adaptors are faulty "
-    "and do not correctly implement the RS-232 standard and as such will not work with the Logger.  Please contact "
-    "Support for advice.",
-    "You are using a Laptop with an RS-232 port that does not meet the RS-232 standard correctly.   A common "
-    "problem can be laptops which output a port voltage of 3.3V, which is non-standard and too low for the Logger to "
-    "function.  Please contact Support for advice.",
-    "You are using a Laptop with an USB port that does not meet the USB standard correctly.   A common problem "
-    "can be laptops which output an USB port voltage of 3.3V, which is non-standard and too low for an USB Logger or "
-    "the USB->RS-232 converter to function properly with the Logger.\n\nPlease obtain and use an externally Powered "
-    "USB Hub, which may resolve your problem.",
+    TEXT_NOOP("You have not connected a Logger to the COM Port on your PC.  Please ensure the Logger is connected to your PC "
+              "and all connections are firmly seated."),
+    TEXT_NOOP("Your Logger has run out of battery power.  Please replace the batteries in your Logger."),
+    TEXT_NOOP("You have Mobile Phone or PDA synchronisation software such as TrueSync, ActiveSync or HotSync.  This must be "
+              "shut down before attempting to use the COM Port."),
+    TEXT_NOOP("Another program which uses the COM Port has not correctly closed it, stopping other programs from using it.  "
+              "Please restart your PC and try again."),
+    TEXT_NOOP("Your COM Port is not correctly installed.  Please contact your IT Manager for advice."),
+    TEXT_NOOP("If using a USB->RS-232 converter, it is not compatible with the Logger.  Many USB->RS-232 Adaptors are faulty "
+              "and do not correctly implement the RS-232 standard and as such will not work with the Logger.  Please contact "
+              "Support for advice."),
+    TEXT_NOOP("You are using a Laptop with an RS-232 port that does not meet the RS-232 standard correctly.   A common "
+              "problem can be laptops which output a port voltage of 3.3V, which is non-standard and too low for the Logger to "
+              "function.  Please contact Support for advice."),
+    TEXT_NOOP("You are using a Laptop with an USB port that does not meet the USB standard correctly.   A common problem "
+              "can be laptops which output an USB port voltage of 3.3V, which is non-standard and too low for an USB Logger or "
+              "the USB->RS-232 converter to function properly with the Logger.\n\nPlease obtain and use an externally Powered "
+              "USB Hub, which may resolve your problem."),
 };
 
 } // namespace
@@ -54,7 +54,7 @@ TfrmCommsError::TfrmCommsError(QWidget* parent) : QDialog(parent)
                                              "specified.  This may be because:"),
                               this));
     for (const char* cause : kCauses)
-        layout->addWidget(CauseRow(QString::fromLatin1(cause), this));
+        layout->addWidget(CauseRow(Translate(cause), this));
     layout->addWidget(WrappedLabel(UI_TEXT("If you are using a USB Logger or a USB->RS-232 Converter, please run the "
                                              "Automatic COM Port Detection Wizard below to ensure that the COM Port "
                                              "assigned has not changed."),

@@ -5167,5 +5167,19 @@ Použijte prosím rozbočovač USB s vlastním napájením, který může probl�
         <source></source>
         <translation>Zobrazit statistiku</translation>
     </message>
+    <message id="If using a USB-&gt;RS-232 converter, it is not compatible with the Logger.  Many USB-&gt;RS-232 Adaptors are faulty and do not correctly implement the RS-232 standard and as such will not work with the Logger.  Please contact Support for advice.">
+        <source></source>
+        <translation>Používaný převodník USB-&gt;RS-232 není se záznamníkem kompatibilní.  Mnoho převodníků USB-&gt;RS-232 je vadných a nedodržuje správně normu RS-232, a se záznamníkem proto nefungují.  Obraťte se prosím na podporu.</translation>
+    </message>
+    <message id="You are using a Laptop with an RS-232 port that does not meet the RS-232 standard correctly.   A common problem can be laptops which output a port voltage of 3.3V, which is non-standard and too low for the Logger to function.  Please contact Support for advice.">
+        <source></source>
+        <translation>Používáte notebook s portem RS-232, který správně nesplňuje normu RS-232.   Častým problémem jsou notebooky, jejichž port dává napětí 3,3 V, což neodpovídá normě a je příliš málo pro činnost záznamníku.  Obraťte se prosím na podporu.</translation>
+    </message>
+    <message id="You are using a Laptop with an USB port that does not meet the USB standard correctly.   A common problem can be laptops which output an USB port voltage of 3.3V, which is non-standard and too low for an USB Logger or the USB-&gt;RS-232 converter to function properly with the Logger.&#10;&#10;Please obtain and use an externally Powered USB Hub, which may resolve your problem.">
+        <source></source>
+        <translation>Používáte notebook s portem USB, který správně nesplňuje normu USB.   Častým problémem jsou notebooky, jejichž port USB dává napětí 3,3 V, což neodpovídá normě a je příliš málo, aby záznamníky USB nebo převodník USB-&gt;RS-232 se záznamníkem správně fungovaly.
+
+Použijte prosím rozbočovač USB s vlastním napájením, který může problém vyřešit.</translation>
+    </message>
 </context>
 </TS>

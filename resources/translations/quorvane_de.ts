@@ -5167,5 +5167,19 @@ Bitte verwenden Sie einen USB-Hub mit eigener Stromversorgung; das kann das Prob
         <source></source>
         <translation>Statistik anzeigen</translation>
     </message>
+    <message id="If using a USB-&gt;RS-232 converter, it is not compatible with the Logger.  Many USB-&gt;RS-232 Adaptors are faulty and do not correctly implement the RS-232 standard and as such will not work with the Logger.  Please contact Support for advice.">
+        <source></source>
+        <translation>Ihr USB-RS-232-Adapter ist nicht mit dem Logger kompatibel.  Viele USB-RS-232-Adapter sind fehlerhaft und setzen den RS-232-Standard nicht korrekt um, sodass sie mit dem Logger nicht funktionieren.  Bitte wenden Sie sich an den Support.</translation>
+    </message>
+    <message id="You are using a Laptop with an RS-232 port that does not meet the RS-232 standard correctly.   A common problem can be laptops which output a port voltage of 3.3V, which is non-standard and too low for the Logger to function.  Please contact Support for advice.">
+        <source></source>
+        <translation>Sie verwenden einen Laptop, dessen RS-232-Anschluss den RS-232-Standard nicht richtig erfüllt.   Häufig geben Laptops am Anschluss nur 3,3 V aus; das ist nicht standardgemäß und zu wenig, damit der Logger arbeitet.  Bitte wenden Sie sich an den Support.</translation>
+    </message>
+    <message id="You are using a Laptop with an USB port that does not meet the USB standard correctly.   A common problem can be laptops which output an USB port voltage of 3.3V, which is non-standard and too low for an USB Logger or the USB-&gt;RS-232 converter to function properly with the Logger.&#10;&#10;Please obtain and use an externally Powered USB Hub, which may resolve your problem.">
+        <source></source>
+        <translation>Sie verwenden einen Laptop, dessen USB-Anschluss den USB-Standard nicht richtig erfüllt.   Häufig geben Laptops am USB-Anschluss nur 3,3 V aus; das ist nicht standardgemäß und zu wenig, damit USB-Logger oder der USB-RS-232-Adapter mit dem Logger richtig arbeiten.
+
+Bitte verwenden Sie einen USB-Hub mit eigener Stromversorgung; das kann das Problem beheben.</translation>
+    </message>
 </context>
 </TS>

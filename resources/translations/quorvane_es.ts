@@ -5167,5 +5167,19 @@ Use un concentrador USB con alimentación externa, que puede resolver el problem
         <source></source>
         <translation>Mostrar estadísticas</translation>
     </message>
+    <message id="If using a USB-&gt;RS-232 converter, it is not compatible with the Logger.  Many USB-&gt;RS-232 Adaptors are faulty and do not correctly implement the RS-232 standard and as such will not work with the Logger.  Please contact Support for advice.">
+        <source></source>
+        <translation>Su convertidor USB-&gt;RS-232 no es compatible con el registrador.  Muchos convertidores USB-&gt;RS-232 son defectuosos y no cumplen correctamente la norma RS-232, por lo que no funcionan con el registrador.  Póngase en contacto con el servicio técnico.</translation>
+    </message>
+    <message id="You are using a Laptop with an RS-232 port that does not meet the RS-232 standard correctly.   A common problem can be laptops which output a port voltage of 3.3V, which is non-standard and too low for the Logger to function.  Please contact Support for advice.">
+        <source></source>
+        <translation>Está usando un portátil con un puerto RS-232 que no cumple correctamente la norma RS-232.   Un problema habitual son los portátiles que dan en el puerto una tensión de 3,3 V, que no es estándar y es demasiado baja para que funcione el registrador.  Póngase en contacto con el servicio técnico.</translation>
+    </message>
+    <message id="You are using a Laptop with an USB port that does not meet the USB standard correctly.   A common problem can be laptops which output an USB port voltage of 3.3V, which is non-standard and too low for an USB Logger or the USB-&gt;RS-232 converter to function properly with the Logger.&#10;&#10;Please obtain and use an externally Powered USB Hub, which may resolve your problem.">
+        <source></source>
+        <translation>Está usando un portátil con un puerto USB que no cumple correctamente la norma USB.   Un problema habitual son los portátiles que dan en el puerto USB una tensión de 3,3 V, que no es estándar y es demasiado baja para que los registradores USB o el convertidor USB-&gt;RS-232 funcionen correctamente con el registrador.
+
+Use un concentrador USB con alimentación externa, que puede resolver el problema.</translation>
+    </message>
 </context>
 </TS>

@@ -5167,5 +5167,19 @@ Käytä ulkoisella virtalähteellä varustettua USB-keskitintä, mikä voi korja
         <source></source>
         <translation>Näytä tilastot</translation>
     </message>
+    <message id="If using a USB-&gt;RS-232 converter, it is not compatible with the Logger.  Many USB-&gt;RS-232 Adaptors are faulty and do not correctly implement the RS-232 standard and as such will not work with the Logger.  Please contact Support for advice.">
+        <source></source>
+        <translation>Käytetty USB-&gt;RS-232-muunnin ei ole yhteensopiva tallentimen kanssa.  Monet USB-&gt;RS-232-muuntimet ovat viallisia eivätkä noudata RS-232-standardia oikein, joten ne eivät toimi tallentimen kanssa.  Ota yhteyttä tukeen.</translation>
+    </message>
+    <message id="You are using a Laptop with an RS-232 port that does not meet the RS-232 standard correctly.   A common problem can be laptops which output a port voltage of 3.3V, which is non-standard and too low for the Logger to function.  Please contact Support for advice.">
+        <source></source>
+        <translation>Käytät kannettavaa tietokonetta, jonka RS-232-portti ei täytä RS-232-standardia oikein.   Yleinen ongelma ovat kannettavat, joiden portin jännite on 3,3 V, mikä ei ole standardin mukainen ja on liian matala tallentimen toiminnalle.  Ota yhteyttä tukeen.</translation>
+    </message>
+    <message id="You are using a Laptop with an USB port that does not meet the USB standard correctly.   A common problem can be laptops which output an USB port voltage of 3.3V, which is non-standard and too low for an USB Logger or the USB-&gt;RS-232 converter to function properly with the Logger.&#10;&#10;Please obtain and use an externally Powered USB Hub, which may resolve your problem.">
+        <source></source>
+        <translation>Käytät kannettavaa tietokonetta, jonka USB-portti ei täytä USB-standardia oikein.   Yleinen ongelma ovat kannettavat, joiden USB-portin jännite on 3,3 V, mikä ei ole standardin mukainen ja on liian matala, jotta USB-tallentimet tai USB-&gt;RS-232-muunnin toimisivat oikein tallentimen kanssa.
+
+Käytä ulkoisella virtalähteellä varustettua USB-keskitintä, mikä voi korjata ongelman.</translation>
+    </message>
 </context>
 </TS>

@@ -5107,27 +5107,27 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d&apos;aperçu.  (Il do
     </message>
     <message id="Your COM Port is not correctly installed.  Please contact your IT Manager for advice.">
         <source></source>
-        <translation>Votre port COM n'est pas correctement installé.  Veuillez contacter votre responsable informatique.</translation>
+        <translation>Votre port COM n&apos;est pas correctement installé.  Veuillez contacter votre responsable informatique.</translation>
     </message>
     <message id="You have Mobile Phone or PDA synchronisation software such as TrueSync, ActiveSync or HotSync.  This must be shut down before attempting to use the COM Port.">
         <source></source>
-        <translation>Un logiciel de synchronisation de téléphone mobile ou de PDA tel que TrueSync, ActiveSync ou HotSync est installé.  Il doit être fermé avant d'utiliser le port COM.</translation>
+        <translation>Un logiciel de synchronisation de téléphone mobile ou de PDA tel que TrueSync, ActiveSync ou HotSync est installé.  Il doit être fermé avant d&apos;utiliser le port COM.</translation>
     </message>
     <message id="IMPORTANT: many USB-&gt;RS-232 Convertors do not correctly implement the RS-232 standard.  Please contact Support to purchase an approved Convertor.">
         <source></source>
-        <translation>IMPORTANT : de nombreux convertisseurs USB-&gt;RS-232 n'appliquent pas correctement la norme RS-232.  Veuillez contacter le support pour acheter un convertisseur agréé.</translation>
+        <translation>IMPORTANT : de nombreux convertisseurs USB-&gt;RS-232 n&apos;appliquent pas correctement la norme RS-232.  Veuillez contacter le support pour acheter un convertisseur agréé.</translation>
     </message>
     <message id="Another application which uses the COM Port has not correctly closed it, stopping other programs from using it.  Please restart your PC and try again.">
         <source></source>
-        <translation>Une autre application qui utilise le port COM ne l'a pas correctement fermé, ce qui empêche les autres programmes de l'utiliser.  Veuillez redémarrer votre PC et réessayer.</translation>
+        <translation>Une autre application qui utilise le port COM ne l&apos;a pas correctement fermé, ce qui empêche les autres programmes de l&apos;utiliser.  Veuillez redémarrer votre PC et réessayer.</translation>
     </message>
     <message id="You have no COM Port on your PC.  We recommend the use of an USB-&gt;RS-232 Convertor to add a COM Port to your PC.">
         <source></source>
-        <translation>Votre PC n'a pas de port COM.  Nous recommandons d'utiliser un convertisseur USB-&gt;RS-232 pour ajouter un port COM à votre PC.</translation>
+        <translation>Votre PC n&apos;a pas de port COM.  Nous recommandons d&apos;utiliser un convertisseur USB-&gt;RS-232 pour ajouter un port COM à votre PC.</translation>
     </message>
     <message id="You have not connected a Logger to the COM Port on your PC.  Please ensure the Logger is connected to your PC and all connections are firmly seated.">
         <source></source>
-        <translation>Aucun enregistreur n'est connecté au port COM de votre PC.  Veuillez vérifier que l'enregistreur est relié à votre PC et que toutes les connexions sont bien enfoncées.</translation>
+        <translation>Aucun enregistreur n&apos;est connecté au port COM de votre PC.  Veuillez vérifier que l&apos;enregistreur est relié à votre PC et que toutes les connexions sont bien enfoncées.</translation>
     </message>
     <message id="Your Logger has run out of battery power.  Please replace the batteries in your Logger.">
         <source></source>
@@ -5135,19 +5135,19 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d&apos;aperçu.  (Il do
     </message>
     <message id="Another program which uses the COM Port has not correctly closed it, stopping other programs from using it.  Please restart your PC and try again.">
         <source></source>
-        <translation>Un autre programme qui utilise le port COM ne l'a pas correctement fermé, ce qui empêche les autres programmes de l'utiliser.  Veuillez redémarrer votre PC et réessayer.</translation>
+        <translation>Un autre programme qui utilise le port COM ne l&apos;a pas correctement fermé, ce qui empêche les autres programmes de l&apos;utiliser.  Veuillez redémarrer votre PC et réessayer.</translation>
     </message>
     <message id="If using an USB-&gt;RS-232 Convertor, it is not compatible with the Logger.  Many USB-&gt;RS-232 Convertors are faulty and do not correctly implement the RS-232 standard and as such will not work with the Logger.  Please contact Support to purchase an approved Convertor.">
         <source></source>
-        <translation>Votre convertisseur USB-&gt;RS-232 n'est pas compatible avec l'enregistreur.  De nombreux convertisseurs USB-&gt;RS-232 sont défectueux et n'appliquent pas correctement la norme RS-232 ; ils ne fonctionnent donc pas avec l'enregistreur.  Veuillez contacter le support pour acheter un convertisseur agréé.</translation>
+        <translation>Votre convertisseur USB-&gt;RS-232 n&apos;est pas compatible avec l&apos;enregistreur.  De nombreux convertisseurs USB-&gt;RS-232 sont défectueux et n&apos;appliquent pas correctement la norme RS-232 ; ils ne fonctionnent donc pas avec l&apos;enregistreur.  Veuillez contacter le support pour acheter un convertisseur agréé.</translation>
     </message>
     <message id="You are using a Laptop with a RS-232 port that does not meet the RS-232 standard correctly.   A common problem can be laptops which output a port voltage of 3.3V, which is non-standard and too low for the Logger to function.  Please contact Support for advice.">
         <source></source>
-        <translation>Vous utilisez un ordinateur portable dont le port RS-232 ne respecte pas correctement la norme RS-232.   Un problème courant : certains portables fournissent une tension de port de 3,3 V, non conforme et trop faible pour que l'enregistreur fonctionne.  Veuillez contacter le support pour obtenir des conseils.</translation>
+        <translation>Vous utilisez un ordinateur portable dont le port RS-232 ne respecte pas correctement la norme RS-232.   Un problème courant : certains portables fournissent une tension de port de 3,3 V, non conforme et trop faible pour que l&apos;enregistreur fonctionne.  Veuillez contacter le support pour obtenir des conseils.</translation>
     </message>
     <message id="You are using a Laptop with an USB port that does not meet the USB standard correctly.   A common problem can be laptops which output an USB port voltage of 3.3V, which is non-standard and too low for USB Loggers or the USB-&gt;RS-232 converter to function properly with the Logger.  &#10;&#10;Please obtain and use an externally Powered USB Hub, which may resolve your problem.">
         <source></source>
-        <translation>Vous utilisez un ordinateur portable dont le port USB ne respecte pas correctement la norme USB.   Un problème courant : certains portables fournissent une tension USB de 3,3 V, non conforme et trop faible pour que les enregistreurs USB ou le convertisseur USB-&gt;RS-232 fonctionnent correctement avec l'enregistreur.  
+        <translation>Vous utilisez un ordinateur portable dont le port USB ne respecte pas correctement la norme USB.   Un problème courant : certains portables fournissent une tension USB de 3,3 V, non conforme et trop faible pour que les enregistreurs USB ou le convertisseur USB-&gt;RS-232 fonctionnent correctement avec l&apos;enregistreur.  
 
 Veuillez utiliser un concentrateur USB à alimentation externe, ce qui peut résoudre le problème.</translation>
     </message>
@@ -5166,6 +5166,20 @@ Veuillez utiliser un concentrateur USB à alimentation externe, ce qui peut rés
     <message id="Display Statistics">
         <source></source>
         <translation>Afficher les statistiques</translation>
+    </message>
+    <message id="If using a USB-&gt;RS-232 converter, it is not compatible with the Logger.  Many USB-&gt;RS-232 Adaptors are faulty and do not correctly implement the RS-232 standard and as such will not work with the Logger.  Please contact Support for advice.">
+        <source></source>
+        <translation>Votre convertisseur USB-&gt;RS-232 n'est pas compatible avec l'enregistreur.  De nombreux convertisseurs USB-&gt;RS-232 sont défectueux et n'appliquent pas correctement la norme RS-232 ; ils ne fonctionnent donc pas avec l'enregistreur.  Veuillez contacter le support pour obtenir des conseils.</translation>
+    </message>
+    <message id="You are using a Laptop with an RS-232 port that does not meet the RS-232 standard correctly.   A common problem can be laptops which output a port voltage of 3.3V, which is non-standard and too low for the Logger to function.  Please contact Support for advice.">
+        <source></source>
+        <translation>Vous utilisez un ordinateur portable dont le port RS-232 ne respecte pas correctement la norme RS-232.   Un problème courant : certains portables fournissent une tension de port de 3,3 V, non conforme et trop faible pour que l'enregistreur fonctionne.  Veuillez contacter le support pour obtenir des conseils.</translation>
+    </message>
+    <message id="You are using a Laptop with an USB port that does not meet the USB standard correctly.   A common problem can be laptops which output an USB port voltage of 3.3V, which is non-standard and too low for an USB Logger or the USB-&gt;RS-232 converter to function properly with the Logger.&#10;&#10;Please obtain and use an externally Powered USB Hub, which may resolve your problem.">
+        <source></source>
+        <translation>Vous utilisez un ordinateur portable dont le port USB ne respecte pas correctement la norme USB.   Un problème courant : certains portables fournissent une tension USB de 3,3 V, non conforme et trop faible pour que les enregistreurs USB ou le convertisseur USB-&gt;RS-232 fonctionnent correctement avec l'enregistreur.
+
+Veuillez utiliser un concentrateur USB à alimentation externe, ce qui peut résoudre le problème.</translation>
     </message>
 </context>
 </TS>

@@ -5167,5 +5167,19 @@ Használjon külső tápellátású USB-elosztót, ami megoldhatja a problémát
         <source></source>
         <translation>Statisztika megjelenítése</translation>
     </message>
+    <message id="If using a USB-&gt;RS-232 converter, it is not compatible with the Logger.  Many USB-&gt;RS-232 Adaptors are faulty and do not correctly implement the RS-232 standard and as such will not work with the Logger.  Please contact Support for advice.">
+        <source></source>
+        <translation>A használt USB-&gt;RS-232 átalakító nem kompatibilis az adatgyűjtővel.  Sok USB-&gt;RS-232 átalakító hibás, és nem valósítja meg helyesen az RS-232 szabványt, ezért nem működik az adatgyűjtővel.  Tanácsért forduljon a támogatáshoz.</translation>
+    </message>
+    <message id="You are using a Laptop with an RS-232 port that does not meet the RS-232 standard correctly.   A common problem can be laptops which output a port voltage of 3.3V, which is non-standard and too low for the Logger to function.  Please contact Support for advice.">
+        <source></source>
+        <translation>Olyan laptopot használ, amelynek RS-232 portja nem felel meg pontosan az RS-232 szabványnak.   Gyakori probléma, hogy a laptop portja csak 3,3 V feszültséget ad, ami nem szabványos, és túl alacsony az adatgyűjtő működéséhez.  Tanácsért forduljon a támogatáshoz.</translation>
+    </message>
+    <message id="You are using a Laptop with an USB port that does not meet the USB standard correctly.   A common problem can be laptops which output an USB port voltage of 3.3V, which is non-standard and too low for an USB Logger or the USB-&gt;RS-232 converter to function properly with the Logger.&#10;&#10;Please obtain and use an externally Powered USB Hub, which may resolve your problem.">
+        <source></source>
+        <translation>Olyan laptopot használ, amelynek USB portja nem felel meg pontosan az USB szabványnak.   Gyakori probléma, hogy a laptop USB portja csak 3,3 V feszültséget ad, ami nem szabványos, és túl alacsony ahhoz, hogy az USB-s adatgyűjtők vagy az USB-&gt;RS-232 átalakító megfelelően működjenek az adatgyűjtővel.
+
+Használjon külső tápellátású USB-elosztót, ami megoldhatja a problémát.</translation>
+    </message>
 </context>
 </TS>

@@ -5115,11 +5115,11 @@ Verificare che il logo scelto rientri nella finestra di anteprima.  (Deve essere
     </message>
     <message id="IMPORTANT: many USB-&gt;RS-232 Convertors do not correctly implement the RS-232 standard.  Please contact Support to purchase an approved Convertor.">
         <source></source>
-        <translation>IMPORTANTE: molti convertitori USB-&gt;RS-232 non implementano correttamente lo standard RS-232.  Contattare l'assistenza per acquistare un convertitore approvato.</translation>
+        <translation>IMPORTANTE: molti convertitori USB-&gt;RS-232 non implementano correttamente lo standard RS-232.  Contattare l&apos;assistenza per acquistare un convertitore approvato.</translation>
     </message>
     <message id="Another application which uses the COM Port has not correctly closed it, stopping other programs from using it.  Please restart your PC and try again.">
         <source></source>
-        <translation>Un'altra applicazione che usa la porta COM non l'ha chiusa correttamente, impedendo ad altri programmi di usarla.  Riavviare il PC e riprovare.</translation>
+        <translation>Un&apos;altra applicazione che usa la porta COM non l&apos;ha chiusa correttamente, impedendo ad altri programmi di usarla.  Riavviare il PC e riprovare.</translation>
     </message>
     <message id="You have no COM Port on your PC.  We recommend the use of an USB-&gt;RS-232 Convertor to add a COM Port to your PC.">
         <source></source>
@@ -5135,15 +5135,15 @@ Verificare che il logo scelto rientri nella finestra di anteprima.  (Deve essere
     </message>
     <message id="Another program which uses the COM Port has not correctly closed it, stopping other programs from using it.  Please restart your PC and try again.">
         <source></source>
-        <translation>Un altro programma che usa la porta COM non l'ha chiusa correttamente, impedendo ad altri programmi di usarla.  Riavviare il PC e riprovare.</translation>
+        <translation>Un altro programma che usa la porta COM non l&apos;ha chiusa correttamente, impedendo ad altri programmi di usarla.  Riavviare il PC e riprovare.</translation>
     </message>
     <message id="If using an USB-&gt;RS-232 Convertor, it is not compatible with the Logger.  Many USB-&gt;RS-232 Convertors are faulty and do not correctly implement the RS-232 standard and as such will not work with the Logger.  Please contact Support to purchase an approved Convertor.">
         <source></source>
-        <translation>Il convertitore USB-&gt;RS-232 in uso non è compatibile con il registratore.  Molti convertitori USB-&gt;RS-232 sono difettosi e non implementano correttamente lo standard RS-232, per cui non funzionano con il registratore.  Contattare l'assistenza per acquistare un convertitore approvato.</translation>
+        <translation>Il convertitore USB-&gt;RS-232 in uso non è compatibile con il registratore.  Molti convertitori USB-&gt;RS-232 sono difettosi e non implementano correttamente lo standard RS-232, per cui non funzionano con il registratore.  Contattare l&apos;assistenza per acquistare un convertitore approvato.</translation>
     </message>
     <message id="You are using a Laptop with a RS-232 port that does not meet the RS-232 standard correctly.   A common problem can be laptops which output a port voltage of 3.3V, which is non-standard and too low for the Logger to function.  Please contact Support for advice.">
         <source></source>
-        <translation>Si sta usando un portatile con una porta RS-232 non conforme allo standard RS-232.   Un problema comune sono i portatili che forniscono sulla porta una tensione di 3,3 V, non standard e troppo bassa per il funzionamento del registratore.  Contattare l'assistenza per un consiglio.</translation>
+        <translation>Si sta usando un portatile con una porta RS-232 non conforme allo standard RS-232.   Un problema comune sono i portatili che forniscono sulla porta una tensione di 3,3 V, non standard e troppo bassa per il funzionamento del registratore.  Contattare l&apos;assistenza per un consiglio.</translation>
     </message>
     <message id="You are using a Laptop with an USB port that does not meet the USB standard correctly.   A common problem can be laptops which output an USB port voltage of 3.3V, which is non-standard and too low for USB Loggers or the USB-&gt;RS-232 converter to function properly with the Logger.  &#10;&#10;Please obtain and use an externally Powered USB Hub, which may resolve your problem.">
         <source></source>
@@ -5166,6 +5166,20 @@ Usare un hub USB con alimentazione esterna, che può risolvere il problema.</tra
     <message id="Display Statistics">
         <source></source>
         <translation>Mostra statistiche</translation>
+    </message>
+    <message id="If using a USB-&gt;RS-232 converter, it is not compatible with the Logger.  Many USB-&gt;RS-232 Adaptors are faulty and do not correctly implement the RS-232 standard and as such will not work with the Logger.  Please contact Support for advice.">
+        <source></source>
+        <translation>Il convertitore USB-&gt;RS-232 in uso non è compatibile con il registratore.  Molti convertitori USB-&gt;RS-232 sono difettosi e non implementano correttamente lo standard RS-232, per cui non funzionano con il registratore.  Contattare l'assistenza per un consiglio.</translation>
+    </message>
+    <message id="You are using a Laptop with an RS-232 port that does not meet the RS-232 standard correctly.   A common problem can be laptops which output a port voltage of 3.3V, which is non-standard and too low for the Logger to function.  Please contact Support for advice.">
+        <source></source>
+        <translation>Si sta usando un portatile con una porta RS-232 non conforme allo standard RS-232.   Un problema comune sono i portatili che forniscono sulla porta una tensione di 3,3 V, non standard e troppo bassa per il funzionamento del registratore.  Contattare l'assistenza per un consiglio.</translation>
+    </message>
+    <message id="You are using a Laptop with an USB port that does not meet the USB standard correctly.   A common problem can be laptops which output an USB port voltage of 3.3V, which is non-standard and too low for an USB Logger or the USB-&gt;RS-232 converter to function properly with the Logger.&#10;&#10;Please obtain and use an externally Powered USB Hub, which may resolve your problem.">
+        <source></source>
+        <translation>Si sta usando un portatile con una porta USB non conforme allo standard USB.   Un problema comune sono i portatili che forniscono sulla porta USB una tensione di 3,3 V, non standard e troppo bassa perché i registratori USB o il convertitore USB-&gt;RS-232 funzionino correttamente con il registratore.
+
+Usare un hub USB con alimentazione esterna, che può risolvere il problema.</translation>
     </message>
 </context>
 </TS>

@@ -5167,5 +5167,19 @@ Użyj koncentratora USB z zewnętrznym zasilaniem, co może rozwiązać problem.
         <source></source>
         <translation>Wyświetl statystyki</translation>
     </message>
+    <message id="If using a USB-&gt;RS-232 converter, it is not compatible with the Logger.  Many USB-&gt;RS-232 Adaptors are faulty and do not correctly implement the RS-232 standard and as such will not work with the Logger.  Please contact Support for advice.">
+        <source></source>
+        <translation>Używany konwerter USB-&gt;RS-232 nie jest zgodny z rejestratorem.  Wiele konwerterów USB-&gt;RS-232 jest wadliwych i nie realizuje poprawnie standardu RS-232, dlatego nie działają z rejestratorem.  Skontaktuj się z pomocą techniczną.</translation>
+    </message>
+    <message id="You are using a Laptop with an RS-232 port that does not meet the RS-232 standard correctly.   A common problem can be laptops which output a port voltage of 3.3V, which is non-standard and too low for the Logger to function.  Please contact Support for advice.">
+        <source></source>
+        <translation>Używasz laptopa z portem RS-232, który nie spełnia poprawnie standardu RS-232.   Częstym problemem są laptopy podające na porcie napięcie 3,3 V, niezgodne ze standardem i zbyt niskie do pracy rejestratora.  Skontaktuj się z pomocą techniczną.</translation>
+    </message>
+    <message id="You are using a Laptop with an USB port that does not meet the USB standard correctly.   A common problem can be laptops which output an USB port voltage of 3.3V, which is non-standard and too low for an USB Logger or the USB-&gt;RS-232 converter to function properly with the Logger.&#10;&#10;Please obtain and use an externally Powered USB Hub, which may resolve your problem.">
+        <source></source>
+        <translation>Używasz laptopa z portem USB, który nie spełnia poprawnie standardu USB.   Częstym problemem są laptopy podające na porcie USB napięcie 3,3 V, niezgodne ze standardem i zbyt niskie, aby rejestratory USB lub konwerter USB-&gt;RS-232 działały poprawnie z rejestratorem.
+
+Użyj koncentratora USB z zewnętrznym zasilaniem, co może rozwiązać problem.</translation>
+    </message>
 </context>
 </TS>

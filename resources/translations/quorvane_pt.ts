@@ -5167,5 +5167,19 @@ Utilize um hub USB com alimentação externa, o que pode resolver o problema.</t
         <source></source>
         <translation>Mostrar estatísticas</translation>
     </message>
+    <message id="If using a USB-&gt;RS-232 converter, it is not compatible with the Logger.  Many USB-&gt;RS-232 Adaptors are faulty and do not correctly implement the RS-232 standard and as such will not work with the Logger.  Please contact Support for advice.">
+        <source></source>
+        <translation>O conversor USB-&gt;RS-232 não é compatível com o registador.  Muitos conversores USB-&gt;RS-232 têm defeito e não cumprem corretamente a norma RS-232, pelo que não funcionam com o registador.  Contacte o suporte para obter aconselhamento.</translation>
+    </message>
+    <message id="You are using a Laptop with an RS-232 port that does not meet the RS-232 standard correctly.   A common problem can be laptops which output a port voltage of 3.3V, which is non-standard and too low for the Logger to function.  Please contact Support for advice.">
+        <source></source>
+        <translation>Está a utilizar um portátil com uma porta RS-232 que não cumpre corretamente a norma RS-232.   Um problema comum são portáteis que fornecem na porta uma tensão de 3,3 V, fora da norma e demasiado baixa para o registador funcionar.  Contacte o suporte para obter aconselhamento.</translation>
+    </message>
+    <message id="You are using a Laptop with an USB port that does not meet the USB standard correctly.   A common problem can be laptops which output an USB port voltage of 3.3V, which is non-standard and too low for an USB Logger or the USB-&gt;RS-232 converter to function properly with the Logger.&#10;&#10;Please obtain and use an externally Powered USB Hub, which may resolve your problem.">
+        <source></source>
+        <translation>Está a utilizar um portátil com uma porta USB que não cumpre corretamente a norma USB.   Um problema comum são portáteis que fornecem na porta USB uma tensão de 3,3 V, fora da norma e demasiado baixa para os registadores USB ou o conversor USB-&gt;RS-232 funcionarem corretamente com o registador.
+
+Utilize um hub USB com alimentação externa, o que pode resolver o problema.</translation>
+    </message>
 </context>
 </TS>

@@ -5167,5 +5167,19 @@ Koristite USB razdelnik sa spoljnim napajanjem, što može rešiti problem.</tra
         <source></source>
         <translation>Prikaži statistiku</translation>
     </message>
+    <message id="If using a USB-&gt;RS-232 converter, it is not compatible with the Logger.  Many USB-&gt;RS-232 Adaptors are faulty and do not correctly implement the RS-232 standard and as such will not work with the Logger.  Please contact Support for advice.">
+        <source></source>
+        <translation>Korišćeni USB-&gt;RS-232 konvertor nije kompatibilan sa logerom.  Mnogi USB-&gt;RS-232 konvertori su neispravni i ne primenjuju ispravno RS-232 standard, pa ne rade sa logerom.  Obratite se podršci za savet.</translation>
+    </message>
+    <message id="You are using a Laptop with an RS-232 port that does not meet the RS-232 standard correctly.   A common problem can be laptops which output a port voltage of 3.3V, which is non-standard and too low for the Logger to function.  Please contact Support for advice.">
+        <source></source>
+        <translation>Koristite laptop sa RS-232 portom koji ne ispunjava ispravno RS-232 standard.   Čest problem su laptopovi koji na portu daju napon od 3,3 V, što nije standardno i prenisko je za rad logera.  Obratite se podršci za savet.</translation>
+    </message>
+    <message id="You are using a Laptop with an USB port that does not meet the USB standard correctly.   A common problem can be laptops which output an USB port voltage of 3.3V, which is non-standard and too low for an USB Logger or the USB-&gt;RS-232 converter to function properly with the Logger.&#10;&#10;Please obtain and use an externally Powered USB Hub, which may resolve your problem.">
+        <source></source>
+        <translation>Koristite laptop sa USB portom koji ne ispunjava ispravno USB standard.   Čest problem su laptopovi koji na USB portu daju napon od 3,3 V, što nije standardno i prenisko je da bi USB logeri ili USB-&gt;RS-232 konvertor ispravno radili sa logerom.
+
+Koristite USB razdelnik sa spoljnim napajanjem, što može rešiti problem.</translation>
+    </message>
 </context>
 </TS>

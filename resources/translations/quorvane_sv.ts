@@ -5167,5 +5167,19 @@ Använd en USB-hubb med egen strömförsörjning, vilket kan lösa problemet.</t
         <source></source>
         <translation>Visa statistik</translation>
     </message>
+    <message id="If using a USB-&gt;RS-232 converter, it is not compatible with the Logger.  Many USB-&gt;RS-232 Adaptors are faulty and do not correctly implement the RS-232 standard and as such will not work with the Logger.  Please contact Support for advice.">
+        <source></source>
+        <translation>Din USB-&gt;RS-232-omvandlare är inte kompatibel med loggern.  Många USB-&gt;RS-232-omvandlare är felaktiga och följer inte RS-232-standarden korrekt, och fungerar därför inte med loggern.  Kontakta supporten för råd.</translation>
+    </message>
+    <message id="You are using a Laptop with an RS-232 port that does not meet the RS-232 standard correctly.   A common problem can be laptops which output a port voltage of 3.3V, which is non-standard and too low for the Logger to function.  Please contact Support for advice.">
+        <source></source>
+        <translation>Du använder en bärbar dator med en RS-232-port som inte uppfyller RS-232-standarden korrekt.   Ett vanligt problem är bärbara datorer som ger en portspänning på 3,3 V, vilket inte är standard och för lågt för att loggern ska fungera.  Kontakta supporten för råd.</translation>
+    </message>
+    <message id="You are using a Laptop with an USB port that does not meet the USB standard correctly.   A common problem can be laptops which output an USB port voltage of 3.3V, which is non-standard and too low for an USB Logger or the USB-&gt;RS-232 converter to function properly with the Logger.&#10;&#10;Please obtain and use an externally Powered USB Hub, which may resolve your problem.">
+        <source></source>
+        <translation>Du använder en bärbar dator med en USB-port som inte uppfyller USB-standarden korrekt.   Ett vanligt problem är bärbara datorer som ger en USB-portspänning på 3,3 V, vilket inte är standard och för lågt för att USB-loggrar eller USB-&gt;RS-232-omvandlaren ska fungera korrekt med loggern.
+
+Använd en USB-hubb med egen strömförsörjning, vilket kan lösa problemet.</translation>
+    </message>
 </context>
 </TS>

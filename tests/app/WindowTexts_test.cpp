@@ -12,6 +12,7 @@
 #include "database/ui/DatabasePrintDialog.h"
 #include "database/ui/DatabaseUserNameDialog.h"
 #include "database/ui/PrintDispatchDialog.h"
+#include "operations/ui/ConnectionErrorDialog.h"
 #include "reports/ui/PaperSizeDialog.h"
 #include "reports/ui/PrintingMessage.h"
 #include "common/Translation.h"
@@ -309,6 +310,11 @@ TEST_F(WindowTextsTest, EveryWindowShowsItsFixedTextsInTheChosenLanguage)
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
+    // The window a failed connection shows, made when it is needed.
+    TfrmCommsError comms(window.get());
+    comms.show();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
     // Each kind of recording in its own window, with its tabs and dialogs.
     for (const QString& path : samples) {
         t.fileDialogs.answer(path);
@@ -334,7 +340,7 @@ TEST_F(WindowTextsTest, EveryWindowShowsItsFixedTextsInTheChosenLanguage)
     for (const char* name : {"DlgSystemSetup", "AboutBox", "frmTips", "frmAutomaticCOMPortDetection", "frmCalibrate",
                              "FormPrintSetup", "frmArchiveDB", "fmCreateDB", "frmRS232Debug", "FormSetup",
                              "frmWebUpdate", "frmEmailFile", "frmCalibrationItem", "TCustomQRPreview",
-                             "frmGraphGoToDateTime", "DlgComment"})
+                             "frmGraphGoToDateTime", "DlgComment", "frmCommsError"})
         EXPECT_TRUE(watcher->seen.contains(QLatin1String(name))) << name;
     const QStringList left = shown.untranslated(sources);
     EXPECT_TRUE(left.isEmpty()) << watcher->seen.join(QLatin1Char(' ')).toStdString() << "\n"
