@@ -8,6 +8,7 @@
 #include "viewer/ui/RecordingChild.h"
 
 #include "tests/support/LoopbackServers.h"
+#include "tests/app/QuietStart.h"
 #include "tests/support/TestContext.h"
 #include "tests/support/TestFiles.h"
 
@@ -321,11 +322,7 @@ protected:
     }
     void start(const QByteArray& email)
     {
-        const QString db = t.context.DocsDir + "qvane.db";
-        writeBytes(db, DBFile::encodeRecord(TDBRec::placeholder()));
-        writeBytes(t.context.UserDir + "qvane.ini",
-                   "[Language]\r\nLanguageCode=2\r\n[Paper]\r\nSize=0\r\n[Lock]\r\nUsername=Pat Jones\r\nCompany=Acme\r\n[Comms]\r\nPort=3\r\n"
-                   "[General]\r\nShowTips=0\r\n[Database]\r\nDBLocation=" + db.toUtf8() + "\r\n[Email]\r\n" + email);
+        WriteQuietStart(t.context.UserDir, t.context.DocsDir, 2, "[Email]\r\n" + email);
         window = std::make_unique<TfrmQVMain>();
         window->show();
     }

@@ -1,8 +1,7 @@
 #include "app/MainWindow.h"
 #include "common/Translation.h"
-#include "database/DatabaseRecord.h"
-#include "database/FileLock.h"
 
+#include "tests/app/QuietStart.h"
 #include "tests/support/TestContext.h"
 
 #include <QDialog>
@@ -46,16 +45,7 @@ class LanguageTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QFile ini(t.context.UserDir + "qvane.ini");
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        const QString db = t.context.DocsDir + "qvane.db";
-        QFile::remove(LockFileName(db));
-        QFile dbFile(db);
-        ASSERT_TRUE(dbFile.open(QIODevice::WriteOnly));
-        dbFile.write(DBFile::encodeRecord(TDBRec::placeholder()));
-        ini.write("[Language]\r\nLanguageCode=2\r\n[Paper]\r\nSize=0\r\n[Lock]\r\nUsername=Pat Jones\r\n"
-                  "Company=Acme\r\n[Comms]\r\nPort=3\r\n[General]\r\nShowTips=0\r\n[Database]\r\nDBLocation=" +
-                  db.toUtf8() + "\r\n");
+        WriteQuietStart(t.context.UserDir, t.context.DocsDir, 2);
         TfrmQVMain::ModalRunner = [this](QDialog& d) {
             if (auto* list = d.findChild<QListWidget*>("lstLanguages")) {
                 list->setCurrentRow(languageRow);

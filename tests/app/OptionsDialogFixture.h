@@ -5,14 +5,13 @@
 
 #include "app/MainWindow.h"
 #include "app/OptionsDialog.h"
-#include "database/DatabaseRecord.h"
-#include "database/FileLock.h"
 #include "database/ui/DatabaseWizard.h"
 #include "platform/ini/ProfileFile.h"
 #include "platform/serial/ComPort.h"
 
 #include "tests/support/PseudoTerminal.h"
 #include "tests/support/SimulatedLine.h"
+#include "tests/app/QuietStart.h"
 #include "tests/support/TestContext.h"
 #include "tests/support/TestFiles.h"
 
@@ -39,11 +38,7 @@ class OptionsDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        db = t.context.DocsDir + "qvane.db";
-        writeBytes(db, DBFile::encodeRecord(TDBRec::placeholder()));
-        writeBytes(ini(), "[Language]\r\nLanguageCode=2\r\n[Paper]\r\nSize=0\r\n[Lock]\r\nUsername=Pat Jones\r\n"
-                          "Company=Acme\r\n[Comms]\r\nPort=3\r\n[General]\r\nShowTips=0\r\n[Database]\r\nDBLocation="
-                          + db.toUtf8() + "\r\n");
+        db = WriteQuietStart(t.context.UserDir, t.context.DocsDir);
         TfrmQVMain::ModalRunner = [this](QDialog& d) { return answer(d); };
     }
     void TearDown() override

@@ -17,6 +17,7 @@
 #include "viewer/ui/InterruptionLoggerWindow.h"
 #include "viewer/ui/RecordingWindow.h"
 
+#include "tests/app/QuietStart.h"
 #include "tests/support/TestContext.h"
 #include "tests/viewer/ViewerFixtures.h"
 
@@ -66,17 +67,7 @@ class ReportsCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const QString db = t.context.DocsDir + "qvane.db";
-        QFile dbFile(db);
-        ASSERT_TRUE(dbFile.open(QIODevice::WriteOnly));
-        dbFile.write(DBFile::encodeRecord(TDBRec::placeholder()));
-        dbFile.close();
-        QFile ini(t.context.UserDir + "qvane.ini");
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("[Language]\r\nLanguageCode=2\r\n[Paper]\r\nSize=0\r\n[Lock]\r\nUsername=Pat Jones\r\n"
-                  "Company=Acme\r\n[Comms]\r\nPort=3\r\n[General]\r\nShowTips=0\r\n[Database]\r\nDBLocation="
-                  + db.toUtf8() + "\r\n");
-        ini.close();
+        WriteQuietStart(t.context.UserDir, t.context.DocsDir);
         TfrmQVMain::ModalRunner = [](QDialog& d) { return d.result(); };
         window = std::make_unique<TfrmQVMain>();
         CreateStartupWindows(window.get());

@@ -17,10 +17,9 @@
 #include "reports/ui/PrintingMessage.h"
 #include "common/Translation.h"
 #include "common/TranslationTrial.h"
-#include "database/DatabaseRecord.h"
-#include "database/FileLock.h"
 #include "tools/samplegen/SampleRecordings.h"
 
+#include "tests/app/QuietStart.h"
 #include "tests/support/TestContext.h"
 
 #include <QAbstractButton>
@@ -235,17 +234,7 @@ protected:
     {
         sources = sourceTexts();
         SetLanguageTranslations(kGerman, std::make_shared<MarkingTranslator>(sources));
-        QFile ini(t.context.UserDir + "qvane.ini");
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        const QString db = t.context.DocsDir + "qvane.db";
-        QFile::remove(LockFileName(db));
-        QFile dbFile(db);
-        ASSERT_TRUE(dbFile.open(QIODevice::WriteOnly));
-        dbFile.write(DBFile::encodeRecord(TDBRec::placeholder()));
-        ini.write("[Language]\r\nLanguageCode=3\r\n[Paper]\r\nSize=0\r\n[Lock]\r\nUsername=Pat Jones\r\n"
-                  "Company=Acme\r\n[Comms]\r\nPort=3\r\n[General]\r\nShowTips=0\r\n[Database]\r\nDBLocation=" +
-                  db.toUtf8() + "\r\n");
-        ini.close();
+        WriteQuietStart(t.context.UserDir, t.context.DocsDir, 3);
         folder = t.context.DocsDir + "Varilog Data Files/";
         ASSERT_TRUE(QDir().mkpath(folder));
         samples = SampleRecordings::writeAll(folder);
