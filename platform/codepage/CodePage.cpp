@@ -53,6 +53,18 @@ const Table& table(int codePage)
     return codePage == CentralEuropean ? central : western;
 }
 
+// The byte that stands for `c` in the code page, or -1 when it has none.
+int byteFor(const Table& t, char16_t c)
+{
+    if (c < 0x80)
+        return c;
+    for (int k = 0; k < 128; ++k) {
+        if (t.upper[k] == c)
+            return 0x80 + k;
+    }
+    return -1;
+}
+
 } // namespace
 
 QString toUnicode(const QByteArray& bytes, int codePage)
@@ -68,27 +80,33 @@ QString toUnicode(const QByteArray& bytes, int codePage)
     return out;
 }
 
+
 QByteArray fromUnicode(const QString& text, int codePage)
 {
     const Table& t = table(codePage);
     QByteArray out;
     out.resize(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        char b = '?';
-        if (c < 0x80) {
-            b = static_cast<char>(c);
-        } else {
-            for (int k = 0; k < 128; ++k) {
-                if (t.upper[k] == c) {
-                    b = static_cast<char>(0x80 + k);
-                    break;
-                }
-            }
-        }
-        out[i] = b;
+        const int b = byteFor(t, text[i].unicode());
+        out[i] = b < 0 ? '?' : static_cast<char>(b);
     }
     return out;
+}
+
+QString unstorableCharacters(const QString& text, int codePage)
+{
+    const Table& t = table(codePage);
+    QString found;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QString character(text[i]);
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            character += text[++i];
+        else if (byteFor(t, text[i].unicode()) >= 0)
+            continue;
+        if (!found.contains(character))
+            found += character;
+    }
+    return found;
 }
 
 } // namespace CodePage

@@ -14,4 +14,9 @@ constexpr int CentralEuropean = 1250;
 QByteArray fromUnicode(const QString& text, int codePage = Western);
 QString toUnicode(const QByteArray& bytes, int codePage = Western);
 
+// The characters of `text` that the code page cannot hold (each once, in the order they first
+// appear; a character outside the Basic Multilingual Plane counts as one), so that a caller can
+// name them before fromUnicode turns them into '?'. Empty when the whole text can be stored.
+QString unstorableCharacters(const QString& text, int codePage = Western);
+
 } // namespace CodePage

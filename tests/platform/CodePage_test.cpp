@@ -36,6 +36,30 @@ TEST(CodePage, EveryByteReadsBackAsItWas)
     EXPECT_EQ(CodePage::fromUnicode(QString(QChar(0xFFFD)), 1252), "?");
 }
 
+TEST(CodePage, NamesTheCharactersItCannotStore)
+{
+    struct Case {
+        int cp;
+        const char* text;
+        const char* unstorable;
+    } cases[] = {
+        {1252, "Zoë Œ€ Łódź", "Łź"},
+        {1250, "Zoë Œ€ Łódź", "Œ"},
+        {1252, "plain ASCII ? and ÿ", ""},
+        {1252, "日本日本", "日本"},
+        {1252, "a😀b😀", "😀"},
+        {1250, "", ""},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        const QString unstorable = CodePage::unstorableCharacters(text, c.cp);
+        EXPECT_EQ(unstorable, QString::fromUtf8(c.unstorable)) << c.text << " in " << c.cp;
+        // What it names is exactly what fromUnicode would turn into '?'.
+        if (unstorable.isEmpty())
+            EXPECT_EQ(CodePage::toUnicode(CodePage::fromUnicode(text, c.cp), c.cp), text) << c.text;
+    }
+}
+
 TEST(Rounding, HalvesGoToEven)
 {
     const std::pair<double, int> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {2.4999, 2}, {49.5, 50}};
