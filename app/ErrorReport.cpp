@@ -147,16 +147,29 @@ QStringList FileBlock(const QString& path)
     return block;
 }
 
+namespace {
+
+// A variable whose name says it holds a secret: PASS, PWD, TOKEN, SECRET, KEY, AUTH, COOKIE or
+// CREDENTIAL anywhere in it, or PAT as a whole part between underscores (GH_PAT, but not PATH).
+bool namesASecret(const QString& name)
+{
+    const QString upper = name.toUpper();
+    for (const char* secret : {"PASS", "PWD", "TOKEN", "SECRET", "KEY", "AUTH", "COOKIE", "CREDENTIAL"}) {
+        if (upper.contains(QLatin1String(secret)))
+            return true;
+    }
+    return upper.split(QLatin1Char('_')).contains(QStringLiteral("PAT"));
+}
+
+}  // namespace
+
 QString MaskedEnvironmentLine(const QString& line)
 {
     const int equals = line.indexOf(QLatin1Char('='));
-    const QString name = equals < 0 ? line : line.left(equals);
-    const QString upper = name.toUpper();
-    for (const char* secret : {"PASS", "TOKEN", "SECRET", "KEY"}) {
-        if (equals >= 0 && upper.contains(QLatin1String(secret)))
-            return name + QStringLiteral("=(hidden)");
-    }
-    static const QRegularExpression credentials(QStringLiteral("([A-Za-z][A-Za-z0-9+.-]*://)[^/@\\s:]+:[^/@\\s]*@"));
+    if (equals >= 0 && namesASecret(line.left(equals)))
+        return line.left(equals) + QStringLiteral("=(hidden)");
+    // The user-info part of an address: a user name alone may be a token too.
+    static const QRegularExpression credentials(QStringLiteral("([A-Za-z][A-Za-z0-9+.-]*://)[^/?#@\\s]+@"));
     QString masked = line;
     masked.replace(credentials, QStringLiteral("\\1(hidden)@"));
     return masked;

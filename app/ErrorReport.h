@@ -41,8 +41,9 @@ QString NotOnThisSystem();
 // or the line saying it is missing or could not be read; a blank line after each.
 QStringList FileBlock(const QString& path);
 
-// The environment line as the report shows it: values of variables whose names hold PASS, TOKEN,
-// SECRET or KEY, and the user:password part of any URL, become "(hidden)".
+// The environment line as the report shows it: the value of a variable whose name holds PASS, PWD,
+// TOKEN, SECRET, KEY, AUTH, COOKIE or CREDENTIAL, or PAT as a whole "_"-separated part, and the
+// user-info part of any URL (a user name alone too), become "(hidden)".
 QString MaskedEnvironmentLine(const QString& line);
 
 struct ReportInput {

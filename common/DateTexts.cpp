@@ -8,6 +8,11 @@ constexpr qint64 MsPerDay = 86400000;
 const QDate DayZero(1899, 12, 30);
 }
 
+bool IsDayCountInRange(double dateTime)
+{
+    return std::isfinite(dateTime) && dateTime >= -693593.0 && dateTime < 2958466.0;
+}
+
 QDateTime DateTimeFromDays(double dateTime)
 {
     const qint64 ms = static_cast<qint64>(std::nearbyint(dateTime * MsPerDay));

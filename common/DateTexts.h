@@ -7,6 +7,9 @@
 // formats.
 
 QDateTime DateTimeFromDays(double dateTime);
+// A day count within the years 1 to 9999 (-693593 is 1 January 1, 2958465 is 31 December 9999,
+// with its time of day); false for anything outside and for infinities and NaN.
+bool IsDayCountInRange(double dateTime);
 double DaysFromDateTime(const QDateTime& dateTime);
 
 // The user's short date format, and the long time format without a time-zone name.

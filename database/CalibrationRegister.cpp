@@ -1,6 +1,7 @@
 #include "database/CalibrationRegister.h"
 
 #include "common/AppContext.h"
+#include "common/DateTexts.h"
 #include "common/Messages.h"
 #include "common/NumberFormat.h"
 #include "common/Translation.h"
@@ -43,15 +44,20 @@ bool toInt(const QString& text, int& value)
     return ok;
 }
 
-// A whole day number, or else a decimal number in the user's format.
+// A whole day number, or else a decimal number in the user's format; a day outside the years 1 to
+// 9999 is no date, so that it is never written back as another number.
 bool toDate(const QString& text, double& value)
 {
+    double date = 0;
     int whole = 0;
-    if (toInt(text, whole)) {
-        value = whole;
-        return true;
-    }
-    return TryStrToFloat(text.trimmed(), value);
+    if (toInt(text, whole))
+        date = whole;
+    else if (!TryStrToFloat(text.trimmed(), date))
+        return false;
+    if (!IsDayCountInRange(date))
+        return false;
+    value = date;
+    return true;
 }
 
 QString dayNumber(double date)

@@ -115,6 +115,19 @@ TEST_F(ReportTest, SecretsOfTheEnvironmentAreHidden)
         {"REPO=https://user:pw@git.example/x https://other:pw2@h.example", "REPO=https://(hidden)@git.example/x https://(hidden)@h.example"},
         {"MAIL=user@example.com", "MAIL=user@example.com"},
         {"LANG=C.UTF-8", "LANG=C.UTF-8"},
+        {"GH_PAT=ghp_abc", "GH_PAT=(hidden)"},
+        {"PAT_VALUE=1", "PAT_VALUE=(hidden)"},
+        {"NPM_AUTH=npm_x", "NPM_AUTH=(hidden)"},
+        {"SESSION_COOKIE=c=1", "SESSION_COOKIE=(hidden)"},
+        {"AWS_CREDENTIALS_FILE=/c", "AWS_CREDENTIALS_FILE=(hidden)"},
+        {"OLDPWD=/home/pat/secret-project", "OLDPWD=(hidden)"},
+        {"CLONE=https://ghp_x@github.example/o/r.git", "CLONE=https://(hidden)@github.example/o/r.git"},
+        {"SEARCH=https://host.example/find?who=a@b.example", "SEARCH=https://host.example/find?who=a@b.example"},
+        // Names that only look alike stay visible.
+        {"PATH=/usr/local/bin:/usr/bin", "PATH=/usr/local/bin:/usr/bin"},
+        {"XDG_SESSION_TYPE=x11", "XDG_SESSION_TYPE=x11"},
+        {"PATTERN_DIR=/p", "PATTERN_DIR=/p"},
+        {"SPATIAL=1", "SPATIAL=1"},
     };
     for (const auto& [line, shown] : cases)
         EXPECT_EQ(MaskedEnvironmentLine(line), shown) << line;

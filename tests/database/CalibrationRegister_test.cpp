@@ -4,6 +4,7 @@
 #include "tests/support/TestContext.h"
 #include "tests/support/TestFiles.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -117,6 +118,37 @@ TEST_F(CalibrationRegisterTest, DamagedItemKeepsTheItemsBeforeItAndTheFileIsSetA
     // Once set aside, later saves replace the register as usual.
     ASSERT_TRUE(reg.SaveItems());
     EXPECT_TRUE(ctx.messages.allAnswered());
+}
+
+TEST_F(CalibrationRegisterTest, ADateOutsideTheYearsOneTo9999IsADamagedItemNeverRewrittenAsAnotherNumber)
+{
+    const char* outside[] = {"1e300", "-1e300", "2958466", "-693594", "1e10", "inf", "-inf", "nan"};
+    for (const char* date : outside) {
+        SCOPED_TRACE(date);
+        for (const bool asLast : {true, false}) {
+            QFile::remove(TCalibrationRegister::SetAsideFileName());
+            writeBytes(file(), kHeading2 + block("00001") + (asLast ? block("00002", date) : block("00002", "45000", date)));
+            ctx.messages.expect(kLoadError);
+            TCalibrationRegister reg;
+            reg.Load();
+            ASSERT_EQ(reg.ItemList.size(), 1u);
+            EXPECT_TRUE(reg.loadFailed());
+            ctx.messages.expect(kSetAside);
+            ASSERT_TRUE(reg.SaveItems());
+            for (const QByteArray& line : savedLines())
+                EXPECT_FALSE(line.startsWith("-92233720368547758"));
+            EXPECT_TRUE(ctx.messages.allAnswered());
+        }
+    }
+    // The first and last days of the range are dates.
+    writeBytes(file(), kHeading2 + block("00001", "-693593", "2958465.75"));
+    TCalibrationRegister reg;
+    reg.Load();
+    ASSERT_EQ(reg.ItemList.size(), 1u);
+    EXPECT_DOUBLE_EQ(reg.ItemList[0]->NextCalibrationDate, 2958465.75);
+    ASSERT_TRUE(reg.SaveItems());
+    EXPECT_EQ(savedLines()[4], "-693593");
+    EXPECT_EQ(savedLines()[5], "2958465");
 }
 
 TEST_F(CalibrationRegisterTest, UnreadableRegistersGiveTheLoadErrorAndNoItems)
