@@ -11,7 +11,7 @@ PACKAGES=(
   libzip-dev zlib1g-dev libcurl4-openssl-dev libssl-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-aiosmtpd openssl unzip poppler-utils
-  desktop-file-utils libxml2-utils shared-mime-info
+  desktop-file-utils libxml2-utils shared-mime-info lintian man-db
   clang libclang-rt-14-dev
   fonts-dejavu-core
 )

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary root and checks what a desktop needs of it: the tree, the
-# menu entry and the file types are valid, the file types name the recordings, and the installed
-# program finds its own files (a new user is seeded from them) and hands a file to its running
-# instance. Usage: check-install.sh <build folder>
+# manual page opens with `man`, the menu entry and the file types are valid, the file types name
+# the recordings, and the installed program finds its own files (a new user is seeded from them)
+# and hands a file to its running instance. Usage: check-install.sh <build folder>
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
@@ -21,12 +21,21 @@ data=$usr/share/quorvane
 for f in bin/quorvane share/quorvane/CalibrationCorrection.dat \
          "share/quorvane/Initialisation Files/qvane.ini" "share/quorvane/Initialisation Files/docket.ini" \
          share/applications/quorvane.desktop share/icons/hicolor/scalable/apps/quorvane.svg \
-         share/mime/packages/quorvane.xml share/doc/quorvane/README.md; do
+         share/mime/packages/quorvane.xml share/doc/quorvane/README.md share/doc/quorvane/copyright \
+         share/doc/quorvane/changelog.gz share/man/man1/quorvane.1.gz; do
   [ -e "$usr/$f" ] || fail "not installed: $f"
 done
 [ -d "$data/help" ] || fail "no help folder"
 sample=$(find "$data/Initialisation Files" -name '*.vld' | head -n 1)
 [ -n "$sample" ] || fail "no sample recording installed"
+
+# The manual page: `man` finds it under the installed prefix and renders it without complaint.
+page=$(MANPATH=$usr/share/man man -w quorvane) || fail "man does not find the manual page"
+[ "$page" = "$usr/share/man/man1/quorvane.1.gz" ] || fail "man finds $page instead of the installed page"
+complaints=$(MANPATH=$usr/share/man MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings quorvane 2>&1 >"$work/manual.txt") \
+  || fail "man cannot render the manual page"
+[ -z "$complaints" ] || fail "the manual page has faults: $complaints"
+grep -q IGNORE "$work/manual.txt" || fail "the rendered manual page lacks its options"
 
 desktop-file-validate "$usr/share/applications/quorvane.desktop" || fail "desktop entry invalid"
 xmllint --noout "$usr/share/mime/packages/quorvane.xml" || fail "MIME types not well formed"
