@@ -144,6 +144,7 @@ void TfrmQVMain::FormCreate()
     AppContext::current().Mode9600 = false;
     FirstConnectionDone = false;
     LoadSettings();
+    clearInterruptedSaves();
     ShowTaskPane();
     if (Settings.LanguageCode != 0) {
         if (!SetDictionaryLanguage(Settings.LanguageCode)) {

@@ -201,6 +201,9 @@ public:
     void openDatabaseWindowOnHistory() override;
     void ExportDatabase();
     void sbtnToolDatabaseClick();
+    // Removes what saves cut short (the program killed, the power gone) left in the folders of the
+    // shared files, restoring a file from its backup where its rewrite was interrupted.
+    void clearInterruptedSaves();
     // Tells the database window that it became, or stopped being, the active document.
     void databaseWindowActivated(QMdiSubWindow* window);
     bool m_databaseWasActive = false;

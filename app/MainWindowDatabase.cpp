@@ -8,6 +8,7 @@
 #include "database/ui/DatabaseWindow.h"
 #include "database/ui/DatabaseWizard.h"
 #include "database/ui/DocketSetupDialog.h"
+#include "platform/files/SharedFile.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -57,6 +58,17 @@ void TfrmQVMain::sbtnToolDatabaseClick()
         }
     } catch (...) {
     }
+}
+
+void TfrmQVMain::clearInterruptedSaves()
+{
+    const AppContext& ctx = AppContext::current();
+    QStringList folders{ctx.UserDir, ctx.DocsDir, ctx.DocsDir + QStringLiteral("Varilog Data Files/")};
+    if (!ctx.DBLocation.isEmpty())
+        folders << QFileInfo(ctx.DBLocation).absolutePath() + QLatin1Char('/');
+    folders.removeDuplicates();
+    for (const QString& folder : folders)
+        SharedFile::clearLeftovers(folder);
 }
 
 void TfrmQVMain::openDatabaseWindowOnHistory()

@@ -7,10 +7,10 @@
 #include "common/Translation.h"
 #include "common/Utility.h"
 #include "platform/codepage/CodePage.h"
+#include "platform/files/SharedFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cmath>
 
 namespace {
@@ -249,8 +249,8 @@ bool TCalibrationRegister::SaveItems()
     QByteArray bytes;
     for (const QString& line : RegisterLines(ItemList))
         bytes += CodePage::fromUnicode(line) + "\r\n";
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    QString error;
+    if (!SharedFile::write(path, bytes, error)) {
         ShowMessageDlg(saveErrorText());
         return false;
     }

@@ -3,11 +3,11 @@
 #include "common/Translation.h"
 #include "common/Utility.h"
 #include "platform/codepage/CodePage.h"
+#include "platform/files/SharedFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <array>
 #include <cerrno>
@@ -193,13 +193,7 @@ bool writeFile(const QString& fileName, const QList<TDBRec>& records, QString& e
     bytes.reserve(records.size() * RecordSize);
     for (const TDBRec& rec : records)
         bytes += encodeRecord(rec);
-    QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-        error = f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    return true;
+    return SharedFile::write(fileName, bytes, error);
 }
 
 } // namespace DBFile

@@ -4,18 +4,12 @@
 #include "common/Messages.h"
 #include "common/Translation.h"
 #include "platform/codepage/CodePage.h"
+#include "platform/files/SharedFile.h"
 #include "platform/ini/ProfileFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QTemporaryFile>
-
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <cstring>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -94,43 +88,6 @@ QByteArray lockFileBytes(const QString& username, int lockID)
     return CodePage::fromUnicode(text, CodePage::Western);
 }
 
-enum class CreateOutcome { Created, Exists, Failed };
-
-// Writes `bytes` as a new file only when no file of that name exists, so two programs that try
-// at the same moment can never both succeed. The whole content appears at once: it is written
-// to a temporary file first and then linked under the lock's name, which fails when the name is
-// taken. Where the file system has no hard links, an exclusive create stands in.
-CreateOutcome createExclusive(const QString& path, const QByteArray& bytes, QString& error)
-{
-#ifdef Q_OS_UNIX
-    QTemporaryFile temp(path + QStringLiteral(".XXXXXX"));
-    if (!temp.open() || temp.write(bytes) != bytes.size() || !temp.flush()) {
-        error = temp.errorString();
-        return QFile::exists(path) ? CreateOutcome::Exists : CreateOutcome::Failed;
-    }
-    const QByteArray from = QFile::encodeName(temp.fileName());
-    const QByteArray to = QFile::encodeName(path);
-    if (::link(from.constData(), to.constData()) == 0)
-        return CreateOutcome::Created;
-    if (errno == EEXIST)
-        return CreateOutcome::Exists;
-    if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP && errno != EXDEV && errno != ENOSYS) {
-        error = QString::fromLocal8Bit(std::strerror(errno));
-        return CreateOutcome::Failed;
-    }
-#endif
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return QFile::exists(path) ? CreateOutcome::Exists : (error = f.errorString(), CreateOutcome::Failed);
-    if (f.write(bytes) != bytes.size() || !f.flush()) {
-        error = f.errorString();
-        f.close();
-        f.remove();
-        return CreateOutcome::Failed;
-    }
-    return CreateOutcome::Created;
-}
-
 } // namespace
 
 QString LockFileName(const QString& databasePath)
@@ -157,13 +114,13 @@ bool CreateLockFile(const QString& lockFile, const QString& username, int lockID
         return false;
     }
     QString error;
-    switch (createExclusive(lockFile, lockFileBytes(username, lockID), error)) {
-    case CreateOutcome::Exists:
+    switch (SharedFile::createExclusive(lockFile, lockFileBytes(username, lockID), error)) {
+    case SharedFile::CreateOutcome::Exists:
         return false;
-    case CreateOutcome::Failed:
+    case SharedFile::CreateOutcome::Failed:
         showLockError(error);
         return false;
-    case CreateOutcome::Created:
+    case SharedFile::CreateOutcome::Created:
         break;
     }
     const LockContents c = readLockFile(lockFile);

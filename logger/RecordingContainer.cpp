@@ -4,11 +4,11 @@
 #include "common/Translation.h"
 #include "logger/RecordingPassword.h"
 #include "platform/codepage/CodePage.h"
+#include "platform/files/SharedFile.h"
 #include "platform/zip/ZipContainer.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace RecordingContainer {
 namespace {
@@ -17,13 +17,7 @@ const QString kEntryName = QStringLiteral("data.vld");
 
 bool writeWhole(const QString& path, const QByteArray& bytes, QString& error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    return SharedFile::write(path, bytes, error);
 }
 
 // The old file is kept as ".bak"; a failure here never stops the save.

@@ -9,11 +9,11 @@
 #include "logger/Scaling.h"
 #include "logger/Varilogger.h"
 #include "platform/codepage/CodePage.h"
+#include "platform/files/SharedFile.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <charconv>
@@ -373,11 +373,8 @@ QByteArray buildEventReport(const TVarilog& r)
 
 bool writePlain(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    file.cancelWriting();
-    return false;
+    QString error;
+    return SharedFile::write(path, bytes, error);
 }
 
 // --- Reading ----------------------------------------------------------------------------------

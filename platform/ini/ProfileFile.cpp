@@ -1,9 +1,9 @@
 #include "platform/ini/ProfileFile.h"
 
 #include "platform/codepage/CodePage.h"
+#include "platform/files/SharedFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -77,16 +77,8 @@ QByteArray ProfileFile::toBytes() const
 bool ProfileFile::save()
 {
     m_error.clear();
-    QSaveFile f(m_path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        m_error = f.errorString();
+    if (!SharedFile::write(m_path, toBytes(), m_error))
         return false;
-    }
-    f.write(toBytes());
-    if (!f.commit()) {
-        m_error = f.errorString();
-        return false;
-    }
     m_modified = false;
     return true;
 }

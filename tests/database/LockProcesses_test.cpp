@@ -5,6 +5,7 @@
 #include "tests/support/TestContext.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 
@@ -13,16 +14,27 @@
 #include <algorithm>
 #include <chrono>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // The lock helper program, driven one command and one answer at a time.
 class LockProcess {
 public:
-    LockProcess(const QString& userDir, const QString& lockFile, const QString& username)
+    // `asColleague`: run as another Unix user (nobody, in no group of ours), as a colleague's
+    // program on a shared folder runs; only root can start it so.
+    LockProcess(const QString& userDir, const QString& lockFile, const QString& username, bool asColleague = false)
     {
         QDir().mkpath(userDir);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QStringLiteral(LOCK_HELPER), {userDir, lockFile, username});
+        if (asColleague) {
+            ::chmod(QFile::encodeName(userDir).constData(), 0777);
+            m_process.start(QStringLiteral("setpriv"), {"--reuid=65534", "--regid=65534", "--clear-groups",
+                                                        QStringLiteral(LOCK_HELPER), userDir, lockFile, username});
+        } else {
+            m_process.start(QStringLiteral(LOCK_HELPER), {userDir, lockFile, username});
+        }
         EXPECT_TRUE(m_process.waitForStarted(30000)) << m_process.errorString().toStdString();
     }
     ~LockProcess()
@@ -145,4 +157,31 @@ TEST(LockProcesses, AReadOnlyInstanceTakesTheLockAtTheNextRetryAfterItIsReleased
     EXPECT_EQ(other.ask("try"), number(lrInUse));
     EXPECT_EQ(other.ask("release"), number(rrNotOwner));
     EXPECT_TRUE(OwnsLock(lock));
+}
+
+// The lock file is made readable by every user of the folder: a colleague's program reads a live
+// lock as in use, never as corrupt (which would invite removing it), in both directions.
+TEST(LockProcesses, AColleagueReadsALiveLockAsInUseNeverAsCorrupt)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to run a program as another user";
+    TestContext t;
+    ::chmod(QFile::encodeName(t.root.path()).constData(), 0755);
+    QDir().mkpath(t.path("share"));
+    ::chmod(QFile::encodeName(t.path("share")).constData(), 0777);
+    const QString lock = t.path("share/qvane.lck");
+    LockProcess colleague(t.path("colleague"), lock, "Colleague", true);
+
+    ASSERT_EQ(TryLockDatabase(lock, "Pat Jones"), lrAcquired);
+    EXPECT_EQ(QFileInfo(lock).permissions() & QFileDevice::ReadOther, QFileDevice::ReadOther);
+    EXPECT_EQ(colleague.ask("try"), number(lrInUse));
+    EXPECT_EQ(colleague.ask("release"), number(rrNotOwner));
+    ASSERT_TRUE(OwnsLock(lock));
+    ASSERT_EQ(ReleaseLock(lock, false), rrReleased);
+
+    EXPECT_EQ(colleague.ask("try"), number(lrAcquired));
+    EXPECT_EQ(TryLockDatabase(lock, "Pat Jones"), lrInUse);
+    EXPECT_EQ(GetLockUsername(lock), "Colleague");
+    EXPECT_EQ(colleague.ask("release"), number(rrReleased));
+    EXPECT_TRUE(QDir(t.path("share")).entryList(QDir::Files).isEmpty());
 }
