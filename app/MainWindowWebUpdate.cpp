@@ -1,4 +1,5 @@
-// The main window's web update: its two commands and the weekly check at start-up.
+// The main window's web update: its two commands, and at start-up the weekly check and the removal
+// of temporary downloads left behind.
 #include "app/MainWindow.h"
 
 #include "app/UpdatePackage.h"
@@ -49,6 +50,8 @@ void TfrmQVMain::tmrDisplayWebUpdateTimer()
 
 void TfrmQVMain::CheckWeeklyWebUpdate()
 {
+    // A download that an ended program was still checking is of no use to anyone.
+    RemoveLeftoverUpdateDownloads(AppContext::current().UserDir);
     if (Settings.ShowDistributorInfo) {
         Settings.WeeklyCheck = false;
         return;

@@ -2,8 +2,11 @@
 
 #include "common/ProductInfo.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
 
 #include <openssl/evp.h>
 #include <zlib.h>
@@ -95,6 +98,58 @@ QString LocalUpdateFileName(const QString& remoteName)
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         return {};
     return name;
+}
+
+bool IsAcceptableUpdateFileName(const QString& name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9 ._+-]{0,126}[A-Za-z0-9_+-]$"));
+    if (!plain.match(name).hasMatch() || IsUpdateDownloadName(name))
+        return false;
+    const QString lower = name.toLower();
+    // The settings file and every copy of it (qvane.ini.bak, qvane.ini.bad...), the docket settings,
+    // the sample database and the calibration files.
+    for (const char* own : {"qvane.", "docket.", "sample.", "calibration"}) {
+        if (lower.startsWith(QLatin1String(own)))
+            return false;
+    }
+    for (const char* own : {".ini", ".db", ".dba", ".lck", ".vld", ".itd", ".dat", ".bak", ".bad", ".part"}) {
+        if (lower.endsWith(QLatin1String(own)))
+            return false;
+    }
+    return true;
+}
+
+QString UpdatePackagePath(const QString& remoteName)
+{
+    QString path = QStringLiteral("/update");
+    for (const QString& part : remoteName.split(QLatin1Char('/'))) {
+        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
+            return {};
+        path += QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(part));
+    }
+    return path;
+}
+
+QString UpdateDownloadTemplate()
+{
+    return QStringLiteral("update-download-XXXXXX.part");
+}
+
+bool IsUpdateDownloadName(const QString& fileName)
+{
+    static const QRegularExpression download(QStringLiteral("^update-download-[A-Za-z0-9]{6,}\\.part$"));
+    return download.match(fileName).hasMatch();
+}
+
+void RemoveLeftoverUpdateDownloads(const QString& userDir)
+{
+    if (userDir.isEmpty())
+        return;
+    const QDir dir(userDir);
+    for (const QString& name : dir.entryList({QStringLiteral("update-download-*.part")}, QDir::Files | QDir::Hidden)) {
+        if (IsUpdateDownloadName(name))
+            QFile::remove(dir.filePath(name));
+    }
 }
 
 std::uint32_t UpdateCrc32(std::uint32_t crc, const char* buffer, std::size_t count)

@@ -34,6 +34,22 @@ UpdateDecision DecideUpdate(const QString& latestVersion, const QString& latestB
 // The local name of a package: the part after the last "/" or "\"; empty when that is empty,
 // "." or "..", so that nothing is ever written outside the user's folder.
 QString LocalUpdateFileName(const QString& remoteName);
+// Whether a downloaded installer may take `name` in the user's folder: a plain file name (letters,
+// digits, blanks, ".", "_", "+", "-"; not hidden) that is none of the program's own files there:
+// not the settings file or a copy of it, not a database, register, lock file, recording or
+// backup, and not a temporary download.
+bool IsAcceptableUpdateFileName(const QString& name);
+// The path of a package on the update server: "/update/" and the description's name with each
+// "/"-separated part percent-encoded; empty when a part is empty, "." or "..", so that a request
+// never leaves the update folder.
+QString UpdatePackagePath(const QString& remoteName);
+
+// A download is written under a temporary name of this form in the user's folder (QTemporaryFile
+// template), and only a verified package is renamed to its final name.
+QString UpdateDownloadTemplate();
+bool IsUpdateDownloadName(const QString& fileName);
+// Deletes the temporary downloads that an ended program left in `userDir`; nothing else.
+void RemoveLeftoverUpdateDownloads(const QString& userDir);
 
 // The running CRC-32 (ISO 3309 / IEEE 802.3) after `count` more bytes; start with 0.
 std::uint32_t UpdateCrc32(std::uint32_t crc, const char* buffer, std::size_t count);
@@ -43,7 +59,8 @@ std::uint32_t FileCrc32(const QString& fileName);
 
 // True when `signature` is a valid Ed25519 signature of `data` under the base64 public key.
 bool VerifyPackageSignature(const QByteArray& data, const QByteArray& signature, const QString& publicKeyBase64);
-// The update public key built into the program (base64 of the 32-byte Ed25519 key).
+// The update public key built into the program (base64 of the 32-byte Ed25519 key). No setting
+// replaces it: whatever can write the settings must not be able to choose what installs.
 QString DefaultUpdatePublicKey();
 
 // The weekly check is due when more than seven days have passed since the last one.

@@ -20,12 +20,13 @@
 #include <QNetworkRequest>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStackedWidget>
 #include <QTextBrowser>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cstdio>
 #include <stdexcept>
 
 TfrmWebUpdate* frmWebUpdate = nullptr;
@@ -33,6 +34,7 @@ std::function<bool(const QString&)> TfrmWebUpdate::InstallPackage = [](const QSt
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 };
 std::function<void()> TfrmWebUpdate::Quit = [] { QCoreApplication::quit(); };
+QString TfrmWebUpdate::VerificationKey = DefaultUpdatePublicKey();
 
 namespace {
 
@@ -68,7 +70,7 @@ double now()
 } // namespace
 
 struct TfrmWebUpdate::Fetch {
-    enum Kind { Done, Cancelled, TimedOut, Closed, Protocol, Other } kind = Other;
+    enum Kind { Done, Cancelled, TimedOut, Closed, Protocol, Certificate, Other } kind = Other;
     int status = 0;
     QString reason;
     QString errorText;
@@ -168,12 +170,6 @@ QString TfrmWebUpdate::baseUrl() const
     return ini.readString(QStringLiteral("WebUpdate"), QStringLiteral("BaseURL"), QLatin1String(ProductInfo::MakerWeb));
 }
 
-QString TfrmWebUpdate::publicKey() const
-{
-    const ProfileFile ini(SettingsFileName(AppContext::current()));
-    return ini.readString(QStringLiteral("WebUpdate"), QStringLiteral("PublicKey"), DefaultUpdatePublicKey());
-}
-
 QUrl TfrmWebUpdate::DescriptionUrl(const QString& base)
 {
     const QUrl given(base.trimmed());
@@ -188,9 +184,12 @@ QUrl TfrmWebUpdate::DescriptionUrl(const QString& base)
 
 QUrl TfrmWebUpdate::PackageUrl(const QString& base, const QString& packageName)
 {
+    const QString path = UpdatePackagePath(packageName);
+    if (path.isEmpty())
+        return {};
     QUrl url = DescriptionUrl(base);
     url.setQuery(QString());
-    url.setPath(QStringLiteral("/update/") + packageName);
+    url.setPath(path, QUrl::StrictMode);
     return url;
 }
 
@@ -271,6 +270,8 @@ TfrmWebUpdate::Fetch TfrmWebUpdate::fetch(const QUrl& url, std::int64_t limit, b
                 tmrTransferRate->start();
         }
     });
+    bool certificate = false;
+    connect(reply, &QNetworkReply::sslErrors, &loop, [&] { certificate = true; });
     connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     idle.start();
     if (!reply->isFinished())
@@ -287,6 +288,8 @@ TfrmWebUpdate::Fetch TfrmWebUpdate::fetch(const QUrl& url, std::int64_t limit, b
         result.kind = Fetch::TimedOut;
     else if (result.status != 0 || tooLong)
         result.kind = Fetch::Done;
+    else if (certificate || error == QNetworkReply::SslHandshakeFailedError)
+        result.kind = Fetch::Certificate;
     else if (error == QNetworkReply::RemoteHostClosedError)
         result.kind = Fetch::Closed;
     else if (error >= QNetworkReply::ProtocolUnknownError && error <= QNetworkReply::ProtocolFailure)
@@ -321,6 +324,9 @@ int TfrmWebUpdate::GetUpdateInfo(const QUrl& url)
         break;
     case Fetch::Closed:
         break;
+    case Fetch::Certificate:
+        m_certificateFailed = true;
+        break;
     case Fetch::Protocol:
         MessageDlgEx(T("Error: %s").replace(QLatin1String("%s"), f.errorText), MsgIcon::Error, MsgButtons::OK, this);
         break;
@@ -335,9 +341,11 @@ int TfrmWebUpdate::GetUpdateInfo(const QUrl& url)
     return result;
 }
 
-void TfrmWebUpdate::failedCheckQuestion()
+void TfrmWebUpdate::failedCheckQuestion(bool certificate)
 {
-    if (MessageDlgEx(T("An Error occurred while checking for the Quorvane Web Update.") + QStringLiteral("\r\n\r\n")
+    const QString breaks = QStringLiteral("\r\n\r\n");
+    if (MessageDlgEx(T("An Error occurred while checking for the Quorvane Web Update.") + breaks
+                         + (certificate ? T("The server's certificate could not be verified.") + breaks : QString())
                          + T("Would you like to visit the Varilog website?"),
                      MsgIcon::Warning, MsgButtons::YesNo, this)
         == MsgResult::Yes) {
@@ -349,9 +357,21 @@ void TfrmWebUpdate::failedCheckQuestion()
 
 bool TfrmWebUpdate::CheckForUpdate()
 {
+    m_base = baseUrl();
+    m_certificateFailed = false;
+    const QUrl description = DescriptionUrl(m_base);
+    // The description decides what is downloaded and which text is shown: only a server that
+    // proves who it is may give it.
+    if (description.scheme() != QLatin1String("https")) {
+        MessageDlgEx(T("Web Update uses secure (https) addresses only. This address was not used: %s")
+                         .replace(QLatin1String("%s"), m_base.trimmed()),
+                     MsgIcon::Warning, MsgButtons::OK, this);
+        QDialog::reject();
+        return false;
+    }
     int got = 2;
     try {
-        got = GetUpdateInfo(DescriptionUrl(baseUrl()));
+        got = GetUpdateInfo(description);
     } catch (const std::exception&) {
         got = 2;
     }
@@ -359,9 +379,14 @@ bool TfrmWebUpdate::CheckForUpdate()
         QDialog::reject();
         return false;
     }
-    const UpdateDecision decision = got == 0 ? DecideUpdate(Info.LatestVersion, Info.LatestBuild) : UpdateDecision::Invalid;
+    UpdateDecision decision = got == 0 ? DecideUpdate(Info.LatestVersion, Info.LatestBuild) : UpdateDecision::Invalid;
+    // An offer whose package could not be fetched or kept under a safe name is no offer.
+    if (decision == UpdateDecision::Offered
+        && (PackageUrl(m_base, Info.UpdateFileName).isEmpty()
+            || !IsAcceptableUpdateFileName(LocalUpdateFileName(Info.UpdateFileName))))
+        decision = UpdateDecision::Invalid;
     if (decision == UpdateDecision::Invalid) {
-        failedCheckQuestion();
+        failedCheckQuestion(m_certificateFailed);
         QDialog::reject();
         return false;
     }
@@ -403,8 +428,14 @@ void TfrmWebUpdate::btnUpdateClick()
     DownloadStart = QDateTime::currentDateTime();
     m_package.clear();
     UpdateFileSize = Info.UpdateFileSize;
-    const QString base = baseUrl();
-    const Fetch f = fetch(PackageUrl(base, Info.UpdateFileName), std::max<std::int64_t>(Info.UpdateFileSize, 0), true);
+    const QString userDir = AppContext::current().UserDir;
+    const QString name = LocalUpdateFileName(Info.UpdateFileName);
+    const QUrl packageUrl = PackageUrl(m_base, Info.UpdateFileName);
+    if (userDir.isEmpty() || packageUrl.isEmpty() || !IsAcceptableUpdateFileName(name)) {
+        ShowMessageDlg(T("An Error occurred while saving the Update File to your computer."), this);
+        return;
+    }
+    const Fetch f = fetch(packageUrl, std::max<std::int64_t>(Info.UpdateFileSize, 0), true);
     tmrStatusUpdateTimer();
     stopStatusTimers();
     switch (f.kind) {
@@ -414,6 +445,9 @@ void TfrmWebUpdate::btnUpdateClick()
         break;
     case Fetch::Closed:
         failedCheckQuestion();
+        return;
+    case Fetch::Certificate:
+        failedCheckQuestion(true);
         return;
     case Fetch::Protocol:
         MessageDlgEx(T("Error: %s").replace(QLatin1String("%s"), f.errorText), MsgIcon::Error, MsgButtons::OK, this);
@@ -439,17 +473,17 @@ void TfrmWebUpdate::btnUpdateClick()
         return;
     }
     lblBytesRemaining->setText(T("Download Complete!"));
-    const QString name = LocalUpdateFileName(Info.UpdateFileName);
-    const QString path = name.isEmpty() ? QString() : QDir(AppContext::current().UserDir).filePath(name);
-    QSaveFile out(path);
-    if (path.isEmpty() || AppContext::current().UserDir.isEmpty() || !out.open(QIODevice::WriteOnly)
-        || out.write(f.body) != f.body.size() || !out.commit()) {
+    // The package is checked under a name of the program's own, which every way out below but the
+    // last deletes; only a verified package takes its final name, replacing an earlier one.
+    QTemporaryFile part(QDir(userDir).filePath(UpdateDownloadTemplate()));
+    if (!part.open() || part.write(f.body) != f.body.size() || !part.flush()) {
         ShowMessageDlg(T("An Error occurred while saving the Update File to your computer."), this);
         return;
     }
+    part.close();
     std::uint32_t crc = 0;
     try {
-        crc = FileCrc32(path);
+        crc = FileCrc32(part.fileName());
     } catch (const std::exception&) {
         crc = ~static_cast<std::uint32_t>(Info.UpdateCrc);
     }
@@ -458,15 +492,20 @@ void TfrmWebUpdate::btnUpdateClick()
         return;
     }
     // The CRC comes from the same server; only the signature of the maker's key proves the origin.
-    const Fetch signature = fetch(PackageUrl(base, Info.UpdateFileName + QStringLiteral(".sig")), 4096, false);
+    const Fetch signature = fetch(PackageUrl(m_base, Info.UpdateFileName + QStringLiteral(".sig")), 4096, false);
     if (signature.kind == Fetch::Cancelled)
         return;
     if (signature.kind != Fetch::Done || signature.status != 200
-        || !VerifyPackageSignature(f.body, signature.body, publicKey())) {
-        QFile::remove(path);
+        || !VerifyPackageSignature(f.body, signature.body, VerificationKey)) {
         ShowMessageDlg(T("The downloaded update could not be verified and has been deleted."), this);
         return;
     }
+    const QString path = QDir(userDir).filePath(name);
+    if (std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
+        ShowMessageDlg(T("An Error occurred while saving the Update File to your computer."), this);
+        return;
+    }
+    part.setAutoRemove(false);  // it is the installer now
     m_localFile = path;
     m_package = f.body;
     btnInstallUpdate->setEnabled(true);

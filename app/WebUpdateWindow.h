@@ -69,7 +69,8 @@ public:
     void lblHTMLUpdateLinkClick(const QUrl& link);
 
     // The addresses of the description and of a package: [WebUpdate] BaseURL's scheme and host
-    // with the fixed paths.
+    // with the fixed paths. A package name that would leave the update folder gives an empty
+    // address.
     static QUrl DescriptionUrl(const QString& baseUrl);
     static QUrl PackageUrl(const QString& baseUrl, const QString& packageName);
     // The path of the downloaded package (empty until one was saved).
@@ -79,6 +80,9 @@ public:
     static std::function<bool(const QString& path)> InstallPackage;
     // Ends the program once the package is handed over.
     static std::function<void()> Quit;
+    // The key a package's signature must verify under: the one built into the program (tests put
+    // a key of their own here).
+    static QString VerificationKey;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -87,15 +91,18 @@ protected:
 private:
     struct Fetch;
     Fetch fetch(const QUrl& url, std::int64_t limit, bool download);
-    void failedCheckQuestion();
+    // The question after a failed check; it names the certificate when that was what failed.
+    void failedCheckQuestion(bool certificate = false);
     QString baseUrl() const;
-    QString publicKey() const;
     void stopStatusTimers();
 
     TfrmQVMain* m_main;
     QNetworkAccessManager* m_network = nullptr;
     QNetworkReply* m_reply = nullptr;
     bool m_cancelled = false;
+    bool m_certificateFailed = false;
+    // The update server's address as the check used it; the download asks the same server.
+    QString m_base;
     QString m_localFile;
     QByteArray m_package;
 };

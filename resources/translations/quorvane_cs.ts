@@ -5181,5 +5181,9 @@ Použijte prosím rozbočovač USB s vlastním napájením, který může probl�
 
 Použijte prosím rozbočovač USB s vlastním napájením, který může problém vyřešit.</translation>
     </message>
+    <message id="Web Update uses secure (https) addresses only. This address was not used: %s">
+        <source></source>
+        <translation>Aktualizace z webu používá pouze zabezpečené adresy (https). Tato adresa nebyla použita: %s</translation>
+    </message>
 </context>
 </TS>

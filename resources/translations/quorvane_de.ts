@@ -5181,5 +5181,9 @@ Bitte verwenden Sie einen USB-Hub mit eigener Stromversorgung; das kann das Prob
 
 Bitte verwenden Sie einen USB-Hub mit eigener Stromversorgung; das kann das Problem beheben.</translation>
     </message>
+    <message id="Web Update uses secure (https) addresses only. This address was not used: %s">
+        <source></source>
+        <translation>Das Web-Update verwendet nur sichere Adressen (https). Diese Adresse wurde nicht verwendet: %s</translation>
+    </message>
 </context>
 </TS>

@@ -5181,5 +5181,9 @@ Use un concentrador USB con alimentación externa, que puede resolver el problem
 
 Use un concentrador USB con alimentación externa, que puede resolver el problema.</translation>
     </message>
+    <message id="Web Update uses secure (https) addresses only. This address was not used: %s">
+        <source></source>
+        <translation>La actualización web solo usa direcciones seguras (https). No se ha usado esta dirección: %s</translation>
+    </message>
 </context>
 </TS>

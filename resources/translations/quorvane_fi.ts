@@ -5181,5 +5181,9 @@ Käytä ulkoisella virtalähteellä varustettua USB-keskitintä, mikä voi korja
 
 Käytä ulkoisella virtalähteellä varustettua USB-keskitintä, mikä voi korjata ongelman.</translation>
     </message>
+    <message id="Web Update uses secure (https) addresses only. This address was not used: %s">
+        <source></source>
+        <translation>Päivitys verkosta käyttää vain suojattuja osoitteita (https). Tätä osoitetta ei käytetty: %s</translation>
+    </message>
 </context>
 </TS>

@@ -5181,5 +5181,9 @@ Veuillez utiliser un concentrateur USB à alimentation externe, ce qui peut rés
 
 Veuillez utiliser un concentrateur USB à alimentation externe, ce qui peut résoudre le problème.</translation>
     </message>
+    <message id="Web Update uses secure (https) addresses only. This address was not used: %s">
+        <source></source>
+        <translation>La mise à jour par Internet n'utilise que des adresses sécurisées (https). Cette adresse n'a pas été utilisée : %s</translation>
+    </message>
 </context>
 </TS>

@@ -5181,5 +5181,9 @@ Használjon külső tápellátású USB-elosztót, ami megoldhatja a problémát
 
 Használjon külső tápellátású USB-elosztót, ami megoldhatja a problémát.</translation>
     </message>
+    <message id="Web Update uses secure (https) addresses only. This address was not used: %s">
+        <source></source>
+        <translation>A webes frissítés csak biztonságos (https) címeket használ. Ez a cím nem lett felhasználva: %s</translation>
+    </message>
 </context>
 </TS>

@@ -5181,5 +5181,9 @@ Usare un hub USB con alimentazione esterna, che può risolvere il problema.</tra
 
 Usare un hub USB con alimentazione esterna, che può risolvere il problema.</translation>
     </message>
+    <message id="Web Update uses secure (https) addresses only. This address was not used: %s">
+        <source></source>
+        <translation>L'aggiornamento via Web usa solo indirizzi sicuri (https). Questo indirizzo non è stato usato: %s</translation>
+    </message>
 </context>
 </TS>

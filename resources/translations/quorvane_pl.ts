@@ -5181,5 +5181,9 @@ Użyj koncentratora USB z zewnętrznym zasilaniem, co może rozwiązać problem.
 
 Użyj koncentratora USB z zewnętrznym zasilaniem, co może rozwiązać problem.</translation>
     </message>
+    <message id="Web Update uses secure (https) addresses only. This address was not used: %s">
+        <source></source>
+        <translation>Aktualizacja przez Internet używa tylko bezpiecznych adresów (https). Ten adres nie został użyty: %s</translation>
+    </message>
 </context>
 </TS>

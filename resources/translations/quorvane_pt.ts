@@ -5181,5 +5181,9 @@ Utilize um hub USB com alimentação externa, o que pode resolver o problema.</t
 
 Utilize um hub USB com alimentação externa, o que pode resolver o problema.</translation>
     </message>
+    <message id="Web Update uses secure (https) addresses only. This address was not used: %s">
+        <source></source>
+        <translation>A atualização web só utiliza endereços seguros (https). Este endereço não foi utilizado: %s</translation>
+    </message>
 </context>
 </TS>

@@ -5181,5 +5181,9 @@ Koristite USB razdelnik sa spoljnim napajanjem, što može rešiti problem.</tra
 
 Koristite USB razdelnik sa spoljnim napajanjem, što može rešiti problem.</translation>
     </message>
+    <message id="Web Update uses secure (https) addresses only. This address was not used: %s">
+        <source></source>
+        <translation>Ažuriranje preko veba koristi samo bezbedne adrese (https). Ova adresa nije korišćena: %s</translation>
+    </message>
 </context>
 </TS>

@@ -5181,5 +5181,9 @@ Använd en USB-hubb med egen strömförsörjning, vilket kan lösa problemet.</t
 
 Använd en USB-hubb med egen strömförsörjning, vilket kan lösa problemet.</translation>
     </message>
+    <message id="Web Update uses secure (https) addresses only. This address was not used: %s">
+        <source></source>
+        <translation>Webbuppdateringen använder endast säkra adresser (https). Den här adressen användes inte: %s</translation>
+    </message>
 </context>
 </TS>

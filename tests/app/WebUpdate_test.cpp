@@ -1,13 +1,16 @@
 #include "app/MainWindow.h"
+#include "app/StartupWindows.h"
 #include "app/UpdatePackage.h"
 #include "app/WebUpdateWindow.h"
 #include "database/DatabaseRecord.h"
 #include "database/FileLock.h"
 
+#include "tests/app/QuietStart.h"
 #include "tests/support/LoopbackServers.h"
 #include "tests/support/TestContext.h"
 #include "tests/support/TestFiles.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -134,6 +137,60 @@ TEST(UpdateDescription, OnlyTheLastPartOfAPackageNameIsUsedLocally)
         EXPECT_EQ(LocalUpdateFileName(remote), local) << remote;
 }
 
+TEST(UpdateDescription, APackageKeepsOnlyAPlainNameThatIsNoneOfTheProgramsFiles)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"setup521.exe", true}, {"quorvane-5.2.1.bin", true}, {"Quorvane Setup 5.2.1.exe", true},
+        {"quorvane_5.2.1+1.deb", true},
+        {"qvane.ini", false}, {"QVANE.INI", false}, {"qvane.ini.bak", false}, {"qvane.ini.bad", false},
+        {"qvane.db", false}, {"sample.db", false}, {"docket.ini", false}, {"calibration.dat", false},
+        {"CalibrationCorrection.dat", false}, {"site.vld", false}, {"site.itd", false}, {"site.bak", false},
+        {"other.ini", false}, {"qvane.lck", false}, {"archive.dba", false},
+        {"update-download-a1B2c3.part", false}, {"x.part", false},
+        {".bashrc", false}, {"..", false}, {".", false}, {"", false}, {"-rf", false}, {"setup.exe ", false},
+        {"set\nup.exe", false}, {"a/b.exe", false}, {"a\\b.exe", false}, {"séance.exe", false},
+    };
+    for (const auto& [name, acceptable] : cases)
+        EXPECT_EQ(IsAcceptableUpdateFileName(QString::fromUtf8(name)), acceptable) << name;
+}
+
+TEST(UpdateDescription, EachPartOfARemoteNameIsEncodedAndNoneMayLeaveTheUpdateFolder)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"setup.exe", "/update/setup.exe"},
+        {"a/b\\evil.bin", "/update/a/b%5Cevil.bin"},
+        {"setup 5.exe", "/update/setup%205.exe"},
+        {"%2e%2e/x.bin", "/update/%252e%252e/x.bin"},
+        {"what?x=1#y", "/update/what%3Fx%3D1%23y"},
+        {"../evil.bin", ""}, {"a/../../evil.bin", ""}, {"./setup.exe", ""}, {"a/./b", ""},
+        {"/etc/passwd", ""}, {"dir/", ""}, {"a//b", ""}, {"", ""}, {"..", ""},
+    };
+    for (const auto& [remote, path] : cases) {
+        EXPECT_EQ(UpdatePackagePath(remote), path) << remote;
+        const QUrl url = TfrmWebUpdate::PackageUrl("https://www.varilog.example", remote);
+        EXPECT_EQ(url.isEmpty(), QString(path).isEmpty()) << remote;
+        if (!url.isEmpty()) {
+            EXPECT_EQ(url.toString(QUrl::FullyEncoded), QStringLiteral("https://www.varilog.example") + path);
+        }
+    }
+}
+
+TEST(UpdateDescription, OnlyTemporaryDownloadsAreRemovedAtTheNextStart)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/";
+    const QStringList left = {"update-download-AbC123.part", "update-download-zzzzzzzz.part"};
+    const QStringList kept = {"qvane.ini", "setup.exe", "update-download-.part", "update-download-ab12cd.part.txt",
+                              "my-update-download-ab12cd.part"};
+    for (const QString& name : left + kept)
+        writeBytes(folder + name, "x");
+    RemoveLeftoverUpdateDownloads(folder);
+    QStringList expected = kept;
+    expected.sort();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), expected);
+    RemoveLeftoverUpdateDownloads(QString());  // no user folder: nothing to do
+}
+
 TEST(UpdateDescription, CrcSignatureAndWeeklyRule)
 {
     EXPECT_EQ(UpdateCrc32(0, "123456789", 9), 0xCBF43926u);
@@ -188,6 +245,8 @@ protected:
             return true;
         };
         TfrmWebUpdate::Quit = [this] { ++quits; };
+        previousKey = TfrmWebUpdate::VerificationKey;
+        TfrmWebUpdate::VerificationKey = signer.publicKey();
     }
     void TearDown() override
     {
@@ -198,6 +257,7 @@ protected:
         TfrmQVMain::ModalRunner = {};
         TfrmWebUpdate::InstallPackage = previousInstall;
         TfrmWebUpdate::Quit = previousQuit;
+        TfrmWebUpdate::VerificationKey = previousKey;
     }
     // Serves a description of `version`/`build` offering `package` under `remoteName`; the
     // description's size and CRC can be set apart from the package's own.
@@ -212,7 +272,9 @@ protected:
         writeBytes(root.filePath("update/" + remoteName), package);
         writeBytes(root.filePath("update/" + remoteName + ".sig"), signature.isNull() ? signer.sign(package) : signature);
     }
-    void start(const QStringList& serverArgs = {}, const QString& publicKey = {})
+    // Starts the server and writes the settings; `webUpdate` is appended to their [WebUpdate]
+    // section, whose BaseURL is the server's unless `scheme` says otherwise.
+    void start(const QStringList& serverArgs = {}, const QByteArray& webUpdate = {}, const QByteArray& scheme = "https")
     {
         server = std::make_unique<LoopbackHttps>(root.path(), cert, serverArgs);
         ASSERT_GT(server->port, 0);
@@ -222,8 +284,8 @@ protected:
         writeBytes(t.context.UserDir + "qvane.ini",
                    "[Language]\r\nLanguageCode=2\r\n[Paper]\r\nSize=0\r\n[Lock]\r\nUsername=Pat\r\nCompany=Acme\r\n"
                    "[General]\r\nShowTips=0\r\n[Database]\r\nDBLocation=" + db.toUtf8() + "\r\n[WebUpdate]\r\nWeeklyCheck=0\r\n"
-                   "BaseURL=https://localhost:" + QByteArray::number(server->port) + "/ignored/path\r\nPublicKey="
-                   + (publicKey.isEmpty() ? signer.publicKey() : publicKey).toLatin1() + "\r\n");
+                   "BaseURL=" + scheme + "://localhost:" + QByteArray::number(server->port) + "/ignored/path\r\n"
+                   + webUpdate);
         window = std::make_unique<TfrmQVMain>();
         window->show();
         form = std::make_unique<TfrmWebUpdate>(window.get());
@@ -254,6 +316,7 @@ protected:
     std::unique_ptr<TfrmWebUpdate> form;
     std::function<bool(const QString&)> previousInstall;
     std::function<void()> previousQuit;
+    QString previousKey;
     QStringList installed;
     int quits = 0;
 };
@@ -324,39 +387,116 @@ TEST_F(WebUpdateTest, AVerifiedPackageLandsInTheUserFolderUnderItsLastNameAndIns
     EXPECT_FALSE(window->isVisible());  // the normal shut-down ran
 }
 
-TEST_F(WebUpdateTest, APackageThatFailsAnyCheckIsNeverOfferedForInstalling)
+TEST_F(WebUpdateTest, APackageThatFailsAnyCheckIsDeletedAndTouchesNothingElse)
 {
     struct Case {
         const char* what;
         qint64 size;
         qint64 crc;
-        bool badSignature;
+        QByteArray signature;  // null: the right one; empty: none served
         QStringList serverArgs;
         const char* message;
-        bool fileKept;
     };
     const QByteArray package(50000, 'q');
+    const char* const unverified = "The downloaded update could not be verified and has been deleted.";
     const Case cases[] = {
-        {"short body", -1, -1, false, {"--short", "/update/setup.exe"}, "Complete update file was not downloaded", false},
-        {"size differs from the description", package.size() + 10, -1, false, {}, "Complete update file was not downloaded", false},
-        {"CRC mismatch", -1, 12345, false, {}, "An error occurred while checking the contents of the Update.  Please try again.", true},
-        {"bad signature", -1, -1, true, {}, "The downloaded update could not be verified and has been deleted.", false},
+        {"short body", -1, -1, {}, {"--short", "/update/setup.exe"}, "Complete update file was not downloaded"},
+        {"size differs from the description", package.size() + 10, -1, {}, {}, "Complete update file was not downloaded"},
+        {"CRC mismatch", -1, 12345, {}, {}, "An error occurred while checking the contents of the Update.  Please try again."},
+        {"signed by another key", -1, -1, TestSigner().sign(package), {}, unverified},
+        {"signature of other bytes", -1, -1, signer.sign("other"), {}, unverified},
+        {"no signature", -1, -1, QByteArray(""), {}, unverified},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         form.reset();
         window.reset();
-        QFile::remove(t.context.UserDir + "setup.exe");
-        publish("5.3.0", "0300", package, "setup.exe", c.size, c.crc, c.badSignature ? signer.sign("other") : QByteArray());
+        // An earlier installer of the same name stays as it is until a new one is verified.
+        writeBytes(t.context.UserDir + "setup.exe", "the earlier installer");
+        publish("5.3.0", "0300", package, "setup.exe", c.size, c.crc, c.signature);
+        if (!c.signature.isNull() && c.signature.isEmpty())
+            QFile::remove(root.filePath("update/setup.exe.sig"));
         start(c.serverArgs);
+        const QByteArray settings = readBytes(t.context.UserDir + "qvane.ini");
         check();
         ASSERT_TRUE(form->btnUpdate->isEnabled());
         t.messages.expect(c.message);
         download();
         EXPECT_FALSE(form->btnInstallUpdate->isEnabled());
-        EXPECT_EQ(QFile::exists(t.context.UserDir + "setup.exe"), c.fileKept);
+        EXPECT_EQ(readBytes(t.context.UserDir + "setup.exe"), "the earlier installer");
+        EXPECT_EQ(readBytes(t.context.UserDir + "qvane.ini"), settings);
+        EXPECT_EQ(QDir(t.context.UserDir).entryList(QDir::Files | QDir::Hidden), QStringList({"qvane.ini", "setup.exe"}));
         EXPECT_TRUE(t.messages.allAnswered());
     }
+}
+
+TEST_F(WebUpdateTest, AHostileDescriptionCanNeitherDeleteNorOverwriteAnyFile)
+{
+    // Each name, served with a package under a wrong signature, must fetch nothing and touch no
+    // file of the user's folder: the check fails as for any unusable description.
+    const char* names[] = {"qvane.ini", "QVANE.INI", "x/qvane.ini", "qvane.ini.bak", "sample.db", "docket.ini",
+                           "../qvane.ini", "../evil.bin", "a/../evil.bin", "./setup.exe", ".bashrc",
+                           "update-download-abcdef.part", "dir/", ""};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        form.reset();
+        window.reset();
+        QFile::remove(root.filePath("requests.log"));
+        writeBytes(t.context.UserDir + "sample.db", "the user's sample database");
+        writeBytes(t.context.UserDir + "qvane.ini.bak", "the settings backup");
+        publish("5.3.0", "0300", "not an installer", "evil.bin", -1, -1, signer.sign("something else"));
+        QByteArray description = readBytes(root.filePath("update/quorvane_update.txt"));
+        description.replace("evil.bin", name);
+        writeBytes(root.filePath("update/quorvane_update.txt"), description);
+        start();
+        const QByteArray settings = readBytes(t.context.UserDir + "qvane.ini");
+        t.messages.expect("An Error occurred while checking for the Quorvane Web Update.", MsgResult::No);
+        check();
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_FALSE(form->btnUpdate->isEnabled());
+        EXPECT_EQ(requests().size(), 1) << "only the description was asked for";
+        EXPECT_EQ(readBytes(t.context.UserDir + "qvane.ini"), settings);
+        EXPECT_EQ(readBytes(t.context.UserDir + "sample.db"), "the user's sample database");
+        EXPECT_EQ(readBytes(t.context.UserDir + "qvane.ini.bak"), "the settings backup");
+        EXPECT_EQ(QDir(t.context.UserDir).entryList(QDir::Files | QDir::Hidden),
+                  QStringList({"qvane.ini", "qvane.ini.bak", "sample.db"}));
+        EXPECT_TRUE(t.messages.allAnswered());
+    }
+}
+
+TEST_F(WebUpdateTest, OnlyHttpsAddressesAreUsed)
+{
+    publish("5.3.0", "0300", "pkg", "setup.exe");
+    for (const char* scheme : {"http", "ftp", "file"}) {
+        SCOPED_TRACE(scheme);
+        form.reset();
+        window.reset();
+        start({}, {}, scheme);
+        t.messages.expect(QStringLiteral("Web Update uses secure (https) addresses only. This address was not used: %1://localhost:%2/ignored/path")
+                              .arg(scheme)
+                              .arg(server->port));
+        check();
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_TRUE(requests().isEmpty());
+        EXPECT_TRUE(t.messages.allAnswered());
+    }
+}
+
+TEST_F(WebUpdateTest, AKeyPlantedInTheSettingsVerifiesNothing)
+{
+    // Whoever can write the settings could plant a key and an address together; only the key of
+    // the program counts.
+    TestSigner planted;
+    const QByteArray package(20000, 'm');
+    publish("5.3.0", "0300", package, "setup.exe", -1, -1, planted.sign(package));
+    start({}, "PublicKey=" + planted.publicKey().toLatin1() + "\r\n");
+    check();
+    ASSERT_TRUE(form->btnUpdate->isEnabled());
+    t.messages.expect("The downloaded update could not be verified and has been deleted.");
+    download();
+    EXPECT_FALSE(form->btnInstallUpdate->isEnabled());
+    EXPECT_FALSE(QFile::exists(t.context.UserDir + "setup.exe"));
+    EXPECT_TRUE(t.messages.allAnswered());
 }
 
 TEST_F(WebUpdateTest, CancelDuringTheDownloadEndsItQuietly)
@@ -392,7 +532,9 @@ TEST_F(WebUpdateTest, AFailedCheckOffersTheWebSite)
     form.reset();
     window.reset();
     start();
-    t.messages.expect("An Error occurred while checking for the Quorvane Web Update.", MsgResult::No);
+    t.messages.expect("An Error occurred while checking for the Quorvane Web Update.\r\n\r\n"
+                      "The server's certificate could not be verified.\r\n\r\nWould you like to visit the Varilog website?",
+                      MsgResult::No);
     check();
     EXPECT_FALSE(form->isVisible());
 }
@@ -427,12 +569,65 @@ TEST_F(WebUpdateTest, WeeklyCheckRules)
     EXPECT_FALSE(w.Settings.WeeklyCheck);
 }
 
+TEST_F(WebUpdateTest, FromTheHelpMenuOfTheRunningProgramToTheInstaller)
+{
+    // The program as it starts: the long-lived windows, a temporary download that an earlier run
+    // left, Help > Web Update, and every button clicked as a user would.
+    const QByteArray package = QByteArray(120000, 'i') + "installer";
+    publish("5.2.1", "0230", package, "quorvane-5.2.1.bin");
+    server = std::make_unique<LoopbackHttps>(root.path(), cert);
+    ASSERT_GT(server->port, 0);
+    WriteQuietStart(t.context.UserDir, t.context.DocsDir, 2,
+                    "[WebUpdate]\r\nWeeklyCheck=0\r\nBaseURL=https://localhost:" + QByteArray::number(server->port) + "\r\n");
+    writeBytes(t.context.UserDir + "update-download-Xy12Zq.part", "half a download");
+    writeBytes(t.context.UserDir + "quorvane-5.2.1.bin", "an earlier copy");
+    TfrmQVMain::ModalRunner = {};
+    window = std::make_unique<TfrmQVMain>();
+    CreateStartupWindows(window.get());
+    window->show();
+    QTest::qWait(20);
+    EXPECT_FALSE(QFile::exists(t.context.UserDir + "update-download-Xy12Zq.part"));
+
+    QStringList steps;
+    QTimer driver;
+    driver.setInterval(20);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        TfrmWebUpdate* w = frmWebUpdate;
+        if (!w || !w->isVisible() || QApplication::activeModalWidget() != w)
+            return;
+        if (steps.isEmpty() && w->btnUpdate->isVisible() && w->btnUpdate->isEnabled()) {
+            steps << "update";
+            QTest::mouseClick(w->btnUpdate, Qt::LeftButton);
+        } else if (steps.size() == 1 && w->btnInstallUpdate->isVisible() && w->btnInstallUpdate->isEnabled()) {
+            steps << "install";
+            QTest::mouseClick(w->btnInstallUpdate, Qt::LeftButton);
+        }
+    });
+    driver.start();
+    t.messages.expect("Your Quorvane Update is downloaded!");
+    t.messages.expect("Quorvane needs to shut itself down so it can apply the Update.", MsgResult::Yes);
+    t.messages.expect("The Update will now be installed.");
+    ASSERT_TRUE(window->WebUpdate1->isEnabled());
+    window->WebUpdate1->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !installed.isEmpty(); }, 15000));
+    driver.stop();
+    EXPECT_EQ(steps, QStringList({"update", "install"}));
+    const QString local = t.context.UserDir + "quorvane-5.2.1.bin";
+    EXPECT_EQ(installed, QStringList({local}));
+    EXPECT_EQ(readBytes(local), package);
+    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(t.messages.allAnswered());
+    DestroyStartupWindows();
+}
+
 TEST(WebUpdateAddresses, OnlySchemeAndHostComeFromTheSetting)
 {
     EXPECT_EQ(TfrmWebUpdate::DescriptionUrl("https://updates.example:8443/some/where?x=1").toString(),
               "https://updates.example:8443/update/quorvane_update.txt?");
     EXPECT_EQ(TfrmWebUpdate::PackageUrl("https://www.varilog.example", "setup 5.exe").toString(QUrl::FullyEncoded),
               "https://www.varilog.example/update/setup%205.exe");
+    // The scheme stays as set, so that the window can refuse what is not https.
+    EXPECT_EQ(TfrmWebUpdate::DescriptionUrl("http://updates.example").scheme(), "http");
 }
 
 } // namespace
