@@ -39,9 +39,11 @@ public:
     virtual QStringList getOpenFileNames(QWidget* owner, const QString& caption, const QString& dir,
                                          const QString& filter) = 0;
     // With confirmOverwrite off the dialog does not ask about an existing file, for callers that
-    // ask their own question (after adding a default extension, say).
+    // ask their own question (after adding a default extension, say). `selectedFilter`, when given,
+    // names the filter entry the dialog opens with and receives the one the user chose.
     virtual QString getSaveFileName(QWidget* owner, const QString& caption, const QString& path,
-                                    const QString& filter, bool confirmOverwrite = true) = 0;
+                                    const QString& filter, bool confirmOverwrite = true,
+                                    QString* selectedFilter = nullptr) = 0;
     virtual QString getExistingDirectory(QWidget* owner, const QString& caption, const QString& dir) = 0;
 };
 

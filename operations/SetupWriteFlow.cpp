@@ -308,7 +308,8 @@ void SetupLoggerOperations::writeSucceeded(TLoggerType connected, double start, 
     if (DatabaseState* db = AppContext::current().database) {
         // The notes and the sent date go in with the record, so the add's own save keeps them.
         TDBLoggerData data = TDBLoggerData::from(*Logger);
-        data.Notes = QStringList{form.notes.left(kNotesLength)};
+        // No notes give an empty field, not a line break alone.
+        data.Notes = form.notes.isEmpty() ? QStringList() : QStringList{form.notes.left(kNotesLength)};
         data.RefDateAndTime = start;
         db->AddLoggerToDatabase(data);
     }

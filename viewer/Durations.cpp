@@ -98,13 +98,11 @@ TDurationGrid BuildDurations(const TVarilog& recording, bool hideZero, const QSt
     auto add = [&](int number) {
         AddChannelDurations(grid, hideZero, recording.Channel(number), recording.FullScale, interval, valueFormat);
     };
+    // Every enabled slot's channel: a six-current logger's second unit counts as well as the
+    // phase voltages that line-to-line data on slots 4-6 come from.
     add(1);
-    if (cs.SlotEnabled[1])
-        add(2);
-    if (cs.SlotEnabled[2])
-        add(3);
-    if (cs.LineToLineOnSlots4to6())
-        for (int k = 4; k <= 6; ++k)
+    for (int k = 2; k <= 6; ++k)
+        if (cs.SlotEnabled[static_cast<std::size_t>(k - 1)] || (k >= 4 && cs.LineToLineOnSlots4to6()))
             add(k);
     return grid;
 }

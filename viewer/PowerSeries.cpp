@@ -40,6 +40,9 @@ QString PowerSeriesTitle(const TVarilog& recording, TPowerCase powerCase, int n,
     const QString head = Translate(energy ? TEXT_NOOP("Energy (Channel ") : TEXT_NOOP("Power (Channel "));
     switch (powerCase) {
     case TPowerCase::SixCurrents:
+        // Both units name their channels A1-A3: the unit tells P1 from P4.
+        return head + slotName(recording, n) + Translate(" x V)") + QStringLiteral(" - ") +
+               Translate("Unit %1").arg(n <= 3 ? 1 : 2);
     case TPowerCase::ThreeCurrents:
         return head + slotName(recording, n) + Translate(" x V)");
     case TPowerCase::LineToLine:

@@ -106,11 +106,39 @@ int TExportTable::ColumnCount() const
     return static_cast<int>(count);
 }
 
+namespace {
+
+constexpr TExportFormat ExportFormats[] = {TExportFormat::Spreadsheet, TExportFormat::Document, TExportFormat::Html,
+                                           TExportFormat::Csv, TExportFormat::Xml};
+
+}  // namespace
+
+QString ExportFilterEntry(TExportFormat format)
+{
+    switch (format) {
+    case TExportFormat::Spreadsheet: return QStringLiteral("Excel Spreadsheet (*.xlsx)");
+    case TExportFormat::Document: return QStringLiteral("OpenDocument Text (*.odt)");
+    case TExportFormat::Html: return QStringLiteral("Web Page, HTML (*.html)");
+    case TExportFormat::Csv: return QStringLiteral("Comma Seperated Values (*.csv)");
+    case TExportFormat::Xml: return QStringLiteral("XML (*.xml)");
+    }
+    return QStringLiteral("Comma Seperated Values (*.csv)");
+}
+
+TExportFormat ExportFormatOfFilterEntry(const QString& entry)
+{
+    for (TExportFormat f : ExportFormats)
+        if (entry == ExportFilterEntry(f))
+            return f;
+    return TExportFormat::Csv;
+}
+
 QString ExportDataFilter()
 {
-    return QStringLiteral(
-        "Excel Spreadsheet (*.xlsx);;OpenDocument Text (*.odt);;Web Page, HTML (*.html);;"
-        "Comma Seperated Values (*.csv);;XML (*.xml)");
+    QStringList entries;
+    for (TExportFormat f : ExportFormats)
+        entries << ExportFilterEntry(f);
+    return entries.join(QStringLiteral(";;"));
 }
 
 QString ExportFormatSuffix(TExportFormat format)
@@ -125,24 +153,11 @@ QString ExportFormatSuffix(TExportFormat format)
     return QStringLiteral("csv");
 }
 
-TExportFormat ExportFormatOfFile(const QString& fileName)
+QString WithReplacedExportSuffix(const QString& fileName, TExportFormat format)
 {
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    for (TExportFormat f : {TExportFormat::Spreadsheet, TExportFormat::Document, TExportFormat::Html,
-                            TExportFormat::Csv, TExportFormat::Xml})
-        if (suffix == ExportFormatSuffix(f))
-            return f;
-    if (suffix == QLatin1String("htm"))
-        return TExportFormat::Html;
-    return TExportFormat::Csv;
-}
-
-QString WithExportSuffix(const QString& fileName, TExportFormat format)
-{
-    const QString wanted = ExportFormatSuffix(format);
-    if (QFileInfo(fileName).suffix().toLower() == wanted)
-        return fileName;
-    return fileName + QLatin1Char('.') + wanted;
+    const QString suffix = QFileInfo(fileName).suffix();
+    const QString base = suffix.isEmpty() ? fileName : fileName.left(fileName.size() - suffix.size() - 1);
+    return base + QLatin1Char('.') + ExportFormatSuffix(format);
 }
 
 QString ProposedExportName(const QString& recordingFileName, const QString& extension)

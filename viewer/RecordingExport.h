@@ -38,13 +38,14 @@ struct TExportTable {
 
 enum class TExportFormat { Spreadsheet, Document, Html, Csv, Xml };
 
-// The save dialog's filter, spreadsheet first and CSV fourth, and the format a chosen file name
-// asks for by its extension (none or an unknown one: CSV, the dialog's default).
+// The save dialog's filter, spreadsheet first and CSV fourth; the entry of one format (the dialog
+// opens on CSV's) and the format an entry chooses (an unknown one: CSV).
 QString ExportDataFilter();
+QString ExportFilterEntry(TExportFormat format);
+TExportFormat ExportFormatOfFilterEntry(const QString& entry);
 QString ExportFormatSuffix(TExportFormat format);
-TExportFormat ExportFormatOfFile(const QString& fileName);
-// The file name with its extension made the format's.
-QString WithExportSuffix(const QString& fileName, TExportFormat format);
+// The file name with its extension, if it has one, replaced by the format's.
+QString WithReplacedExportSuffix(const QString& fileName, TExportFormat format);
 
 // The name offered for an export: the name part of the recording's file with `extension` (".csv",
 // ".txt") in place of its own; the extension alone for a recording without a file name.

@@ -26,11 +26,11 @@ QStringList FileDialogService::getOpenFileNames(QWidget* owner, const QString& c
 }
 
 QString FileDialogService::getSaveFileName(QWidget* owner, const QString& caption, const QString& path,
-                                           const QString& filter, bool confirmOverwrite)
+                                           const QString& filter, bool confirmOverwrite, QString* selectedFilter)
 {
     const QFileDialog::Options options =
         confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
-    return QFileDialog::getSaveFileName(ownerOrMain(owner), caption, path, filter, nullptr, options);
+    return QFileDialog::getSaveFileName(ownerOrMain(owner), caption, path, filter, selectedFilter, options);
 }
 
 QString FileDialogService::getExistingDirectory(QWidget* owner, const QString& caption,

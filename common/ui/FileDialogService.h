@@ -10,6 +10,7 @@ public:
     QStringList getOpenFileNames(QWidget* owner, const QString& caption, const QString& dir,
                                  const QString& filter) override;
     QString getSaveFileName(QWidget* owner, const QString& caption, const QString& path,
-                            const QString& filter, bool confirmOverwrite = true) override;
+                            const QString& filter, bool confirmOverwrite = true,
+                            QString* selectedFilter = nullptr) override;
     QString getExistingDirectory(QWidget* owner, const QString& caption, const QString& dir) override;
 };

@@ -73,6 +73,12 @@ std::function<bool()>& printersInstalled()
     return installed;
 }
 
+std::function<bool(ReportPrinter&)>& noPrinterHandler()
+{
+    static std::function<bool(ReportPrinter&)> handler;
+    return handler;
+}
+
 void installPrinterSink()
 {
     setPrintHandler([](ReportPrinter& source) {
@@ -84,6 +90,8 @@ void installPrinterSink()
         int first = settings.FirstPage;
         int last = settings.LastPage;
         int copies = settings.Copies;
+        if (!printersInstalled()() && noPrinterHandler())
+            return noPrinterHandler()(source);
         if (!printersInstalled()()) {
             // The dialog opens with the report's own choices.
             PrintDialogRequest request;

@@ -27,8 +27,12 @@ PrintDialogRunner& printDialogRunner();
 // Whether the system has any printer; tests may pin the answer.
 std::function<bool()>& printersInstalled();
 
+// What printing does when the system has no printer at all; without one, the print dialog (where
+// a file is a choice). The program puts its own answer here.
+std::function<bool(ReportPrinter&)>& noPrinterHandler();
+
 // Installs the print handler of the report engine: the report's printer settings on a QPrinter,
-// through the print dialog first when the system has no printer at all.
+// through the no-printer handler or the print dialog first when the system has no printer at all.
 void installPrinterSink();
 
 }  // namespace report

@@ -314,41 +314,32 @@ QString TCustomQRPreview::SaveFilter(int* preselected)
     return entries.join(QStringLiteral(";;"));
 }
 
-void TCustomQRPreview::exportTo(const report::ExportFilter& filter, const QString& path, const QString& doneText)
+namespace {
+
+bool exportReport(report::ReportPrinter& printer, const report::ExportFilter& filter, const QString& path,
+                  const QString& doneText, QWidget* owner)
 {
-    if (!ReportPrinter)
-        return;
-    ReportPrinter->ensureGenerated();
+    printer.ensureGenerated();
     QString error;
-    if (filter.write(ReportPrinter->document(), path, &error)) {
-        ShowMessageDlg(doneText, this);
-        return;
+    if (filter.write(printer.document(), path, &error)) {
+        ShowMessageDlg(doneText, owner);
+        return true;
     }
     MessageDlgEx(tr_("Your Report could not be saved.") + QStringLiteral("\n\n") + path +
                      (error.isEmpty() ? QString() : QStringLiteral("\n") + error),
-                 MsgIcon::Error, MsgButtons::OK, this);
+                 MsgIcon::Error, MsgButtons::OK, owner);
+    return false;
 }
 
-void TCustomQRPreview::tbiSaveClick()
+}  // namespace
+
+void TCustomQRPreview::exportTo(const report::ExportFilter& filter, const QString& path, const QString& doneText)
 {
-    IFileDialogService* dialogs = AppContext::current().fileDialogs;
-    const auto& filters = report::exportFilters();
-    if (!dialogs || filters.empty())
-        return;
-    const QString filter = SaveFilter();
-    QString path = dialogs->getSaveFileName(this, tr_("Save Report"), AppContext::current().DefaultDirectory, filter);
-    if (path.isEmpty())
-        return;
-    // A name without a known extension gets the default extension, the first filter's.
-    const report::ExportFilter* chosen = filterForSuffix(QFileInfo(path).suffix());
-    if (!chosen) {
-        chosen = &filters.front();
-        path += '.' + chosen->extension;
-    }
-    exportTo(*chosen, path, tr_("Your Report has been saved."));
+    if (ReportPrinter)
+        exportReport(*ReportPrinter, filter, path, doneText, this);
 }
 
-void TCustomQRPreview::tbiSaveToPDFClick()
+bool SaveReportToPdf(report::ReportPrinter& printer, QWidget* owner)
 {
     const report::ExportFilter* pdf = nullptr;
     for (const report::ExportFilter& f : report::exportFilters())
@@ -357,19 +348,64 @@ void TCustomQRPreview::tbiSaveToPDFClick()
             break;
         }
     if (!pdf) {
-        ShowMessageDlg(tr_("Quorvane was unable to locate the PDF Export Filter."), this);
-        return;
+        ShowMessageDlg(tr_("Quorvane was unable to locate the PDF Export Filter."), owner);
+        return false;
     }
     IFileDialogService* dialogs = AppContext::current().fileDialogs;
     if (!dialogs)
-        return;
-    QString path = dialogs->getSaveFileName(this, tr_("Save Report to PDF"), AppContext::current().DefaultDirectory,
+        return false;
+    QString path = dialogs->getSaveFileName(owner, tr_("Save Report to PDF"), AppContext::current().DefaultDirectory,
                                             pdf->description + QStringLiteral(" (*.pdf)"));
     if (path.isEmpty())
-        return;
+        return false;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
-    exportTo(*pdf, path, tr_("Your Report has been saved to PDF."));
+    return exportReport(printer, *pdf, path, tr_("Your Report has been saved to PDF."), owner);
+}
+
+bool OfferPdfWithoutPrinter(report::ReportPrinter& printer)
+{
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!owner)
+        owner = QApplication::activeWindow();
+    if (MessageDlgEx(tr_("No printer is set up on this computer.  Would you like to save the report as a PDF file "
+                         "instead?"),
+                     MsgIcon::Warning, MsgButtons::YesNo, owner) != MsgResult::Yes)
+        return false;
+    return SaveReportToPdf(printer, owner);
+}
+
+void TCustomQRPreview::tbiSaveClick()
+{
+    IFileDialogService* dialogs = AppContext::current().fileDialogs;
+    const auto& filters = report::exportFilters();
+    if (!dialogs || filters.empty())
+        return;
+    int preselected = 0;
+    const QString filter = SaveFilter(&preselected);
+    // The dialog opens on the spreadsheet type.
+    QString selected = fileDialogEntry(filters[size_t(preselected)]);
+    QString path = dialogs->getSaveFileName(this, tr_("Save Report"), AppContext::current().DefaultDirectory, filter,
+                                            true, &selected);
+    if (path.isEmpty())
+        return;
+    // A typed extension of a known type chooses that type; a name without one gets the chosen
+    // type and its extension.
+    const report::ExportFilter* chosen = filterForSuffix(QFileInfo(path).suffix());
+    if (!chosen) {
+        chosen = &filters[size_t(preselected)];
+        for (const report::ExportFilter& f : filters)
+            if (fileDialogEntry(f) == selected)
+                chosen = &f;
+        path += '.' + chosen->extension;
+    }
+    exportTo(*chosen, path, tr_("Your Report has been saved."));
+}
+
+void TCustomQRPreview::tbiSaveToPDFClick()
+{
+    if (ReportPrinter)
+        SaveReportToPdf(*ReportPrinter, this);
 }
 
 void TCustomQRPreview::tbiPrintSetupClick()

@@ -18,6 +18,12 @@ class ReportPreviewWidget;
 struct ExportFilter;
 }
 
+// Save as PDF: the save dialog, the PDF export of every page and its message; false when cancelled
+// or not written.
+bool SaveReportToPdf(report::ReportPrinter& printer, QWidget* owner);
+// Printing on a computer without a printer: says so and offers Save as PDF instead.
+bool OfferPdfWithoutPrinter(report::ReportPrinter& printer);
+
 // The program's one report preview window: every report of every window previews in it.
 class TCustomQRPreview : public QDialog {
     Q_OBJECT

@@ -11,6 +11,7 @@
 void InstallReportOutput()
 {
     report::installPrinterSink();
+    report::noPrinterHandler() = [](report::ReportPrinter& printer) { return OfferPdfWithoutPrinter(printer); };
     report::registerStandardExportFilters();
 }
 

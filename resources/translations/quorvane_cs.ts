@@ -2223,6 +2223,10 @@ Po dokončení obnovy dat vyberte jako obvykle Načíst data a přečtěte data 
         <source></source>
         <translation>Celková energie</translation>
     </message>
+    <message id="Unit %1">
+        <source></source>
+        <translation>Jednotka %1</translation>
+    </message>
     <message id="Cost per kWh:">
         <source></source>
         <translation>Cena za kWh:</translation>
@@ -2754,6 +2758,10 @@ Po dokončení obnovy dat vyberte jako obvykle Načíst data a přečtěte data 
     <message id="Your Report has been saved to PDF.">
         <source></source>
         <translation>Sestava byla uložena do PDF.</translation>
+    </message>
+    <message id="No printer is set up on this computer.  Would you like to save the report as a PDF file instead?">
+        <source></source>
+        <translation>V tomto počítači není nastavena žádná tiskárna.  Chcete místo toho uložit sestavu jako soubor PDF?</translation>
     </message>
     <message id="Version ">
         <source></source>

@@ -2223,6 +2223,10 @@ Wenn die Datenwiederherstellung abgeschlossen ist, wählen Sie bitte wie gewohnt
         <source></source>
         <translation>Gesamtenergie</translation>
     </message>
+    <message id="Unit %1">
+        <source></source>
+        <translation>Einheit %1</translation>
+    </message>
     <message id="Cost per kWh:">
         <source></source>
         <translation>Kosten pro kWh:</translation>
@@ -2754,6 +2758,10 @@ Wenn die Datenwiederherstellung abgeschlossen ist, wählen Sie bitte wie gewohnt
     <message id="Your Report has been saved to PDF.">
         <source></source>
         <translation>Ihr Bericht wurde als PDF gespeichert.</translation>
+    </message>
+    <message id="No printer is set up on this computer.  Would you like to save the report as a PDF file instead?">
+        <source></source>
+        <translation>Auf diesem Computer ist kein Drucker eingerichtet.  Möchten Sie den Bericht stattdessen als PDF-Datei speichern?</translation>
     </message>
     <message id="Version ">
         <source></source>

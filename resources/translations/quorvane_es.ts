@@ -2223,6 +2223,10 @@ Una vez finalizada la recuperación de datos, seleccione Leer datos como de cost
         <source></source>
         <translation>Energía total</translation>
     </message>
+    <message id="Unit %1">
+        <source></source>
+        <translation>Unidad %1</translation>
+    </message>
     <message id="Cost per kWh:">
         <source></source>
         <translation>Coste por kWh:</translation>
@@ -2754,6 +2758,10 @@ Una vez finalizada la recuperación de datos, seleccione Leer datos como de cost
     <message id="Your Report has been saved to PDF.">
         <source></source>
         <translation>Su informe se ha guardado en PDF.</translation>
+    </message>
+    <message id="No printer is set up on this computer.  Would you like to save the report as a PDF file instead?">
+        <source></source>
+        <translation>No hay ninguna impresora configurada en este equipo.  ¿Desea guardar el informe como archivo PDF en su lugar?</translation>
     </message>
     <message id="Version ">
         <source></source>

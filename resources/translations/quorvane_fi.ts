@@ -2223,6 +2223,10 @@ Kun tietojen palautus on valmis, lue tiedot tallentimesta tavalliseen tapaan val
         <source></source>
         <translation>Energia yhteensä</translation>
     </message>
+    <message id="Unit %1">
+        <source></source>
+        <translation>Yksikkö %1</translation>
+    </message>
     <message id="Cost per kWh:">
         <source></source>
         <translation>Hinta / kWh:</translation>
@@ -2754,6 +2758,10 @@ Kun tietojen palautus on valmis, lue tiedot tallentimesta tavalliseen tapaan val
     <message id="Your Report has been saved to PDF.">
         <source></source>
         <translation>Raportti on tallennettu PDF-muodossa.</translation>
+    </message>
+    <message id="No printer is set up on this computer.  Would you like to save the report as a PDF file instead?">
+        <source></source>
+        <translation>Tähän tietokoneeseen ei ole määritetty tulostinta.  Haluatko tallentaa raportin sen sijaan PDF-tiedostoksi?</translation>
     </message>
     <message id="Version ">
         <source></source>

@@ -2223,6 +2223,10 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
         <source></source>
         <translation>Énergie totale</translation>
     </message>
+    <message id="Unit %1">
+        <source></source>
+        <translation>Unité %1</translation>
+    </message>
     <message id="Cost per kWh:">
         <source></source>
         <translation>Coût par kWh :</translation>
@@ -2754,6 +2758,10 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     <message id="Your Report has been saved to PDF.">
         <source></source>
         <translation>Votre rapport a été enregistré en PDF.</translation>
+    </message>
+    <message id="No printer is set up on this computer.  Would you like to save the report as a PDF file instead?">
+        <source></source>
+        <translation>Aucune imprimante n&apos;est configurée sur cet ordinateur.  Voulez-vous plutôt enregistrer le rapport en fichier PDF ?</translation>
     </message>
     <message id="Version ">
         <source></source>

@@ -2223,6 +2223,10 @@ Az adat-visszaállítás befejezése után kérjük, a szokásos módon válassz
         <source></source>
         <translation>Összes energia</translation>
     </message>
+    <message id="Unit %1">
+        <source></source>
+        <translation>%1. egység</translation>
+    </message>
     <message id="Cost per kWh:">
         <source></source>
         <translation>Költség kWh-nként:</translation>
@@ -2754,6 +2758,10 @@ Az adat-visszaállítás befejezése után kérjük, a szokásos módon válassz
     <message id="Your Report has been saved to PDF.">
         <source></source>
         <translation>A jelentés PDF-be mentése megtörtént.</translation>
+    </message>
+    <message id="No printer is set up on this computer.  Would you like to save the report as a PDF file instead?">
+        <source></source>
+        <translation>Ezen a számítógépen nincs beállítva nyomtató.  Szeretné helyette PDF-fájlként menteni a jelentést?</translation>
     </message>
     <message id="Version ">
         <source></source>

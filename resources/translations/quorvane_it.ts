@@ -2223,6 +2223,10 @@ Al termine del recupero dati, selezionare Leggi dati come di consueto per legger
         <source></source>
         <translation>Energia totale</translation>
     </message>
+    <message id="Unit %1">
+        <source></source>
+        <translation>Unità %1</translation>
+    </message>
     <message id="Cost per kWh:">
         <source></source>
         <translation>Costo per kWh:</translation>
@@ -2754,6 +2758,10 @@ Al termine del recupero dati, selezionare Leggi dati come di consueto per legger
     <message id="Your Report has been saved to PDF.">
         <source></source>
         <translation>Il rapporto è stato salvato in PDF.</translation>
+    </message>
+    <message id="No printer is set up on this computer.  Would you like to save the report as a PDF file instead?">
+        <source></source>
+        <translation>Su questo computer non è configurata alcuna stampante.  Desidera invece salvare il rapporto come file PDF?</translation>
     </message>
     <message id="Version ">
         <source></source>

@@ -2223,6 +2223,10 @@ Po zakończeniu odzyskiwania danych proszę jak zwykle wybrać Odczyt danych, ab
         <source></source>
         <translation>Energia całkowita</translation>
     </message>
+    <message id="Unit %1">
+        <source></source>
+        <translation>Jednostka %1</translation>
+    </message>
     <message id="Cost per kWh:">
         <source></source>
         <translation>Koszt za kWh:</translation>
@@ -2754,6 +2758,10 @@ Po zakończeniu odzyskiwania danych proszę jak zwykle wybrać Odczyt danych, ab
     <message id="Your Report has been saved to PDF.">
         <source></source>
         <translation>Raport został zapisany do pliku PDF.</translation>
+    </message>
+    <message id="No printer is set up on this computer.  Would you like to save the report as a PDF file instead?">
+        <source></source>
+        <translation>Na tym komputerze nie skonfigurowano żadnej drukarki.  Czy chcesz zamiast tego zapisać raport jako plik PDF?</translation>
     </message>
     <message id="Version ">
         <source></source>

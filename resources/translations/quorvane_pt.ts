@@ -2223,6 +2223,10 @@ Quando a recuperação de dados estiver concluída, selecione Ler dados como hab
         <source></source>
         <translation>Energia total</translation>
     </message>
+    <message id="Unit %1">
+        <source></source>
+        <translation>Unidade %1</translation>
+    </message>
     <message id="Cost per kWh:">
         <source></source>
         <translation>Custo por kWh:</translation>
@@ -2754,6 +2758,10 @@ Quando a recuperação de dados estiver concluída, selecione Ler dados como hab
     <message id="Your Report has been saved to PDF.">
         <source></source>
         <translation>O seu relatório foi guardado em PDF.</translation>
+    </message>
+    <message id="No printer is set up on this computer.  Would you like to save the report as a PDF file instead?">
+        <source></source>
+        <translation>Não há nenhuma impressora configurada neste computador.  Deseja guardar o relatório como ficheiro PDF em vez disso?</translation>
     </message>
     <message id="Version ">
         <source></source>

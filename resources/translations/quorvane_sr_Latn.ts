@@ -2223,6 +2223,10 @@ Kada se oporavak podataka završi, molimo izaberite Čitanje podataka kao i obi�
         <source></source>
         <translation>Ukupna energija</translation>
     </message>
+    <message id="Unit %1">
+        <source></source>
+        <translation>Jedinica %1</translation>
+    </message>
     <message id="Cost per kWh:">
         <source></source>
         <translation>Cena po kWh:</translation>
@@ -2754,6 +2758,10 @@ Kada se oporavak podataka završi, molimo izaberite Čitanje podataka kao i obi�
     <message id="Your Report has been saved to PDF.">
         <source></source>
         <translation>Vaš izveštaj je sačuvan kao PDF.</translation>
+    </message>
+    <message id="No printer is set up on this computer.  Would you like to save the report as a PDF file instead?">
+        <source></source>
+        <translation>Na ovom računaru nije podešen nijedan štampač.  Želite li umesto toga da sačuvate izveštaj kao PDF datoteku?</translation>
     </message>
     <message id="Version ">
         <source></source>

@@ -2223,6 +2223,10 @@ När dataåterställningen är klar väljer du Läs data som vanligt för att l�
         <source></source>
         <translation>Total energi</translation>
     </message>
+    <message id="Unit %1">
+        <source></source>
+        <translation>Enhet %1</translation>
+    </message>
     <message id="Cost per kWh:">
         <source></source>
         <translation>Kostnad per kWh:</translation>
@@ -2754,6 +2758,10 @@ När dataåterställningen är klar väljer du Läs data som vanligt för att l�
     <message id="Your Report has been saved to PDF.">
         <source></source>
         <translation>Rapporten har sparats som PDF.</translation>
+    </message>
+    <message id="No printer is set up on this computer.  Would you like to save the report as a PDF file instead?">
+        <source></source>
+        <translation>Ingen skrivare är installerad på den här datorn.  Vill du spara rapporten som en PDF-fil i stället?</translation>
     </message>
     <message id="Version ">
         <source></source>

@@ -97,18 +97,23 @@ TEST(Durations, ChannelsFollowTheSlotsAndTheLineToLineRule)
         int slotCount;
         bool lineToLine46;
         std::vector<QString> channels;
+        std::vector<int> currentSlots = {};
     };
     const Case cases[] = {
         {"one slot", 1, false, {QStringLiteral("L1")}},
         {"three slots", 3, false, {QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("L3")}},
-        {"six slots without line-to-line data on 4-6", 6, false,
-         {QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("L3")}},
+        {"four slots", 4, false,
+         {QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("L3"), QStringLiteral("L1")}},
+        {"six currents: every enabled slot's channel", 6, false,
+         {QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3"), QStringLiteral("A1"),
+          QStringLiteral("A2"), QStringLiteral("A3")},
+         {1, 2, 3, 4, 5, 6}},
         {"six slots with line-to-line data on 4-6", 6, true,
          {QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("L3"), QStringLiteral("L1"),
           QStringLiteral("L2"), QStringLiteral("L3")}},
     };
     for (const Case& c : cases) {
-        auto r = MakeRecording(c.slotCount);
+        auto r = MakeRecording(c.slotCount, c.currentSlots);
         r->ChannelSettings.LineToLine46 = c.lineToLine46;
         for (int k = 1; k <= 6; ++k)
             SetReadings(r->Channel(k), {static_cast<float>(200 + k)});

@@ -49,6 +49,12 @@ TEST(PowerSeries, TitlesAndStartingStatePerLoggerKind)
          {"Power (Channel A1 x V)", "Power (Channel A2 x V)", "Power (Channel A3 x V)"},
          {true, true, true},
          true},
+        // Both units call their channels A1-A3: the title names the unit.
+        {SixCurrents,
+         {"Power (Channel A1 x V) - Unit 1", "Power (Channel A2 x V) - Unit 1", "Power (Channel A3 x V) - Unit 1",
+          "Power (Channel A1 x V) - Unit 2", "Power (Channel A2 x V) - Unit 2", "Power (Channel A3 x V) - Unit 2"},
+         {true, true, true, true, true, true},
+         true},
         {TwoUnit,
          {"Power (Channel A1 x Channel L1)", "Power (Channel A2 x Channel L2)", "Power (Channel A3 x Channel L3)"},
          {true, true, true},

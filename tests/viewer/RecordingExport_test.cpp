@@ -345,15 +345,32 @@ TEST(RecordingExport, FileNamesAndFormats)
               QStringLiteral("site one.csv"));
     EXPECT_EQ(ProposedExportName(QString(), QStringLiteral(".csv")), QStringLiteral(".csv"));
     EXPECT_EQ(ProposedExportName(QString(), QStringLiteral(".txt")), QStringLiteral(".txt"));
-    EXPECT_EQ(ExportFormatOfFile(QStringLiteral("a.XLSX")), TExportFormat::Spreadsheet);
-    EXPECT_EQ(ExportFormatOfFile(QStringLiteral("a.odt")), TExportFormat::Document);
-    EXPECT_EQ(ExportFormatOfFile(QStringLiteral("a.html")), TExportFormat::Html);
-    EXPECT_EQ(ExportFormatOfFile(QStringLiteral("a.xml")), TExportFormat::Xml);
-    EXPECT_EQ(ExportFormatOfFile(QStringLiteral("a")), TExportFormat::Csv);
-    EXPECT_EQ(WithExportSuffix(QStringLiteral("/t/a"), TExportFormat::Csv), QStringLiteral("/t/a.csv"));
-    EXPECT_EQ(WithExportSuffix(QStringLiteral("/t/a.XML"), TExportFormat::Xml), QStringLiteral("/t/a.XML"));
-    EXPECT_TRUE(ExportDataFilter().contains(QStringLiteral("Excel Spreadsheet (*.xlsx)")));
-    EXPECT_TRUE(ExportDataFilter().contains(QStringLiteral("OpenDocument Text (*.odt)")));
+    // Every entry of the dialog's filter chooses its own format; an unknown entry chooses CSV.
+    const QStringList entries = ExportDataFilter().split(QStringLiteral(";;"));
+    ASSERT_EQ(entries.size(), 5);
+    EXPECT_EQ(entries[0], QStringLiteral("Excel Spreadsheet (*.xlsx)"));
+    EXPECT_EQ(entries[3], ExportFilterEntry(TExportFormat::Csv));
+    for (TExportFormat f : {TExportFormat::Spreadsheet, TExportFormat::Document, TExportFormat::Html,
+                            TExportFormat::Csv, TExportFormat::Xml}) {
+        EXPECT_EQ(ExportFormatOfFilterEntry(ExportFilterEntry(f)), f);
+        EXPECT_TRUE(ExportFilterEntry(f).endsWith(QStringLiteral("(*.") + ExportFormatSuffix(f) + QLatin1Char(')')));
+    }
+    EXPECT_EQ(ExportFormatOfFilterEntry(QStringLiteral("All Files (*)")), TExportFormat::Csv);
+    // The chosen type's extension replaces the typed one, or is added to a name without one.
+    const struct {
+        const char* typed;
+        TExportFormat format;
+        const char* written;
+    } names[] = {
+        {"/t/noext", TExportFormat::Document, "/t/noext.odt"},
+        {"/t/a.csv", TExportFormat::Spreadsheet, "/t/a.xlsx"},
+        {"/t/a.XML", TExportFormat::Xml, "/t/a.xml"},
+        {"/t/site.one.html", TExportFormat::Csv, "/t/site.one.csv"},
+        {"/t/.csv", TExportFormat::Html, "/t/.html"},  // a recording without a name offers ".csv"
+        {"/t.d/a", TExportFormat::Csv, "/t.d/a.csv"},
+    };
+    for (const auto& n : names)
+        EXPECT_EQ(WithReplacedExportSuffix(QLatin1String(n.typed), n.format), QLatin1String(n.written)) << n.typed;
 }
 
 TEST(RecordingExport, UnbalanceLinesEndWithATab)

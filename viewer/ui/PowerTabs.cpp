@@ -259,6 +259,16 @@ bool TPowerTabs::hasPowerData() const
     return kind == CurrentOnly || kind == Mixed || cs.LineToLineOnSlots4to6();
 }
 
+bool TPowerTabs::mixedCase() const
+{
+    return Power.Case == TPowerCase::CurrentOnSlot3;
+}
+
+bool TPowerTabs::keepsBothCaptions(std::size_t n) const
+{
+    return n < 2 && mixedCase();
+}
+
 bool TPowerTabs::oneOfTwoVoltages() const
 {
     const auto& quantity = Child.Recording->ChannelSettings.SlotQuantity();
@@ -327,15 +337,16 @@ void TPowerTabs::showPowerLabels()
         const auto& series = Child.PowerSeries[n];
         const bool made = series.has_value();
         const bool shown = made && series->Active;
+        const bool labelled = made && (shown || keepsBothCaptions(n));
         if (made) {
             tbiDisplayPower[n]->setText(series->Title);
             lblPowerValueLabel[n]->setText(series->Title);
         }
         tbiDisplayPower[n]->setVisible(made);
         tbiDisplayPower[n]->setChecked(shown);
-        lblPowerValueLabel[n]->setVisible(shown);
+        lblPowerValueLabel[n]->setVisible(labelled);
         lblPowerValue[n]->clear();
-        lblPowerValue[n]->setVisible(shown);
+        lblPowerValue[n]->setVisible(labelled);
         for (QLabel* label : lblPowerValueMinAvgMax[n])
             label->setVisible(made);
     }
@@ -422,15 +433,16 @@ void TPowerTabs::showEnergyLabels()
         const auto& series = Child.EnergySeries[n];
         const bool made = series.has_value();
         const bool shown = made && series->Active;
+        const bool labelled = made && (shown || keepsBothCaptions(n));
         if (made) {
             tbiDisplayEnergy[n]->setText(series->Title);
             lblEnergyValueLabel[n]->setText(series->Title);
         }
         tbiDisplayEnergy[n]->setVisible(made);
         tbiDisplayEnergy[n]->setChecked(shown);
-        lblEnergyValueLabel[n]->setVisible(shown);
+        lblEnergyValueLabel[n]->setVisible(labelled);
         lblEnergyValue[n]->clear();
-        lblEnergyValue[n]->setVisible(shown);
+        lblEnergyValue[n]->setVisible(labelled);
         for (QLabel* label : lblEnergyValueMinAvgMax[n])
             label->setVisible(made);
         lblEnergyValueCostAvg[n]->setVisible(made);
@@ -438,17 +450,19 @@ void TPowerTabs::showEnergyLabels()
     const auto& total = Child.EnergyTotalSeries;
     const bool totalMade = total.has_value();
     const bool totalShown = totalMade && total->Active;
-    const bool mixed = Power.Case == TPowerCase::CurrentOnSlot3;
-    tbiDisplayEnergy[Total]->setVisible(totalMade && !mixed);
+    // With two voltages and one current, E1 and E2 are two views of the same current: their sum
+    // would count it twice, so the hourly total and the energy total go with their captions.
+    const bool totals = totalMade && !mixedCase();
+    tbiDisplayEnergy[Total]->setVisible(totals);
     tbiDisplayEnergy[Total]->setChecked(totalShown);
-    lblEnergyValueLabel[Total]->setVisible(totalShown && !mixed);
+    lblEnergyValueLabel[Total]->setVisible(totalShown && totals);
     lblEnergyValue[Total]->clear();
-    lblEnergyValue[Total]->setVisible(totalShown && !mixed);
-    lblEnergyValueLabelTotal->setVisible(totalMade && !mixed);
+    lblEnergyValue[Total]->setVisible(totalShown && totals);
+    lblEnergyValueLabelTotal->setVisible(totals);
     for (QLabel* label : lblEnergyValueMinAvgMax[Total])
-        label->setVisible(totalMade);
+        label->setVisible(totals);
     for (QLabel* label : {lblEnergyValueCostAvg[Total], lblEnergyValueTotal, lblEnergyValueTotalCost})
-        label->setVisible(totalMade);
+        label->setVisible(totals);
     lblEnergyPosition->clear();
     lblEnergyCostLabel->setText(ViewerSettings().CurrencySymbol);
 }
@@ -491,9 +505,10 @@ void TPowerTabs::refreshBoth(std::initializer_list<QWidget*> edits, const std::f
 namespace {
 
 // Shows or hides one series with its item, title label and read-out label.
+// `keepCaption`: the title and read-out stay whether the series is shown or not.
 template <typename Plot>
 void showSeries(TPowerQualityChart& chart, Plot* plot, std::optional<TPowerSeries>& series, QAction* item,
-                QLabel* title, QLabel* readOut, bool shown)
+                QLabel* title, QLabel* readOut, bool shown, bool keepCaption)
 {
     item->setChecked(shown);
     if (!plot)
@@ -501,8 +516,8 @@ void showSeries(TPowerQualityChart& chart, Plot* plot, std::optional<TPowerSerie
     chart.SetSeriesShown(plot, shown);
     if (series)
         series->Active = shown;
-    title->setVisible(shown);
-    readOut->setVisible(shown);
+    title->setVisible(shown || keepCaption);
+    readOut->setVisible(shown || keepCaption);
 }
 
 }  // namespace
@@ -513,7 +528,7 @@ void TPowerTabs::DisplayPowerClick(int index)
     TPowerQualityChart& chart = *PowerPage->Chart;
     auto show = [&](std::size_t k, bool on) {
         showSeries(chart, PowerPlots[k], Child.PowerSeries[k], tbiDisplayPower[k], lblPowerValueLabel[k],
-                   lblPowerValue[k], on);
+                   lblPowerValue[k], on, keepsBothCaptions(k));
     };
     if (n < 2 && oneOfTwoVoltages()) {
         show(n, true);
@@ -529,7 +544,8 @@ void TPowerTabs::DisplayEnergyClick(int index)
     TPowerQualityChart& chart = *EnergyPage->Chart;
     auto show = [&](std::size_t k, bool on) {
         auto& series = k == Total ? Child.EnergyTotalSeries : Child.EnergySeries[k];
-        showSeries(chart, EnergyPlots[k], series, tbiDisplayEnergy[k], lblEnergyValueLabel[k], lblEnergyValue[k], on);
+        showSeries(chart, EnergyPlots[k], series, tbiDisplayEnergy[k], lblEnergyValueLabel[k], lblEnergyValue[k], on,
+                   k < Total && keepsBothCaptions(k));
     };
     if (n < 2 && oneOfTwoVoltages()) {
         show(n, true);

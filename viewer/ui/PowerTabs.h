@@ -89,6 +89,10 @@ private:
     void showPowerLabels();
     void showEnergyLabels();
     bool oneOfTwoVoltages() const;
+    // Two voltages and one current: E1 and E2 (P1 and P2) are one current seen twice.
+    bool mixedCase() const;
+    // Display slots 1 and 2 keep their titles there, whichever of the two is shown.
+    bool keepsBothCaptions(std::size_t n) const;
     void failPower();
     void failEnergy();
     // Disables the edits, takes their values, remakes both tabs and enables the edits again.

@@ -98,11 +98,14 @@ bool TFormChild::ExportData()
 {
     AppContext& ctx = AppContext::current();
     const QString proposed = inDefaultDirectory(ProposedExportName(Recording->FileName, QStringLiteral(".csv")));
-    const QString chosen = ctx.fileDialogs->getSaveFileName(this, T("Export Data"), proposed, ExportDataFilter());
+    // The dialog opens on CSV; the type the user chooses decides the format and the extension.
+    QString filter = ExportFilterEntry(TExportFormat::Csv);
+    const QString chosen = ctx.fileDialogs->getSaveFileName(this, T("Export Data"), proposed, ExportDataFilter(), true,
+                                                            &filter);
     if (chosen.isEmpty())
         return false;
-    const TExportFormat format = ExportFormatOfFile(chosen);
-    const QString fileName = WithExportSuffix(chosen, format);
+    const TExportFormat format = ExportFormatOfFilterEntry(filter);
+    const QString fileName = WithReplacedExportSuffix(chosen, format);
 
     TDataListWidths widths{};
     if (const TDataListTab* list = FindView<TDataListTab>())

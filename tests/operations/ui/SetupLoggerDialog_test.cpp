@@ -403,7 +403,7 @@ TEST_F(SetupDialogTest, WriteVerifiesRestartsAndRecordsTheDispatch)
     EXPECT_EQ(rec.UnitID, QString::fromLatin1(u.unitId.left(14)));
     EXPECT_EQ(rec.Status, "Out");
     EXPECT_EQ(rec.CustomerName, "North Substation");
-    EXPECT_TRUE(rec.NotesAndFile.startsWith("Check feeder 3\r\nKey at reception")) << rec.NotesAndFile.toStdString();
+    EXPECT_EQ(rec.NotesAndFile, "Check feeder 3\r\nKey at reception\r\n");
     EXPECT_GE(rec.SentDate, before - 1e-9);
     EXPECT_LT(rec.SentDate, d.Logger->RefDateAndTime + 1e-9);
     EXPECT_NEAR(rec.DueDate, d.Logger->DueDate, 1e-6);
@@ -412,6 +412,22 @@ TEST_F(SetupDialogTest, WriteVerifiesRestartsAndRecordsTheDispatch)
     EXPECT_TRUE(d.Modified);
     d.tbiExit->trigger();
     EXPECT_FALSE(d.isVisible());
+}
+
+TEST_F(SetupDialogTest, EmptyNotesLeaveTheRecordsNotesEmpty)
+{
+    useLogger(9);
+    TFormSetup& d = dialog();
+    d.show();
+    clickGroup(9);
+    fifteenMinutes();
+    fillLocation();
+    d.notesMemo->clear();
+    ctx.messages.expect(QString::fromLatin1(kOverwrite), MsgResult::Yes);
+    d.tbiWriteSetup->trigger();
+    ASSERT_EQ(d.Status->text(), "Write successful") << shownTexts().join('|').toStdString();
+    ASSERT_EQ(ctx.database.DatabaseList.size(), 1);
+    EXPECT_EQ(ctx.database.DatabaseList[0].NotesAndFile, QString());
 }
 
 TEST_F(SetupDialogTest, BatteryGateByVoltage)

@@ -2,8 +2,10 @@
 #include "platform/report/ReportPreviewWidget.h"
 #include "platform/report/ReportPrinterSink.h"
 #include "reports/ui/ReportPreviewWindow.h"
+#include "reports/ui/ReportStartup.h"
 #include "tests/support/SampleReport.h"
 #include "tests/support/TestContext.h"
+#include "tests/support/TestFiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -201,18 +203,23 @@ TEST(ReportPreview, SaveAsListsTheRegisteredFiltersAndWritesTheChosenType)
 
     const QString csv = f.ctx.path("report.csv");
     const QString plain = f.ctx.path("report");
-    f.ctx.fileDialogs.answer(csv).answer(plain).answer(QString());
+    const QString sheet = f.ctx.path("sheet");
+    f.ctx.fileDialogs.answer(csv).answer(plain, filter.split(";;")[0]).answer(sheet).answer(QString());
     f.ctx.messages.expect("Your Report has been saved.").expect("Your Report has been saved.");
-    f.preview->tbiSave->trigger();
-    f.preview->tbiSave->trigger();
-    f.preview->tbiSave->trigger();  // cancelled: nothing written, nothing said
-    ASSERT_EQ(f.ctx.fileDialogs.asked().size(), 3u);
+    f.ctx.messages.expect("Your Report has been saved.");
+    for (int i = 0; i < 4; ++i)
+        f.preview->tbiSave->trigger();  // the last one cancelled: nothing written, nothing said
+    ASSERT_EQ(f.ctx.fileDialogs.asked().size(), 4u);
     EXPECT_EQ(f.ctx.fileDialogs.asked()[0].caption, QStringLiteral("Save Report"));
     EXPECT_EQ(f.ctx.fileDialogs.asked()[0].filter, filter);
+    // The dialog opens on the spreadsheet type, which a name without an extension then takes.
+    EXPECT_EQ(f.ctx.fileDialogs.asked()[0].selectedFilter, filter.split(";;")[4]);
+    EXPECT_TRUE(filter.split(";;")[4].contains(QStringLiteral("(*.xls")));
+    EXPECT_TRUE(zipEntry(sheet + QStringLiteral(".xlsx"), "xl/sharedStrings.xml").contains("R140"));
     QFile file(csv);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("R140,210.0"));
-    EXPECT_TRUE(readPdf(plain + ".pdf").valid);  // the default extension
+    EXPECT_TRUE(readPdf(plain + ".pdf").valid);  // the chosen type's extension
     EXPECT_TRUE(f.ctx.messages.allAnswered());
 }
 
@@ -306,6 +313,41 @@ TEST(ReportPreview, PrintSetupAndPrintGoThroughThePrintDialog)
 
     report::printDialogRunner() = savedRunner;
     report::printersInstalled() = savedInstalled;
+}
+
+// With no printer on the computer, Print says so and offers Save as PDF in its place.
+TEST(ReportPreview, PrintWithoutAPrinterOffersAPdf)
+{
+    PreviewFixture f(140);
+    report::clearExportFilters();
+    InstallReportOutput();
+    auto savedInstalled = report::printersInstalled();
+    auto savedRunner = report::printDialogRunner();
+    report::printersInstalled() = [] { return false; };
+    int dialogs = 0;
+    report::printDialogRunner() = [&](QPrinter&, QWidget*, const report::PrintDialogRequest&) { return ++dialogs, false; };
+
+    const QString noPrinter = QStringLiteral("No printer is set up on this computer.");
+    f.ctx.messages.expect(noPrinter, MsgResult::No);
+    f.preview->tbiPrint->trigger();  // declined: nothing asked or written
+    EXPECT_TRUE(f.ctx.fileDialogs.asked().empty());
+
+    const QString path = f.ctx.path("instead");
+    f.ctx.fileDialogs.answer(path);
+    f.ctx.messages.expect(noPrinter, MsgResult::Yes).expect("Your Report has been saved to PDF.");
+    f.preview->tbiPrint->trigger();
+    EXPECT_TRUE(f.ctx.messages.allAnswered());
+    EXPECT_EQ(f.ctx.messages.shown()[0].icon, MsgIcon::Warning);
+    ASSERT_EQ(f.ctx.fileDialogs.asked().size(), 1u);
+    EXPECT_EQ(f.ctx.fileDialogs.asked()[0].caption, QStringLiteral("Save Report to PDF"));
+    const PdfFacts pdf = readPdf(path + ".pdf");
+    EXPECT_TRUE(pdf.valid);
+    EXPECT_EQ(pdf.pages, 3);
+    EXPECT_EQ(dialogs, 0);  // no print dialog that could do nothing
+
+    report::noPrinterHandler() = {};
+    report::printersInstalled() = savedInstalled;
+    report::printDialogRunner() = savedRunner;
 }
 
 TEST(ReportPreview, EveryReportPreviewsModallyInTheProgramsWindow)

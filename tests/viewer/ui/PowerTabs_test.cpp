@@ -214,6 +214,41 @@ TEST_F(PowerTabsTest, TwoVoltagesAndACurrentShowOnePowerAtATime)
     EXPECT_FALSE(p.EnergyPlots[0]->visible());
 }
 
+// Whichever of the two is shown, both rows keep their titles; the hourly total and the energy total,
+// which would count the one current twice, are hidden with their captions.
+TEST_F(PowerTabsTest, TwoVoltagesAndACurrentKeepBothCaptionsAndNoTotals)
+{
+    TFormChild& w = open(makeRecording(VoltageEGCurrent, 20));
+    TPowerTabs& p = power();
+    auto expectCaptions = [&](const char* when) {
+        for (std::size_t n : {0u, 1u}) {
+            EXPECT_FALSE(p.lblPowerValueLabel[n]->isHidden()) << when << " P" << n + 1;
+            EXPECT_EQ(p.lblPowerValueLabel[n]->text(), w.PowerSeries[n]->Title) << when;
+            EXPECT_FALSE(p.lblPowerValue[n]->isHidden()) << when << " P" << n + 1;
+            EXPECT_FALSE(p.lblEnergyValueLabel[n]->isHidden()) << when << " E" << n + 1;
+            EXPECT_EQ(p.lblEnergyValueLabel[n]->text(), w.EnergySeries[n]->Title) << when;
+            EXPECT_FALSE(p.lblEnergyValue[n]->isHidden()) << when << " E" << n + 1;
+        }
+        std::vector<QLabel*> totals(p.lblEnergyValueMinAvgMax[6].begin(), p.lblEnergyValueMinAvgMax[6].end());
+        totals.insert(totals.end(), {p.lblEnergyValueCostAvg[6], p.lblEnergyValueLabel[6], p.lblEnergyValue[6],
+                                     p.lblEnergyValueLabelTotal, p.lblEnergyValueTotal, p.lblEnergyValueTotalCost});
+        for (QLabel* label : totals)
+            EXPECT_TRUE(label->isHidden()) << when << ' ' << label->objectName().toStdString();
+    };
+    expectCaptions("at start");
+    p.tbiDisplayPower[1]->trigger();
+    p.tbiDisplayEnergy[1]->trigger();
+    expectCaptions("after choosing P2 and E2");
+    p.sbtnRefreshEnergyVoltage->click();
+    expectCaptions("after a refresh");
+
+    // Three currents keep the totals with their captions.
+    open(makeRecording(ThreeCurrents, 20));
+    EXPECT_FALSE(power().lblEnergyValueLabelTotal->isHidden());
+    EXPECT_FALSE(power().lblEnergyValueTotal->isHidden());
+    EXPECT_FALSE(power().lblEnergyValueMinAvgMax[6][1]->isHidden());
+}
+
 TEST_F(PowerTabsTest, RefreshTakesVoltageAndPowerFactor)
 {
     // Three currents of 10 A each.

@@ -60,6 +60,7 @@ TEST_F(RecordingExportsTest, ExportDataOffersTheRecordingsNameAndWritesTheChosen
     ASSERT_EQ(test.fileDialogs.asked().size(), 1u);
     EXPECT_EQ(test.fileDialogs.asked()[0].caption, QStringLiteral("Export Data"));
     EXPECT_EQ(test.fileDialogs.asked()[0].path, out(QStringLiteral("Sample Three Phase Voltage.csv")));
+    EXPECT_EQ(test.fileDialogs.asked()[0].selectedFilter, QStringLiteral("Comma Seperated Values (*.csv)"));
 
     // Slot 2 switched off in the list: its columns are not exported.
     TDataListTab& list = *w.FindView<TDataListTab>();
@@ -77,11 +78,30 @@ TEST_F(RecordingExportsTest, ExportDataOffersTheRecordingsNameAndWritesTheChosen
     EXPECT_EQ(lines.size() - title - 2, list.Model->GridRowCount() - 1);  // one line per reading
 
     // XML alone says that it succeeded.
-    test.fileDialogs.answer(out(QStringLiteral("three.xml")));
+    test.fileDialogs.answer(out(QStringLiteral("three.xml")), QStringLiteral("XML (*.xml)"));
     test.messages.expect(QStringLiteral("Your Data has been successfully Exported."));
     EXPECT_TRUE(w.ExportData());
     EXPECT_TRUE(test.messages.allAnswered());
     EXPECT_TRUE(readBytes(out(QStringLiteral("three.xml"))).contains("<Logged_Data title=\"Logged Data\">"));
+}
+
+// The type chosen in the dialog decides the format and the extension, whatever the typed name says.
+TEST_F(RecordingExportsTest, TheChosenTypeDecidesTheFormatAndTheExtension)
+{
+    TFormChild& w = open("Sample Three Phase Voltage.vld");
+    test.fileDialogs.answer(out(QStringLiteral("noext")), QStringLiteral("OpenDocument Text (*.odt)"));
+    EXPECT_TRUE(w.ExportData());
+    EXPECT_FALSE(QFile::exists(out(QStringLiteral("noext.csv"))));
+    const QByteArray content = zipEntry(out(QStringLiteral("noext.odt")), "content.xml");
+    EXPECT_TRUE(content.contains("Serial No")) << content.left(400).constData();
+    EXPECT_EQ(zipEntry(out(QStringLiteral("noext.odt")), "mimetype"), "application/vnd.oasis.opendocument.text");
+
+    // A typed ".csv" with the spreadsheet type chosen: a workbook named .xlsx, no CSV file.
+    test.fileDialogs.answer(out(QStringLiteral("typed.csv")), QStringLiteral("Excel Spreadsheet (*.xlsx)"));
+    EXPECT_TRUE(w.ExportData());
+    EXPECT_FALSE(QFile::exists(out(QStringLiteral("typed.csv"))));
+    const QByteArray strings = zipEntry(out(QStringLiteral("typed.xlsx")), "xl/sharedStrings.xml");
+    EXPECT_TRUE(strings.contains("Serial No")) << strings.left(400).constData();
 }
 
 TEST_F(RecordingExportsTest, ARecordingWithoutANameOffersTheExtensionAlone)
@@ -144,7 +164,7 @@ TEST_F(RecordingExportsTest, AFileThatCannotBeWrittenIsReported)
         QDir().mkpath(folder);
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     }
-    test.fileDialogs.answer(folder + QStringLiteral("/data.xlsx"));
+    test.fileDialogs.answer(folder + QStringLiteral("/data.xlsx"), QStringLiteral("Excel Spreadsheet (*.xlsx)"));
     test.messages.expect(QStringLiteral("The file could not be written:"));
     EXPECT_FALSE(w.ExportData());
     EXPECT_TRUE(test.messages.last().text.contains(QStringLiteral("data.xlsx")));
