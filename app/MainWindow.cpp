@@ -178,6 +178,9 @@ void TfrmQVMain::FormCreate()
     ApdComPort1->setBaud(9600);
     EnableFileCommands(false);
     DisableReports();
+    // Retries the lock every 10 s for as long as the window lives; a tick does nothing while the
+    // database is writable.
+    Database.startLockTimer();
 }
 
 void TfrmQVMain::showEvent(QShowEvent* event)

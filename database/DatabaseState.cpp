@@ -143,10 +143,13 @@ void DatabaseState::loadFile(const QString& path)
             Translate("Error reading Database.  Please ensure that the database location is correct.");
         ShowMessageDlg(withCause(result.error, text) + QLatin1String("\n\n") + readOnlyUntilReloaded());
     }
+    // A lock error shown now is not shown again by the retries that follow.
+    const int errorsBefore = LockErrorCount();
     try {
         CheckDatabaseLock(!m_quietLoads);
     } catch (const std::exception&) {
     }
+    m_retryErrorShown = LockErrorCount() > errorsBefore;
 }
 
 bool DatabaseState::offerExisting(const QString& fileName, const QString& question)
