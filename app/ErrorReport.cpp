@@ -1,7 +1,7 @@
 #include "app/ErrorReport.h"
 
 #include "common/ProductInfo.h"
-#include "platform/codepage/CodePage.h"
+#include "common/SettingsFile.h"
 
 #include <QCalendar>
 #include <QDir>
@@ -129,14 +129,14 @@ SystemFacts QtSystemFacts::collect()
     return f;
 }
 
-QStringList FileBlock(const QString& path)
+QStringList FileBlock(const QString& path, QString (*decode)(const QByteArray&))
 {
     if (!QFileInfo::exists(path))
         return {QStringLiteral("Unable to find configuration file - ") + path, QString()};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {QStringLiteral("An Error occurred while opening ") + path, QString()};
-    QString text = CodePage::toUnicode(file.readAll());
+    QString text = decode(file.readAll());
     text.replace(kCrLf, QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
@@ -188,8 +188,8 @@ QStringList BuildReport(const ReportInput& in)
              + QLatin1String(ProductInfo::Version) + QLatin1Char(' ') + QLatin1String(ProductInfo::Build)
       << QString();
     r << QStringLiteral("Quorvane Configuration Files:") << QString();
-    r << FileBlock(in.userDir + QStringLiteral("qvane.ini"));
-    r << FileBlock(in.docsDir + QStringLiteral("calibration.dat"));
+    r << FileBlock(in.userDir + QStringLiteral("qvane.ini"), DecodeSettingsText);
+    r << FileBlock(in.docsDir + QStringLiteral("calibration.dat"), DecodeProgramText);
     r << QStringLiteral("System Information:") << QString();
     r << QStringLiteral("<Start of Fonts>") << in.facts.fonts << QStringLiteral("<End of Fonts>");
     r << QStringLiteral("<Start of Printers>") << in.facts.printers << QStringLiteral("<End of Printers>");

@@ -39,7 +39,7 @@ QString NotOnThisSystem();
 
 // The lines of one file block: the file's lines between "<Start of path>" and "<End of path>",
 // or the line saying it is missing or could not be read; a blank line after each.
-QStringList FileBlock(const QString& path);
+QStringList FileBlock(const QString& path, QString (*decode)(const QByteArray&));
 
 // The environment line as the report shows it: the value of a variable whose name holds PASS, PWD,
 // TOKEN, SECRET, KEY, AUTH, COOKIE or CREDENTIAL, or PAT as a whole "_"-separated part, and the

@@ -7,6 +7,7 @@
 #include "common/Messages.h"
 #include "common/NumberFormat.h"
 #include "common/ProductInfo.h"
+#include "common/SettingsFile.h"
 #include "common/Translation.h"
 #include "common/ui/ProgressWindow.h"
 #include "common/ui/TranslateWidgets.h"
@@ -21,7 +22,6 @@
 #include "logger/CalibrationCorrection.h"
 #include "logger/Varilogger.h"
 #include "operations/SetupLoggerFlow.h"
-#include "platform/ini/ProfileFile.h"
 #include "platform/serial/ComPort.h"
 #include "platform/shell/SingleInstance.h"
 #include "reports/ReportsCommands.h"
@@ -389,7 +389,7 @@ void TfrmQVMain::AddRecentFile(const QString& path)
     const QString name = SettingsFileName(AppContext::current());
     if (name.isEmpty())
         return;
-    ProfileFile ini(name, 1252, false);
+    SettingsFile ini(name, false);
     WriteRecentFiles(ini, RecentFiles);
     ini.save();
 }

@@ -2,8 +2,8 @@
 
 #include "common/AppContext.h"
 #include "common/Messages.h"
+#include "common/SettingsFile.h"
 #include "common/Utility.h"
-#include "platform/ini/ProfileFile.h"
 #include "platform/shell/SingleInstance.h"
 
 #include <QDir>
@@ -190,7 +190,7 @@ void MigrateInstallation(AppContext& context, const CopyProgress& progress)
     const auto into = [](const QString& dir, const QString& name) { return dir.isEmpty() ? QString() : dir + name; };
 
     {
-        const ProfileFile old(FindFileNoCase(source, kIni));
+        const SettingsFile old(FindFileNoCase(source, kIni), false);
         context.DefaultDirectory = old.readString(QStringLiteral("General"), QStringLiteral("DefaultDirectory"), programDir);
         context.DBLocation = old.readString(QStringLiteral("Database"), QStringLiteral("DBLocation"));
     }
@@ -219,7 +219,7 @@ void MigrateInstallation(AppContext& context, const CopyProgress& progress)
         context.DefaultDirectory = dataFiles;
     if (context.UserDir.isEmpty())
         return;
-    ProfileFile ini(context.UserDir + kIni, 1252, false);
+    SettingsFile ini(context.UserDir + kIni, false);
     ini.writeString(QStringLiteral("General"), QStringLiteral("DefaultDirectory"), context.DefaultDirectory);
     ini.writeString(QStringLiteral("Database"), QStringLiteral("DBLocation"), context.DBLocation);
     ini.save();

@@ -4,9 +4,9 @@
 #include "common/AppContext.h"
 #include "common/Messages.h"
 #include "common/ProductInfo.h"
+#include "common/SettingsFile.h"
 #include "common/SystemSettings.h"
 #include "common/Translation.h"
-#include "platform/ini/ProfileFile.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -166,7 +166,7 @@ TfrmWebUpdate::~TfrmWebUpdate() = default;
 
 QString TfrmWebUpdate::baseUrl() const
 {
-    const ProfileFile ini(SettingsFileName(AppContext::current()));
+    const SettingsFile ini(SettingsFileName(AppContext::current()));
     return ini.readString(QStringLiteral("WebUpdate"), QStringLiteral("BaseURL"), QLatin1String(ProductInfo::MakerWeb));
 }
 

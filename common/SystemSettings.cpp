@@ -2,8 +2,8 @@
 
 #include "common/AppContext.h"
 #include "common/NumberFormat.h"
+#include "common/SettingsFile.h"
 #include "common/Translation.h"
-#include "platform/ini/ProfileFile.h"
 
 #include <QColor>
 #include <QFileInfo>
@@ -491,7 +491,7 @@ void LoadSettingsFile(AppContext& context, QStringList* recentFiles)
     if (!context.settings)
         return;
     const QString name = SettingsFileName(context);
-    const ProfileFile file(name.isEmpty() ? QString() : name);
+    const SettingsFile file(name.isEmpty() ? QString() : name);
     LoadSettings(*context.settings, file, context);
     if (recentFiles)
         *recentFiles = ReadRecentFiles(file);
@@ -502,7 +502,7 @@ bool SaveSettingsFile(const AppContext& context, const QStringList* recentFiles)
     const QString name = SettingsFileName(context);
     if (!context.settings || name.isEmpty())
         return false;
-    ProfileFile file(name, 1252, false);
+    SettingsFile file(name, false);
     SaveSettings(*context.settings, file, context);
     if (recentFiles)
         WriteRecentFiles(file, *recentFiles);
@@ -547,7 +547,7 @@ QString ReadPortBinding(const AppContext& context, int number)
     const QString name = SettingsFileName(context);
     if (name.isEmpty() || !QFileInfo::exists(name))
         return {};
-    const ProfileFile file(name, 1252, false);
+    const SettingsFile file(name, false);
     return file.readString(QStringLiteral("Ports"), QStringLiteral("COM%1").arg(number)).trimmed();
 }
 
@@ -556,7 +556,7 @@ bool WritePortBinding(const AppContext& context, int number, const QString& devi
     const QString name = SettingsFileName(context);
     if (name.isEmpty())
         return false;
-    ProfileFile file(name, 1252, false);
+    SettingsFile file(name, false);
     const QString key = QStringLiteral("COM%1").arg(number);
     const QString section = QStringLiteral("Ports");
     if (devicePath.isEmpty())

@@ -1,5 +1,7 @@
 #include "common/Translation.h"
 
+#include "platform/codepage/CodePage.h"
+
 #include "common/AppContext.h"
 #include "common/ProductInfo.h"
 #include "common/TranslationTrial.h"
@@ -94,6 +96,19 @@ void installQtTranslations(int language)
 QString Languages::localeName(int language)
 {
     return isValid(language) ? QLatin1String(kLanguages[language].locale) : QString();
+}
+
+int Languages::codePage(int language)
+{
+    switch (language) {
+    case 8:   // Czech
+    case 10:  // Polish
+    case 11:  // Serbo-Croatian
+    case 12:  // Hungarian
+        return CodePage::CentralEuropean;
+    default:
+        return CodePage::Western;
+    }
 }
 
 QString Translate(const QString& text)

@@ -26,6 +26,9 @@ inline bool isValid(int language) { return language >= 0 && language < Count; }
 // The locale of the language's translations ("de", "sr_Latn"); empty for the source texts and
 // English, which have none.
 QString localeName(int language);
+// The 8-bit code page of the language's texts: 1250 for Czech, Polish, Serbo-Croatian and
+// Hungarian, 1252 for the others.
+int codePage(int language);
 } // namespace Languages
 
 // Marks a fixed window text (a caption, a label, a menu item) for the translators without

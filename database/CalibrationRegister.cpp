@@ -4,9 +4,9 @@
 #include "common/DateTexts.h"
 #include "common/Messages.h"
 #include "common/NumberFormat.h"
+#include "common/SettingsFile.h"
 #include "common/Translation.h"
 #include "common/Utility.h"
-#include "platform/codepage/CodePage.h"
 #include "platform/files/SharedFile.h"
 
 #include <QFile>
@@ -162,7 +162,7 @@ bool TCalibrationRegister::LoadItems(TCalibrationItemList& list)
         ShowMessageDlg(loadErrorText());
         return false;
     }
-    const QStringList lines = splitLines(CodePage::toUnicode(file.readAll()));
+    const QStringList lines = splitLines(DecodeProgramText(file.readAll()));
     const bool version2 = !lines.isEmpty() && lines.first() == QLatin1String(Heading2);
     const bool version1 = !lines.isEmpty() && lines.first() == QLatin1String(Heading1);
     if (!version1 && !version2) {
@@ -248,7 +248,7 @@ bool TCalibrationRegister::SaveItems()
     m_loadFailed = false;
     QByteArray bytes;
     for (const QString& line : RegisterLines(ItemList))
-        bytes += CodePage::fromUnicode(line) + "\r\n";
+        bytes += line.toUtf8() + "\r\n";
     QString error;
     if (!SharedFile::write(path, bytes, error)) {
         ShowMessageDlg(saveErrorText());

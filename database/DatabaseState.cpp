@@ -2,11 +2,11 @@
 
 #include "common/AppContext.h"
 #include "common/Messages.h"
+#include "common/SettingsFile.h"
 #include "common/SystemSettings.h"
 #include "common/Translation.h"
 #include "common/WaitCursor.h"
 #include "logger/Varilogger.h"
-#include "platform/ini/ProfileFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -51,7 +51,7 @@ bool DatabaseHost::saveSettings(QString& error)
     if (ctx.settings)
         return SaveSettingsFile(ctx);
     // Without a settings model only the database location is ours to keep.
-    ProfileFile ini(userIniPath());
+    SettingsFile ini(userIniPath());
     if (ini.writeString(QStringLiteral("Database"), QStringLiteral("DBLocation"), ctx.DBLocation))
         return true;
     error = ini.errorString();
@@ -401,6 +401,6 @@ bool DatabaseState::StoreUsername(const QString& name)
     // The model too: it writes the key back whole when the settings are saved.
     if (TSystemSettings* settings = AppContext::current().settings)
         settings->Username = name;
-    ProfileFile ini(userIniPath());
+    SettingsFile ini(userIniPath());
     return ini.writeString(QStringLiteral("Lock"), QStringLiteral("Username"), name);
 }

@@ -1,7 +1,7 @@
 #include "database/DocketSettings.h"
 
+#include "common/SettingsFile.h"
 #include "common/Translation.h"
-#include "platform/ini/ProfileFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -46,7 +46,7 @@ TDocketSettings TDocketSettings::defaults()
 TDocketSettings TDocketSettings::load(const QString& path)
 {
     TDocketSettings s = defaults();
-    const ProfileFile ini(path);
+    const ProfileFile ini = OpenProgramProfile(path);
     s.Title = ini.readString(Heading, QStringLiteral("Title"), s.Title);
     s.ReturnHeading = ini.readString(Address, QStringLiteral("ReturnHeading"), s.ReturnHeading);
     for (int i = 0; i < 5; ++i)
@@ -68,7 +68,7 @@ TDocketSettings TDocketSettings::load(const QString& path)
 bool TDocketSettings::save(const QString& path, int paperSize, QString* error) const
 {
     // One write of the whole file at the end, so a failure cannot leave half the keys changed.
-    ProfileFile ini(path, 1252, false);
+    ProfileFile ini = OpenProgramProfile(path, false);
     ini.writeString(Heading, QStringLiteral("Title"), Title);
     ini.writeString(Address, QStringLiteral("ReturnHeading"), ReturnHeading);
     for (int i = 0; i < 5; ++i)

@@ -2,6 +2,7 @@
 
 #include "common/AppContext.h"
 #include "common/Messages.h"
+#include "common/SettingsFile.h"
 #include "common/Translation.h"
 #include "platform/codepage/CodePage.h"
 #include "platform/files/SharedFile.h"
@@ -74,7 +75,7 @@ LockContents readLockFile(const QString& lockFile)
 
 int holderLockID()
 {
-    const ProfileFile ini(holderIniPath());
+    const SettingsFile ini(holderIniPath());
     if (!ini.valueExists(Section, QStringLiteral("LockID")))
         return NoLockID;
     return parseLockID(ini.readString(Section, QStringLiteral("LockID")));
@@ -108,7 +109,7 @@ bool CreateLockFile(const QString& lockFile, const QString& username, int lockID
 {
     // The holder's copy is written first: should the lock file then not be ours, the copy
     // matches nothing, whereas a lock file without its holder's copy would lock everybody out.
-    ProfileFile holder(holderIniPath());
+    SettingsFile holder(holderIniPath());
     if (!holder.writeInteger(Section, QStringLiteral("LockID"), lockID)) {
         showLockError(holder.errorString());
         return false;

@@ -1,8 +1,8 @@
 #include "logger/LoggerSettings.h"
 
 #include "common/AppContext.h"
+#include "common/SettingsFile.h"
 #include "common/SystemSettings.h"
-#include "platform/ini/ProfileFile.h"
 
 #include <algorithm>
 
@@ -36,7 +36,7 @@ int powerFactorDefault()
 
 int readSendSetupDataDelay()
 {
-    const ProfileFile ini(AppContext::current().UserDir + QStringLiteral("qvane.ini"));
+    const SettingsFile ini(AppContext::current().UserDir + QStringLiteral("qvane.ini"));
     setSendSetupDataDelay(ini.readInteger(QStringLiteral("Comms"), QStringLiteral("SEND_SETUP_DATA_DELAY"),
                                           DefaultSendDelay));
     return sendSetupDataDelay();
@@ -54,7 +54,7 @@ void setSendSetupDataDelay(int milliseconds)
 
 void storeSendSetupDataDelay()
 {
-    ProfileFile ini(AppContext::current().UserDir + QStringLiteral("qvane.ini"));
+    SettingsFile ini(AppContext::current().UserDir + QStringLiteral("qvane.ini"));
     ini.writeInteger(QStringLiteral("Comms"), QStringLiteral("SEND_SETUP_DATA_DELAY"), sendSetupDataDelay());
 }
 

@@ -342,11 +342,13 @@ QString reportDateTime(double dateTime)
     return text;
 }
 
+// The event report is a text for people, written by this program alone: UTF-8, so that every
+// language's labels and the typed texts come out whole.
 QByteArray buildEventReport(const TVarilog& r)
 {
     TextWriter w;
     auto row = [&w](const char* label, const QString& value) {
-        w.line(CodePage::fromUnicode(Translate(label) + QLatin1Char('\t') + value, kCodePage));
+        w.line((Translate(label) + QLatin1Char('\t') + value).toUtf8());
     };
     const QString noEvent;  // the first and last event dates of a recording without events
     row(TEXT_NOOP("Serial No"), r.UnitID.mid(9, 5));
@@ -362,11 +364,9 @@ QByteArray buildEventReport(const TVarilog& r)
     row(TEXT_NOOP("Ref"), r.RefNo);
     row(TEXT_NOOP("Threshold Voltage"), QString::number(r.ThresholdVoltage));
     w.line(" ");
-    w.line(CodePage::fromUnicode(Translate("Date/Time") + QLatin1Char('\t')
-                                     + Translate("Supply State"),
-                                 kCodePage));
+    w.line((Translate("Date/Time") + QLatin1Char('\t') + Translate("Supply State")).toUtf8());
     for (const TInterruptItem& item : r.InterruptLog.Items)
-        w.line(CodePage::fromUnicode(reportDateTime(item.Time), kCodePage)
+        w.line(reportDateTime(item.Time).toUtf8()
                + (item.SupplyOn ? QByteArrayLiteral("\tTrue") : QByteArrayLiteral("\tFalse")));
     return std::move(w.text());
 }

@@ -3,12 +3,12 @@
 #include "operations/SetupLoggerFlow.h"
 
 #include "common/Messages.h"
+#include "common/SettingsFile.h"
 #include "common/WaitCursor.h"
 #include "database/DatabaseState.h"
 #include "logger/Varilogger.h"
 #include "operations/OperationSteps.h"
 #include "operations/SetupRules.h"
-#include "platform/ini/ProfileFile.h"
 #include "platform/serial/ComPort.h"
 
 #include <QRegularExpression>
@@ -408,7 +408,7 @@ int SetupLoggerOperations::WriteSetup(double startTime)
     logger.StartTimeCount = 0;
     logger.StopTimeCount = 0;
     if (form.groupChecked) {
-        ProfileFile ini(AppContext::current().UserDir + QStringLiteral("qvane.ini"));
+        SettingsFile ini(AppContext::current().UserDir + QStringLiteral("qvane.ini"));
         if (const SetupRules::ModelGroup* g = SetupRules::GroupForCode(form.groupCode))
             ini.writeString(QStringLiteral("VLSETUP"), QStringLiteral("VLType"), QString::fromLatin1(g->vlType));
     }

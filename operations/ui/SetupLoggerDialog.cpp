@@ -3,6 +3,7 @@
 #include "common/AppContext.h"
 #include "common/MainWindowHub.h"
 #include "common/Messages.h"
+#include "common/SettingsFile.h"
 #include "common/SystemSettings.h"
 #include "common/Translation.h"
 #include "common/ui/ClampSpinBox.h"
@@ -10,7 +11,6 @@
 #include "database/DatabaseState.h"
 #include "logger/Varilogger.h"
 #include "operations/SetupRules.h"
-#include "platform/ini/ProfileFile.h"
 #include "platform/serial/ComPort.h"
 
 #include <QAction>
@@ -470,7 +470,7 @@ void TFormSetup::FormShow()
     CBResolutionUnits->setCurrentIndex(s.DefaultLoggingUnits == 2 ? 0 : 1);
     SEResolution->setValue(s.DefaultLoggingValue);
 
-    const ProfileFile ini(AppContext::current().UserDir + QStringLiteral("qvane.ini"));
+    const SettingsFile ini(AppContext::current().UserDir + QStringLiteral("qvane.ini"));
     const QString vlType = ini.readString(QStringLiteral("VLSETUP"), QStringLiteral("VLType"),
                                           QString::fromLatin1(SetupRules::Groups[0].vlType));
     SelectGroup(SetupRules::GroupForVLType(vlType).code, false);

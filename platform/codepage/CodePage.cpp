@@ -1,5 +1,7 @@
 #include "platform/codepage/CodePage.h"
 
+#include <QStringDecoder>
+
 #include <array>
 #include <mutex>
 
@@ -107,6 +109,30 @@ QString unstorableCharacters(const QString& text, int codePage)
             found += character;
     }
     return found;
+}
+
+namespace {
+
+QByteArrayView withoutByteOrderMark(const QByteArray& bytes)
+{
+    QByteArrayView view(bytes);
+    return view.startsWith("\xEF\xBB\xBF") ? view.sliced(3) : view;
+}
+
+} // namespace
+
+bool isUtf8(const QByteArray& bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(withoutByteOrderMark(bytes));
+    return !decoder.hasError();
+}
+
+QString fromUtf8OrCodePage(const QByteArray& bytes, int legacyCodePage)
+{
+    if (isUtf8(bytes))
+        return QString::fromUtf8(withoutByteOrderMark(bytes));
+    return toUnicode(bytes, legacyCodePage);
 }
 
 } // namespace CodePage

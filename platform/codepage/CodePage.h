@@ -19,4 +19,10 @@ QString toUnicode(const QByteArray& bytes, int codePage = Western);
 // name them before fromUnicode turns them into '?'. Empty when the whole text can be stored.
 QString unstorableCharacters(const QString& text, int codePage = Western);
 
+// Whether `bytes` are valid UTF-8 (a leading byte-order mark allowed).
+bool isUtf8(const QByteArray& bytes);
+// Text that is UTF-8 today but was 8-bit before: valid UTF-8 reads as UTF-8 (without its
+// byte-order mark), anything else in `legacyCodePage`.
+QString fromUtf8OrCodePage(const QByteArray& bytes, int legacyCodePage);
+
 } // namespace CodePage

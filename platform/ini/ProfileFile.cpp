@@ -30,14 +30,41 @@ ProfileFile::ProfileFile(QString path, int codePage, bool autoSave)
     reload();
 }
 
+ProfileFile::ProfileFile(QString path, LegacyCodePage legacy, bool autoSave)
+    : m_path(std::move(path)), m_codePage(CodePage::Western), m_utf8(true), m_legacy(std::move(legacy)),
+      m_autoSave(autoSave)
+{
+    reload();
+}
+
 void ProfileFile::reload()
+{
+    QFile f(m_path);
+    readBytes(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+}
+
+void ProfileFile::readBytes(const QByteArray& bytes)
 {
     m_lines.clear();
     m_modified = false;
-    QFile f(m_path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!m_utf8) {
+        parse(CodePage::toUnicode(bytes, m_codePage));
         return;
-    const QString text = CodePage::toUnicode(f.readAll(), m_codePage);
+    }
+    if (CodePage::isUtf8(bytes)) {
+        parse(CodePage::fromUtf8OrCodePage(bytes, CodePage::Western));
+        return;
+    }
+    parse(CodePage::toUnicode(bytes, CodePage::Western));
+    const int legacy = m_legacy ? m_legacy(*this) : CodePage::Western;
+    if (legacy != CodePage::Western) {
+        m_lines.clear();
+        parse(CodePage::toUnicode(bytes, legacy));
+    }
+}
+
+void ProfileFile::parse(const QString& text)
+{
     QString current;
     const QStringList raw = text.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < raw.size(); ++i) {
@@ -71,7 +98,7 @@ QByteArray ProfileFile::toBytes() const
         text += l.text;
         text += QLatin1String("\r\n");
     }
-    return CodePage::fromUnicode(text, m_codePage);
+    return m_utf8 ? text.toUtf8() : CodePage::fromUnicode(text, m_codePage);
 }
 
 bool ProfileFile::save()

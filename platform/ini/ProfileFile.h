@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 // A profile (INI) file that edits in place: section and key names compare case-insensitively,
@@ -14,10 +15,19 @@ class ProfileFile {
 public:
     explicit ProfileFile(QString path, int codePage = 1252, bool autoSave = true);
 
+    // Picks the code page of an older file that is not valid UTF-8, given that file as read in
+    // code page 1252 (so that its ASCII keys can be looked at).
+    using LegacyCodePage = std::function<int(const ProfileFile& readAsWestern)>;
+    // A file written in UTF-8; one that is not valid UTF-8 is read in the code page `legacy`
+    // picks, and written in UTF-8 from then on.
+    ProfileFile(QString path, LegacyCodePage legacy, bool autoSave = true);
+
     const QString& path() const { return m_path; }
 
     // Reads the file again from disk, dropping unsaved changes. A missing file reads as empty.
     void reload();
+    // Takes `bytes` as the file's content instead (in the file's text), dropping unsaved changes.
+    void readBytes(const QByteArray& bytes);
     // Writes the file; false (with errorString()) when it cannot be written.
     bool save();
     const QString& errorString() const { return m_error; }
@@ -56,9 +66,12 @@ private:
     int sectionEnd(int header) const;               // index after the last line of the section
     int findKey(const QString& section, const QString& key) const;
     bool changed();
+    void parse(const QString& text);
 
     QString m_path;
     int m_codePage;
+    bool m_utf8 = false;
+    LegacyCodePage m_legacy;
     bool m_autoSave;
     bool m_modified = false;
     QString m_error;

@@ -8,7 +8,8 @@
 #include "database/ui/DatabaseWindow.h"
 #include "database/ui/DatabaseWizard.h"
 #include "logger/Varilogger.h"
-#include "platform/ini/ProfileFile.h"
+#include "common/SettingsFile.h"
+#include "platform/codepage/CodePage.h"
 #include "reports/ui/PaperSizeDialog.h"
 #include "viewer/ui/GraphComparisonWindow.h"
 #include "viewer/ui/InterruptionLoggerWindow.h"
@@ -16,6 +17,7 @@
 #include "viewer/ValueTexts.h"
 
 #include "tests/support/TestContext.h"
+#include "tests/support/TestFiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -124,7 +126,7 @@ protected:
             user->edtUsername->setText("Sam Smith");
             user->btnOK->click();
         } else if (auto* company = qobject_cast<TfrmEnterCompanyName*>(&d)) {
-            company->edtCompanyName->setText("Volt Works");
+            company->edtCompanyName->setText(companyAnswer);
             company->btnOK->click();
         } else if (auto* wizard = qobject_cast<TfmCreateDB*>(&d)) {
             EXPECT_EQ(wizard->WelcomeGreeting->text(), Translate("Welcome to Quorvane!"));
@@ -144,6 +146,7 @@ protected:
     TestContext t;
     std::unique_ptr<TfrmQVMain> window;
     QStringList asked;
+    QString companyAnswer = QStringLiteral("Volt Works");
 };
 
 TEST_F(MainWindowTest, FirstStartAsksPaperUserAndCompanyInThatOrderOnce)
@@ -172,7 +175,7 @@ TEST_F(MainWindowTest, FirstStartAsksPaperUserAndCompanyInThatOrderOnce)
     EXPECT_EQ(w.windowTitle(), "Quormax 2009");
     // No display name: it would be appended to every window's and message's title.
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
-    const ProfileFile ini(t.context.UserDir + "qvane.ini");
+    const SettingsFile ini(t.context.UserDir + "qvane.ini");
     EXPECT_EQ(ini.readString("Lock", "Username"), "Sam Smith");  // written at once
     EXPECT_EQ(ini.readString("Lock", "Company"), "Volt Works");  // the prompt saves the settings
     EXPECT_EQ(ini.readString("Database", "DBLocation"), t.context.DocsDir + "qvane.db");
@@ -184,6 +187,36 @@ TEST_F(MainWindowTest, FirstStartAsksPaperUserAndCompanyInThatOrderOnce)
     w.hide();
     w.show();  // a second showing asks nothing
     EXPECT_EQ(asked.size(), 6);
+}
+
+TEST_F(MainWindowTest, NamesWithLettersOutsideCodePage1252SurviveARestart)
+{
+    // A Czech user types the company at the first-start prompt.
+    writeIni("[Language]\r\nLanguageCode=8\r\n[Paper]\r\nSize=0\r\n[Lock]\r\nUsername=" + QString::fromUtf8("Jiří Dvořák").toUtf8()
+             + "\r\n[Comms]\r\nPort=3\r\n[General]\r\nShowTips=0\r\n");
+    companyAnswer = QString::fromUtf8("Dvořák Łódź");
+    start();
+    EXPECT_EQ(asked, QStringList({"TfrmEnterCompanyName"}));
+    window.reset();
+    flushDeletes();
+    EXPECT_TRUE(readBytes(t.context.UserDir + "qvane.ini").contains(QString::fromUtf8("Company=Dvořák Łódź\r\n").toUtf8()));
+    TfrmQVMain& again = start();
+    EXPECT_EQ(again.lblUserCompany->text(), QString::fromUtf8("Dvořák Łódź"));
+    EXPECT_EQ(again.lblUserName->text(), QString::fromUtf8("Jiří Dvořák"));
+    EXPECT_EQ(asked.size(), 1);
+    window.reset();
+    flushDeletes();
+
+    // A Polish user's settings from an older version, written in code page 1250.
+    const QString company = QString::fromUtf8("Zakład Energetyczny Łódź");
+    writeIni("[Language]\r\nLanguageCode=10\r\n[Paper]\r\nSize=0\r\n[Lock]\r\nUsername="
+             + CodePage::fromUnicode(QString::fromUtf8("Paweł Żółć"), 1250) + "\r\nCompany=" + CodePage::fromUnicode(company, 1250)
+             + "\r\nCompanyNameChecked=1\r\n[Comms]\r\nPort=3\r\n[General]\r\nShowTips=0\r\n");
+    TfrmQVMain& polish = start();
+    EXPECT_EQ(polish.lblUserCompany->text(), company);
+    EXPECT_EQ(polish.lblUserName->text(), QString::fromUtf8("Paweł Żółć"));
+    window.reset();
+    EXPECT_TRUE(readBytes(t.context.UserDir + "qvane.ini").contains(("Company=" + company + "\r\n").toUtf8()));
 }
 
 TEST_F(MainWindowTest, FileCommandsFollowTheActiveDocumentWindow)
@@ -290,7 +323,7 @@ TEST_F(MainWindowTest, RecentFilesKeepFourAreWrittenAtOnceAndSurviveAMissingFile
     EXPECT_EQ(w.RecentFiles, QStringList({paths[4], paths[3], paths[2], paths[1]}));
     EXPECT_EQ(w.RecentFileActions.size(), 4);
     EXPECT_EQ(w.RecentFileActions.first()->text(), "&1 5");
-    ProfileFile ini(t.context.UserDir + "qvane.ini");
+    SettingsFile ini(t.context.UserDir + "qvane.ini");
     EXPECT_EQ(ini.readString("VLDataMRUList", "MRU1"), paths[4]);
     EXPECT_EQ(ini.readString("VLDataMRUList", "MRU4"), paths[1]);
 
@@ -332,7 +365,7 @@ TEST_F(MainWindowTest, ClosingAsksAboutEachUnsavedRecording)
         EXPECT_EQ(backedUp(path), c.saves) << c.answer;
         flushDeletes();
         EXPECT_EQ(w.OpenRecordings.size(), c.closes ? 0 : 1) << c.answer;
-        const ProfileFile ini(t.context.UserDir + "qvane.ini");
+        const SettingsFile ini(t.context.UserDir + "qvane.ini");
         EXPECT_EQ(ini.valueExists("General", "Nominal1Voltage"), c.closes) << "settings written on close";
         window.reset();
         writeIni("[Language]\r\nLanguageCode=2\r\n[Paper]\r\nSize=0\r\n[Lock]\r\nUsername=Pat Jones\r\n"

@@ -24,7 +24,7 @@ TEST_F(OptionsDialogTest, ShowsTheStoredSettingsAndSavesThemUnchanged)
         d.btnClose->click();  // nothing changed: no note, the port opens
     });
     EXPECT_EQ(m_result, QDialog::Accepted);
-    const ProfileFile file(ini());
+    const SettingsFile file(ini());
     EXPECT_EQ(file.readString("Comms", "Port"), "3");
     EXPECT_EQ(file.readString("VLSetup", "DefaultLoggingValue"), "30");
     EXPECT_EQ(file.readString("VLSetup", "DefaultLoggingUnits"), "2");
@@ -118,7 +118,7 @@ TEST_F(OptionsDialogTest, NotesOfTheSaveAndCancelLeavesNothingBehind)
     EXPECT_EQ(main.Settings.ValueFormat, "0");
     EXPECT_EQ(main.Settings.RTSChangeDelay, 3000);
     EXPECT_FALSE(main.Settings.DisplayOutlookBar);
-    EXPECT_EQ(ProfileFile(ini()).readString("General", "CurrencySymbol"), "Kr");
+    EXPECT_EQ(SettingsFile(ini()).readString("General", "CurrencySymbol"), "Kr");
 }
 
 TEST_F(OptionsDialogTest, PortHeldByAnotherProgramAsksAndNoChangesNothing)
@@ -126,7 +126,7 @@ TEST_F(OptionsDialogTest, PortHeldByAnotherProgramAsksAndNoChangesNothing)
     TfrmQVMain& main = start();
     PseudoTerminal pty;
     {
-        ProfileFile file(ini());
+        SettingsFile file(ini());
         file.writeString("Ports", "COM7", pty.slave);
     }
     TComPort holder;
@@ -155,7 +155,7 @@ TEST_F(OptionsDialogTest, PortHeldByAnotherProgramAsksAndNoChangesNothing)
     EXPECT_EQ(m_result, QDialog::Accepted);
     EXPECT_EQ(main.Settings.Port, 7);
     EXPECT_EQ(main.ApdComPort1->ComNumber(), 7);
-    EXPECT_EQ(ProfileFile(ini()).readString("Comms", "Port"), "7");
+    EXPECT_EQ(SettingsFile(ini()).readString("Comms", "Port"), "7");
 
     // The port that no device stands for cannot be opened at all.
     holder.close();
@@ -174,7 +174,7 @@ TEST_F(OptionsDialogTest, PortBindsToADeviceOnlyWithTheSave)
     // A device the page does not list (a pseudo-terminal) is bound through the settings file;
     // the page shows it and a save keeps the binding.
     {
-        ProfileFile file(ini());
+        SettingsFile file(ini());
         file.writeString("Ports", "COM9", pty.slave);
     }
     options([&](TDlgSystemSetup& d) {
@@ -186,7 +186,7 @@ TEST_F(OptionsDialogTest, PortBindsToADeviceOnlyWithTheSave)
         EXPECT_FALSE(d.lblComPortDevice->text().contains(pty.slave));
         d.btnCancel->click();
     });
-    EXPECT_EQ(ProfileFile(ini()).readString("Ports", "COM9"), pty.slave);
+    EXPECT_EQ(SettingsFile(ini()).readString("Ports", "COM9"), pty.slave);
     // Whatever serial device 9 is on this system (most have none), the user keeps the number.
     t.messages.answerAllWith(MsgResult::Yes);
     options([&](TDlgSystemSetup& d) {
@@ -196,7 +196,7 @@ TEST_F(OptionsDialogTest, PortBindsToADeviceOnlyWithTheSave)
         d.btnClose->click();
     });
     EXPECT_EQ(main.Settings.Port, 9);
-    EXPECT_FALSE(ProfileFile(ini()).valueExists("Ports", "COM9"));
+    EXPECT_FALSE(SettingsFile(ini()).valueExists("Ports", "COM9"));
 }
 
 TEST_F(OptionsDialogTest, CompanyLogoCheck)
@@ -253,7 +253,7 @@ TEST_F(OptionsDialogTest, DefaultFolderTakesASeparatorAndOnlyTheSaveKeepsIt)
         d.btnClose->click();
     });
     EXPECT_EQ(t.context.DefaultDirectory, t.path("data") + "/");
-    EXPECT_EQ(ProfileFile(ini()).readString("General", "DefaultDirectory"), t.path("data") + "/");
+    EXPECT_EQ(SettingsFile(ini()).readString("General", "DefaultDirectory"), t.path("data") + "/");
 }
 
 TEST_F(OptionsDialogTest, EmailQuestionOpensTheEmailTabOnceOnly)
@@ -359,5 +359,5 @@ TEST_F(OptionsDialogTest, GarbageInTheSettingsFileShowsAsBoundsAndSavesSound)
     });
     EXPECT_EQ(main.Settings.CorvexSpeed, 1);
     EXPECT_EQ(main.Settings.VLFloatValueFormat, 1);
-    EXPECT_EQ(ProfileFile(ini()).readString("VLSetup", "DefaultLoggingValue"), "15");
+    EXPECT_EQ(SettingsFile(ini()).readString("VLSetup", "DefaultLoggingValue"), "15");
 }

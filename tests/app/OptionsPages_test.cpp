@@ -8,7 +8,7 @@ class OptionsPagesTest : public OptionsDialogTest {};
 
 QString iniValue(const QString& ini, const char* section, const char* key)
 {
-    return ProfileFile(ini).readString(section, key);
+    return SettingsFile(ini).readString(section, key);
 }
 
 } // namespace
@@ -16,7 +16,7 @@ QString iniValue(const QString& ini, const char* section, const char* key)
 TEST_F(OptionsPagesTest, EmailAccountsWorkOnACopyUntilTheSave)
 {
     {
-        ProfileFile file(ini());
+        SettingsFile file(ini());
         file.writeString("Email", "AccountName1", "Office");
         file.writeString("Email", "SMTPPort1", "587");
         file.writeString("Email", "YourEmail1", "me@example.org");
@@ -81,7 +81,7 @@ TEST_F(OptionsPagesTest, VoltageAndCurrentPages)
 {
     {
         // A stored tolerance on the wrong side of its nominal value shows as stored.
-        ProfileFile file(ini());
+        SettingsFile file(ini());
         file.writeString("General", "Nominal2DefaultUpperTolerance", "100");
         file.writeString("General", "CurrentNominal1InUse", "1");
         file.writeString("General", "CurrentNominal2InUse", "1");
@@ -177,7 +177,7 @@ TEST_F(OptionsPagesTest, VoltageAndCurrentPages)
 TEST_F(OptionsPagesTest, GraphPages)
 {
     {
-        ProfileFile file(ini());
+        SettingsFile file(ini());
         file.writeString("General", "PowerFactorDefault", "29");
         file.writeString("General", "MinusNominal", "8");
         file.writeString("General", "PlusNominal", "8");
@@ -256,5 +256,5 @@ TEST_F(OptionsPagesTest, CustomColourIsAskedForAndKept)
     });
     TDlgSystemSetup::ColourDialog = {};
     EXPECT_EQ(main.Settings.Tolerance, 0x00563412);
-    EXPECT_EQ(ProfileFile(ini()).readString("Colours", "Tolerance"), "00563412");
+    EXPECT_EQ(SettingsFile(ini()).readString("Colours", "Tolerance"), "00563412");
 }

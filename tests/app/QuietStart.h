@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/SettingsFile.h"
 #include "database/DatabaseRecord.h"
 #include "database/FileLock.h"
 
@@ -18,10 +19,16 @@ inline QString WriteQuietStart(const QString& userDir, const QString& docsDir, i
     const QString db = docsDir + "qvane.db";
     QFile::remove(LockFileName(db));
     writeBytes(db, DBFile::encodeRecord(TDBRec::placeholder()));
-    writeBytes(userDir + "qvane.ini",
-               "[Language]\r\nLanguageCode=" + QByteArray::number(language)
-                   + "\r\n[Paper]\r\nSize=0\r\n[Lock]\r\nUsername=Pat Jones\r\nCompany=Acme\r\n[Comms]\r\nPort=3\r\n"
-                     "[General]\r\nShowTips=0\r\n[Database]\r\nDBLocation="
-                   + db.toUtf8() + "\r\n" + extraSections);
+    QFile::remove(userDir + "qvane.ini");
+    SettingsFile ini(userDir + "qvane.ini", false);
+    ini.writeInteger("Language", "LanguageCode", language);
+    ini.writeInteger("Paper", "Size", 0);
+    ini.writeString("Lock", "Username", "Pat Jones");
+    ini.writeString("Lock", "Company", "Acme");
+    ini.writeInteger("Comms", "Port", 3);
+    ini.writeInteger("General", "ShowTips", 0);
+    ini.writeString("Database", "DBLocation", db);
+    ini.readBytes(ini.toBytes() + extraSections);
+    ini.save();
     return db;
 }

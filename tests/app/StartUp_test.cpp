@@ -1,5 +1,5 @@
 #include "app/StartUp.h"
-#include "platform/ini/ProfileFile.h"
+#include "common/SettingsFile.h"
 #include "platform/shell/SingleInstance.h"
 
 #include "tests/support/TestContext.h"
@@ -129,7 +129,7 @@ TEST_F(FirstStartTest, AnOlderInstallationBesideTheProgramIsMigrated)
         EXPECT_EQ(contents(dir + "old.vld"), "v") << dir.toStdString();
         EXPECT_EQ(contents(dir + "old.itd"), "i") << dir.toStdString();
     }
-    const ProfileFile ini(user("qvane.ini"));
+    const SettingsFile ini(user("qvane.ini"));
     EXPECT_EQ(ini.readString("General", "DefaultDirectory"), dataFiles);
     EXPECT_EQ(ini.readString("Database", "DBLocation"), docs("qvane.db"));
     EXPECT_EQ(ini.readString("General", "Nominal1Voltage"), "240");  // the old settings came along
@@ -141,7 +141,7 @@ TEST_F(FirstStartTest, TheSampleDatabaseInUseMovesWithItsSetting)
     touch(prog("qvane.ini"), ("[Database]\r\nDBLocation=" + prog("sample.db") + "\r\n").toUtf8());
     touch(prog("Sample.db"), "sample");
     PrepareFirstStart(t.context);
-    const ProfileFile ini(user("qvane.ini"));
+    const SettingsFile ini(user("qvane.ini"));
     EXPECT_EQ(ini.readString("Database", "DBLocation"), docs("sample.db"));
     EXPECT_EQ(contents(docs("sample.db")), "sample");
     EXPECT_EQ(ini.readString("General", "DefaultDirectory"), docs("Varilog Data Files/"));
@@ -157,7 +157,7 @@ TEST_F(FirstStartTest, WithoutADocumentsFolderTheDatabaseStaysBesideTheProgram)
                                   "DBLocation=" + prog(name) + "\r\n").toUtf8());
         touch(prog(name), "db");
         PrepareFirstStart(t.context);
-        const ProfileFile ini(user("qvane.ini"));
+        const SettingsFile ini(user("qvane.ini"));
         EXPECT_EQ(ini.readString("Database", "DBLocation"), prog(name));
         EXPECT_EQ(contents(prog(name)), "db");
         EXPECT_EQ(ini.readString("General", "DefaultDirectory"), t.context.ProgramDir);

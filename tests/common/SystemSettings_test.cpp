@@ -2,7 +2,7 @@
 #include "common/NumberFormat.h"
 #include "common/SystemSettings.h"
 #include "common/Utility.h"
-#include "platform/ini/ProfileFile.h"
+#include "common/SettingsFile.h"
 
 #include "tests/support/TestContext.h"
 #include "tests/support/TestFiles.h"
@@ -131,7 +131,7 @@ TEST_F(SystemSettingsTest, KeysOfOtherCodeAndUnknownKeysSurviveASave)
     EXPECT_EQ(s.Username, "Ann Other");
     s.DisableWebUpdate = false;  // never written back
     ASSERT_TRUE(SaveSettingsFile(t.context, &recent));
-    ProfileFile f(iniPath());
+    SettingsFile f(iniPath());
     EXPECT_EQ(f.readString("Lock", "LockID"), "1234567");
     EXPECT_EQ(f.readString("VLSetup", "VLType"), "12");
     EXPECT_EQ(f.readString("WebUpdate", "DisableWebUpdate"), "1");
@@ -253,10 +253,10 @@ TEST_F(SystemSettingsTest, RecentFilesKeepOrderAndWriteOnlyTheirKeys)
     list = AddRecentFile(list, "/3.vld");
     EXPECT_EQ(list, QStringList({"/3.vld", "/5.itd", "/4.vld", "/2.vld"}));
 
-    ProfileFile f(iniPath());
+    SettingsFile f(iniPath());
     ASSERT_TRUE(WriteRecentFiles(f, list));
     ASSERT_TRUE(WriteRecentFiles(f, list.mid(0, 2)));
-    ProfileFile again(iniPath());
+    SettingsFile again(iniPath());
     EXPECT_EQ(again.keys("VLDataMRUList"), QStringList({"MRU1", "MRU2"}));
     EXPECT_EQ(ReadRecentFiles(again), QStringList({"/3.vld", "/5.itd"}));
 }

@@ -3,7 +3,7 @@
 #include "database/DatabaseState.h"
 #include "database/DatabaseView.h"
 #include "database/FileLock.h"
-#include "platform/ini/ProfileFile.h"
+#include "common/SettingsFile.h"
 #include "tests/support/TestContext.h"
 #include "tests/support/TestFiles.h"
 
@@ -29,7 +29,7 @@ protected:
     void TearDown() override { ctx.database.releaseDatabaseLock(true); }
     QString savedLocation() const
     {
-        return ProfileFile(ctx.context.UserDir + QStringLiteral("qvane.ini")).readString("Database", "DBLocation");
+        return SettingsFile(ctx.context.UserDir + QStringLiteral("qvane.ini")).readString("Database", "DBLocation");
     }
     void writeDatabase(const QString& path, const QList<TDBRec>& records)
     {

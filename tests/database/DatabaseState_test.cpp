@@ -1,7 +1,7 @@
 #include "database/DatabaseState.h"
 
 #include "logger/Varilogger.h"
-#include "platform/ini/ProfileFile.h"
+#include "common/SettingsFile.h"
 #include "tests/support/TestContext.h"
 #include "tests/support/TestFiles.h"
 
@@ -231,7 +231,7 @@ TEST_F(DatabaseStateTest, TheDefaultHostStoresTheDatabaseLocation)
     writeBytes(t.context.DocsDir + "qvane.db", fileOf({record("XT9A005A900001", "Out", 5)}));
     t.messages.expect("existing Quorvane database", MsgResult::Yes);
     db.LoadDatabase();
-    EXPECT_EQ(ProfileFile(t.context.UserDir + "qvane.ini").readString("Database", "DBLocation"),
+    EXPECT_EQ(SettingsFile(t.context.UserDir + "qvane.ini").readString("Database", "DBLocation"),
               t.context.DocsDir + "qvane.db");
 }
 
@@ -463,11 +463,11 @@ TEST_F(DatabaseStateTest, ALockThatCannotBeMadeIsReportedOnceByTheRetries)
 
 TEST_F(DatabaseStateTest, UsernameIsStoredAtOnceAndKeptByTheSettingsModel)
 {
-    ProfileFile(t.context.UserDir + "qvane.ini").writeString("General", "Company", "Acme");
+    SettingsFile(t.context.UserDir + "qvane.ini").writeString("General", "Company", "Acme");
     EXPECT_TRUE(DatabaseState::Username().isEmpty());
     ASSERT_TRUE(DatabaseState::StoreUsername(QString::fromUtf8("Zo\u00eb Field")));
     EXPECT_EQ(t.settings.Username, QString::fromUtf8("Zo\u00eb Field"));
-    const ProfileFile ini(t.context.UserDir + "qvane.ini");
+    const SettingsFile ini(t.context.UserDir + "qvane.ini");
     EXPECT_EQ(ini.readString("Lock", "Username"), QString::fromUtf8("Zo\u00eb Field"));
     EXPECT_EQ(ini.readString("General", "Company"), "Acme");
 

@@ -1,5 +1,6 @@
 #include "database/FileLock.h"
 
+#include "common/SettingsFile.h"
 #include "platform/ini/ProfileFile.h"
 #include "tests/support/TestContext.h"
 #include "tests/support/TestFiles.h"
@@ -20,7 +21,7 @@ void writeText(const QString& path, const QByteArray& text)
 
 int holderCopy(const TestContext& t)
 {
-    return ProfileFile(t.context.UserDir + "qvane.ini").readInteger("Lock", "LockID", -1);
+    return SettingsFile(t.context.UserDir + "qvane.ini").readInteger("Lock", "LockID", -1);
 }
 
 const QByteArray OtherHolder = "[Lock]\r\nSignature=Quorvane Database Lock\r\nVersion=130900/26\r\n"
@@ -112,14 +113,14 @@ TEST(FileLock, AnotherHoldersLockIsReleasedOnlyByForce)
     const QString lock = LockFileName(t.context.DBLocation);
     writeText(lock, OtherHolder);
     // Only the identifier in our own qvane.ini makes a lock ours.
-    ProfileFile(t.context.UserDir + "qvane.ini").writeInteger("Lock", "LockID", 4712);
+    SettingsFile(t.context.UserDir + "qvane.ini").writeInteger("Lock", "LockID", 4712);
     EXPECT_FALSE(OwnsLock(lock));
     EXPECT_EQ(TryLockDatabase(lock, "Me"), lrInUse);
     EXPECT_EQ(ReleaseLock(lock, false), rrNotOwner);
     EXPECT_TRUE(QFile::exists(lock));
-    ProfileFile(t.context.UserDir + "qvane.ini").writeInteger("Lock", "LockID", 4711);
+    SettingsFile(t.context.UserDir + "qvane.ini").writeInteger("Lock", "LockID", 4711);
     EXPECT_EQ(TryLockDatabase(lock, "Me"), lrOwned);
-    ProfileFile(t.context.UserDir + "qvane.ini").writeString("Lock", "LockID", "junk");
+    SettingsFile(t.context.UserDir + "qvane.ini").writeString("Lock", "LockID", "junk");
     EXPECT_FALSE(OwnsLock(lock));
     EXPECT_EQ(ReleaseLock(lock, true), rrReleased);
     EXPECT_FALSE(QFile::exists(lock));

@@ -1,6 +1,7 @@
 #include "logger/RecordingFile.h"
 
 #include "common/SystemSettings.h"
+#include "common/Translation.h"
 #include "logger/RecordingContainer.h"
 #include "logger/Varilogger.h"
 #include "platform/zip/ZipContainer.h"
@@ -347,7 +348,7 @@ TEST(RecordingFile, InterruptionRecordingAsTxtGivesTheEventReport)
         "Last Event Date\t03/02/2009 12:00:00\r\n"
         "Name\tAcme Ltd\r\n"
         "Address\t1 High Street\r\n"
-        "Address\tM\xfchlheim\r\n"
+        "Address\tM\xc3\xbchlheim\r\n"  // UTF-8
         "Address\t\r\n"
         "Address\t\r\n"
         "Address\t\r\n"
@@ -359,6 +360,13 @@ TEST(RecordingFile, InterruptionRecordingAsTxtGivesTheEventReport)
         "03/02/2009\tFalse\r\n"
         "03/02/2009 12:00:00\tTrue\r\n";
     EXPECT_EQ(readBytes(test.path("events.TXT")), expected);
+
+    // The labels of a language outside code page 1252 come out whole.
+    test.context.LanguageCode = 8;
+    ASSERT_TRUE(r->SaveToFile(test.path("czech.TXT")));
+    const QString czech = Translate("Supply State");
+    EXPECT_NE(czech, "Supply State");
+    EXPECT_TRUE(readBytes(test.path("czech.TXT")).contains(czech.toUtf8())) << czech.toStdString();
 
     // A logger recording under a .txt name is an ordinary recording file.
     auto logger = recording(kSingle);

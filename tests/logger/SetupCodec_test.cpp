@@ -1,6 +1,6 @@
 #include "logger/Varilogger.h"
 
-#include "platform/ini/ProfileFile.h"
+#include "common/SettingsFile.h"
 #include "tests/support/TestContext.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +60,7 @@ QByteArray text(const TVarilog::SetupBlock& block, int from, int length)
 
 void setSendDelay(TestContext& tc, int ms)
 {
-    ProfileFile ini(tc.context.UserDir + QStringLiteral("qvane.ini"));
+    SettingsFile ini(tc.context.UserDir + QStringLiteral("qvane.ini"));
     ini.writeInteger(QStringLiteral("Comms"), QStringLiteral("SEND_SETUP_DATA_DELAY"), ms);
 }
 

@@ -2,7 +2,7 @@
 
 #include "common/AppContext.h"
 #include "logger/LoggerSettings.h"
-#include "platform/ini/ProfileFile.h"
+#include "common/SettingsFile.h"
 #include "platform/serial/ComPort.h"
 #include "tests/support/SimulatedLine.h"
 #include "tests/support/TestContext.h"
@@ -27,12 +27,12 @@ struct Link {
     std::uint64_t now() const { return t.clock.elapsed(); }
     int delaySetting() const
     {
-        return ProfileFile(t.context.UserDir + QStringLiteral("qvane.ini"))
+        return SettingsFile(t.context.UserDir + QStringLiteral("qvane.ini"))
             .readInteger(QStringLiteral("Comms"), QStringLiteral("SEND_SETUP_DATA_DELAY"), -1);
     }
     void setDelaySetting(int ms)
     {
-        ProfileFile(t.context.UserDir + QStringLiteral("qvane.ini"))
+        SettingsFile(t.context.UserDir + QStringLiteral("qvane.ini"))
             .writeInteger(QStringLiteral("Comms"), QStringLiteral("SEND_SETUP_DATA_DELAY"), ms);
     }
     TestContext t;

@@ -3,7 +3,7 @@
 #include "tests/support/SimulatedLine.h"
 #include "tests/support/TestContext.h"
 
-#include "platform/ini/ProfileFile.h"
+#include "common/SettingsFile.h"
 
 #include <gtest/gtest.h>
 
@@ -194,7 +194,7 @@ TEST(ComPort, PseudoTerminalRoundTripAndBusyDevice)
 TEST(ComPort, PortNumbersComeFromTheSettingsFileBeforeTheSystemList)
 {
     TestContext t;
-    ProfileFile ini(t.context.UserDir + QStringLiteral("qvane.ini"));
+    SettingsFile ini(t.context.UserDir + QStringLiteral("qvane.ini"));
     ini.writeString(QStringLiteral("Ports"), QStringLiteral("COM12"), QStringLiteral("/dev/pts/77"));
     EXPECT_EQ(TComPort::devicePath(12), QStringLiteral("/dev/pts/77"));
     TComPort::bindDevice(12, QStringLiteral("/dev/ttyUSB9"));

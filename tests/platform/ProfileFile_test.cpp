@@ -85,3 +85,45 @@ TEST(ProfileFile, LineBreaksInAValueNeverAddLines)
     EXPECT_EQ(back.readString("Database", "DBLocation"), "/data/new  .db");
     EXPECT_EQ(readBytes(path).count('\n'), 4);
 }
+
+TEST(ProfileFile, Utf8FileWithAFallbackForOlderEightBitFiles)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("u.ini");
+    const QString czech = QString::fromUtf8("Dvořák Łódź");
+    int asked = 0;
+    // The fallback picks the code page from a key of the file as read in 1252.
+    const auto legacy = [&asked](const ProfileFile& western) {
+        ++asked;
+        return western.readInteger("Language", "LanguageCode") == 8 ? 1250 : 1252;
+    };
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QString company;
+        int fallbacks;
+    };
+    const Case cases[] = {
+        {"UTF-8", "[Language]\r\nLanguageCode=8\r\n[Lock]\r\nCompany=" + czech.toUtf8() + "\r\n", czech, 0},
+        {"UTF-8 with byte-order mark", "\xEF\xBB\xBF[Lock]\r\nCompany=" + czech.toUtf8() + "\r\n", czech, 0},
+        {"older 1250", "[Language]\r\nLanguageCode=8\r\n[Lock]\r\nCompany=Dvo\xF8\xE1k \xA3\xF3" "d\x9F\r\n", czech, 1},
+        {"older 1252", "[Language]\r\nLanguageCode=3\r\n[Lock]\r\nCompany=M\xFCller Stra\xDF" "e\r\n",
+         QString::fromUtf8("Müller Straße"), 1},
+        {"cut UTF-8 sequence", "[Lock]\r\nCompany=Dvo\xC5", QString::fromUtf8("DvoÅ"), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        asked = 0;
+        writeBytes(path, c.bytes);
+        ProfileFile ini(path, legacy);
+        EXPECT_EQ(ini.readString("Lock", "Company"), c.company);
+        EXPECT_EQ(asked, c.fallbacks);
+        // Whatever it was, it is written in UTF-8 from then on and reads back the same.
+        ASSERT_TRUE(ini.writeString("Lock", "Username", czech));
+        EXPECT_TRUE(readBytes(path).contains("Company=" + c.company.toUtf8() + "\r\n"));
+        const ProfileFile back(path, legacy);
+        EXPECT_EQ(back.readString("Lock", "Company"), c.company);
+        EXPECT_EQ(back.readString("Lock", "Username"), czech);
+        EXPECT_EQ(back.sections().first(), c.bytes.contains("Language") ? "Language" : "Lock");
+    }
+}

@@ -1,9 +1,8 @@
 // vlsim: a simulated Varilog logger on a pseudo-terminal, for trying the program by hand.
+#include "common/SettingsFile.h"
 #include "tools/vlsim/PtyServer.h"
 #include "tools/vlsim/SimLogger.h"
 #include "tools/vlsim/SimTime.h"
-
-#include "platform/ini/ProfileFile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -149,7 +148,7 @@ int main(int argc, char** argv)
             device = link;
     }
     if (parser.isSet(iniOpt) && parser.isSet(comOpt)) {
-        ProfileFile ini(parser.value(iniOpt));
+        SettingsFile ini(parser.value(iniOpt));
         ini.writeString(QStringLiteral("Ports"), QStringLiteral("COM") + parser.value(comOpt), device);
     }
     out << device << "\n";

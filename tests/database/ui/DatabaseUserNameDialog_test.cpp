@@ -1,7 +1,7 @@
 #include "database/ui/DatabaseUserNameDialog.h"
 
 #include "database/DatabaseState.h"
-#include "platform/ini/ProfileFile.h"
+#include "common/SettingsFile.h"
 #include "tests/support/TestContext.h"
 
 #include <QApplication>
@@ -38,7 +38,7 @@ TEST(DBUsername, CannotBeLeftWithoutANameAndStoresItAtOnce)
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(t.settings.Username, "Pat Jones");
-    EXPECT_EQ(ProfileFile(t.context.UserDir + "qvane.ini").readString("Lock", "Username"), "Pat Jones");
+    EXPECT_EQ(SettingsFile(t.context.UserDir + "qvane.ini").readString("Lock", "Username"), "Pat Jones");
 
     // With a name stored, the dialog may be closed.
     dlg.show();

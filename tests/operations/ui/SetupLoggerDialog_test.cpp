@@ -3,10 +3,12 @@
 #include "common/SystemSettings.h"
 #include "logger/Varilogger.h"
 #include "operations/SetupRules.h"
-#include "platform/ini/ProfileFile.h"
+#include "common/SettingsFile.h"
+#include "database/FileLock.h"
 #include "platform/serial/ComPort.h"
 #include "tests/support/SimulatedLine.h"
 #include "tests/support/TestContext.h"
+#include "tests/support/TestFiles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -189,7 +191,7 @@ TEST_F(SetupDialogTest, ThresholdChangeRelimitsAndShowsNotWrittenButLeavesModifi
 TEST_F(SetupDialogTest, ModelNamesStartLinesAndTheRememberedGroup)
 {
     {
-        ProfileFile ini(ctx.context.UserDir + QStringLiteral("qvane.ini"));
+        SettingsFile ini(ctx.context.UserDir + QStringLiteral("qvane.ini"));
         ini.writeString(QStringLiteral("VLSetup"), QStringLiteral("VLType"), QStringLiteral("VC6-3K"));  // older text
     }
     TFormSetup& d = dialog();
@@ -208,7 +210,7 @@ TEST_F(SetupDialogTest, ModelNamesStartLinesAndTheRememberedGroup)
     EXPECT_EQ(d.lblLoggerMode2->text(), "OR Start on button press, stop when full");
 
     {
-        ProfileFile ini(ctx.context.UserDir + QStringLiteral("qvane.ini"));
+        SettingsFile ini(ctx.context.UserDir + QStringLiteral("qvane.ini"));
         ini.writeString(QStringLiteral("VLSetup"), QStringLiteral("VLType"), QStringLiteral("no such model"));
     }
     d.FormShow();
@@ -356,6 +358,39 @@ TEST_F(SetupDialogTest, NoLoggerGivesTheConnectionWarning)
 
 // --- Setup write ---------------------------------------------------------------------------------
 
+// Each writer of qvane.ini rewrites the whole file: after a company name with letters of every
+// language, the lock, the user name and the logger type are written by their own code, and all of
+// it reads back whole after a new load.
+TEST_F(SetupDialogTest, EveryWriterOfTheSettingsKeepsEveryLanguagesLetters)
+{
+    const QString letters = QString::fromUtf8("Dvořák Łódź Őrség Čačak Đurđevac Müller Åsa àçœ ñ £€");
+    ctx.settings.Company = letters;
+    ASSERT_TRUE(SaveSettingsFile(ctx.context));
+    const QString lock = LockFileName(ctx.path("shared.db"));
+    ASSERT_TRUE(CreateLockFile(lock, QStringLiteral("Pat"), 4711));
+    ASSERT_TRUE(DatabaseState::StoreUsername(letters + QStringLiteral(" (user)")));
+    useLogger(9);
+    TFormSetup& d = dialog();
+    d.show();
+    clickGroup(9);
+    fifteenMinutes();
+    fillLocation();
+    ctx.messages.expect(QString::fromLatin1(kOverwrite), MsgResult::Yes);
+    d.tbiWriteSetup->trigger();
+    ASSERT_TRUE(ctx.messages.allAnswered()) << shownTexts().join('|').toStdString();
+
+    ctx.settings.Company.clear();
+    ctx.settings.Username.clear();
+    LoadSettingsFile(ctx.context);
+    EXPECT_EQ(ctx.settings.Company, letters);
+    EXPECT_EQ(ctx.settings.Username, letters + QStringLiteral(" (user)"));
+    EXPECT_TRUE(OwnsLock(lock));
+    const SettingsFile ini(ctx.context.UserDir + QStringLiteral("qvane.ini"));
+    EXPECT_EQ(ini.readString(QStringLiteral("VLSetup"), QStringLiteral("VLType")), "V3-192");
+    EXPECT_EQ(ini.readInteger(QStringLiteral("Lock"), QStringLiteral("LockID")), 4711);
+    EXPECT_TRUE(readBytes(ini.path()).contains("Company=" + letters.toUtf8() + "\r\n"));
+}
+
 TEST_F(SetupDialogTest, WriteVerifiesRestartsAndRecordsTheDispatch)
 {
     useLogger(9);
@@ -390,7 +425,7 @@ TEST_F(SetupDialogTest, WriteVerifiesRestartsAndRecordsTheDispatch)
         "3 Channels, Averaging Period 15 Minute(s), Recording for 75 days 09:30:00"));
     EXPECT_DOUBLE_EQ(d.Logger->DueDate, d.Logger->RefDateAndTime + 78);
 
-    const ProfileFile ini(ctx.context.UserDir + QStringLiteral("qvane.ini"));
+    const SettingsFile ini(ctx.context.UserDir + QStringLiteral("qvane.ini"));
     EXPECT_EQ(ini.readString(QStringLiteral("VLSetup"), QStringLiteral("VLType")), "V3-192");
 
     // The record survives a reload of the database with its notes and sent date.
