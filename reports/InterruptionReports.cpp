@@ -50,10 +50,13 @@ double TILReportHeader::Draw(report::BandCanvas& c, double top) const
 {
     const double half = c.width() / 2;
     const double captionWidth = 100;
-    auto pair = [&](double left, double y, const QString& caption, const QString& value) {
+    auto caption = [&](double left, double y, const QString& text) {
         c.setFont(ReportFont(c.font(), 8, true));
-        c.text(QRectF(left, y, captionWidth, 11), caption);
+        c.text(QRectF(left, y, captionWidth, 11), text);
         c.setFont(ReportFont(c.font(), 8));
+    };
+    auto pair = [&](double left, double y, const QString& text, const QString& value) {
+        caption(left, y, text);
         c.text(QRectF(left + captionWidth, y, half - captionWidth - 6, 11), value);
     };
     const double line = 11;
@@ -64,8 +67,7 @@ double TILReportHeader::Draw(report::BandCanvas& c, double top) const
     pair(0, y + line * 6, T("Phone:"), lblPhone);
     pair(0, y + line * 7, T("Reference No:"), lblReferenceNo);
     // The file name is the last row of both columns, so a long path may run on under the right one.
-    pair(0, y + line * 8, T("Filename:"), QString());
-    c.setFont(ReportFont(c.font(), 8));
+    caption(0, y + line * 8, T("Filename:"));
     c.text(QRectF(captionWidth, y + line * 8, c.width() - captionWidth, 11), lblFilename);
     const QString right[][2] = {{T("Logger Setup Date:"), lblDateProgrammed},
                                 {T("Total Readings:"), lblTotalReadings},

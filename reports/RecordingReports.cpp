@@ -238,10 +238,13 @@ void drawHeaderBlock(BandCanvas& c, double top, const TReportHeader& h)
 {
     constexpr double line = 7.6;
     const double half = c.width() / 2;
-    const auto row = [&](double x, int n, const QString& caption, const QString& value) {
+    const auto caption = [&](double x, int n, const QString& text) {
         c.setFont(sized(c, 6.5, true));
-        c.text(QRectF(x, top + 2 + n * line, 96, line), caption);
+        c.text(QRectF(x, top + 2 + n * line, 96, line), text);
         c.setFont(sized(c, 6.5));
+    };
+    const auto row = [&](double x, int n, const QString& text, const QString& value) {
+        caption(x, n, text);
         c.text(QRectF(x + 98, top + 2 + n * line, half - 106, line), value);
     };
     row(0, 0, T("Name:"), h.lblName);
@@ -258,8 +261,9 @@ void drawHeaderBlock(BandCanvas& c, double top, const TReportHeader& h)
     row(half, 3, T("Averaging Stop Date:"), h.lblAveragingStopDate);
     row(half, 4, h.lblDisplayedVoltageLabel, h.lblDisplayedVoltage);
     row(half, 5, h.lblCurrentRangeLabel, h.lblCurrentRange);
-    row(half, 6, T("Filename:"), QString());
-    // A full path is often wider than its column: it runs on over the free rows below it.
+    // A full path is often wider than its column: it runs on over the free rows below it, as the
+    // one value of its caption.
+    caption(half, 6, T("Filename:"));
     c.text(QRectF(half + 98, top + 2 + 6 * line, half - 106, 4 * line), h.lblFilename,
            Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere);
     c.line(QPointF(0, top + 85), QPointF(c.width(), top + 85));

@@ -4,6 +4,8 @@
 #include "common/Translation.h"
 #include "logger/Varilogger.h"
 #include "platform/codepage/CodePage.h"
+#include "platform/report/ReportExport.h"
+#include "platform/report/WorkbookFile.h"
 #include "viewer/ChildState.h"
 #include "viewer/PowerQuality.h"
 #include "viewer/ValueTexts.h"
@@ -13,7 +15,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
-#include <QTemporaryFile>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
@@ -65,12 +66,6 @@ QString xmlSafe(const QString& t)
             ch = QLatin1Char(' ');
     }
     return out;
-}
-
-// A text from the recording that a spreadsheet would take for a formula.
-bool looksLikeFormula(const QString& t)
-{
-    return !t.isEmpty() && (t[0] == u'=' || t[0] == u'+' || t[0] == u'-' || t[0] == u'@');
 }
 
 bool commit(QSaveFile& file, QString& error)
@@ -286,9 +281,8 @@ bool WriteExportCsv(const TExportTable& table, const QString& fileName, QChar se
             if (c > 0)
                 out += separator;
             QString cell = c < static_cast<int>(row.size()) ? row[static_cast<std::size_t>(c)].Text : QString();
-            if (c < static_cast<int>(row.size()) && row[static_cast<std::size_t>(c)].Kind == TExportCellKind::FromRecording &&
-                looksLikeFormula(cell))
-                cell.prepend(QLatin1Char('\''));
+            if (c < static_cast<int>(row.size()) && row[static_cast<std::size_t>(c)].Kind == TExportCellKind::FromRecording)
+                cell = report::formulaSafe(cell);
             cell.replace(QLatin1Char('"'), QStringLiteral("\"\""));
             out += QLatin1Char('"') + cell + QLatin1Char('"');
         }
@@ -385,64 +379,38 @@ std::optional<double> numberOf(const TExportCell& cell, int& decimals)
 
 bool WriteExportXlsx(const TExportTable& table, const QString& fileName, QString& error)
 {
-    // The library writes to a name of its own choosing; that is a temporary file beside the target,
-    // renamed over it only once the workbook is complete.
-    const QFileInfo target(fileName);
-    QTemporaryFile temp(target.absoluteDir().filePath(QStringLiteral(".export-XXXXXX.xlsx")));
-    if (!temp.open()) {
-        error = temp.errorString();
-        return false;
-    }
-    temp.close();
-    const QByteArray tempName = QFile::encodeName(temp.fileName());
-
-    lxw_workbook* workbook = workbook_new(tempName.constData());
-    if (!workbook) {
-        error = QStringLiteral("The spreadsheet could not be created.");
-        return false;
-    }
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
-    std::map<int, lxw_format*> formats;
-    const auto formatFor = [&](int decimals) {
-        auto it = formats.find(decimals);
-        if (it != formats.end())
-            return it->second;
-        lxw_format* f = workbook_add_format(workbook);
-        const QByteArray pattern =
-            decimals > 0 ? QByteArray("0.") + QByteArray(decimals, '0') : QByteArray("0");
-        format_set_num_format(f, pattern.constData());
-        formats[decimals] = f;
-        return f;
-    };
-    lxw_error status = LXW_NO_ERROR;
-    for (std::size_t r = 0; r < table.Rows.size() && status == LXW_NO_ERROR; ++r) {
-        const TExportRow& row = table.Rows[r];
-        for (std::size_t c = 0; c < row.size() && status == LXW_NO_ERROR; ++c) {
-            const TExportCell& cell = row[c];
-            if (cell.Text.isEmpty())
-                continue;
-            int decimals = 0;
-            const auto rowIndex = static_cast<lxw_row_t>(r);
-            const auto colIndex = static_cast<lxw_col_t>(c);
-            if (const std::optional<double> v = numberOf(cell, decimals))
-                status = worksheet_write_number(sheet, rowIndex, colIndex, *v, formatFor(decimals));
-            else
-                status = worksheet_write_string(sheet, rowIndex, colIndex, cell.Text.toUtf8().constData(), nullptr);
+    return report::saveWorkbook(fileName, [&table](lxw_workbook* workbook) {
+        lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
+        std::map<int, lxw_format*> formats;
+        const auto formatFor = [&](int decimals) {
+            auto it = formats.find(decimals);
+            if (it != formats.end())
+                return it->second;
+            lxw_format* f = workbook_add_format(workbook);
+            const QByteArray pattern =
+                decimals > 0 ? QByteArray("0.") + QByteArray(decimals, '0') : QByteArray("0");
+            format_set_num_format(f, pattern.constData());
+            formats[decimals] = f;
+            return f;
+        };
+        lxw_error status = LXW_NO_ERROR;
+        for (std::size_t r = 0; r < table.Rows.size() && status == LXW_NO_ERROR; ++r) {
+            const TExportRow& row = table.Rows[r];
+            for (std::size_t c = 0; c < row.size() && status == LXW_NO_ERROR; ++c) {
+                const TExportCell& cell = row[c];
+                if (cell.Text.isEmpty())
+                    continue;
+                int decimals = 0;
+                const auto rowIndex = static_cast<lxw_row_t>(r);
+                const auto colIndex = static_cast<lxw_col_t>(c);
+                if (const std::optional<double> v = numberOf(cell, decimals))
+                    status = worksheet_write_number(sheet, rowIndex, colIndex, *v, formatFor(decimals));
+                else
+                    status = worksheet_write_string(sheet, rowIndex, colIndex, cell.Text.toUtf8().constData(), nullptr);
+            }
         }
-    }
-    const lxw_error closed = workbook_close(workbook);
-    if (status == LXW_NO_ERROR)
-        status = closed;
-    if (status != LXW_NO_ERROR) {
-        error = QString::fromUtf8(lxw_strerror(status));
-        return false;
-    }
-    if (std::rename(tempName.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
-        error = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
-    temp.setAutoRemove(false);  // it is the target now
-    return true;
+        return status;
+    }, error);
 }
 
 bool WriteExportOdt(const TExportTable& table, const QString& fileName, QString& error)

@@ -1,16 +1,17 @@
 #include "platform/report/ReportExport.h"
 
 #include "platform/Rounding.h"
+#include "platform/report/WorkbookFile.h"
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <algorithm>
 #include <cmath>
-#include <xlsxwriter.h>
 
 namespace report {
 
@@ -110,14 +111,59 @@ QString oneLine(const QString& text)
 
 }  // namespace
 
+bool looksLikeFormula(const QString& text)
+{
+    return !text.isEmpty() && (text[0] == u'=' || text[0] == u'+' || text[0] == u'-' || text[0] == u'@');
+}
+
+QString formulaSafe(const QString& text)
+{
+    return looksLikeFormula(text) ? QLatin1Char('\'') + text : text;
+}
+
+std::vector<std::vector<const TextItem*>> tableRows(const Page& page)
+{
+    const std::vector<TextRow> rows = textRows(page);
+    std::vector<std::vector<const TextItem*>> table;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::vector<const TextItem*>& cells = rows[r].cells;
+        std::vector<const TextItem*> spread;
+        if (r + 1 < rows.size() && rows[r + 1].cells.size() > cells.size()) {
+            const std::vector<const TextItem*>& below = rows[r + 1].cells;
+            spread.assign(below.size(), nullptr);
+            std::size_t column = 0;
+            for (const TextItem* cell : cells) {
+                while (column < below.size() && below[column]->rect.left() < cell->rect.left() - 0.5)
+                    ++column;
+                if (column == below.size() || std::abs(below[column]->rect.left() - cell->rect.left()) > 0.5) {
+                    spread.clear();
+                    break;
+                }
+                spread[column++] = cell;
+            }
+        }
+        table.push_back(spread.empty() ? cells : spread);
+    }
+    return table;
+}
+
 QString csvText(const Document& doc, QChar separator)
 {
+    const auto isNumber = [](const QString& text) {
+        bool ok = false;
+        QLocale().toDouble(text, &ok);
+        if (!ok)
+            QLocale::c().toDouble(text, &ok);
+        return ok;
+    };
     QString out;
     for (const Page& page : doc.pages)
-        for (const TextRow& row : textRows(page)) {
+        for (const std::vector<const TextItem*>& row : tableRows(page)) {
             QStringList fields;
-            for (const TextItem* cell : row.cells)
-                fields << csvField(cell->text, separator);
+            for (const TextItem* cell : row) {
+                const QString text = cell ? cell->text : QString();
+                fields << csvField(isNumber(text) ? text : formulaSafe(text), separator);
+            }
             out += fields.join(separator) + QStringLiteral("\r\n");
         }
     return out;
@@ -364,35 +410,35 @@ bool writeRtf(const Document& doc, const QString& path, QString* error)
 
 bool writeXlsx(const Document& doc, const QString& path, QString* error)
 {
-    const QByteArray file = QFileInfo(path).absoluteFilePath().toUtf8();
-    lxw_workbook* workbook = workbook_new(file.constData());
-    if (!workbook) {
-        setError(error, QStringLiteral("The spreadsheet could not be created."));
-        return false;
-    }
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Report");
-    std::vector<int> widths;
-    lxw_row_t r = 0;
-    for (const Page& page : doc.pages)
-        for (const TextRow& row : textRows(page)) {
-            for (size_t c = 0; c < row.cells.size() && c < 16384; ++c) {
-                const QByteArray text = row.cells[c]->text.toUtf8();
-                worksheet_write_string(sheet, r, lxw_col_t(c), text.constData(), nullptr);
+    QString reason;
+    const bool saved = saveWorkbook(path, [&doc](lxw_workbook* workbook) {
+        lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Report");
+        std::vector<int> widths;
+        lxw_error status = LXW_NO_ERROR;
+        std::vector<std::vector<const TextItem*>> rows;
+        for (const Page& page : doc.pages)
+            for (std::vector<const TextItem*>& row : tableRows(page))
+                rows.push_back(std::move(row));
+        // A sheet holds at most 1,048,576 rows and 16,384 columns.
+        for (size_t r = 0; r < rows.size() && r < 1048576 && status == LXW_NO_ERROR; ++r) {
+            const std::vector<const TextItem*>& row = rows[r];
+            for (size_t c = 0; c < row.size() && c < 16384 && status == LXW_NO_ERROR; ++c) {
+                if (!row[c])
+                    continue;
+                const QByteArray text = row[c]->text.toUtf8();
+                status = worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c), text.constData(), nullptr);
                 if (widths.size() <= c)
                     widths.resize(c + 1, 8);
-                widths[c] = std::min(60, std::max(widths[c], int(row.cells[c]->text.size()) + 2));
+                widths[c] = std::min(60, std::max(widths[c], int(row[c]->text.size()) + 2));
             }
-            if (++r >= 1048576)
-                break;
         }
-    for (size_t c = 0; c < widths.size(); ++c)
-        worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), widths[c], nullptr);
-    const lxw_error result = workbook_close(workbook);
-    if (result != LXW_NO_ERROR) {
-        setError(error, QString::fromUtf8(lxw_strerror(result)));
-        return false;
-    }
-    return true;
+        for (size_t c = 0; c < widths.size(); ++c)
+            worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), widths[c], nullptr);
+        return status;
+    }, reason);
+    if (!saved)
+        setError(error, reason);
+    return saved;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -16,7 +16,19 @@ bool writeText(const Document& doc, const QString& path, QString* error = nullpt
 bool writeXlsx(const Document& doc, const QString& path, QString* error = nullptr);
 bool writeRtf(const Document& doc, const QString& path, QString* error = nullptr);
 
-// The texts of the tabular writers, for callers that want them in memory.
+// A spreadsheet reads a cell that begins with "=", "+", "-" or "@" as a formula: such a text gets a
+// "'" in front, so that it is read as the text it is.
+bool looksLikeFormula(const QString& text);
+QString formulaSafe(const QString& text);
+
+// The text cells of a page in the columns that the tabular writers (CSV, spreadsheet) use: each
+// row's texts left to right; a row whose texts all stand at the left edges of texts of the row
+// below it (a group caption over its columns) has each text over the one it stands over, with
+// empty cells (null) between.
+std::vector<std::vector<const TextItem*>> tableRows(const Page& page);
+
+// The texts of the tabular writers, for callers that want them in memory. In CSV a text that a
+// spreadsheet would take for a formula is made safe; numbers stay as they are.
 QString csvText(const Document& doc, QChar separator = ',');
 QString plainText(const Document& doc);
 QByteArray htmlText(const Document& doc);

@@ -4,8 +4,12 @@
 #include "tests/support/TestContext.h"
 #include "tests/support/TestFiles.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <zip.h>
 
 using namespace report;
@@ -214,6 +218,80 @@ TEST(ReportExports, TabularTextsFollowTheRowsOfThePage)
     EXPECT_TRUE(rtf.contains("<b>&\\{x\\}\\\\ \\u233?"));
     EXPECT_TRUE(rtf.contains("\\page"));
     EXPECT_EQ(rtf.count('{') - rtf.count("\\{"), rtf.count('}') - rtf.count("\\}"));
+}
+
+TEST(ReportExports, CsvTextsThatASpreadsheetWouldTakeForFormulasAreMadeSafeButNumbersStay)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"=HYPERLINK(\"http://x.example\",\"x\")", "\"'=HYPERLINK(\"\"http://x.example\"\",\"\"x\"\")\""},
+        {"+44 20 7946 0000", "'+44 20 7946 0000"},
+        {"-2+3", "'-2+3"},
+        {"@SUM(A1:A9)", "'@SUM(A1:A9)"},
+        {"-", "'-"},
+        {"-12.5", "-12.5"},
+        {"+3", "+3"},
+        {"230.0", "230.0"},
+        {"!251.0", "!251.0"},
+        {"Acme = Ltd", "Acme = Ltd"},
+    };
+    for (const auto& [text, field] : cases) {
+        Document doc;
+        doc.pages.push_back(Page{QSizeF(595, 842), {textItem(QRectF(20, 50, 80, 12), QString::fromUtf8(text))}, {}});
+        EXPECT_EQ(csvText(doc), QString::fromUtf8(field) + "\r\n") << text;
+    }
+}
+
+TEST(ReportExports, AGroupCaptionStandsOverTheFirstColumnItStandsOver)
+{
+    Document doc;
+    Page page{QSizeF(595, 842), {}, {}};
+    // Captions over columns 3 and 5 of the row below, then a row that stands elsewhere.
+    page.items.push_back(textItem(QRectF(100, 10, 120, 10), QStringLiteral("Channel V1")));
+    page.items.push_back(textItem(QRectF(220, 10, 120, 10), QStringLiteral("Channel V2")));
+    const double columns[] = {20, 60, 100, 140, 180, 220, 260, 300};
+    const char* headings[] = {"Date", "Time", "min", "avg", "max", "min", "avg", "max"};
+    for (int i = 0; i < 8; ++i)
+        page.items.push_back(textItem(QRectF(columns[i], 22, 40, 10), QString::fromLatin1(headings[i])));
+    page.items.push_back(textItem(QRectF(30, 40, 80, 10), QStringLiteral("off the grid")));
+    page.items.push_back(textItem(QRectF(20, 52, 40, 10), QStringLiteral("01/02/2009")));
+    page.items.push_back(textItem(QRectF(60, 52, 40, 10), QStringLiteral("10:30:00")));
+    doc.pages.push_back(page);
+    EXPECT_EQ(csvText(doc), QStringLiteral(",,Channel V1,,,Channel V2,,\r\n"
+                                           "Date,Time,min,avg,max,min,avg,max\r\n"
+                                           "off the grid\r\n"
+                                           "01/02/2009,10:30:00\r\n"));
+    QTemporaryDir dir;
+    const QString xlsx = dir.filePath(QStringLiteral("captions.xlsx"));
+    ASSERT_TRUE(writeXlsx(doc, xlsx));
+    const QByteArray sheet = zipEntry(xlsx, "xl/worksheets/sheet1.xml");
+    EXPECT_TRUE(sheet.contains("<c r=\"C1\"")) << sheet.constData();
+    EXPECT_TRUE(sheet.contains("<c r=\"F1\""));
+    EXPECT_FALSE(sheet.contains("<c r=\"A1\""));
+}
+
+TEST(ReportExports, EveryFilterCreatesItsFileWithTheUsualModeLessTheUmaskAndKeepsAReplacedFilesMode)
+{
+    TestContext ctx;
+    clearExportFilters();
+    registerStandardExportFilters();
+    SampleReport rpt(5);
+    rpt.prepare();
+    const mode_t previous = ::umask(0002);
+    for (const ExportFilter& f : exportFilters()) {
+        SCOPED_TRACE(f.extension.toStdString());
+        const QString path = ctx.path(QStringLiteral("modes.") + f.extension);
+        ASSERT_TRUE(f.write(rpt.printer().document(), path, nullptr));
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0664u);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+        ASSERT_TRUE(f.write(rpt.printer().document(), path, nullptr));
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0640u);
+    }
+    ::umask(previous);
+    EXPECT_EQ(QDir(ctx.path(QString())).entryList({QStringLiteral(".export-*")}, QDir::Files | QDir::Hidden).size(), 0);
+    clearExportFilters();
 }
 
 TEST(ReportExports, EveryFilterWritesAFileAndReportsAnUnwritableOne)

@@ -103,3 +103,32 @@ TEST(RecordingReports, ExclusionAndModelTexts)
               QStringLiteral("12345, Model 3/Phase 50Hz"));
     EXPECT_EQ(FillNotes({QString(150, u'n')}).length(), 109);
 }
+
+TEST(RecordingReports, ThePreviewCsvOfADataListKeepsEveryValueInItsColumnAndNoFormula)
+{
+    TestContext test;
+    auto r = makeRecording(ThreePhase, 3);
+    r->SetName(QStringLiteral("=cmd|' /C calc'!A0"));
+    r->FileName = QStringLiteral("/data/site one.vld");
+    TfrmVLDataList form;
+    form.Recording = r.get();
+    form.FirstReading = 0;
+    form.LastReading = 2;
+    form.Header = FillReportHeader(QStringLiteral("Quorvane Data List"), *r);
+    form.prepare();
+    const QStringList lines = report::csvText(form.printer().document()).split(QStringLiteral("\r\n"));
+    EXPECT_TRUE(lines.filter(QStringLiteral("Name:,'=cmd|' /C calc'!A0")).size() == 1) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.filter(QStringLiteral("Filename:,/data/site one.vld")).size() == 1);
+    // Each channel's caption stands over its "min" column.
+    const int captions = static_cast<int>(lines.indexOf(QRegularExpression(QStringLiteral("^,,Channel L1,.*"))));
+    ASSERT_GE(captions, 0) << lines.join('\n').toStdString();
+    const QStringList over = lines[captions].split(',');
+    const QStringList under = lines[captions + 1].split(',');
+    ASSERT_EQ(over.size(), under.size());
+    for (const char* channel : {"Channel L1", "Channel L2", "Channel L3"}) {
+        const qsizetype at = over.indexOf(QString::fromLatin1(channel));
+        ASSERT_GE(at, 0) << channel;
+        EXPECT_EQ(under[at], QStringLiteral("min")) << channel;
+    }
+    EXPECT_EQ(under[over.indexOf(QStringLiteral("Phase to Phase"))], QStringLiteral("L1 -> L2"));
+}

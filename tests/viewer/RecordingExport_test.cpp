@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace ViewerFixtures;
@@ -337,6 +338,29 @@ TEST(RecordingExport, AnUnwritableFolderLeavesNoFile)
     if (folder != QLatin1String("/proc")) {
         EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
+}
+
+TEST(RecordingExport, EveryFormatIsCreatedWithTheUsualModeLessTheUmask)
+{
+    // Others of a shared export folder read the spreadsheet as they read every other export.
+    TestContext test;
+    const mode_t previous = ::umask(0027);
+    for (TExportFormat f : {TExportFormat::Spreadsheet, TExportFormat::Document, TExportFormat::Html,
+                            TExportFormat::Csv, TExportFormat::Xml}) {
+        const QString path = test.path(QStringLiteral("shared.") + ExportFormatSuffix(f));
+        QString error;
+        ASSERT_TRUE(WriteExport(sampleTable(), path, f, error)) << error.toStdString();
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0640u) << path.toStdString();
+    }
+    QString error;
+    const QString text = test.path(QStringLiteral("durations.txt"));
+    ASSERT_TRUE(WriteTextLines({QStringLiteral("a")}, text, error));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(text).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    ::umask(previous);
 }
 
 TEST(RecordingExport, FileNamesAndFormats)
