@@ -342,6 +342,17 @@ QString reportDateTime(double dateTime)
     return text;
 }
 
+QString joinedTypedTexts(const TVarilog& r)
+{
+    QStringList texts{r.Name.text(), r.Address1.text(), r.Address2.text(), r.Address3.text(), r.Address4.text(),
+                      r.Address5.text(), r.PhoneNo.text(), r.RefNo.text()};
+    texts += r.Notes;
+    for (int i = 1; i <= CommentLines; ++i)
+        if (!r.Comments[i].isEmpty())
+            texts << r.Comments[i];
+    return texts.join(QLatin1Char(' '));
+}
+
 // The event report is a text for people, written by this program alone: UTF-8, so that every
 // language's labels and the typed texts come out whole.
 QByteArray buildEventReport(const TVarilog& r)
@@ -1019,6 +1030,11 @@ QList<int> channelsTheLayoutDrops(const TVarilog& r, TLoggerType type)
 }
 
 } // namespace
+
+QString RecordingFile::UnstorableCharacters(const TVarilog& r)
+{
+    return CodePage::unstorableCharacters(joinedTypedTexts(r), kCodePage);
+}
 
 bool TVarilog::SaveToFile(const QString& fileName)
 {

@@ -2,7 +2,10 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
 #include <cstdint>
+
+class TVarilog;
 
 // Pieces of the recording-file text that tests and benchmarks reach directly; TVarilog::SaveToFile
 // and TVarilog::LoadRecording (Varilogger.h) are the operations everyone else uses.
@@ -27,5 +30,10 @@ int FormatGeneralFloat(double value, char separator, char* out);
 // The channels (1-based) whose average, minimum and maximum each reading of a logger type writes;
 // empty for the types without data (and for the interruption logger, whose data are events).
 QList<int> DataChannels(std::int32_t loggerType, std::int32_t memoryMode);
+
+// The characters of the recording's typed texts (customer name, address, phone, reference, notes,
+// comments) that the file's 8-bit code page cannot hold and a save would turn into '?'; empty
+// when everything can be stored.
+QString UnstorableCharacters(const TVarilog& r);
 
 } // namespace RecordingFile

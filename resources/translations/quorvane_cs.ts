@@ -5193,5 +5193,9 @@ Použijte prosím rozbočovač USB s vlastním napájením, který může probl�
         <source></source>
         <translation>Aktualizace z webu používá pouze zabezpečené adresy (https). Tato adresa nebyla použita: %s</translation>
     </message>
+    <message id="These characters cannot be stored in a recording file and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
+        <source></source>
+        <translation>Tyto znaky nelze uložit do souboru záznamu a byly by uloženy jako „?“: %1&#10;&#10;Přesto uložit?</translation>
+    </message>
 </context>
 </TS>

@@ -5193,5 +5193,9 @@ Bitte verwenden Sie einen USB-Hub mit eigener Stromversorgung; das kann das Prob
         <source></source>
         <translation>Das Web-Update verwendet nur sichere Adressen (https). Diese Adresse wurde nicht verwendet: %s</translation>
     </message>
+    <message id="These characters cannot be stored in a recording file and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
+        <source></source>
+        <translation>Diese Zeichen können in einer Aufzeichnungsdatei nicht gespeichert werden und würden als „?“ gespeichert: %1&#10;&#10;Trotzdem speichern?</translation>
+    </message>
 </context>
 </TS>

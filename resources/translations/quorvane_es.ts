@@ -5193,5 +5193,9 @@ Use un concentrador USB con alimentación externa, que puede resolver el problem
         <source></source>
         <translation>La actualización web solo usa direcciones seguras (https). No se ha usado esta dirección: %s</translation>
     </message>
+    <message id="These characters cannot be stored in a recording file and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
+        <source></source>
+        <translation>Estos caracteres no se pueden guardar en un archivo de registro y se guardarían como "?": %1&#10;&#10;¿Guardar de todos modos?</translation>
+    </message>
 </context>
 </TS>

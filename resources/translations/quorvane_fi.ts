@@ -5193,5 +5193,9 @@ Käytä ulkoisella virtalähteellä varustettua USB-keskitintä, mikä voi korja
         <source></source>
         <translation>Päivitys verkosta käyttää vain suojattuja osoitteita (https). Tätä osoitetta ei käytetty: %s</translation>
     </message>
+    <message id="These characters cannot be stored in a recording file and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
+        <source></source>
+        <translation>Näitä merkkejä ei voi tallentaa tallennustiedostoon, ja ne tallentuisivat merkkinä "?": %1&#10;&#10;Tallennetaanko silti?</translation>
+    </message>
 </context>
 </TS>

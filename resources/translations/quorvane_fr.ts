@@ -5177,21 +5177,25 @@ Veuillez utiliser un concentrateur USB à alimentation externe, ce qui peut rés
     </message>
     <message id="If using a USB-&gt;RS-232 converter, it is not compatible with the Logger.  Many USB-&gt;RS-232 Adaptors are faulty and do not correctly implement the RS-232 standard and as such will not work with the Logger.  Please contact Support for advice.">
         <source></source>
-        <translation>Votre convertisseur USB-&gt;RS-232 n'est pas compatible avec l'enregistreur.  De nombreux convertisseurs USB-&gt;RS-232 sont défectueux et n'appliquent pas correctement la norme RS-232 ; ils ne fonctionnent donc pas avec l'enregistreur.  Veuillez contacter le support pour obtenir des conseils.</translation>
+        <translation>Votre convertisseur USB-&gt;RS-232 n&apos;est pas compatible avec l&apos;enregistreur.  De nombreux convertisseurs USB-&gt;RS-232 sont défectueux et n&apos;appliquent pas correctement la norme RS-232 ; ils ne fonctionnent donc pas avec l&apos;enregistreur.  Veuillez contacter le support pour obtenir des conseils.</translation>
     </message>
     <message id="You are using a Laptop with an RS-232 port that does not meet the RS-232 standard correctly.   A common problem can be laptops which output a port voltage of 3.3V, which is non-standard and too low for the Logger to function.  Please contact Support for advice.">
         <source></source>
-        <translation>Vous utilisez un ordinateur portable dont le port RS-232 ne respecte pas correctement la norme RS-232.   Un problème courant : certains portables fournissent une tension de port de 3,3 V, non conforme et trop faible pour que l'enregistreur fonctionne.  Veuillez contacter le support pour obtenir des conseils.</translation>
+        <translation>Vous utilisez un ordinateur portable dont le port RS-232 ne respecte pas correctement la norme RS-232.   Un problème courant : certains portables fournissent une tension de port de 3,3 V, non conforme et trop faible pour que l&apos;enregistreur fonctionne.  Veuillez contacter le support pour obtenir des conseils.</translation>
     </message>
     <message id="You are using a Laptop with an USB port that does not meet the USB standard correctly.   A common problem can be laptops which output an USB port voltage of 3.3V, which is non-standard and too low for an USB Logger or the USB-&gt;RS-232 converter to function properly with the Logger.&#10;&#10;Please obtain and use an externally Powered USB Hub, which may resolve your problem.">
         <source></source>
-        <translation>Vous utilisez un ordinateur portable dont le port USB ne respecte pas correctement la norme USB.   Un problème courant : certains portables fournissent une tension USB de 3,3 V, non conforme et trop faible pour que les enregistreurs USB ou le convertisseur USB-&gt;RS-232 fonctionnent correctement avec l'enregistreur.
+        <translation>Vous utilisez un ordinateur portable dont le port USB ne respecte pas correctement la norme USB.   Un problème courant : certains portables fournissent une tension USB de 3,3 V, non conforme et trop faible pour que les enregistreurs USB ou le convertisseur USB-&gt;RS-232 fonctionnent correctement avec l&apos;enregistreur.
 
 Veuillez utiliser un concentrateur USB à alimentation externe, ce qui peut résoudre le problème.</translation>
     </message>
     <message id="Web Update uses secure (https) addresses only. This address was not used: %s">
         <source></source>
-        <translation>La mise à jour par Internet n'utilise que des adresses sécurisées (https). Cette adresse n'a pas été utilisée : %s</translation>
+        <translation>La mise à jour par Internet n&apos;utilise que des adresses sécurisées (https). Cette adresse n&apos;a pas été utilisée : %s</translation>
+    </message>
+    <message id="These characters cannot be stored in a recording file and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
+        <source></source>
+        <translation>Ces caractères ne peuvent pas être conservés dans un fichier d'enregistrement et seraient enregistrés sous la forme « ? » : %1&#10;&#10;Enregistrer quand même ?</translation>
     </message>
 </context>
 </TS>

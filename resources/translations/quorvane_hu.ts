@@ -5193,5 +5193,9 @@ Használjon külső tápellátású USB-elosztót, ami megoldhatja a problémát
         <source></source>
         <translation>A webes frissítés csak biztonságos (https) címeket használ. Ez a cím nem lett felhasználva: %s</translation>
     </message>
+    <message id="These characters cannot be stored in a recording file and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
+        <source></source>
+        <translation>Ezek a karakterek nem tárolhatók a rögzítési fájlban, és „?” jelként kerülnének mentésre: %1&#10;&#10;Mégis menti?</translation>
+    </message>
 </context>
 </TS>

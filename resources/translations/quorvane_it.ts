@@ -5177,11 +5177,11 @@ Usare un hub USB con alimentazione esterna, che può risolvere il problema.</tra
     </message>
     <message id="If using a USB-&gt;RS-232 converter, it is not compatible with the Logger.  Many USB-&gt;RS-232 Adaptors are faulty and do not correctly implement the RS-232 standard and as such will not work with the Logger.  Please contact Support for advice.">
         <source></source>
-        <translation>Il convertitore USB-&gt;RS-232 in uso non è compatibile con il registratore.  Molti convertitori USB-&gt;RS-232 sono difettosi e non implementano correttamente lo standard RS-232, per cui non funzionano con il registratore.  Contattare l'assistenza per un consiglio.</translation>
+        <translation>Il convertitore USB-&gt;RS-232 in uso non è compatibile con il registratore.  Molti convertitori USB-&gt;RS-232 sono difettosi e non implementano correttamente lo standard RS-232, per cui non funzionano con il registratore.  Contattare l&apos;assistenza per un consiglio.</translation>
     </message>
     <message id="You are using a Laptop with an RS-232 port that does not meet the RS-232 standard correctly.   A common problem can be laptops which output a port voltage of 3.3V, which is non-standard and too low for the Logger to function.  Please contact Support for advice.">
         <source></source>
-        <translation>Si sta usando un portatile con una porta RS-232 non conforme allo standard RS-232.   Un problema comune sono i portatili che forniscono sulla porta una tensione di 3,3 V, non standard e troppo bassa per il funzionamento del registratore.  Contattare l'assistenza per un consiglio.</translation>
+        <translation>Si sta usando un portatile con una porta RS-232 non conforme allo standard RS-232.   Un problema comune sono i portatili che forniscono sulla porta una tensione di 3,3 V, non standard e troppo bassa per il funzionamento del registratore.  Contattare l&apos;assistenza per un consiglio.</translation>
     </message>
     <message id="You are using a Laptop with an USB port that does not meet the USB standard correctly.   A common problem can be laptops which output an USB port voltage of 3.3V, which is non-standard and too low for an USB Logger or the USB-&gt;RS-232 converter to function properly with the Logger.&#10;&#10;Please obtain and use an externally Powered USB Hub, which may resolve your problem.">
         <source></source>
@@ -5191,7 +5191,11 @@ Usare un hub USB con alimentazione esterna, che può risolvere il problema.</tra
     </message>
     <message id="Web Update uses secure (https) addresses only. This address was not used: %s">
         <source></source>
-        <translation>L'aggiornamento via Web usa solo indirizzi sicuri (https). Questo indirizzo non è stato usato: %s</translation>
+        <translation>L&apos;aggiornamento via Web usa solo indirizzi sicuri (https). Questo indirizzo non è stato usato: %s</translation>
+    </message>
+    <message id="These characters cannot be stored in a recording file and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
+        <source></source>
+        <translation>Questi caratteri non possono essere memorizzati in un file di registrazione e verrebbero salvati come "?": %1&#10;&#10;Salvare comunque?</translation>
     </message>
 </context>
 </TS>

@@ -5193,5 +5193,9 @@ Użyj koncentratora USB z zewnętrznym zasilaniem, co może rozwiązać problem.
         <source></source>
         <translation>Aktualizacja przez Internet używa tylko bezpiecznych adresów (https). Ten adres nie został użyty: %s</translation>
     </message>
+    <message id="These characters cannot be stored in a recording file and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
+        <source></source>
+        <translation>Tych znaków nie można zapisać w pliku rejestracji i zostałyby zapisane jako „?”: %1&#10;&#10;Zapisać mimo to?</translation>
+    </message>
 </context>
 </TS>

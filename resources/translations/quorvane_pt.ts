@@ -5193,5 +5193,9 @@ Utilize um hub USB com alimentação externa, o que pode resolver o problema.</t
         <source></source>
         <translation>A atualização web só utiliza endereços seguros (https). Este endereço não foi utilizado: %s</translation>
     </message>
+    <message id="These characters cannot be stored in a recording file and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
+        <source></source>
+        <translation>Estes caracteres não podem ser guardados num ficheiro de registo e seriam guardados como "?": %1&#10;&#10;Guardar mesmo assim?</translation>
+    </message>
 </context>
 </TS>

@@ -5193,5 +5193,9 @@ Koristite USB razdelnik sa spoljnim napajanjem, što može rešiti problem.</tra
         <source></source>
         <translation>Ažuriranje preko veba koristi samo bezbedne adrese (https). Ova adresa nije korišćena: %s</translation>
     </message>
+    <message id="These characters cannot be stored in a recording file and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
+        <source></source>
+        <translation>Ovi znakovi ne mogu da se sačuvaju u datoteci zapisa i bili bi sačuvani kao „?“: %1&#10;&#10;Ipak sačuvati?</translation>
+    </message>
 </context>
 </TS>

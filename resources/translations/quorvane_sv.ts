@@ -5193,5 +5193,9 @@ Använd en USB-hubb med egen strömförsörjning, vilket kan lösa problemet.</t
         <source></source>
         <translation>Webbuppdateringen använder endast säkra adresser (https). Den här adressen användes inte: %s</translation>
     </message>
+    <message id="These characters cannot be stored in a recording file and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
+        <source></source>
+        <translation>Dessa tecken kan inte lagras i en registreringsfil och skulle sparas som "?": %1&#10;&#10;Spara ändå?</translation>
+    </message>
 </context>
 </TS>

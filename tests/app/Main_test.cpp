@@ -7,6 +7,7 @@
 #include "database/ui/DatabaseUserNameDialog.h"
 #include "database/ui/DatabaseWindow.h"
 #include "database/ui/DatabaseWizard.h"
+#include "logger/RecordingContainer.h"
 #include "logger/Varilogger.h"
 #include "common/SettingsFile.h"
 #include "platform/codepage/CodePage.h"
@@ -283,6 +284,37 @@ TEST_F(MainWindowTest, FileCommandsFollowTheActiveDocumentWindow)
     EXPECT_TRUE(w.OpenRecordings.isEmpty());  // each window freed its recording
     EXPECT_FALSE(w.Save1->isEnabled());
     EXPECT_EQ(w.lblFileInformation->text(), "No data opened.");
+}
+
+TEST_F(MainWindowTest, SavingNamesTheTypedLettersARecordingFileCannotHold)
+{
+    TfrmQVMain& w = start();
+    const QString path = recording("site.vld", kVoltage);
+    w.OpenDataFile(path);
+    ASSERT_TRUE(activeChild());
+    const QByteArray before = readBytes(path);
+    activeChild()->Memo1->setPlainText(QString::fromUtf8("Zakład Dvořák, Łódź"));
+    activeChild()->Recording->Modified = true;
+    // Refused: nothing is written.
+    t.messages.expect(QString::fromUtf8("would be saved as \"?\": łřŁ"), MsgResult::No);
+    w.Save1->trigger();
+    EXPECT_TRUE(t.messages.allAnswered());
+    EXPECT_EQ(readBytes(path), before);
+    EXPECT_TRUE(activeChild()->Recording->Modified);
+    // Saved anyway: the letters the code page holds stay, the others become '?'.
+    t.messages.expect(QString::fromUtf8("łřŁ"), MsgResult::Yes);
+    w.Save1->trigger();
+    EXPECT_TRUE(t.messages.allAnswered());
+    EXPECT_FALSE(activeChild()->Recording->Modified);
+    QStringList lines;
+    ASSERT_TRUE(RecordingContainer::LoadDataFileStrings(path, lines));
+    EXPECT_TRUE(lines.contains(QString::fromUtf8("Line1=Zak?ad Dvo?ák, ?ód?"))) << lines.join('|').left(400).toStdString();
+    // Text the code page holds saves without a word.
+    activeChild()->Memo1->setPlainText(QString::fromUtf8("Müller Straße"));
+    activeChild()->Recording->Modified = true;
+    w.Save1->trigger();
+    EXPECT_EQ(t.messages.shown().size(), 2u);
+    EXPECT_FALSE(activeChild()->Recording->Modified);
 }
 
 TEST_F(MainWindowTest, OpenRefusesA33rdFileAndTheTypesItCannotUse)

@@ -806,3 +806,16 @@ TEST(RecordingFile, ASaveThatWouldDropReadingsAsksFirst)
         }
     }
 }
+
+TEST(RecordingFile, NamesTheTypedLettersItsCodePageCannotHold)
+{
+    TestContext test;
+    auto r = recording(kSingle);
+    EXPECT_EQ(RecordingFile::UnstorableCharacters(*r), "");
+    r->SetName(QString::fromUtf8("Łukasz Müller"));
+    r->Address3 = QString::fromUtf8("Győr");
+    r->PhoneNo = QString::fromUtf8("№ 5");
+    r->Notes = {QString::fromUtf8("Straße"), QString::fromUtf8("Łódź")};
+    r->Comments.Set(17, QString::fromUtf8("Dvořák"));
+    EXPECT_EQ(RecordingFile::UnstorableCharacters(*r), QString::fromUtf8("Łő№źř"));
+}

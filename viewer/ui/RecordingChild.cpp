@@ -6,6 +6,7 @@
 #include "common/Messages.h"
 #include "common/Translation.h"
 #include "common/Utility.h"
+#include "logger/RecordingFile.h"
 #include "logger/Varilogger.h"
 #include "viewer/ChildState.h"
 
@@ -122,11 +123,21 @@ bool TRecordingChild::SaveRecording(bool saveAs)
 
 bool TRecordingChild::WriteRecordingFile()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     TVarilog& r = *Recording;
     r.Notes = Memo1->toPlainText().split(QLatin1Char('\n'));
     if (r.Notes == QStringList{QString()})
         r.Notes.clear();
+    // The file keeps its 8-bit code page, which other programs read too: say which typed letters
+    // it cannot hold before they are lost.
+    const QString unstorable = RecordingFile::UnstorableCharacters(r);
+    if (!unstorable.isEmpty()
+        && MessageDlgEx(Translate("These characters cannot be stored in a recording file and would be saved as "
+                                  "\"?\": %1\n\nSave anyway?")
+                            .arg(unstorable),
+                        MsgIcon::Warning, MsgButtons::YesNo, this)
+               != MsgResult::Yes)
+        return false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     bool written = false;
     try {
         written = r.SaveToFile(r.FileName);
