@@ -104,6 +104,7 @@ const std::vector<std::pair<QRegularExpression, QString>>& iconsByNamePattern()
             {"^tbiDisplayEnergy(\\d|HourlyTotal)$", "office-chart-bar"},
             {"Unbalance$", "office-chart-line-percentage"},
             {"SeriesOrder$", "view-sort"},
+            {"3DGraph$", "office-chart-area"},
             {"Marker\\d?$", "flag"},
             {"Average$", "office-chart-line-percentage"},
             {"Tolerance$", "kt-speed-limits"},

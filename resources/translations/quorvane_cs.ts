@@ -2223,6 +2223,10 @@ Po dokončení obnovy dat vyberte jako obvykle Načíst data a přečtěte data 
         <source></source>
         <translation>Celková energie</translation>
     </message>
+    <message id="3D Graph">
+        <source></source>
+        <translation>3D graf</translation>
+    </message>
     <message id="Unit %1">
         <source></source>
         <translation>Jednotka %1</translation>

@@ -2223,6 +2223,10 @@ Wenn die Datenwiederherstellung abgeschlossen ist, wählen Sie bitte wie gewohnt
         <source></source>
         <translation>Gesamtenergie</translation>
     </message>
+    <message id="3D Graph">
+        <source></source>
+        <translation>3D-Diagramm</translation>
+    </message>
     <message id="Unit %1">
         <source></source>
         <translation>Einheit %1</translation>

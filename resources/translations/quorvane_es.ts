@@ -2223,6 +2223,10 @@ Una vez finalizada la recuperación de datos, seleccione Leer datos como de cost
         <source></source>
         <translation>Energía total</translation>
     </message>
+    <message id="3D Graph">
+        <source></source>
+        <translation>Gráfico 3D</translation>
+    </message>
     <message id="Unit %1">
         <source></source>
         <translation>Unidad %1</translation>

@@ -2223,6 +2223,10 @@ Kun tietojen palautus on valmis, lue tiedot tallentimesta tavalliseen tapaan val
         <source></source>
         <translation>Energia yhteensä</translation>
     </message>
+    <message id="3D Graph">
+        <source></source>
+        <translation>3D-kaavio</translation>
+    </message>
     <message id="Unit %1">
         <source></source>
         <translation>Yksikkö %1</translation>

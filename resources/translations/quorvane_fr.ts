@@ -2223,6 +2223,10 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
         <source></source>
         <translation>Énergie totale</translation>
     </message>
+    <message id="3D Graph">
+        <source></source>
+        <translation>Graphique 3D</translation>
+    </message>
     <message id="Unit %1">
         <source></source>
         <translation>Unité %1</translation>

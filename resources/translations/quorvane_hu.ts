@@ -2223,6 +2223,10 @@ Az adat-visszaállítás befejezése után kérjük, a szokásos módon válassz
         <source></source>
         <translation>Összes energia</translation>
     </message>
+    <message id="3D Graph">
+        <source></source>
+        <translation>3D grafikon</translation>
+    </message>
     <message id="Unit %1">
         <source></source>
         <translation>%1. egység</translation>

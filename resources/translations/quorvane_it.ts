@@ -2223,6 +2223,10 @@ Al termine del recupero dati, selezionare Leggi dati come di consueto per legger
         <source></source>
         <translation>Energia totale</translation>
     </message>
+    <message id="3D Graph">
+        <source></source>
+        <translation>Grafico 3D</translation>
+    </message>
     <message id="Unit %1">
         <source></source>
         <translation>Unità %1</translation>

@@ -2223,6 +2223,10 @@ Po zakończeniu odzyskiwania danych proszę jak zwykle wybrać Odczyt danych, ab
         <source></source>
         <translation>Energia całkowita</translation>
     </message>
+    <message id="3D Graph">
+        <source></source>
+        <translation>Wykres 3D</translation>
+    </message>
     <message id="Unit %1">
         <source></source>
         <translation>Jednostka %1</translation>

@@ -2223,6 +2223,10 @@ Quando a recuperação de dados estiver concluída, selecione Ler dados como hab
         <source></source>
         <translation>Energia total</translation>
     </message>
+    <message id="3D Graph">
+        <source></source>
+        <translation>Gráfico 3D</translation>
+    </message>
     <message id="Unit %1">
         <source></source>
         <translation>Unidade %1</translation>

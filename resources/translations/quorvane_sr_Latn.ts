@@ -2223,6 +2223,10 @@ Kada se oporavak podataka završi, molimo izaberite Čitanje podataka kao i obi�
         <source></source>
         <translation>Ukupna energija</translation>
     </message>
+    <message id="3D Graph">
+        <source></source>
+        <translation>3D grafikon</translation>
+    </message>
     <message id="Unit %1">
         <source></source>
         <translation>Jedinica %1</translation>

@@ -2223,6 +2223,10 @@ När dataåterställningen är klar väljer du Läs data som vanligt för att l�
         <source></source>
         <translation>Total energi</translation>
     </message>
+    <message id="3D Graph">
+        <source></source>
+        <translation>3D-diagram</translation>
+    </message>
     <message id="Unit %1">
         <source></source>
         <translation>Enhet %1</translation>

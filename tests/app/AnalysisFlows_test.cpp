@@ -4,6 +4,7 @@
 #include "app/StartupWindows.h"
 #include "logger/Varilogger.h"
 #include "platform/report/ReportPrinterSink.h"
+#include "reports/RecordingReports.h"
 #include "reports/ui/ReportPreviewWindow.h"
 #include "viewer/ui/PowerQualityPage.h"
 #include "viewer/ui/PowerTabs.h"
@@ -23,6 +24,15 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+bool holds(const QImage& image, const QColor& colour)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qRgb(qRed(image.pixel(x, y)), qGreen(image.pixel(x, y)), qBlue(image.pixel(x, y))) == colour.rgb())
+                return true;
+    return false;
+}
 
 class AnalysisFlowsTest : public ::testing::Test {
 protected:
@@ -100,6 +110,55 @@ TEST_F(AnalysisFlowsTest, PrintingWithoutAPrinterOffersThePreviewsPdf)
     const PdfFacts facts = readPdf(pdf + QStringLiteral(".pdf"));
     EXPECT_TRUE(facts.valid);
     EXPECT_GE(facts.pages, 1);
+}
+
+// The Energy tab of a recording opened from the main window draws in 3D from the start; the item
+// switches it off and on, and the energy report is drawn as the tab shows it.
+TEST_F(AnalysisFlowsTest, TheEnergyTabDrawsIn3DUntilTheItemIsUnchecked)
+{
+    using namespace ViewerFixtures;
+    TFormChild& w = open(makeRecording(ThreeCurrents, 60), QStringLiteral("currents.vld"));
+    ASSERT_TRUE(w.SelectTab(ChildTab::Energy));
+    QApplication::processEvents();
+    TPowerTabs& tabs = *w.FindView<TPowerTabs>();
+    TPowerQualityChart& chart = *tabs.EnergyPage->Chart;
+    ASSERT_TRUE(chart.isVisible());
+    EXPECT_TRUE(tabs.tbiEnergy3DGraph->isVisible());
+    EXPECT_TRUE(tabs.tbiEnergy3DGraph->isChecked());
+    EXPECT_GT(chart.Depth3D(), 0);
+    // Every series of the tab shows in its picture: E1 to E3 and the hourly total.
+    const QImage shown = chart.grab().toImage();
+    for (QCPAbstractPlottable* series : chart.SeriesInOrder())
+        EXPECT_TRUE(holds(shown, series->brush().color())) << series->name().toStdString();
+    // The side faces of the boxes, a darker shade of each series, exist in 3D only.
+    const QColor side = chart.SeriesInOrder().back()->brush().color().darker(135);
+
+    bool previewed = false;
+    auto closePreview = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* preview = qobject_cast<TCustomQRPreview*>(QApplication::activeModalWidget());
+            ASSERT_NE(preview, nullptr);
+            previewed = true;
+            preview->tbiClose->trigger();
+        });
+    };
+    closePreview();
+    window->tbiPreviewEnergyGraphClick();
+    EXPECT_TRUE(previewed);
+    EXPECT_TRUE(holds(frmVLEnergy().GraphBitmap, side));
+
+    tabs.tbiEnergy3DGraph->trigger();
+    EXPECT_EQ(chart.Depth3D(), 0);
+    tabs.sbtnRefreshEnergyVoltage->click();
+    EXPECT_FALSE(tabs.tbiEnergy3DGraph->isChecked());
+    EXPECT_EQ(chart.Depth3D(), 0);
+    previewed = false;
+    closePreview();
+    window->tbiPreviewEnergyGraphClick();
+    EXPECT_TRUE(previewed);
+    EXPECT_FALSE(holds(frmVLEnergy().GraphBitmap, side));
+    EXPECT_FALSE(holds(chart.grab().toImage(), side));
+    EXPECT_TRUE(t.messages.shown().empty());
 }
 
 }  // namespace

@@ -190,6 +190,104 @@ private:
     mutable QImage m_image;  // kept between replots, so that its memory is not allocated each time
 };
 
+// Of the chart's smaller side, the share that the 3D depth takes, the fewest pixels per depth row,
+// and the share of its row that a bar's own depth fills (the rest shows the row behind).
+constexpr double DepthShare = 0.15;
+constexpr int MinimumRowDepth = 4;
+constexpr double BarDepthShare = 0.7;
+
+const TPowerQualityChart* chartOf(const QCPLayerable* layerable)
+{
+    return static_cast<const TPowerQualityChart*>(layerable->parentPlot());
+}
+
+// Bars that the 3D view draws as boxes on their series' depth row: front face in the series'
+// colour, top face lighter, side face darker. In 2D they are plain bars.
+class DepthBars final : public QCPBars {
+public:
+    DepthBars(QCPAxis* keyAxis, QCPAxis* valueAxis) : QCPBars(keyAxis, valueAxis) {}
+
+protected:
+    QRect clipRect() const override
+    {
+        const int depth = chartOf(this)->Depth3D();
+        return QCPBars::clipRect().adjusted(0, -depth, depth, 0);
+    }
+    void draw(QCPPainter* painter) override
+    {
+        const TPowerQualityChart* chart = chartOf(this);
+        const int depth = chart->Depth3D();
+        const int row = chart->DepthRowOf(this);
+        if (depth <= 0 || row < 0) {
+            QCPBars::draw(painter);
+            return;
+        }
+        const double rowDepth = static_cast<double>(depth) / std::max(1, chart->DepthRows());
+        const QPointF shift(row * rowDepth, -row * rowDepth);
+        const QPointF back(rowDepth * BarDepthShare, -rowDepth * BarDepthShare);
+        QCPBarsDataContainer::const_iterator begin, end;
+        getVisibleDataBounds(begin, end);
+        const QColor front = brush().color();
+        painter->setPen(Qt::NoPen);
+        // Left to right: a bar's front face covers the side face of the bar on its left.
+        for (auto it = begin; it != end; ++it) {
+            const QRectF r = getBarRect(it->key, it->value).normalized().translated(shift);
+            painter->setBrush(front.darker(135));
+            painter->drawPolygon(QPolygonF{r.topRight(), r.topRight() + back, r.bottomRight() + back, r.bottomRight()});
+            painter->setBrush(front.lighter(125));
+            painter->drawPolygon(QPolygonF{r.topLeft(), r.topLeft() + back, r.topRight() + back, r.topRight()});
+            painter->setBrush(front);
+            painter->drawRect(r);
+        }
+    }
+};
+
+// The walls of the 3D view: the back wall behind the plotting rectangle, the left wall and the
+// floor, with the grid lines of both axes on them. Draws nothing in 2D.
+class DepthWalls final : public QCPLayerable {
+public:
+    explicit DepthWalls(QCustomPlot* plot) : QCPLayerable(plot, QStringLiteral("background")) {}
+
+protected:
+    void applyDefaultAntialiasingHint(QCPPainter* painter) const override { painter->setAntialiasing(false); }
+    void draw(QCPPainter* painter) override
+    {
+        const int depth = chartOf(this)->Depth3D();
+        if (depth <= 0)
+            return;
+        QCPAxisRect* rect = parentPlot()->axisRect();
+        const QRect front = rect->rect();
+        const QPoint back(depth, -depth);
+        const QPen wall(QColor(128, 128, 128), 0);
+        const QPen grid(QColor(200, 200, 200), 0, Qt::DotLine);
+        painter->setPen(wall);
+        painter->setBrush(QColor(236, 236, 236));
+        painter->drawPolygon(QPolygon{front.topLeft(), front.topLeft() + back, front.bottomLeft() + back,
+                                      front.bottomLeft()});
+        painter->drawPolygon(QPolygon{front.bottomLeft(), front.bottomLeft() + back, front.bottomRight() + back,
+                                      front.bottomRight()});
+        painter->setBrush(Qt::white);
+        painter->drawRect(front.translated(back));
+        painter->setPen(grid);
+        QCPAxis* values = rect->axis(QCPAxis::atLeft);
+        QCPAxis* times = rect->axis(QCPAxis::atBottom);
+        for (double v : values->tickVector()) {
+            const double y = values->coordToPixel(v);
+            if (y < front.top() || y > front.bottom())
+                continue;
+            painter->drawLine(QPointF(front.left(), y), QPointF(front.left() + depth, y - depth));
+            painter->drawLine(QPointF(front.left() + depth, y - depth), QPointF(front.right() + depth, y - depth));
+        }
+        for (double t : times->tickVector()) {
+            const double x = times->coordToPixel(t);
+            if (x < front.left() || x > front.right())
+                continue;
+            painter->drawLine(QPointF(x, front.bottom()), QPointF(x + depth, front.bottom() - depth));
+            painter->drawLine(QPointF(x + depth, front.bottom() - depth), QPointF(x + depth, front.top() - depth));
+        }
+    }
+};
+
 QCPRange widened(QCPRange range)
 {
     // A single point has no width; give the axis a minute either side so it can show it.
@@ -230,6 +328,8 @@ TPowerQualityChart::TPowerQualityChart(Unit unit, QWidget* parent) : QCustomPlot
     m_band->setPalette(pal);
     SetLegendSide(Qt::TopEdge);
     SetupAxes();
+    new DepthWalls(this);  // owned by the plot, drawn over the plotting rectangle's background
+    connect(this, &QCustomPlot::beforeReplot, this, [this] { updateDepth(); });
 }
 
 double TPowerQualityChart::ToKey(double days)
@@ -304,7 +404,7 @@ void TPowerQualityChart::RemoveSeries(QCPAbstractPlottable* series)
 
 QCPBars* TPowerQualityChart::AddBarSeries(const TPowerSeries& series, double width)
 {
-    auto* bars = new QCPBars(xAxis, yAxis);
+    auto* bars = new DepthBars(xAxis, yAxis);
     bars->setName(series.Title);
     bars->setPen(Qt::NoPen);
     bars->setBrush(series.Colour);
@@ -428,6 +528,58 @@ void TPowerQualityChart::RotateSeriesOrder()
     replot(rpQueuedReplot);
 }
 
+void TPowerQualityChart::SetView3D(bool on)
+{
+    m_view3D = on;
+    updateDepth();
+    replot(rpQueuedReplot);
+}
+
+int TPowerQualityChart::Depth3D() const
+{
+    return m_depth;
+}
+
+int TPowerQualityChart::DepthRows() const
+{
+    return static_cast<int>(std::count_if(m_order.begin(), m_order.end(), [](auto* s) { return s->visible(); }));
+}
+
+int TPowerQualityChart::DepthRowOf(const QCPAbstractPlottable* series) const
+{
+    if (!series->visible())
+        return -1;
+    // The series drawn last stands in front; each one drawn before it one row further back.
+    int row = 0;
+    for (auto it = m_order.rbegin(); it != m_order.rend(); ++it) {
+        if (*it == series)
+            return row;
+        if ((*it)->visible())
+            ++row;
+    }
+    return -1;
+}
+
+void TPowerQualityChart::updateDepth()
+{
+    int depth = 0;
+    if (m_view3D) {
+        const int rows = std::max(1, DepthRows());
+        const int share = static_cast<int>(DepthShare * std::min(width(), height()));
+        depth = std::max(share / rows, MinimumRowDepth) * rows;
+    }
+    m_depth = depth;
+    axisRect()->setMinimumMargins(depth > 0 ? QMargins(0, depth + 2, depth + 2, 0) : QMargins());
+    for (QCPAxis* axis : {xAxis, yAxis})
+        axis->grid()->setVisible(depth == 0);
+}
+
+void TPowerQualityChart::resizeEvent(QResizeEvent* event)
+{
+    updateDepth();
+    QCustomPlot::resizeEvent(event);
+}
+
 bool TPowerQualityChart::seriesExtent(const QCPAbstractPlottable* series, QCPRange& keys, QCPRange& values) const
 {
     bool foundKeys = false, foundValues = false;
@@ -541,7 +693,7 @@ void TPowerQualityChart::CopyTo(TPowerQualityChart& target) const
             g->setLineStyle(graph->lineStyle());
             copy = g;
         } else if (auto* bars = qobject_cast<QCPBars*>(series)) {
-            auto* b = new QCPBars(target.xAxis, target.yAxis);
+            auto* b = new DepthBars(target.xAxis, target.yAxis);
             b->setData(bars->data());
             b->setWidthType(bars->widthType());
             b->setWidth(bars->width());
@@ -558,9 +710,11 @@ void TPowerQualityChart::CopyTo(TPowerQualityChart& target) const
     target.xAxis->setRange(xAxis->range());
     target.yAxis->setRange(yAxis->range());
     target.m_legendReversed = m_legendReversed;
+    target.m_view3D = m_view3D;
     target.m_legendShown = true;  // a report always names its series
     target.rebuildLegend();
     target.SetLegendSide(m_legendSide);
+    target.updateDepth();
 }
 
 // --- Mouse ---------------------------------------------------------------------------------------
@@ -593,10 +747,13 @@ void TPowerQualityChart::mouseMoveEvent(QMouseEvent* event)
         replot(rpQueuedReplot);
         emit Scrolled();
     }
-    if (m_crossCursor && PlotRect().contains(pos)) {
+    // In 3D the cross cursor runs over the back wall: the mouse point moved back by the offsets
+    // must lie in the plotting rectangle, and the read-out takes that point.
+    const QPoint front(pos.x() - m_depth, pos.y() + m_depth);
+    if (m_crossCursor && PlotRect().contains(front)) {
         CrossCursorPos = pos;
         update();
-        emit CursorMoved(pos);
+        emit CursorMoved(front);
     }
     event->accept();
 }
@@ -632,7 +789,7 @@ void TPowerQualityChart::paintEvent(QPaintEvent* event)
     QCustomPlot::paintEvent(event);
     if (!m_crossCursor || CrossCursorPos.x() < 0)
         return;
-    const QRect plot = PlotRect();
+    const QRect plot = PlotRect().translated(m_depth, -m_depth);  // the back wall in 3D
     if (!plot.contains(CrossCursorPos))
         return;
     QPainter painter(this);

@@ -43,6 +43,17 @@ public:
     Qt::Edge LegendSide() const { return m_legendSide; }
     // Moves the last series to the first place of the drawing order (overlapping bars).
     void RotateSeriesOrder();
+
+    // The 3D view: the plotting rectangle gains a depth, each shown series stands on a depth row
+    // of its own (the last one drawn in front) and bars are drawn as boxes. Off by default.
+    void SetView3D(bool on);
+    bool View3D() const { return m_view3D; }
+    // The 3D offsets in pixels: the back wall lies this far right of and above the plotting
+    // rectangle; 0 in 2D.
+    int Depth3D() const;
+    // Depth rows (the shown series) and the row of one series, 0 being the front; -1 when hidden.
+    int DepthRows() const;
+    int DepthRowOf(const QCPAbstractPlottable* series) const;
     std::vector<QCPAbstractPlottable*> SeriesInOrder() const { return m_order; }
 
     // The value axis around one series (1 below its lowest, 2 above its highest value) and the time
@@ -85,12 +96,18 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void rebuildLegend();
+    // Room above and right of the plotting rectangle for the depth, and the grid that 3D draws
+    // on its walls instead.
+    void updateDepth();
     bool seriesExtent(const QCPAbstractPlottable* series, QCPRange& keys, QCPRange& values) const;
 
     Unit m_unit;
+    bool m_view3D = false;
+    int m_depth = 0;  // Depth3D, set for the size and series of the next drawing
     std::vector<QCPAbstractPlottable*> m_order;  // series as added (the legend's order)
     bool m_legendReversed = false;
     bool m_legendShown = true;

@@ -177,6 +177,14 @@ void TPowerTabs::createEnergyTab()
         QObject::connect(item, &QAction::triggered, page, [this, n] { DisplayEnergyClick(static_cast<int>(n)); });
         tbiDisplayEnergy[n] = item;
     }
+    // The energy chart starts in 3D, where each series has a depth row of its own and a smaller
+    // series is not lost behind a larger one; the setting outlives every refresh.
+    tbiEnergy3DGraph = EnergyPage->Toolbar->addAction(T("3D Graph"));
+    tbiEnergy3DGraph->setObjectName(QStringLiteral("tbiEnergy3DGraph"));
+    tbiEnergy3DGraph->setCheckable(true);
+    tbiEnergy3DGraph->setChecked(true);
+    EnergyPage->Chart->SetView3D(true);
+    QObject::connect(tbiEnergy3DGraph, &QAction::toggled, page, [this](bool on) { EnergyPage->Chart->SetView3D(on); });
     tbiRotateGraphSeriesOrder = EnergyPage->Toolbar->addAction(T("Stacking Order"));
     tbiRotateGraphSeriesOrder->setObjectName(QStringLiteral("tbiRotateGraphSeriesOrder"));
     QObject::connect(tbiRotateGraphSeriesOrder, &QAction::triggered, page, [this] { tbiRotateGraphSeriesOrderClick(); });

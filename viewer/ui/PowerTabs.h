@@ -64,6 +64,7 @@ public:
     TPowerQualityPage* EnergyPage = nullptr;
     std::array<QCPBars*, 7> EnergyPlots{};
     std::array<QAction*, 7> tbiDisplayEnergy{};  // [6]: tbiDisplayEnergyHourlyTotal
+    QAction* tbiEnergy3DGraph = nullptr;
     QAction* tbiRotateGraphSeriesOrder = nullptr;
     std::array<QLabel*, 7> lblEnergyValueLabel{};  // [6]: lblEnergyValueLabelHourlyTotal
     std::array<QLabel*, 7> lblEnergyValue{};       // [6]: lblEnergyValueHourlyTotal

@@ -345,6 +345,86 @@ TEST_F(PowerTabsTest, EnergyBarsAndStackingOrder)
     EXPECT_EQ(p.EnergyPage->Chart->SeriesInOrder(), order);
 }
 
+// Pixels of exactly this colour in the part of the picture that a chart draws its series in (its
+// plotting rectangle with the depth of the 3D view; the legend's swatches lie outside).
+int pixelsOf(const QImage& image, const TPowerQualityChart& chart, const QColor& colour)
+{
+    const int depth = chart.Depth3D();
+    const QRect area = chart.PlotRect().adjusted(0, -depth, depth, 0) & image.rect();
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += (image.pixel(x, y) | 0xFF000000u) == colour.rgb();
+    return count;
+}
+
+// Six currents, each smaller than the one before: in 2D E1's bars, drawn in front, cover those of
+// E2 to E6 whole; the 3D view, on at start, sets each series on its own depth row where every one
+// shows, on the tab and in the report drawn from it.
+TEST_F(PowerTabsTest, TheEnergyChartStartsIn3DWhereEverySeriesShows)
+{
+    open(makeRecording(SixCurrents, 144, [](int c, int) { return 60.0f - 8.0f * static_cast<float>(c); }, 2));
+    TPowerTabs& p = power();
+    ASSERT_NE(p.tbiEnergy3DGraph, nullptr);
+    EXPECT_TRUE(p.tbiEnergy3DGraph->isCheckable());
+    EXPECT_TRUE(p.tbiEnergy3DGraph->isChecked());
+    TPowerQualityChart& chart = *p.EnergyPage->Chart;
+    EXPECT_TRUE(chart.View3D());
+    EXPECT_FALSE(p.PowerPage->Chart->View3D());
+    // E1 and E4 share a colour: mark each series with its own to find it in the picture.
+    const QColor marks[] = {QColor(200, 0, 0), QColor(0, 150, 0), QColor(0, 0, 200), QColor(200, 200, 0),
+                            QColor(0, 200, 200), QColor(200, 0, 200), QColor(90, 90, 90)};
+    auto mark = [&](TPowerQualityChart& c) {
+        const auto order = c.SeriesInOrder();  // total, E6 .. E1
+        ASSERT_EQ(order.size(), 7u);
+        for (std::size_t k = 0; k < 7; ++k)
+            order[k]->setBrush(marks[k == 0 ? 6 : 6 - k]);
+    };
+    auto visibleSeries = [&](const QImage& image, const TPowerQualityChart& drawn, const char* what) {
+        int shown = 0;
+        for (std::size_t n = 0; n < 7; ++n) {
+            const int pixels = pixelsOf(image, drawn, marks[n]);
+            shown += pixels > 20;
+            if (drawn.View3D()) {
+                EXPECT_GT(pixels, 20) << what << ": series " << n + 1;
+            }
+        }
+        return shown;
+    };
+    layOut(chart);
+    mark(chart);
+    EXPECT_EQ(visibleSeries(chart.toPixmap(800, 500).toImage(), chart, "tab"), 7);
+    const QImage report = p.EnergyPage->RenderReportImage(QSize(700, 400));
+    EXPECT_EQ(visibleSeries(report, *p.EnergyPage->ReportChart, "report"), 7);
+    EXPECT_TRUE(p.EnergyPage->ReportChart->View3D());
+    // The cross cursor runs over the back wall: the mouse must lie up and right of the plotting
+    // rectangle by the 3D offsets, and reads the time there.
+    const int depth = chart.Depth3D();
+    EXPECT_GT(depth, 0);
+    const QRect plot = chart.PlotRect();
+    const QPoint onBackWall(plot.right() + depth / 2, plot.top() - depth / 2);
+    QMouseEvent move(QEvent::MouseMove, onBackWall, chart.mapToGlobal(onBackWall), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&chart, &move);
+    EXPECT_EQ(chart.CrossCursorPos, onBackWall);
+    EXPECT_FALSE(p.lblEnergyPosition->text().isEmpty());
+
+    // Unchecked: flat, the bars overlapping, and E1 in front hides the smaller ones.
+    p.tbiEnergy3DGraph->trigger();
+    EXPECT_FALSE(chart.View3D());
+    EXPECT_EQ(chart.Depth3D(), 0);
+    chart.replot(QCustomPlot::rpImmediateRefresh);
+    EXPECT_LT(visibleSeries(chart.toPixmap(800, 500).toImage(), chart, "2D"), 7);
+    EXPECT_FALSE(p.tbiEnergy3DGraph->isChecked());
+    // A refresh keeps the choice, both ways.
+    p.sbtnRefreshEnergyVoltage->click();
+    EXPECT_FALSE(chart.View3D());
+    p.tbiEnergy3DGraph->trigger();
+    p.sbtnRefreshEnergyVoltage->click();
+    EXPECT_TRUE(chart.View3D());
+    EXPECT_TRUE(p.tbiEnergy3DGraph->isChecked());
+}
+
 TEST_F(PowerTabsTest, PowerBeyondRangeDisablesBothTabsWithTheirMessages)
 {
     auto r = makeRecording(ThreeCurrents, 10);
