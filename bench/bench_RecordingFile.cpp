@@ -1,6 +1,7 @@
 // Load and save of the largest recording: a six-channel logger with a full memory (21,508
 // readings, 18 data lines each), beside inflating the same container entry alone.
 #include "bench/LargestRecording.h"
+#include "bench/SideBySide.h"
 #include "logger/RecordingContainer.h"
 #include "logger/Varilogger.h"
 #include "platform/zip/ZipContainer.h"
@@ -11,9 +12,11 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <zlib.h>
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -70,6 +73,80 @@ void BM_DeflateEntryAlone(benchmark::State& state)
     }
 }
 
+QByteArray entryText(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    QByteArray text;
+    ZipContainer::unpack(file.readAll(), QStringLiteral("data.vld"), RecordingContainer::password(), text,
+                         RecordingContainer::MaxFileSize);
+    return text;
+}
+
+// zlib's raw deflate of `text` at the given level into one buffer, as a ZIP entry holds it.
+std::size_t deflateAlone(const QByteArray& text, int level, std::vector<unsigned char>& out)
+{
+    z_stream z{};
+    deflateInit2(&z, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    out.resize(deflateBound(&z, static_cast<uLong>(text.size())));
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.constData()));
+    z.avail_in = static_cast<uInt>(text.size());
+    z.next_out = out.data();
+    z.avail_out = static_cast<uInt>(out.size());
+    deflate(&z, Z_FINISH);
+    const std::size_t size = z.total_out;
+    deflateEnd(&z);
+    return size;
+}
+
+// The save of the whole recording file (text, deflate, encryption, checksum, the file written and
+// moved into place) beside zlib deflating the same text at the level the file is written at
+// (zlib's normal level 6). Argument 1: the noisy recording.
+void BM_SaveBesideDeflate(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    TVarilog r;
+    r.LoadRecording(largestRecording(dir, state.range(0) == 1));
+    const QString path = dir.filePath(QStringLiteral("saved.vld"));
+    r.SaveToFile(path);
+    const QByteArray text = entryText(path);
+    std::vector<unsigned char> out;
+    bench::SideBySide timing;
+    for (auto _ : state)
+        timing.run(
+            state, [&] { benchmark::DoNotOptimize(r.SaveToFile(path)); },
+            [&] { benchmark::DoNotOptimize(deflateAlone(text, 6, out)); });
+    timing.report(state, "zlib6", 1.3);
+    state.counters["text_MB"] = static_cast<double>(text.size()) / (1024.0 * 1024.0);
+}
+
+// The open of the recording file (reading the file, inflating, decoding every value, the
+// calibration correction) beside libzip inflating the same entry from memory. Argument 1: the
+// noisy recording. Target 4 (stretch 3); the noisy one, whose inflate takes longer, near 1.2.
+void BM_LoadBesideInflate(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = largestRecording(dir, state.range(0) == 1);
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray archive = file.readAll();
+    bench::SideBySide timing;
+    for (auto _ : state)
+        timing.run(
+            state,
+            [&] {
+                TVarilog r;
+                benchmark::DoNotOptimize(r.LoadRecording(path));
+            },
+            [&] {
+                QByteArray text;
+                benchmark::DoNotOptimize(ZipContainer::unpack(archive, QStringLiteral("data.vld"),
+                                                              RecordingContainer::password(), text,
+                                                              RecordingContainer::MaxFileSize));
+            });
+    timing.report(state, "inflate", state.range(0) == 1 ? 1.2 : 4.0);
+}
+
 // A figure of the process's memory status in kB ("VmRSS", "VmHWM").
 double statusKb(const std::string& key)
 {
@@ -115,6 +192,18 @@ BENCHMARK(BM_LoadLargest)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveLargest)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InflateEntryAlone)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeflateEntryAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveBesideDeflate)
+    ->ArgName("noisy")
+    ->DenseRange(0, 1)
+    ->UseManualTime()
+    ->MinTime(2.0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadBesideInflate)
+    ->ArgName("noisy")
+    ->DenseRange(0, 1)
+    ->UseManualTime()
+    ->MinTime(2.0)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -1,8 +1,7 @@
 // Opening the largest recording into a shown recording window: load, the window's construction
 // with its recalculation chain, and the first paint of what the window shows.
 #include "bench/LargestRecording.h"
-#include "common/AppContext.h"
-#include "common/SystemSettings.h"
+#include "bench/QuietWindows.h"
 #include "logger/Varilogger.h"
 #include "viewer/ui/RecordingWindow.h"
 
@@ -14,12 +13,6 @@ namespace {
 
 using bench::kReadings;
 using bench::largestRecording;
-
-// Messages answer OK: the benchmark opens a good file and asks nothing.
-class SilentMessages final : public IMessageService {
-public:
-    int show(const QString&, int, int, QWidget*) override { return MsgResult::OK; }
-};
 
 void BM_OpenLargestIntoWindow(benchmark::State& state)
 {
@@ -44,15 +37,9 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    AppContext context;
-    TSystemSettings settings;
-    SilentMessages messages;
-    context.settings = &settings;
-    context.messages = &messages;
-    AppContext::setCurrent(&context);
+    bench::QuietWindows quiet;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    AppContext::setCurrent(nullptr);
     return 0;
 }

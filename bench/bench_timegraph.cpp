@@ -1,8 +1,10 @@
 // Painting the time graph: six slots with their min, avg and max traces over a full recording.
+#include "bench/SideBySide.h"
 #include "common/SystemSettings.h"
 #include "logger/Varilogger.h"
 #include "viewer/ChannelStatistics.h"
 #include "viewer/TimeGraphPainter.h"
+#include "viewer/TimeGraphView.h"
 
 #include <QApplication>
 #include <QImage>
@@ -39,12 +41,9 @@ std::unique_ptr<TVarilog> sixSlotRecording()
     return r;
 }
 
-// Argument bits: 1 the min and max traces, 2 the average traces, 4 draw through an envelope kept
-// between frames (a repaint at an unchanged range), 8 rebuild the envelope every frame.
-void BM_DrawTimeGraph(benchmark::State& state)
+// The whole recording from 180 to 280 V, limits at 220 and 240 V, both markers shown.
+TTimeGraphView wholeRecordingView(bool minMax, bool averages)
 {
-    TSystemSettings settings;
-    auto r = sixSlotRecording();
     TTimeGraphView view;
     view.PaintEnabled = true;
     view.ValueFormat = QStringLiteral("0.0");
@@ -56,9 +55,19 @@ void BM_DrawTimeGraph(benchmark::State& state)
     view.LowerTolerance = 220;
     view.Marker1Row = Readings / 3;
     view.Marker2Row = 2 * (Readings / 3);
-    view.ShowMin.fill(state.range(0) & 1);
-    view.ShowMax.fill(state.range(0) & 1);
-    view.ShowAvg.fill(state.range(0) & 2);
+    view.ShowMin.fill(minMax);
+    view.ShowMax.fill(minMax);
+    view.ShowAvg.fill(averages);
+    return view;
+}
+
+// Argument bits: 1 the min and max traces, 2 the average traces, 4 draw through an envelope kept
+// between frames (a repaint at an unchanged range), 8 rebuild the envelope every frame.
+void BM_DrawTimeGraph(benchmark::State& state)
+{
+    TSystemSettings settings;
+    auto r = sixSlotRecording();
+    const TTimeGraphView view = wholeRecordingView(state.range(0) & 1, state.range(0) & 2);
     const TTimeGraphStyle style = TimeGraphStyleFrom(settings);
     QImage image(1920, 1080, QImage::Format_RGB32);
     TTimeGraphEnvelope envelope;
@@ -76,22 +85,17 @@ void BM_DrawTimeGraph(benchmark::State& state)
 // in QCustomPlot (BM_QCustomPlotTraces).
 BENCHMARK(BM_DrawTimeGraph)->Arg(3)->Arg(7)->Arg(11)->Arg(2)->Arg(6)->Arg(0)->Unit(benchmark::kMillisecond);
 
-// The reference for the frame above: QCustomPlot drawing the same 18 traces (same readings, same
-// colours, one-pixel aliased lines, the same vertical range) with its default axes and grid onto
-// an image of the same size.
-void BM_QCustomPlotTraces(benchmark::State& state)
+// The same 18 traces (same readings, same colours, one-pixel aliased lines) in QCustomPlot with
+// its default axes and grid.
+void addTraces(QCustomPlot& plot, const TVarilog& r, const TTimeGraphStyle& style)
 {
-    TSystemSettings settings;
-    auto r = sixSlotRecording();
-    const TTimeGraphStyle style = TimeGraphStyleFrom(settings);
-    QCustomPlot plot;
     plot.resize(1920, 1080);
     plot.setNotAntialiasedElements(QCP::aeAll);
     QVector<double> keys(Readings);
     for (int n = 0; n < Readings; ++n)
         keys[n] = n;
     for (int k = 1; k <= 6; ++k) {
-        const TChannel& c = r->Channel(k);
+        const TChannel& c = r.Channel(k);
         const auto i = static_cast<std::size_t>(k - 1);
         const std::pair<const std::vector<float>*, QColor> traces[] = {
             {&c.Average, style.AvgColour[i]}, {&c.Minimum, style.MinColour[i]}, {&c.Maximum, style.MaxColour[i]}};
@@ -102,6 +106,17 @@ void BM_QCustomPlotTraces(benchmark::State& state)
             graph->setData(keys, values, true);
         }
     }
+}
+
+// The reference for the frame above: QCustomPlot drawing the same 18 traces with the same
+// vertical range onto an image of the same size.
+void BM_QCustomPlotTraces(benchmark::State& state)
+{
+    TSystemSettings settings;
+    auto r = sixSlotRecording();
+    const TTimeGraphStyle style = TimeGraphStyleFrom(settings);
+    QCustomPlot plot;
+    addTraces(plot, *r, style);
     plot.xAxis->setRange(0, Readings - 1);
     plot.yAxis->setRange(180, 280);
     QImage image(1920, 1080, QImage::Format_RGB32);
@@ -111,6 +126,90 @@ void BM_QCustomPlotTraces(benchmark::State& state)
     }
 }
 BENCHMARK(BM_QCustomPlotTraces)->Unit(benchmark::kMillisecond);
+
+// Frames a user makes one after the other, each of which moves every trace (or, for the limits,
+// the voltage traces): argument 0 a repaint with nothing changed, 1 a scroll by a screen (half the
+// recording shown, from one half to the other and back), 2 zooming in and out about the middle,
+// 3 a change of the vertical range, 4 a change of the upper limit, 5 a rebuild at the same range.
+// Each frame is drawn through the window's kept envelope and, right beside it, by QCustomPlot at
+// the same ranges; the medians, their ratio and the targets are the counters. `identical` says
+// whether every frame of the first round matched the direct painter pixel for pixel.
+void BM_TimeGraphFrames(benchmark::State& state)
+{
+    TSystemSettings settings;
+    auto r = sixSlotRecording();
+    const TTimeGraphStyle style = TimeGraphStyleFrom(settings);
+    TTimeGraphView view = wholeRecordingView(true, true);
+    const int kind = static_cast<int>(state.range(0));
+    if (kind == 1)
+        ZoomInAt(view, Readings / 4, Readings);
+    const TTimeGraphView start = view;
+    auto frame = [&](std::size_t n, TTimeGraphEnvelope& envelope) {
+        view = start;
+        const bool odd = n % 2 == 1;
+        switch (kind) {
+        case 1:
+            if (odd)
+                ScrollToPosition(view, 3 * Readings / 4, Readings);
+            break;
+        case 2:
+            if (odd)
+                ZoomInAt(view, Readings / 2, Readings);
+            break;
+        case 3:
+            view.GraphHigh = odd ? 285 : 280;
+            break;
+        case 4:
+            view.UpperTolerance = odd ? 241 : 240;
+            break;
+        case 5:
+            envelope.Clear();
+            break;
+        default:
+            break;
+        }
+    };
+
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    QImage plotImage(1920, 1080, QImage::Format_RGB32);
+    QCustomPlot plot;
+    addTraces(plot, *r, style);
+    TTimeGraphEnvelope envelope;
+    auto draw = [&](TTimeGraphEnvelope* kept, QImage& target) {
+        QPainter painter(&target);
+        const TGraphMargins margins = ScreenGraphMargins(painter.fontMetrics(), r->FullScale);
+        DrawTimeGraph(painter, 1920, 1080, margins, false, view, *r, style, kept);
+    };
+    bool identical = true;
+    for (std::size_t n = 0; n < 4; ++n) {
+        frame(n, envelope);
+        draw(&envelope, image);
+        draw(nullptr, plotImage);
+        identical = identical && image == plotImage;
+    }
+
+    bench::SideBySide timing;
+    std::size_t n = 0;
+    for (auto _ : state) {
+        frame(n++, envelope);
+        timing.run(
+            state, [&] { draw(&envelope, image); },
+            [&] {
+                plot.xAxis->setRange(view.FirstVisible, view.LastVisible);
+                plot.yAxis->setRange(view.GraphLow, view.GraphHigh);
+                QCPPainter painter(&plotImage);
+                plot.toPainter(&painter, 1920, 1080);
+            });
+    }
+    timing.report(state, "qcustomplot", 0.3, kind == 0 ? 0 : 5);
+    state.counters["identical"] = identical ? 1 : 0;
+}
+BENCHMARK(BM_TimeGraphFrames)
+    ->ArgName("frame")
+    ->DenseRange(0, 5)
+    ->UseManualTime()
+    ->MinTime(1.5)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
