@@ -21,6 +21,8 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -237,18 +239,53 @@ public:
     }
     void latin1Key(const char* key, const QString& value) { line(QByteArray(key) + singleLine(value).toLatin1()); }
     void key(const char* key, std::int32_t value) { line(QByteArray(key) + QByteArray::number(value)); }
-    void value(float v, char separator)
-    {
-        char buf[FormattedFloatCapacity + 2];
-        int n = FormatGeneralFloat(v, separator, buf);
-        buf[n++] = '\r';
-        buf[n++] = '\n';
-        m_text.append(buf, n);
-    }
     void reserve(qsizetype bytes) { m_text.reserve(bytes); }
     QByteArray& text() { return m_text; }
 
+    // The data lines of `count` readings, `perReading` values each, that `valueAt(reading, k)`
+    // gives, one value a line. Written straight into the text's room, and each value's text
+    // taken from a small table of the values met last: a logger's readings keep to few distinct
+    // values, and formatting one is most of the work.
+    template <class ValueAt>
+    void values(int count, int perReading, char separator, ValueAt&& valueAt)
+    {
+        constexpr qsizetype longestLine = FormattedFloatCapacity + 2;
+        const qsizetype perLine = static_cast<qsizetype>(perReading) * longestLine;
+        qsizetype size = m_text.size();
+        std::unique_ptr<Formatted[]> table(new Formatted[TableSize]);
+        for (int i = 0; i < count; ++i) {
+            if (m_text.size() - size < perLine)
+                m_text.resize(std::max(m_text.size() * 3 / 2, size + perLine * 1024));
+            char* out = m_text.data() + size;
+            for (int k = 0; k < perReading; ++k) {
+                const float v = valueAt(i, k);
+                std::uint32_t bits = 0;
+                std::memcpy(&bits, &v, sizeof bits);
+                Formatted& f = table[(bits ^ (bits >> 13)) & (TableSize - 1)];
+                if (f.length == 0 || f.bits != bits) {
+                    char text[FormattedFloatCapacity];
+                    const int n = FormatGeneralFloat(v, separator, text);
+                    f.bits = bits;
+                    f.length = static_cast<std::uint8_t>(n + 2);
+                    std::memcpy(f.text, text, static_cast<std::size_t>(n));
+                    f.text[n] = '\r';
+                    f.text[n + 1] = '\n';
+                }
+                std::memcpy(out, f.text, sizeof f.text);
+                out += f.length;
+            }
+            size = out - m_text.data();
+        }
+        m_text.resize(size);
+    }
+
 private:
+    struct Formatted {
+        std::uint32_t bits = 0;
+        std::uint8_t length = 0;  // 0: empty
+        char text[FormattedFloatCapacity + 2];
+    };
+    static constexpr std::size_t TableSize = 4096;
     QByteArray m_text;
 };
 
@@ -296,8 +333,10 @@ bool buildRecordingText(const TVarilog& r, TLoggerType type, QByteArray& text)
         w.key(QByteArray("Line" + QByteArray::number(i + 1) + "=").constData(), singleLine(r.Notes.at(i)));
 
     w.line("[CommentsNew]");
-    for (int i = 1; i <= CommentLines; ++i)
-        w.line(CodePage::fromUnicode(singleLine(r.Comments[i]), kCodePage));
+    for (int i = 1; i <= CommentLines; ++i) {
+        const QString& comment = r.Comments[i];
+        w.line(comment.isEmpty() ? QByteArray() : CodePage::fromUnicode(singleLine(comment), kCodePage));
+    }
 
     w.line(dataSectionLine(type));
     if (type == kInterruption) {
@@ -306,15 +345,14 @@ bool buildRecordingText(const TVarilog& r, TLoggerType type, QByteArray& text)
                    + (item.SupplyOn ? QByteArrayLiteral(",True") : QByteArrayLiteral(",False")));
     } else {
         const char separator = SystemDecimalSeparator().at(0).toLatin1();
-        for (int i = 0; i < n; ++i) {
-            const auto at = static_cast<std::size_t>(i);
-            for (int c : channels) {
-                const TChannel& ch = r.ChannelBackup(c);
-                w.value(ch.Average[at], separator);
-                w.value(ch.Minimum[at], separator);
-                w.value(ch.Maximum[at], separator);
-            }
+        // Per reading, each channel's average, minimum and maximum.
+        std::vector<const float*> lists;
+        for (int c : channels) {
+            const TChannel& ch = r.ChannelBackup(c);
+            lists.insert(lists.end(), {ch.Average.data(), ch.Minimum.data(), ch.Maximum.data()});
         }
+        w.values(n, static_cast<int>(lists.size()), separator,
+                 [&lists](int i, int k) { return lists[static_cast<std::size_t>(k)][i]; });
     }
     text = std::move(w.text());
     return true;

@@ -8,6 +8,8 @@
 namespace ZipContainer {
 namespace {
 
+constexpr zip_uint32_t NormalLevel = 6;
+
 Status readStatus(int zipErrorCode)
 {
     switch (zipErrorCode) {
@@ -97,7 +99,9 @@ Status pack(const QByteArray& data, const QString& entryName, const QByteArray& 
         return Status::Failed;
     }
     const auto at = static_cast<zip_uint64_t>(index);
-    if (zip_set_file_compression(zip.get(), at, ZIP_CM_DEFAULT, 0) < 0)
+    // Deflate at zlib's normal level (libzip's own default is the slowest, best one, which gains
+    // next to nothing on recording texts), stored when deflate cannot make the entry smaller.
+    if (zip_set_file_compression(zip.get(), at, ZIP_CM_DEFAULT, NormalLevel) < 0)
         return Status::Failed;
     if (!password.isEmpty()
         && zip_file_set_encryption(zip.get(), at, ZIP_EM_TRAD_PKWARE, password.constData()) < 0)

@@ -3,9 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
-// A ZIP archive held in memory with one entry, over libzip: deflate (or stored when deflate does not
-// make the entry smaller) and the traditional PKWARE password encryption. The caller does the file
-// input and output, so that a file is only ever replaced whole.
+// A ZIP archive held in memory with one entry, over libzip: deflate at zlib's normal level (or
+// stored when deflate does not make the entry smaller) and the traditional PKWARE password
+// encryption. The caller does the file input and output, so that a file is only ever replaced
+// whole.
 namespace ZipContainer {
 
 enum class Status {
