@@ -25,9 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     logger.MemoryMode = data[1] % 8;
     const int buffer = 1 + (data[1] / 8) % 4;  // the whole memory or one of channels 1-3
     TRecData128k& target = logger.ReceiveBuffer(buffer);
-    const auto count = static_cast<std::int32_t>(std::min<std::size_t>(block.size(), TRecData128k::Capacity));
-    std::memcpy(target.Data.data(), block.data(), static_cast<std::size_t>(count));
-    target.Count = count;
+    const auto count = static_cast<int>(std::min<std::size_t>(block.size(), TRecData128k::Capacity));
+    target.Append(block.data(), count);
     logger.DecodeDownload();
     return 0;
 }

@@ -54,9 +54,6 @@ QString MemoryModeText(int memoryMode)
 
 TChannel::TChannel()
 {
-    Average.reserve(InitialCapacity);
-    Minimum.reserve(InitialCapacity);
-    Maximum.reserve(InitialCapacity);
     for (Histogram& h : Histograms)
         h.assign(HistogramBins, 0);
 }
@@ -122,6 +119,8 @@ int TRecData128k::Append(const char* data, int length)
 {
     const int room = Capacity - Count;
     const int n = std::clamp(length, 0, std::max(room, 0));
+    if (n > 0 && Data.empty())
+        Data.resize(Capacity);
     std::copy(data, data + n, Data.begin() + Count);
     Count += n;
     return n;
@@ -130,21 +129,25 @@ int TRecData128k::Append(const char* data, int length)
 const QString& TComments::operator[](int reading) const
 {
     static const QString empty;
-    return InRange(reading) ? m_texts[static_cast<std::size_t>(reading - 1)] : empty;
+    return InRange(reading) && !m_texts.empty() ? m_texts[static_cast<std::size_t>(reading - 1)] : empty;
 }
 
 bool TComments::Set(int reading, const QString& text)
 {
     if (!InRange(reading))
         return false;
+    if (m_texts.empty()) {
+        if (text.isEmpty())
+            return true;
+        m_texts.resize(Capacity);
+    }
     m_texts[static_cast<std::size_t>(reading - 1)] = text;
     return true;
 }
 
 void TComments::Clear()
 {
-    for (QString& text : m_texts)
-        text.clear();
+    m_texts = {};
 }
 
 // --- TVarilog: lifetime and fields ------------------------------------------------------------

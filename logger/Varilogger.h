@@ -85,7 +85,6 @@ struct TChannelStatistics {
 // One channel of a recording: average, minimum and maximum of each reading.
 class TChannel {
 public:
-    static constexpr int InitialCapacity = 21508;
     static constexpr int HistogramBins = 3001;  // values 0..3000
     enum HistogramIndex { MinHistogramIndex = 0, AvgHistogramIndex = 1, MaxHistogramIndex = 2 };
     using Histogram = std::vector<std::int32_t>;
@@ -183,24 +182,31 @@ public:
 };
 
 // The receive buffer of one downloaded memory block. Characters are appended at Count; one that
-// arrives when the buffer is full is dropped.
+// arrives when the buffer is full is dropped. The room is taken at the first character, so that a
+// recording opened from a file, which never downloads, holds none.
 class TRecData128k {
 public:
     static constexpr int Capacity = 260604;
 
-    TRecData128k() : Data(Capacity, '\0') {}
-
-    std::vector<char> Data;
+    std::vector<char> Data;  // empty until the first character, then Capacity characters
     std::int32_t Count = 0;
 
     // Count := 0; the characters stay but count no more.
     void Clear() { Count = 0; }
+    // Count := 0 and the room given back.
+    void Release()
+    {
+        Count = 0;
+        Data = {};
+    }
     bool IsFull() const { return Count >= Capacity; }
     // False when the character was dropped.
     bool Append(char ch)
     {
         if (Count >= Capacity)
             return false;
+        if (Data.empty())
+            Data.resize(Capacity);
         Data[static_cast<std::size_t>(Count++)] = ch;
         return true;
     }
@@ -238,7 +244,6 @@ class TComments {
 public:
     static constexpr int Capacity = 14476;
 
-    TComments() : m_texts(Capacity) {}
 
     const QString& operator[](int reading) const;
     bool Set(int reading, const QString& text);
@@ -247,7 +252,7 @@ public:
     int Size() const { return Capacity; }
 
 private:
-    std::vector<QString> m_texts;
+    std::vector<QString> m_texts;  // empty until the first comment is set
 };
 
 // One logger recording in memory and the link to the logger it came from.

@@ -136,8 +136,6 @@ bool TUnbalanceLists::Complete() const
 TUnbalanceLists CalculateUnbalance(const TVarilog& recording, int pointsRemoved)
 {
     TUnbalanceLists out;
-    out.UnbalanceExact.reserve(TChannel::InitialCapacity);
-    out.UnbalanceSimple.reserve(TChannel::InitialCapacity);
     int count = std::numeric_limits<int>::max();
     for (const TChannel& channel : recording.LineToLine) {
         int valid = 0, raw = 0;
@@ -145,6 +143,8 @@ TUnbalanceLists CalculateUnbalance(const TVarilog& recording, int pointsRemoved)
         count = std::min({count, valid, raw});
     }
     out.UnbalanceCount = std::max(0, count);
+    out.UnbalanceExact.reserve(static_cast<std::size_t>(out.UnbalanceCount));
+    out.UnbalanceSimple.reserve(static_cast<std::size_t>(out.UnbalanceCount));
     const auto& l12 = recording.LineToLine[0].Avg();
     const auto& l23 = recording.LineToLine[1].Avg();
     const auto& l31 = recording.LineToLine[2].Avg();
@@ -222,8 +222,6 @@ TPowerLists CalculatePower(const TVarilog& recording, int powerVoltage)
     TPowerLists out;
     out.Case = PowerCaseOf(recording.ChannelSettings);
     out.Filled = FilledListCount(out.Case);
-    for (auto& list : out.PowerList)
-        list.reserve(TChannel::InitialCapacity);
 
     // A channel shorter than the others (a damaged file) limits every list, so that no product
     // reads past the end of a channel.
@@ -240,6 +238,7 @@ TPowerLists CalculatePower(const TVarilog& recording, int powerVoltage)
         const auto& a = recording.Channel(f.a).Avg();
         const std::vector<float>* b = f.b != 0 ? &recording.Channel(f.b).Avg() : nullptr;
         auto& list = out.PowerList[static_cast<std::size_t>(n - 1)];
+        list.reserve(static_cast<std::size_t>(out.PowerCount));
         for (int i = 0; i < out.PowerCount; ++i) {
             const auto k = static_cast<std::size_t>(i);
             const double other = b ? static_cast<double>((*b)[k]) : static_cast<double>(powerVoltage);
@@ -267,8 +266,6 @@ float IntervalEnergy(float seconds, float start, float end)
 TEnergyLists CalculateEnergy(const TPowerLists& power, int intervalSeconds)
 {
     TEnergyLists out;
-    for (auto& list : out.EnergyList)
-        list.reserve(TChannel::InitialCapacity);
     out.Integrated = power.Filled;
     out.EnergyIntervalCount = std::max(0, power.PowerCount - 1);
     const int lists = out.Integrated;

@@ -62,7 +62,7 @@ TEST(Varilog, NewRecordingState)
     for (const auto* group : {&v->Channels, &v->ChannelBackups})
         for (const TChannel& ch : *group) {
             EXPECT_EQ(ch.Count(), 0);
-            EXPECT_GE(ch.Average.capacity(), 21508u);
+            EXPECT_EQ(ch.Average.capacity(), 0u) << "a list takes room only for the readings it holds";
             EXPECT_EQ(ch.AvgHistogram().size(), 3001u);
         }
     for (const TRecData128k& buffer : v->ReceiveBuffers)
