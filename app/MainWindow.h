@@ -197,6 +197,8 @@ public:
     void enableLoggerCommands(bool enabled) override;
     void runDatabaseWizard() override;
     void refreshDatabaseWindow() override;
+    void databaseRecordAdded() override;
+    void databaseRecordChanged(int index) override;
     void closeDatabaseWindow() override;
     void openDatabaseWindowOnHistory() override;
     void ExportDatabase();

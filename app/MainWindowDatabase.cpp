@@ -82,6 +82,18 @@ void TfrmQVMain::refreshDatabaseWindow()
         form->RefreshGrids();
 }
 
+void TfrmQVMain::databaseRecordAdded()
+{
+    if (TFormDB* form = databaseWindow(DatabaseForm))
+        form->RecordAdded();
+}
+
+void TfrmQVMain::databaseRecordChanged(int index)
+{
+    if (TFormDB* form = databaseWindow(DatabaseForm))
+        form->RecordChanged(index);
+}
+
 void TfrmQVMain::closeDatabaseWindow()
 {
     TFormDB* form = databaseWindow(DatabaseForm);

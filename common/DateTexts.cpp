@@ -13,15 +13,27 @@ bool IsDayCountInRange(double dateTime)
     return std::isfinite(dateTime) && dateTime >= -693593.0 && dateTime < 2958466.0;
 }
 
-QDateTime DateTimeFromDays(double dateTime)
+namespace {
+
+// The day and the milliseconds into it of a day count, rounded to the millisecond.
+void splitDays(double dateTime, qint64& days, qint64& msOfDay)
 {
     const qint64 ms = static_cast<qint64>(std::nearbyint(dateTime * MsPerDay));
-    qint64 days = ms / MsPerDay;
-    qint64 msOfDay = ms % MsPerDay;
+    days = ms / MsPerDay;
+    msOfDay = ms % MsPerDay;
     if (msOfDay < 0) {
         msOfDay += MsPerDay;
         --days;
     }
+}
+
+} // namespace
+
+QDateTime DateTimeFromDays(double dateTime)
+{
+    qint64 days = 0;
+    qint64 msOfDay = 0;
+    splitDays(dateTime, days, msOfDay);
     return QDateTime(DayZero.addDays(days), QTime::fromMSecsSinceStartOfDay(static_cast<int>(msOfDay)));
 }
 
@@ -33,7 +45,11 @@ double DaysFromDateTime(const QDateTime& dateTime)
 
 QString ShortDateText(double dateTime)
 {
-    return QLocale().toString(DateTimeFromDays(dateTime).date(), QLocale::ShortFormat);
+    // The date alone: no local date-time (and its time-zone look-up) is needed for it.
+    qint64 days = 0;
+    qint64 msOfDay = 0;
+    splitDays(dateTime, days, msOfDay);
+    return QLocale().toString(DayZero.addDays(days), QLocale::ShortFormat);
 }
 
 QString LongTimeText(double dateTime)

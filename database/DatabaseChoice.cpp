@@ -316,11 +316,10 @@ ArchiveResult ArchiveDatabase(DatabaseState& database, const QString& databasePa
         target.cancelWriting();
         return ArchiveResult::CopyFailed;
     }
-    QStringList serials, latest;
-    DBView::BuildLatestPerLogger(database.DatabaseList, serials, latest);
-    for (qsizetype i = database.DatabaseList.size() - 1; i >= 0; --i)
-        if (!latest.contains(QString::number(i)))
-            database.DatabaseList.removeAt(i);
+    QList<TDBRec> kept;
+    for (int i : DBView::LatestRecordIndexes(database.DatabaseList))
+        kept << database.DatabaseList[i];
+    database.DatabaseList = std::move(kept);
     database.SaveDatabase();
     database.host().refreshDatabaseWindow();
     return ArchiveResult::Done;

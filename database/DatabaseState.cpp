@@ -263,7 +263,8 @@ int DatabaseState::AddLoggerToDatabase(const TDBLoggerData& logger)
         rec.NotesAndFile = NotesText(logger.Notes).left(TDBRec::NotesAndFileSize);
         DatabaseList.prepend(std::move(rec));
         SaveDatabase();
-        result = 0;
+        m_host->databaseRecordAdded();
+        return 0;
     }
     m_host->refreshDatabaseWindow();
     return result;
@@ -284,14 +285,15 @@ void DatabaseState::UpdateDatabaseRecord(const TDBLoggerData& recording)
     if (AppContext::current().DBLocation.isEmpty() || !OwnsLock(lockFile()))
         return;
     try {
-        for (TDBRec& rec : DatabaseList) {
+        for (int i = 0; i < DatabaseList.size(); ++i) {
+            TDBRec& rec = DatabaseList[i];
             const double diff = recording.RefDateAndTime - rec.SentDate;
             if (rec.UnitID != recording.UnitID || !(diff > -0.000001 && diff < 0.000001))
                 continue;
             fillCustomer(rec, recording);
             rec.NotesAndFile = ComposeNotesAndFile(NotesText(recording.Notes), recording.FileName);
             SaveDatabase();
-            m_host->refreshDatabaseWindow();
+            m_host->databaseRecordChanged(i);
             return;
         }
     } catch (const std::exception&) {

@@ -21,6 +21,10 @@ public:
     virtual void enableLoggerCommands(bool enabled) {}
     // Each does nothing while the database window is closed.
     virtual void refreshDatabaseWindow() {}
+    // One record was added at the head of the list, or the record at `index` changed: the window
+    // makes only that record's texts anew.
+    virtual void databaseRecordAdded() { refreshDatabaseWindow(); }
+    virtual void databaseRecordChanged(int /*index*/) { refreshDatabaseWindow(); }
     virtual void closeDatabaseWindow() {}
     // Creates the database window when it is not open, shows it and activates its History tab.
     virtual void openDatabaseWindowOnHistory() {}

@@ -7,6 +7,7 @@
 #include "platform/codepage/CodePage.h"
 
 #include <QSaveFile>
+#include <QSet>
 
 namespace DBView {
 
@@ -112,21 +113,39 @@ QStringList RowCells(const TDBRec& rec, int index)
             NotesCellText(rec),       QString::number(index)};
 }
 
+QList<int> LatestRecordIndexes(const QList<TDBRec>& list)
+{
+    // One pass with a hash of the serial numbers met so far (case folded), so a fleet of any size
+    // costs one look-up per record.
+    QList<int> latest;
+    QSet<QString> seen;
+    seen.reserve(list.size());
+    for (int i = 0; i < list.size(); ++i) {
+        const QString key = TDBRec::GetSerialNo(list[i]).toCaseFolded();
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
+        latest << i;
+    }
+    return latest;
+}
+
 void BuildLatestPerLogger(const QList<TDBRec>& list, QStringList& serials, QStringList& indexes)
 {
-    for (int i = 0; i < list.size(); ++i) {
-        const QString serial = TDBRec::GetSerialNo(list[i]);
-        if (serials.contains(serial, Qt::CaseInsensitive))
-            continue;
-        serials << serial;
+    for (int i : LatestRecordIndexes(list)) {
+        serials << TDBRec::GetSerialNo(list[i]);
         indexes << QString::number(i);
     }
 }
 
+bool IsOverdue(const TDBRec& rec, bool latest, double now)
+{
+    return rec.Status == QLatin1String("Out") && now > rec.DueDate && latest && !isInterruptionLogger(rec);
+}
+
 bool IsOverdue(const TDBRec& rec, int index, const QStringList& latestIndexes, double now)
 {
-    return rec.Status == QLatin1String("Out") && now > rec.DueDate && latestIndexes.contains(QString::number(index))
-           && !isInterruptionLogger(rec);
+    return IsOverdue(rec, latestIndexes.contains(QString::number(index)), now);
 }
 
 bool ContainsFolded(const QString& cell, const QString& text)
@@ -176,31 +195,75 @@ int TDBGridRows::checkedRecordIndex(int row, const QList<TDBRec>& list) const
 
 void TDBWindowModel::RefreshGrids(const QList<TDBRec>& list, double now)
 {
+    m_cells.clear();
+    Rebuild(list, now);
+}
+
+void TDBWindowModel::RecordRemoved(int index)
+{
+    if (index >= 0 && index < m_cells.size())
+        m_cells.removeAt(index);
+}
+
+void TDBWindowModel::RecordChanged(int index)
+{
+    if (index >= 0 && index < m_cells.size())
+        m_cells[index].clear();
+}
+
+void TDBWindowModel::RecordAdded()
+{
+    m_cells.prepend(QStringList());
+}
+
+void TDBWindowModel::Rebuild(const QList<TDBRec>& list, double now)
+{
     using namespace DBView;
-    auto start = [](TDBGridRows& grid, int kind) {
-        grid.Rows = {Headings(kind)};
-        grid.Overdue = {false};
-    };
-    start(History, HistoryKind);
-    start(Logger, HistoryKind);
-    start(In, InKind);
-    start(Out, OutKind);
+    // The texts of a record are made once and kept until it changes; only the hidden index column
+    // follows the record's place in the list.
+    if (m_cells.size() != list.size())
+        m_cells = QList<QStringList>(list.size());
+    for (int i = 0; i < list.size(); ++i) {
+        QStringList& cells = m_cells[i];
+        if (cells.isEmpty())
+            cells = RowCells(list[i], i);
+        else if (cells[IndexColumn].toInt() != i)
+            cells[IndexColumn] = QString::number(i);
+    }
+    const QList<int> latest = LatestRecordIndexes(list);
+    QList<bool> isLatest(list.size(), false);
+    for (int i : latest)
+        isLatest[i] = true;
     LatestSerials.clear();
     LatestIndexes.clear();
-    BuildLatestPerLogger(list, LatestSerials, LatestIndexes);
-    auto add = [&](TDBGridRows& grid, int index) {
-        grid.Rows << RowCells(list[index], index);
-        grid.Overdue << IsOverdue(list[index], index, LatestIndexes, now);
+    LatestSerials.reserve(latest.size());
+    LatestIndexes.reserve(latest.size());
+    auto start = [](TDBGridRows& grid, int kind, qsizetype size) {
+        grid.Rows = {Headings(kind)};
+        grid.Overdue = {false};
+        grid.Rows.reserve(size + 1);
+        grid.Overdue.reserve(size + 1);
     };
-    for (int i = 0; i < list.size(); ++i)
-        add(History, i);
-    for (const QString& entry : LatestIndexes) {
-        const int index = entry.toInt();
-        add(Logger, index);
-        if (list[index].Status == QLatin1String("In"))
-            add(In, index);
-        if (list[index].Status == QLatin1String("Out"))
-            add(Out, index);
+    start(History, HistoryKind, list.size());
+    start(Logger, HistoryKind, latest.size());
+    start(In, InKind, 0);
+    start(Out, OutKind, 0);
+    QList<bool> overdue(list.size());
+    for (int i = 0; i < list.size(); ++i) {
+        overdue[i] = IsOverdue(list[i], isLatest[i], now);
+        History.Rows << m_cells[i];
+        History.Overdue << overdue[i];
+    }
+    for (int index : latest) {
+        LatestSerials << m_cells[index][0];
+        LatestIndexes << m_cells[index][IndexColumn];
+        for (TDBGridRows* grid : {&Logger, list[index].Status == QLatin1String("In") ? &In : nullptr,
+                                  list[index].Status == QLatin1String("Out") ? &Out : nullptr}) {
+            if (!grid)
+                continue;
+            grid->Rows << m_cells[index];
+            grid->Overdue << overdue[index];
+        }
     }
 }
 

@@ -37,8 +37,11 @@ QStringList RowCells(const TDBRec& rec, int index);
 // The latest record of each logger: the first record met for a serial number (case folded) walking
 // the list from index 0, the most recently added.
 void BuildLatestPerLogger(const QList<TDBRec>& list, QStringList& serials, QStringList& indexes);
+// The same as indexes into the list, ascending.
+QList<int> LatestRecordIndexes(const QList<TDBRec>& list);
 // Overdue: status exactly "Out", `now` later than the due date (0 counts as past), the latest record
 // of its logger and not an interruption logger.
+bool IsOverdue(const TDBRec& rec, bool latest, double now);
 bool IsOverdue(const TDBRec& rec, int index, const QStringList& latestIndexes, double now);
 
 // The first row from firstRow to lastRow in which a cell of columns firstCol..lastCol contains
@@ -77,6 +80,12 @@ public:
 
     // Rebuilds the four lists from the database list; `now` decides what is overdue.
     void RefreshGrids(const QList<TDBRec>& list, double now);
+    // After one record of the list was removed, changed or added at its head: Rebuild then makes
+    // the texts of that record alone and lists everything exactly as RefreshGrids would.
+    void RecordRemoved(int index);
+    void RecordChanged(int index);
+    void RecordAdded();
+    void Rebuild(const QList<TDBRec>& list, double now);
     const TDBGridRows& grid(int page) const;
     // "Records : " and the number of records of the page's list.
     QString RecordCountText(int page) const;
@@ -85,4 +94,7 @@ public:
     // The History list, heading row first, columns 0..12 each followed by a tab, lines ending in
     // CR LF, in the database's 8-bit code page.
     ExportResult ExportToText(const QString& fileName, QString* error = nullptr) const;
+
+private:
+    QList<QStringList> m_cells;  // the texts of each record of the list, empty until made
 };

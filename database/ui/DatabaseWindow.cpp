@@ -6,6 +6,7 @@
 #include "common/Translation.h"
 #include "database/DatabaseState.h"
 #include "database/ui/DatabaseDetailsDialog.h"
+#include "database/ui/DatabaseGrid.h"
 #include "database/ui/DatabasePrintDialog.h"
 #include "reports/DatabaseSummaryReport.h"
 
@@ -23,7 +24,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -32,21 +32,6 @@ std::function<int(QDialog&)> TFormDB::ModalRunner;
 namespace {
 
 QString tr_(const char* text) { return Translate(text); }
-
-QTableWidget* makeGrid(QWidget* parent, const char* name)
-{
-    auto* grid = new QTableWidget(parent);
-    grid->setObjectName(QString::fromLatin1(name));
-    grid->setColumnCount(DBView::ColumnCount);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    grid->verticalHeader()->hide();
-    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
-    grid->setWordWrap(false);
-    return grid;
-}
 
 double nowDays()
 {
@@ -91,10 +76,11 @@ TFormDB::TFormDB(TMainWindowHub* hub, QWidget* parent) : QWidget(parent), m_hub(
 
     pgcDB = new QTabWidget(this);
     pgcDB->setObjectName(QStringLiteral("pgcDB"));
-    SGList = makeGrid(pgcDB, "SGList");
-    sgrdVL = makeGrid(pgcDB, "sgrdVL");
-    sgrdVLIn = makeGrid(pgcDB, "sgrdVLIn");
-    sgrdVLOut = makeGrid(pgcDB, "sgrdVLOut");
+    SGList = new DatabaseGrid(Model.History, true, pgcDB, "SGList");
+    sgrdVL = new DatabaseGrid(Model.Logger, true, pgcDB, "sgrdVL");
+    // The In list has no colouring.
+    sgrdVLIn = new DatabaseGrid(Model.In, false, pgcDB, "sgrdVLIn");
+    sgrdVLOut = new DatabaseGrid(Model.Out, true, pgcDB, "sgrdVLOut");
     m_grids = {SGList, sgrdVL, sgrdVLIn, sgrdVLOut};
     pgcDB->addTab(SGList, tr_("History"));
     pgcDB->addTab(sgrdVL, tr_("Logger"));
@@ -102,8 +88,9 @@ TFormDB::TFormDB(TMainWindowHub* hub, QWidget* parent) : QWidget(parent), m_hub(
     pgcDB->addTab(sgrdVLOut, tr_("Out"));
     sgrdVLOut->setToolTip(tr_("Right click for operations"));
     layout->addWidget(pgcDB);
-    for (QTableWidget* grid : m_grids) {
-        connect(grid, &QTableWidget::cellDoubleClicked, this, [this, grid](int row) { detailsOfRow(grid, row + 1); });
+    for (DatabaseGrid* grid : m_grids) {
+        connect(grid, &QAbstractItemView::doubleClicked, this,
+                [this, grid](const QModelIndex& at) { detailsOfRow(grid, at.row() + 1); });
         connect(grid, &QWidget::customContextMenuRequested, this,
                 [this, grid](const QPoint& at) { tbpDBPopup->popup(grid->viewport()->mapToGlobal(at)); });
     }
@@ -132,7 +119,13 @@ TFormDB::TFormDB(TMainWindowHub* hub, QWidget* parent) : QWidget(parent), m_hub(
     pgcDB->setCurrentIndex(0);
 }
 
-TFormDB::~TFormDB() = default;
+TFormDB::~TFormDB()
+{
+    // The grids read the model's rows until they are gone; the model goes before QWidget's
+    // destructor would free them.
+    for (DatabaseGrid* grid : m_grids)
+        delete grid;
+}
 
 DatabaseState* TFormDB::database() const
 {
@@ -144,45 +137,46 @@ int TFormDB::runModal(QDialog& dialog)
     return ModalRunner ? ModalRunner(dialog) : dialog.exec();
 }
 
-void TFormDB::fillGrid(QTableWidget* grid, const TDBGridRows& rows)
-{
-    grid->clearContents();
-    grid->setRowCount(rows.recordCount());
-    grid->setHorizontalHeaderLabels(rows.Rows.value(0));
-    const QFontMetrics metrics(grid->font());
-    std::array<int, DBView::ColumnCount> widths{};
-    for (int col = 0; col < DBView::ColumnCount; ++col)
-        widths[size_t(col)] = metrics.horizontalAdvance(rows.Rows.value(0).value(col) + QStringLiteral("    "));
-    for (int row = 1; row < rows.Rows.size(); ++row) {
-        const QStringList& cells = rows.Rows[row];
-        for (int col = 0; col < DBView::ColumnCount; ++col) {
-            auto* cell = new QTableWidgetItem(cells.value(col));
-            if (rows.Overdue.value(row))
-                cell->setForeground(Qt::red);
-            grid->setItem(row - 1, col, cell);
-            widths[size_t(col)] = std::max(widths[size_t(col)], metrics.horizontalAdvance(cells.value(col) + QStringLiteral("  ")));
-        }
-    }
-    for (int col = 0; col < DBView::IndexColumn; ++col)
-        grid->setColumnWidth(col, widths[size_t(col)] + 8);
-    grid->setColumnHidden(DBView::IndexColumn, true);
-}
-
 void TFormDB::RefreshGrids()
 {
     setWindowTitle(tr_("Database - ") + AppContext::current().DBLocation);
     static const QList<TDBRec> none;
     const DatabaseState* db = database();
     Model.RefreshGrids(db ? db->DatabaseList : none, nowDays());
-    fillGrid(SGList, Model.History);
-    fillGrid(sgrdVL, Model.Logger);
-    // The In list has no colouring.
-    TDBGridRows in = Model.In;
-    for (bool& overdue : in.Overdue)
-        overdue = false;
-    fillGrid(sgrdVLIn, in);
-    fillGrid(sgrdVLOut, Model.Out);
+    gridsRebuilt();
+}
+
+void TFormDB::gridsRebuilt()
+{
+    for (DatabaseGrid* grid : m_grids)
+        grid->rowsRebuilt();
     ShowRecordCount(pgcDB->currentIndex());
+}
+
+void TFormDB::RecordRemoved(int index)
+{
+    Model.RecordRemoved(index);
+    rebuildAfterChange();
+}
+
+void TFormDB::RecordChanged(int index)
+{
+    Model.RecordChanged(index);
+    rebuildAfterChange();
+}
+
+void TFormDB::RecordAdded()
+{
+    Model.RecordAdded();
+    rebuildAfterChange();
+}
+
+void TFormDB::rebuildAfterChange()
+{
+    static const QList<TDBRec> none;
+    const DatabaseState* db = database();
+    Model.Rebuild(db ? db->DatabaseList : none, nowDays());
+    gridsRebuilt();
 }
 
 void TFormDB::ShowRecordCount(int pageIndex)
@@ -195,19 +189,19 @@ void TFormDB::pgcMainChange(int page)
     ShowRecordCount(page);
 }
 
-QTableWidget* TFormDB::activeGrid() const
+DatabaseGrid* TFormDB::activeGrid() const
 {
     const int page = pgcDB->currentIndex();
     return page >= 0 && page < 4 ? m_grids[size_t(page)] : SGList;
 }
 
-int TFormDB::currentGridRow(QTableWidget* grid) const
+int TFormDB::currentGridRow(DatabaseGrid* grid) const
 {
     const int row = grid->currentRow();
     return row < 0 || row >= grid->rowCount() ? 0 : row + 1;
 }
 
-const TDBGridRows& TFormDB::rowsOf(QTableWidget* grid) const
+const TDBGridRows& TFormDB::rowsOf(DatabaseGrid* grid) const
 {
     for (size_t page = 0; page < m_grids.size(); ++page)
         if (m_grids[page] == grid)
@@ -217,18 +211,18 @@ const TDBGridRows& TFormDB::rowsOf(QTableWidget* grid) const
 
 int TFormDB::selectedRecordIndex() const
 {
-    QTableWidget* grid = activeGrid();
+    DatabaseGrid* grid = activeGrid();
     return rowsOf(grid).recordIndex(currentGridRow(grid));
 }
 
 int TFormDB::selectedCheckedRecordIndex() const
 {
     const DatabaseState* db = database();
-    QTableWidget* grid = activeGrid();
+    DatabaseGrid* grid = activeGrid();
     return db ? rowsOf(grid).checkedRecordIndex(currentGridRow(grid), db->DatabaseList) : -1;
 }
 
-void TFormDB::detailsOfRow(QTableWidget* grid, int row)
+void TFormDB::detailsOfRow(DatabaseGrid* grid, int row)
 {
     if (row < 1)
         return;
@@ -239,7 +233,7 @@ void TFormDB::detailsOfRow(QTableWidget* grid, int row)
 
 void TFormDB::Details1Click()
 {
-    QTableWidget* grid = activeGrid();
+    DatabaseGrid* grid = activeGrid();
     detailsOfRow(grid, currentGridRow(grid));
 }
 
@@ -280,10 +274,9 @@ void TFormDB::ShowRecordDetails(int index)
         if (dialog.ReminderDate != 0)
             target.ReminderDate = dialog.ReminderDate;
         db->SaveDatabase();
-        RefreshGrids();
+        RecordChanged(index);
     } else if (result == TFormDBDetails::EraseResult) {
         DeleteRecord(index);
-        RefreshGrids();
     }
 }
 
@@ -308,7 +301,7 @@ void TFormDB::DeleteRecord(int index)
     if (index < 0 || index >= db->DatabaseList.size())
         return;
     db->DatabaseList.removeAt(index);
-    RefreshGrids();
+    RecordRemoved(index);
     if (db->DatabaseList.isEmpty())
         db->SaveEmptyDatabase();
     else
@@ -325,7 +318,7 @@ void TFormDB::SpeedSearchClick()
 
 void TFormDB::FindDialogFind()
 {
-    QTableWidget* grid = activeGrid();
+    DatabaseGrid* grid = activeGrid();
     const int current = currentGridRow(grid);
     if (current == 0)
         return;
@@ -348,13 +341,13 @@ void TFormDB::FindDialogFind()
     FindNextPending = false;
 }
 
-void TFormDB::SelectRow(int row, QTableWidget* grid)
+void TFormDB::SelectRow(int row, DatabaseGrid* grid)
 {
     if (row < 1 || row > grid->rowCount())
         return;
     grid->setCurrentCell(row - 1, 0);
     grid->selectRow(row - 1);
-    grid->scrollToItem(grid->item(row - 1, 0), QAbstractItemView::EnsureVisible);
+    grid->scrollTo(grid->model()->index(row - 1, 0), QAbstractItemView::EnsureVisible);
 }
 
 void TFormDB::ExportToText(const QString& fileName)

@@ -13,7 +13,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QTabWidget;
-class QTableWidget;
+class DatabaseGrid;
 class QToolBar;
 class TMainWindowHub;
 class DatabaseState;
@@ -40,25 +40,31 @@ public:
     QAction* tbiDBErase;
     QMenu* tbpDBPopup;
     QTabWidget* pgcDB;
-    QTableWidget* SGList;
-    QTableWidget* sgrdVL;
-    QTableWidget* sgrdVLIn;
-    QTableWidget* sgrdVLOut;
+    DatabaseGrid* SGList;
+    DatabaseGrid* sgrdVL;
+    DatabaseGrid* sgrdVLIn;
+    DatabaseGrid* sgrdVLOut;
     QDialog* FindDialog;
     QLineEdit* FindText;
 
     void RefreshGrids();
+    // After one record was removed from, changed in or added at the head of the database list:
+    // the lists are rebuilt from the texts already made, only that record's texts are made anew,
+    // and the screen is what RefreshGrids would show.
+    void RecordRemoved(int index);
+    void RecordChanged(int index);
+    void RecordAdded();
     void ShowRecordCount(int pageIndex);
     void ShowRecordDetails(int index);
     void DeleteRecord(int index);
     // Exports the History list; says why when nothing was written.
     void ExportToText(const QString& fileName);
-    void SelectRow(int row, QTableWidget* grid);
+    void SelectRow(int row, DatabaseGrid* grid);
 
     // The grid of the active tab and its selected row in grid terms (0: nothing selected).
-    QTableWidget* activeGrid() const;
-    int currentGridRow(QTableWidget* grid) const;
-    const TDBGridRows& rowsOf(QTableWidget* grid) const;
+    DatabaseGrid* activeGrid() const;
+    int currentGridRow(DatabaseGrid* grid) const;
+    const TDBGridRows& rowsOf(DatabaseGrid* grid) const;
 
     void Details1Click();
     void SpeedSearchClick();
@@ -88,11 +94,12 @@ protected:
 
 private:
     DatabaseState* database() const;
-    void fillGrid(QTableWidget* grid, const TDBGridRows& rows);
-    void detailsOfRow(QTableWidget* grid, int row);
+    void gridsRebuilt();
+    void rebuildAfterChange();
+    void detailsOfRow(DatabaseGrid* grid, int row);
     int runModal(QDialog& dialog);
 
     TMainWindowHub* m_hub;
-    std::array<QTableWidget*, 4> m_grids;
+    std::array<DatabaseGrid*, 4> m_grids;
     bool m_shownOnce = false;
 };

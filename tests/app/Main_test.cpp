@@ -5,6 +5,7 @@
 #include "database/DatabaseRecord.h"
 #include "database/FileLock.h"
 #include "database/ui/DatabaseUserNameDialog.h"
+#include "database/ui/DatabaseGrid.h"
 #include "database/ui/DatabaseWindow.h"
 #include "database/ui/DatabaseWizard.h"
 #include "logger/RecordingContainer.h"
@@ -36,7 +37,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "app/StartupWindows.h"
 #include "database/DatabaseRecord.h"
 #include "database/ui/DatabasePrintDialog.h"
+#include "database/ui/DatabaseGrid.h"
 #include "database/ui/DatabaseWindow.h"
 #include "logger/Varilogger.h"
 #include "platform/report/Report.h"
@@ -26,7 +27,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QMenu>

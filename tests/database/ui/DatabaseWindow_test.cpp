@@ -1,3 +1,4 @@
+#include "database/ui/DatabaseGrid.h"
 #include "database/ui/DatabaseWindow.h"
 
 #include "database/DatabaseState.h"
@@ -17,8 +18,9 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -84,12 +86,12 @@ TEST_F(DatabaseWindowTest, GridsShowTheListsAndOverdueRowsInRed)
     EXPECT_EQ(form.sgrdVLIn->rowCount(), 1);
     EXPECT_EQ(form.sgrdVLOut->rowCount(), 1);
     EXPECT_TRUE(form.SGList->isColumnHidden(13));
-    EXPECT_EQ(form.SGList->horizontalHeaderItem(5)->text(), QStringLiteral("Due/In Date"));
-    EXPECT_EQ(form.sgrdVLIn->horizontalHeaderItem(5)->text(), QStringLiteral("In Date"));
-    EXPECT_EQ(form.sgrdVLOut->horizontalHeaderItem(5)->text(), QStringLiteral("Due Date"));
-    EXPECT_EQ(form.SGList->item(0, 3)->foreground().color(), QColor(Qt::red));
-    EXPECT_NE(form.SGList->item(1, 3)->foreground().color(), QColor(Qt::red));
-    EXPECT_EQ(form.sgrdVLOut->item(0, 8)->foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(form.SGList->headingText(5), QStringLiteral("Due/In Date"));
+    EXPECT_EQ(form.sgrdVLIn->headingText(5), QStringLiteral("In Date"));
+    EXPECT_EQ(form.sgrdVLOut->headingText(5), QStringLiteral("Due Date"));
+    EXPECT_EQ(form.SGList->isRed(0, 3), true);
+    EXPECT_NE(form.SGList->isRed(1, 3), true);
+    EXPECT_EQ(form.sgrdVLOut->isRed(0, 8), true);
     EXPECT_EQ(form.lblDBRecordCount->text(), QStringLiteral("Records : 3"));
     form.pgcDB->setCurrentIndex(3);
     EXPECT_EQ(form.lblDBRecordCount->text(), QStringLiteral("Records : 1"));
@@ -173,8 +175,8 @@ TEST_F(DatabaseWindowTest, DetailsDialogShowsAndSavesTheRecord)
     EXPECT_EQ(savedNotes.trimmed(), QStringLiteral("new notes"));
     EXPECT_EQ(savedFile, QStringLiteral("rec.vld"));
     EXPECT_EQ(saved.CustomerAddress2.size(), 55);
-    EXPECT_EQ(form.SGList->item(0, 6)->text().isEmpty(), false);
-    EXPECT_NE(form.SGList->item(0, 6)->text(), QStringLiteral("-"));
+    EXPECT_EQ(form.SGList->text(0, 6).isEmpty(), false);
+    EXPECT_NE(form.SGList->text(0, 6), QStringLiteral("-"));
 }
 
 TEST_F(DatabaseWindowTest, ErasingTheLastRecordLeavesThePlaceholder)
@@ -257,3 +259,77 @@ TEST_F(DatabaseWindowTest, PrintCommandsAndCopies)
 }
 
 } // namespace
+
+namespace {
+
+// Everything a grid shows: its rows' texts and colours, its headings and its column widths.
+QStringList screenOf(const TFormDB& form)
+{
+    QStringList screen{form.lblDBRecordCount->text(), form.windowTitle()};
+    for (const DatabaseGrid* grid : {form.SGList, form.sgrdVL, form.sgrdVLIn, form.sgrdVLOut}) {
+        QString widths;
+        for (int col = 0; col < 14; ++col)
+            widths += grid->headingText(col) + "/" + QString::number(grid->isColumnHidden(col) ? -1 : grid->columnWidth(col)) + " ";
+        screen << grid->objectName() + " " + widths;
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            QString line;
+            for (int col = 0; col < 14; ++col)
+                line += grid->text(row, col) + (grid->isRed(row, col) ? "*|" : "|");
+            screen << line;
+        }
+    }
+    return screen;
+}
+
+} // namespace
+
+// An erase, an edit or an added record changes the lists without building them again from nothing,
+// yet the window shows exactly what a full refresh shows: counts, the Logger/In/Out lists (the
+// logger key without letter case, its first record winning), colours and column widths.
+TEST_F(DatabaseWindowTest, OneChangeShowsWhatAFullRefreshShows)
+{
+    const QString lowerA = QStringLiteral("xt9a0005012345abc");  // logger A, other letter case
+    const QList<TDBRec> start{record(LoggerA, "Out", Now - 3, "Alpha"),       record(LoggerB, "In", 0, "Beta"),
+                              record(lowerA, "In", 0, "Alpha older, a much longer name"),
+                              record(LoggerB, "Out", Now - 30, "Beta old"), record(LoggerA, "Out", Now - 90, "Alpha oldest")};
+    struct Case {
+        const char* what;
+        std::function<void(TFormDB&, DatabaseState&)> change;
+        int records;
+        int loggersOut;
+    } cases[] = {
+        {"erase the latest record of logger A: its older record (other case) becomes latest",
+         [](TFormDB& f, DatabaseState&) { f.DeleteRecord(0); }, 4, 0},
+        {"erase an older record, the longest name with it",
+         [](TFormDB& f, DatabaseState&) { f.DeleteRecord(2); }, 4, 1},
+        {"edit a record",
+         [](TFormDB& f, DatabaseState& db) {
+             db.DatabaseList[1].Status = "Out";
+             db.DatabaseList[1].CustomerName = "Beta, renamed at much greater length";
+             f.RecordChanged(1);
+         },
+         5, 2},
+        {"add a record at the head",
+         [](TFormDB& f, DatabaseState& db) {
+             db.DatabaseList.prepend(record(LoggerB, "Out", Now + 5, "Beta again"));
+             f.RecordAdded();
+         },
+         6, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        loadWithLock(start);
+        TFormDB form(nullptr);
+        form.show();
+        form.SGList->setCurrentCell(3, 2);
+        c.change(form, ctx.database);
+        const QStringList changed = screenOf(form);
+        EXPECT_EQ(form.SGList->rowCount(), c.records);
+        EXPECT_EQ(form.sgrdVL->rowCount(), 2);
+        EXPECT_EQ(form.sgrdVLOut->rowCount(), c.loggersOut);
+        form.RefreshGrids();
+        EXPECT_EQ(changed, screenOf(form));
+        EXPECT_EQ(form.SGList->headingText(12), "Notes");
+        EXPECT_EQ(onDisk().size(), ctx.database.DatabaseList.size() - (std::string(c.what).rfind("add", 0) == 0 ? 1 : 0));
+    }
+}
