@@ -1,10 +1,13 @@
 // Writes the seed corpus of every fuzz target into the folder named: the same fixtures the test
 // suites build (the sample recordings, the simulated logger's identities, setup blocks and memory
 // dumps, the shipped settings files), one subfolder per target.
+#include "database/CalibrationRegister.h"
 #include "database/DatabaseRecord.h"
+#include "database/DocketSettings.h"
 #include "database/FileLock.h"
 #include "fuzz/FuzzSupport.h"
 #include "logger/RecordingContainer.h"
+#include "platform/zip/ZipContainer.h"
 #include "tools/samplegen/SampleRecordings.h"
 #include "tools/vlsim/SimLogger.h"
 
@@ -81,8 +84,17 @@ int main(int argc, char* argv[])
         put(QStringLiteral("Container"), name, container);
         put(QStringLiteral("RecordingText"), name, container);
         QByteArray text;
-        if (RecordingContainer::LoadDataFileBytes(path, text))
+        if (RecordingContainer::LoadDataFileBytes(path, text)) {
             put(QStringLiteral("RecordingText"), name + QStringLiteral(".txt"), text);
+            // The same text in the containers the reader must tell apart: without a password and
+            // under another entry name.
+            QByteArray other;
+            if (ZipContainer::pack(text, QStringLiteral("data.vld"), QByteArray(), other) == ZipContainer::Status::Ok)
+                put(QStringLiteral("Container"), name + QStringLiteral(".open.zip"), other);
+            if (ZipContainer::pack(text.left(4000), QStringLiteral("other.vld"), RecordingContainer::password(), other)
+                == ZipContainer::Status::Ok)
+                put(QStringLiteral("Container"), name + QStringLiteral(".other.zip"), other);
+        }
     }
     QDir(samples).removeRecursively();
 
@@ -106,6 +118,35 @@ int main(int argc, char* argv[])
             readAll(source + QStringLiteral("/resources/Initialisation Files/") + QLatin1String(name)));
 
     put(QStringLiteral("CalibrationCorrection"), QStringLiteral("types.txt"), QByteArray(1, '\x15') + kCorrection);
+
+    // The calibration register as the manager writes it (its two demonstration entries), an older
+    // version and one with fractions of days.
+    TCalibrationItemList items;
+    TCalibrationRegister::LoadItems(items);
+    put(QStringLiteral("CalibrationRegister"), QStringLiteral("calibration.dat"),
+        TCalibrationRegister::RegisterLines(items).join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
+    put(QStringLiteral("CalibrationRegister"), QStringLiteral("version1.dat"),
+        "Quorvane Calibration Data v1.0\r\n12345\r\n9\r\n4\r\n45000\r\n46000\r\n1\r\n1\r\nold one\r\n");
+    put(QStringLiteral("CalibrationRegister"), QStringLiteral("fractions.dat"),
+        "Quorvane Calibration Data v2.0\r\n00341\r\n33\r\n4\r\n45000.75\r\n46500.5\r\n2\r\n-3\r\nnotes\r\n"
+        "E6\r\n-\r\n2A7\r\n2B1\r\n29C\r\n0FF\r\n0FF\r\n0FF\r\nsurplus\r\n");
+
+    // Update descriptions: an offer, one with blank lines and LF alone, and one naming paths.
+    put(QStringLiteral("UpdateDescription"), QStringLiteral("offer.txt"),
+        "5.2.1\r\n10 Jan 2010\r\n0230\r\n<p>An update. <a href=\"https://www.varilog.example/news\">News</a></p>\r\n"
+        "quorvane-5.2.1.bin\r\n1234\r\n4294967295\r\n<p>Version 6 is out.</p>\r\n<p>Nothing new.</p>\r\n");
+    put(QStringLiteral("UpdateDescription"), QStringLiteral("blank-lines.txt"),
+        "\n\n6.0.0\n\n04 Mar 2009\n0219\n\n<b>x</b>\nsetup 5.exe\n0\n0\n");
+    put(QStringLiteral("UpdateDescription"), QStringLiteral("paths.txt"),
+        "5.3.0\r\nd\r\n0300\r\nh\r\na/b\\../%2e%2e/qvane.ini\r\n-1\r\n12\r\n");
+
+    // The docket settings as shipped and as the setup dialog writes them.
+    put(QStringLiteral("DocketSettings"), QStringLiteral("docket.ini"),
+        readAll(source + QStringLiteral("/resources/Initialisation Files/docket.ini")));
+    const QString docket = g_root + QStringLiteral("/docket.ini");
+    if (TDocketSettings::defaults().save(docket, 1))
+        put(QStringLiteral("DocketSettings"), QStringLiteral("defaults.ini"), readAll(docket));
+    QFile::remove(docket);
 
     // What the simulated logger of every type sends.
     StillTime time;

@@ -11,7 +11,7 @@ source_dir=$(pwd)
 mode=${1:?replay or run}
 build=$(cd "${2:?build folder}" && pwd)
 targets=(RecordingText Container DatabaseFile LockFile CalibrationCorrection ProfileFile
-         SetupBlock MemoryDump ReceiveStateMachine)
+         SetupBlock MemoryDump ReceiveStateMachine CalibrationRegister UpdateDescription DocketSettings)
 seeds="$build/fuzz-seeds"
 "$build/fuzz/fuzz_seeds" "$source_dir" "$seeds" >/dev/null
 
