@@ -1099,11 +1099,12 @@ bool TVarilog::SaveToFile(const QString& fileName)
         return false;
     }
     QByteArray text;
-    if (!buildRecordingText(*this, type, text) || !RecordingContainer::SaveDataFileBytes(fileName, text)) {
+    if (!buildRecordingText(*this, type, text)) {
         showSaveFailed();
         return false;
     }
-    return true;
+    // A failed write has said why already: one message is enough.
+    return RecordingContainer::SaveDataFileBytes(fileName, text);
 }
 
 TLoadResult TVarilog::LoadRecording(const QString& fileName)

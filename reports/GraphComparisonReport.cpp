@@ -1,5 +1,6 @@
 #include "reports/GraphComparisonReport.h"
 
+#include "common/LoggerModels.h"
 #include "common/Translation.h"
 #include "common/Utility.h"
 #include "logger/Varilogger.h"
@@ -29,8 +30,11 @@ TMultiGraphRow MultiGraphRow(const TVarilog& r)
     row.SerialNo = unitId.mid(9, 5);
     int plugType = 0;
     const TLoggerType type = r.GetLoggerType(plugType);
-    row.ModelNo = GetModelInfo(type, plugType, unitId).ModelName + QStringLiteral(" - ") + unitId.mid(7, 1)
-                  + QStringLiteral("0") + T("Hz");
+    const QString model = GetModelInfo(type, plugType, unitId).ModelName;
+    // The interruption logger works on either mains frequency; its own reports say so too.
+    row.ModelNo = type == LoggerModels::Interruption
+                      ? model + QStringLiteral(" - 50/60Hz")
+                      : model + QStringLiteral(" - ") + unitId.mid(7, 1) + QStringLiteral("0") + T("Hz");
     row.Name = r.GetName().left(25);
     row.File = r.FileName;
     return row;

@@ -396,9 +396,11 @@ TEST(RecordingFile, FailedSavesSaySoAndWriteNothing)
     auto r = recording(kSingle);
     fill(*r, {1}, 3);
     writeBytes(test.path("plainfile"), "x");
+    // A file that cannot be written: one message, which gives the cause.
     test.messages.expect(QStringLiteral("Please ensure that:-"));
-    test.messages.expect(QStringLiteral("Please ensure that you have write permissions"));
     EXPECT_FALSE(r->SaveToFile(test.path("plainfile/site.vld")));
+    ASSERT_EQ(test.messages.shown().size(), 1u);
+    EXPECT_NE(test.messages.last().text.indexOf(QStringLiteral("\r\rError - ")), -1);
 
     // A raw count beyond the readings held: nothing is written.
     r->Channel(1).RawCount = 4;

@@ -34,7 +34,9 @@ TEST_F(MultiGraphReportTest, ARowNamesSerialModelWithFrequencyNameAndFile)
     };
     // Character 8 of the unit ID is the mains frequency digit.
     for (const Case& c : {Case{"XT9AFF150123456400FF", "V3-192 - 50Hz"}, Case{"XT9AFF160123456400FF", "V3-192 - 60Hz"},
-                          Case{"VA3AFF150123456400FF", "V1-32 - 50Hz"}}) {
+                          Case{"VA3AFF150123456400FF", "V1-32 - 50Hz"},
+                          // The interruption logger, as its own reports name it.
+                          Case{"VI5AFF450123456400FF", "SI-64 - 50/60Hz"}, Case{"VI5AFF400123456400FF", "SI-64 - 50/60Hz"}}) {
         auto r = recording(QString::fromLatin1(c.unitID), QStringLiteral("A customer whose name runs long"),
                            QStringLiteral("/data/Site 4.vld"));
         const TMultiGraphRow row = MultiGraphRow(*r);

@@ -3,6 +3,7 @@
 #include "common/Translation.h"
 #include "viewer/PowerSeries.h"
 
+#include <QFontMetrics>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,6 +18,9 @@ constexpr double SecondsPerDay = 86400.0;
 constexpr int FontSize = 8;
 constexpr int MinimumBand = 4;  // pixels; a smaller drag is a click
 constexpr int LegendColumns = 3;
+constexpr int LegendRows = 36;         // at most, beside the chart
+constexpr double LegendShare = 0.25;   // of the chart's height (above or below) or width (beside)
+constexpr int SmallestLegendFont = 6;  // points; a long legend gets smaller down to this
 
 // Value labels with the unit behind them; power and energy count in whole steps of 1 (more when
 // the range is wide), unbalance in whatever steps suit its range, with at most two decimals.
@@ -329,7 +333,10 @@ TPowerQualityChart::TPowerQualityChart(Unit unit, QWidget* parent) : QCustomPlot
     SetLegendSide(Qt::TopEdge);
     SetupAxes();
     new DepthWalls(this);  // owned by the plot, drawn over the plotting rectangle's background
-    connect(this, &QCustomPlot::beforeReplot, this, [this] { updateDepth(); });
+    connect(this, &QCustomPlot::beforeReplot, this, [this] {
+        updateDepth();
+        fitLegend();
+    });
 }
 
 double TPowerQualityChart::ToKey(double days)
@@ -365,6 +372,19 @@ void TPowerQualityChart::ClearSeries()
     clearPlottables();
     m_order.clear();
     rebuildLegend();
+}
+
+void TPowerQualityChart::rebuildLegend()
+{
+    // Without readings the time axis has no times of its own: it would label the day counts
+    // from zero, 1 January 1970.
+    const bool hasData = std::any_of(m_order.begin(), m_order.end(), [](const QCPAbstractPlottable* series) {
+        bool found = false;
+        series->getKeyRange(found);
+        return found;
+    });
+    xAxis->setTickLabels(hasData);
+    refillLegend();
 }
 
 QCPGraph* TPowerQualityChart::AddLineSeries(const TPowerSeries& series)
@@ -435,7 +455,7 @@ void TPowerQualityChart::SetLegendReversed(bool reversed)
     rebuildLegend();
 }
 
-void TPowerQualityChart::rebuildLegend()
+void TPowerQualityChart::refillLegend()
 {
     legend->clearItems();
     std::vector<QCPAbstractPlottable*> order = m_order;
@@ -473,7 +493,7 @@ void TPowerQualityChart::SetLegendSide(Qt::Edge side)
     }
     const bool across = side == Qt::TopEdge || side == Qt::BottomEdge;
     legend->setFillOrder(across ? QCPLegend::foColumnsFirst : QCPLegend::foRowsFirst, false);
-    legend->setWrap(across ? LegendColumns : 36);
+    legend->setWrap(across ? LegendColumns : LegendRows);
     // The legend sits between two spacers: a cell of the plot's layout is no wider (or taller) than
     // its narrowest element allows, and a short legend would squeeze the plotting rectangle.
     m_legendHolder = new QCPLayoutGrid;
@@ -511,6 +531,55 @@ void TPowerQualityChart::SetLegendSide(Qt::Edge side)
         break;
     }
     replot(rpQueuedReplot);
+}
+
+void TPowerQualityChart::fitLegend()
+{
+    const int count = legend->itemCount();
+    if (!m_legendShown || count == 0)
+        return;
+    const bool across = m_legendSide == Qt::TopEdge || m_legendSide == Qt::BottomEdge;
+    const QMargins margins = legend->margins();
+    // The grid places its items when they are added: a new wrap needs them placed again.
+    const auto setWrap = [this](int wrap) {
+        if (legend->wrap() == wrap)
+            return;
+        legend->setWrap(wrap);
+        legend->setFillOrder(legend->fillOrder(), true);
+    };
+    QFont font = chartFont(this->font());
+    for (int points = FontSize; points >= SmallestLegendFont; --points) {
+        font.setPointSize(points);
+        legend->setFont(font);
+        // A symbol no taller than the text, so that the rows are as high as their text needs.
+        const int text = QFontMetrics(font).height();
+        legend->setIconSize(QSize(2 * text, text * 2 / 3));
+        QSize item;
+        for (int i = 0; i < count; ++i)
+            if (QCPAbstractLegendItem* entry = legend->item(i))
+                item = item.expandedTo(entry->minimumOuterSizeHint());
+        const int itemWidth = item.width() + legend->columnSpacing();
+        const int itemHeight = item.height() + legend->rowSpacing();
+        if (itemWidth <= 0 || itemHeight <= 0)
+            return;
+        if (across) {
+            // As many columns as the width holds, so the rows stay few.
+            const int room = width() - margins.left() - margins.right() - 8;
+            const int columns = std::clamp(room / itemWidth, 1, count);
+            const int rows = (count + columns - 1) / columns;
+            setWrap(columns);
+            if (rows * itemHeight + margins.top() + margins.bottom() <= LegendShare * height())
+                return;
+        } else {
+            // As many rows as the height holds, so the columns stay few.
+            const int room = height() - margins.top() - margins.bottom() - 8;
+            const int rows = std::clamp(room / itemHeight, 1, LegendRows);
+            const int columns = (count + rows - 1) / rows;
+            setWrap(rows);
+            if (columns * itemWidth + margins.left() + margins.right() <= LegendShare * width())
+                return;
+        }
+    }
 }
 
 void TPowerQualityChart::RotateSeriesOrder()

@@ -99,10 +99,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // After the series changed: the legend, and the time labels, which an empty chart has none of.
     void rebuildLegend();
+    void refillLegend();
     // Room above and right of the plotting rectangle for the depth, and the grid that 3D draws
     // on its walls instead.
     void updateDepth();
+    // The legend's columns (above or below the chart) or rows (beside it) as the chart's size
+    // holds them, and a smaller font for a legend that would still take much of the chart.
+    void fitLegend();
     bool seriesExtent(const QCPAbstractPlottable* series, QCPRange& keys, QCPRange& values) const;
 
     Unit m_unit;

@@ -387,3 +387,29 @@ TEST_F(GraphComparisonTest, ThreeSampleRecordingsInTheWindow)
 }
 
 }  // namespace
+
+namespace {
+
+// Six three-phase files put many series in the legend: it takes more columns rather than the
+// report picture's height, whichever side it stands on.
+TEST_F(GraphComparisonTest, SixFilesLeaveTheReportsChartMostOfItsPicture)
+{
+    QStringList six;
+    for (int i = 1; i <= 6; ++i)
+        six << voltageFile(QStringLiteral("Site number %1.vld").arg(i), ViewerFixtures::ThreePhase,
+                           QStringLiteral("Customer %1").arg(i));
+    open(six);
+    ASSERT_EQ(window->Files.size(), 6u);
+    const QSize size = frmReportMultiGraph().GraphSize() * 4 / 3;
+    const QImage picture = window->GraphPicture(size);
+    ASSERT_FALSE(picture.isNull());
+    const QRect plot = window->PrintChart->PlotRect();
+    EXPECT_GT(plot.height(), size.height() * 6 / 10) << plot.height() << " of " << size.height();
+    EXPECT_GT(plot.width(), size.width() * 6 / 10) << plot.width() << " of " << size.width();
+    window->tbiLegendRight->trigger();
+    window->GraphPicture(size);
+    EXPECT_GT(window->PrintChart->PlotRect().width(), size.width() / 2) << window->PrintChart->PlotRect().width();
+    EXPECT_GT(window->PrintChart->PlotRect().height(), size.height() * 6 / 10);
+}
+
+}  // namespace

@@ -102,6 +102,15 @@ TEST_F(PowerTabsTest, ThreePhaseVoltagesShowUnbalanceButNoPower)
     EXPECT_FALSE(power().PowerPage->IsEnabled());
     EXPECT_FALSE(power().EnergyPage->IsEnabled());
     EXPECT_TRUE(test.messages.shown().empty());
+    // The charts without readings label no times (they would be those of 1 January 1970); the one
+    // with readings does.
+    EXPECT_TRUE(u.Page->Chart->xAxis->tickLabels());
+    for (TPowerQualityChart* empty : {power().PowerPage->Chart, power().EnergyPage->Chart}) {
+        layOut(*empty);
+        EXPECT_FALSE(empty->xAxis->tickLabels()) << empty->objectName().toStdString();
+        for (const QString& label : empty->xAxis->tickVectorLabels())
+            EXPECT_FALSE(label.contains(QStringLiteral("1970")));
+    }
 }
 
 TEST_F(PowerTabsTest, SinglePhaseHasNoUnbalanceAndNoMessage)
@@ -109,6 +118,7 @@ TEST_F(PowerTabsTest, SinglePhaseHasNoUnbalanceAndNoMessage)
     open(makeRecording(SingleVoltage, 10));
     EXPECT_FALSE(unbalance().Page->IsEnabled());
     EXPECT_FALSE(unbalance().UnbalanceExactSeries);
+    EXPECT_FALSE(unbalance().Page->Chart->xAxis->tickLabels());
     EXPECT_TRUE(test.messages.shown().empty());
 }
 

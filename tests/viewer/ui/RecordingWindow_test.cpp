@@ -244,9 +244,13 @@ TEST_F(ChildTest, AFailedSaveLeavesTheRecordingUnsaved)
     r->Modified = true;
     open(std::move(r));
     test.fileDialogs.answer(test.path(QStringLiteral("missing/folder/x.vld")));
-    // The container says why, then the recording file says what failed.
-    test.messages.expect(QString()).expect(QStringLiteral("An error occurred while saving the File."));
+    // One message, with the cause.
+    test.messages.expect(QStringLiteral("An error occurred while saving the File.  Please ensure that:-"));
     EXPECT_FALSE(child->SaveRecording(false));
+    ASSERT_EQ(test.messages.shown().size(), 1u);
+    EXPECT_NE(test.messages.last().text.indexOf(QStringLiteral("\r\rError - ")), -1);
+    EXPECT_GT(test.messages.last().text.size(),
+              test.messages.last().text.indexOf(QStringLiteral("Error - ")) + QStringLiteral("Error - ").size());
     EXPECT_TRUE(child->Recording->Modified);
     EXPECT_TRUE(child->Recording->FileName.isEmpty());
     EXPECT_EQ(child->windowTitle(), QStringLiteral("Logger"));
