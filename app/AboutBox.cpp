@@ -279,6 +279,9 @@ void TAboutBox::lblCopyrightNoticesClick()
 
 void TAboutBox::btnReadInformationClick()
 {
+    // A logger operation: the program is not closed meanwhile, and the main window's controls come
+    // back on every way out.
+    const TfrmQVMain::LoggerOperation running(*m_main);
     for (QLineEdit* e : {lblFirmwareVersion, lblFirmwareVersion2, lblUnitID, lblUnitID2})
         e->clear();
     // Each query on its own: a failure of one does not stop the other.

@@ -9,6 +9,7 @@
 #include "common/ProductInfo.h"
 #include "common/SettingsFile.h"
 #include "common/Translation.h"
+#include "common/ui/OwnControls.h"
 #include "common/ui/ProgressWindow.h"
 #include "common/ui/TranslateWidgets.h"
 #include "common/Utility.h"
@@ -318,8 +319,9 @@ void TfrmQVMain::applyWebUpdateVisibility()
 
 void TfrmQVMain::closeEvent(QCloseEvent* event)
 {
-    // While a logger operation runs the window is disabled, yet the window manager still offers
-    // its close button: closing then would release the lock and end the program mid-download.
+    // While a logger operation runs the window's controls are off, yet the window manager still
+    // offers its close button: closing then would release the lock and end the program
+    // mid-download.
     if (m_loggerOperations > 0) {
         event->ignore();
         return;
@@ -517,13 +519,33 @@ void TfrmQVMain::EndLoggerOperation()
 {
     if (m_loggerOperations > 0)
         --m_loggerOperations;
+    if (m_loggerOperations == 0 && !(StatusForm && StatusForm->isVisible()))
+        SetCommandsEnabled(true);
     if (m_loggerOperations == 0 && !m_pendingOpens.isEmpty())
         QTimer::singleShot(0, this, &TfrmQVMain::processPendingOpens);
 }
 
 bool TfrmQVMain::LoggerOperationActive() const
 {
-    return m_loggerOperations > 0 || !isEnabled() || (StatusForm && StatusForm->isVisible());
+    return m_loggerOperations > 0 || !CommandsEnabled() || (StatusForm && StatusForm->isVisible());
+}
+
+void TfrmQVMain::SetCommandsEnabled(bool enabled)
+{
+    SetOwnControlsEnabled(this, enabled);
+}
+
+bool TfrmQVMain::CommandsEnabled() const
+{
+    return OwnControlsEnabled(this);
+}
+
+void TfrmQVMain::ProgressVisibilityChanged(bool visible)
+{
+    if (visible)
+        SetCommandsEnabled(false);
+    else if (m_loggerOperations == 0)
+        SetCommandsEnabled(true);
 }
 
 void TfrmQVMain::processPendingOpens()
@@ -695,10 +717,9 @@ void TfrmQVMain::tbiDataRecoveryClick()
     const int inSize = ApdComPort1->InSize();
     ApdComPort1->setInSize(4096);
     {
-        BeginLoggerOperation();
+        const LoggerOperation running(*this);
         TfrmMemoryRecovery recovery(*ApdComPort1, this);
         ShowModal(recovery);
-        EndLoggerOperation();
     }
     ApdComPort1->setInSize(inSize);
 }

@@ -172,15 +172,37 @@ public:
     // Opens a downloaded (listed) recording in a new window that owns it; false when none could be
     // made (the message has been shown and the recording is still the caller's).
     bool OpenDownloadedRecording(TVarilog* recording, bool interruption);
-    // Read Logger itself; the menu item and toolbar button disable the window around it.
+    // Read Logger itself; the menu item and toolbar button turn the window's controls off around it.
     void sbtnToolReadDataClick();
 
     // While a logger operation waits, hand-overs and timers that would open a file are queued. An
     // operation counts as waiting between Begin and End, while the progress window shows and while
-    // the main window is disabled.
+    // the main window's controls are off.
     void BeginLoggerOperation();
     void EndLoggerOperation();
     bool LoggerOperationActive() const;
+
+    // Marks a logger command as running for as long as it lives; on every way out it also gives
+    // the main window's controls back when the progress window took them.
+    class LoggerOperation {
+    public:
+        explicit LoggerOperation(TfrmQVMain& main) : m_main(main) { m_main.BeginLoggerOperation(); }
+        ~LoggerOperation() { m_main.EndLoggerOperation(); }
+        LoggerOperation(const LoggerOperation&) = delete;
+        LoggerOperation& operator=(const LoggerOperation&) = delete;
+
+    private:
+        TfrmQVMain& m_main;
+    };
+
+    // "The main window disabled" while a logger operation shows its progress: its menus, toolbar,
+    // task pane, document area and their shortcuts are off, while the dialogs it owns (the
+    // calibration wizard, "Setup Complete!", About, messages) keep their own state.
+    void SetCommandsEnabled(bool enabled);
+    bool CommandsEnabled() const;
+    // The progress window shows (its controls go off) or closes (they come back unless a logger
+    // operation still runs; that operation gives them back when it ends).
+    void ProgressVisibilityChanged(bool visible);
 
     // Steps of other parts that the main window runs; each does nothing until its part exists.
     void RunCOMPortDetection();

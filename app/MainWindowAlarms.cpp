@@ -203,7 +203,8 @@ void TfrmQVMain::Calibration1Click()
 {
     // The wizard talks to the logger over the main window's port; the main window waits meanwhile.
     TfrmCalibrate wizard(this, *ApdComPort1, [this] { ShowCommsError(); });
-    BeginLoggerOperation();
+    const LoggerOperation running(*this);
+    if (StatusForm)
+        StatusForm->addBlockedWindow(&wizard);
     ShowModal(wizard);
-    EndLoggerOperation();
 }

@@ -36,8 +36,8 @@ public:
         return m_main.OpenDownloadedRecording(recording, interruption);
     }
     void showCommsError() override { m_main.ShowCommsError(); }
-    bool mainWindowEnabled() const override { return m_main.isEnabled(); }
-    void setMainWindowEnabled(bool enabled) override { m_main.setEnabled(enabled); }
+    bool mainWindowEnabled() const override { return m_main.CommandsEnabled(); }
+    void setMainWindowEnabled(bool enabled) override { m_main.SetCommandsEnabled(enabled); }
 
 private:
     TfrmQVMain& m_main;
@@ -64,18 +64,6 @@ private:
     TfrmQVMain& m_main;
 };
 
-// Marks a logger command as running for as long as it lives (hand-overs wait, closing is refused).
-class LoggerOperation {
-public:
-    explicit LoggerOperation(TfrmQVMain& main) : m_main(main) { m_main.BeginLoggerOperation(); }
-    ~LoggerOperation() { m_main.EndLoggerOperation(); }
-    LoggerOperation(const LoggerOperation&) = delete;
-    LoggerOperation& operator=(const LoggerOperation&) = delete;
-
-private:
-    TfrmQVMain& m_main;
-};
-
 } // namespace
 
 bool TfrmQVMain::Mode9600() const
@@ -90,28 +78,28 @@ bool TfrmQVMain::OpenDownloadedRecording(TVarilog* recording, bool interruption)
 
 void TfrmQVMain::sbtnToolReadDataClick()
 {
-    const LoggerOperation running(*this);
+    const TfrmQVMain::LoggerOperation running(*this);
     MainReadLoggerHost host(*this);
     ReadLoggerFlow(host).ReadLogger();
 }
 
 void TfrmQVMain::LoadfromVarilog1Click()
 {
-    const LoggerOperation running(*this);
+    const TfrmQVMain::LoggerOperation running(*this);
     MainReadLoggerHost host(*this);
     ReadLoggerFlow(host).ReadLoggerCommand(false);
 }
 
 void TfrmQVMain::tbiReadDataClick()
 {
-    const LoggerOperation running(*this);
+    const TfrmQVMain::LoggerOperation running(*this);
     MainReadLoggerHost host(*this);
     ReadLoggerFlow(host).ReadLoggerCommand(true);
 }
 
 void TfrmQVMain::tbiReadFromLogger9600Click()
 {
-    const LoggerOperation running(*this);
+    const TfrmQVMain::LoggerOperation running(*this);
     MainReadLoggerHost host(*this);
     ReadLoggerFlow flow(host);
     flow.ReadLoggerAt9600();
@@ -131,22 +119,16 @@ void TfrmQVMain::New1Click()
     CheckDatabaseLock(false);
     if (DatabaseReadOnly() || !FormSetup)
         return;
-    const LoggerOperation running(*this);
+    const TfrmQVMain::LoggerOperation running(*this);
     FormSetup->ClearFields();
-    setEnabled(true);
     ShowModal(*FormSetup);
-    setEnabled(true);
 }
 
 void TfrmQVMain::tbiCheckBatteryClick()
 {
     struct ModeReset {
         TfrmQVMain& main;
-        ~ModeReset()
-        {
-            main.BatteryCheckMode = false;
-            main.setEnabled(true);
-        }
+        ~ModeReset() { main.BatteryCheckMode = false; }
     } reset{*this};
     BatteryCheckMode = true;
     CheckDatabaseLock(false);
@@ -154,9 +136,8 @@ void TfrmQVMain::tbiCheckBatteryClick()
         BatteryCheckMode = false;
         return;
     }
-    const LoggerOperation running(*this);
+    const TfrmQVMain::LoggerOperation running(*this);
     FormSetup->ClearFields();
-    setEnabled(true);
     ShowModal(*FormSetup);
 }
 

@@ -56,7 +56,9 @@ void CreateStartupWindows(TfrmQVMain* main)
     DlgComment = new TDlgComment(main);
     FormSetup = new TFormSetup(main, main->SetupHost(), main);
     StatusForm = new TStatusForm();
-    StatusForm->addBlockedWindow(main, false);
+    // While it shows, the main window's controls are off (not the window itself, which would
+    // disable every dialog it owns) and the windows that start logger operations are disabled.
+    QObject::connect(StatusForm, &TStatusForm::visibilityChanged, main, &TfrmQVMain::ProgressVisibilityChanged);
     StatusForm->addBlockedWindow(FormSetup);
     AppContext::current().progress = StatusForm;
     FormPrintSetup = new TFormPrintSetup(main);
@@ -70,6 +72,7 @@ void CreateStartupWindows(TfrmQVMain* main)
     fmDBUsername = new TfmDBUsername(main);
     InstallReportOutput();  // the export filters of the dispatch-docket form (18)
     AboutBox = new TAboutBox(main, main);
+    StatusForm->addBlockedWindow(AboutBox);
     frmCopyright = new TfrmCopyright(main);
     frmPaperSize = new TfrmPaperSize(main);
     frmTips = new TfrmTips(main);

@@ -1,13 +1,16 @@
 #include "common/ui/ProgressWindow.h"
 
+#include "common/AppContext.h"
 #include "common/Translation.h"
 #include "common/ui/TranslateWidgets.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 TStatusForm* StatusForm = nullptr;
 
@@ -51,6 +54,7 @@ void TStatusForm::ShowStatus(const QString& text)
     LabelInfo->setText(text);
     LabelInfo->repaint();
     if (!isVisible()) {
+        placeAboveStarter();
         show();
         repaint();
     }
@@ -94,8 +98,30 @@ void TStatusForm::CloseStatus()
 
 void TStatusForm::addBlockedWindow(QWidget* window, bool enableOnClose)
 {
+    std::erase_if(m_blocked, [window](const Blocked& b) { return !b.window || b.window == window; });
     if (window)
         m_blocked.push_back({window, enableOnClose});
+}
+
+// Without an owner the window manager may stack the progress below a dialog that started the
+// operation; as a transient of that window it stays above it (and is not blocked by its modality).
+void TStatusForm::placeAboveStarter()
+{
+    QWidget* starter = QApplication::activeModalWidget();
+    if (!starter)
+        starter = QApplication::activeWindow();
+    if (starter == this || (starter && !starter->isVisible()))
+        starter = nullptr;
+    if (!starter)
+        starter = AppContext::current().mainWindow;
+    m_starter = starter ? starter->window() : nullptr;
+    create();
+    if (QWindow* handle = windowHandle()) {
+        QWidget* top = m_starter.data();
+        if (top && !top->windowHandle())
+            top = nullptr;
+        handle->setTransientParent(top ? top->windowHandle() : nullptr);
+    }
 }
 
 void TStatusForm::showEvent(QShowEvent* event)
@@ -106,6 +132,7 @@ void TStatusForm::showEvent(QShowEvent* event)
     for (const Blocked& b : m_blocked)
         if (b.window)
             b.window->setEnabled(false);
+    emit visibilityChanged(true);
 }
 
 void TStatusForm::hideEvent(QHideEvent* event)
@@ -114,4 +141,11 @@ void TStatusForm::hideEvent(QHideEvent* event)
     for (const Blocked& b : m_blocked)
         if (b.window && b.enableOnClose)
             b.window->setEnabled(true);
+    emit visibilityChanged(false);
+    // The window that started the operation takes the keyboard back, with a control to hold it.
+    if (m_starter && m_starter->isVisible() && m_starter->isEnabled()) {
+        m_starter->activateWindow();
+        if (!m_starter->focusWidget())
+            m_starter->setFocus();
+    }
 }

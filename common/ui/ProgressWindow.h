@@ -12,7 +12,8 @@ class QLabel;
 class QProgressBar;
 
 // The one progress window of all logger operations: a bold text line and a gauge 0..100 driven by
-// stages. While it shows, the windows that could start a second logger operation are disabled.
+// stages. While it shows, the windows that could start a second logger operation are disabled. It
+// is shown above the window that started the operation (the active dialog, else the active window).
 class TStatusForm final : public QWidget, public IProgressService {
     Q_OBJECT
 public:
@@ -32,7 +33,17 @@ public:
 
     // A window to disable while the progress shows. With `enableOnClose` it is enabled again when
     // the progress closes; without (the main window) the operation that showed it enables it.
+    // Adding a window twice adds it once; windows that are gone are dropped.
     void addBlockedWindow(QWidget* window, bool enableOnClose = true);
+
+    // The window it was last shown above (null when that is gone or there was none).
+    QWidget* Starter() const { return m_starter; }
+
+signals:
+    // Shown (true) or closed (false); the main window disables its own controls meanwhile.
+    void visibilityChanged(bool visible);
+
+public:
 
     QLabel* LabelInfo = nullptr;
     QProgressBar* GaugeProgress = nullptr;
@@ -52,6 +63,7 @@ protected:
 
 private:
     void showGauge();
+    void placeAboveStarter();
 
     struct Blocked {
         QPointer<QWidget> window;
@@ -59,6 +71,7 @@ private:
     };
     StageGauge m_gauge;
     std::vector<Blocked> m_blocked;
+    QPointer<QWidget> m_starter;
 };
 
 // The one progress window, made with the other long-lived windows at start-up (none before).

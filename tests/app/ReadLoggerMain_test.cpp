@@ -82,6 +82,7 @@ protected:
     void expectIdle()
     {
         EXPECT_TRUE(window->isEnabled());
+        EXPECT_TRUE(window->CommandsEnabled());
         EXPECT_FALSE(window->ApdComPort1->isTakenOver());
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         EXPECT_FALSE(window->Mode9600());
@@ -193,19 +194,19 @@ TEST_F(ReadLoggerMainTest, ReadAt9600RunsTheReadWithThe9600BaudCommands)
 TEST_F(ReadLoggerMainTest, TheRealProgressWindowLeavesTheMainWindowEnabledOnEveryWayOut)
 {
     TfrmQVMain& w = start(1);
-    // As at start-up: the progress window disables the main window while it shows and leaves
-    // enabling it to the command that showed it.
+    // As at start-up: the progress window turns the main window's controls off while it shows and
+    // leaves giving them back to the command that showed it.
     TStatusForm status;
-    status.addBlockedWindow(&w, false);
+    QObject::connect(&status, &TStatusForm::visibilityChanged, &w, &TfrmQVMain::ProgressVisibilityChanged);
     t.context.progress = &status;
     sim().firmware = "VARILOG FW V4.12";
     t.messages.expect("Firmware Version could not be read.");
     w.ReadLogger9600->trigger();
-    EXPECT_TRUE(w.isEnabled());
+    EXPECT_TRUE(w.CommandsEnabled());
     sim().firmware = "582-R_p";
     t.messages.expect("This Logger does not have the required firmware version");
     w.ReadLogger9600->trigger();
-    EXPECT_TRUE(w.isEnabled());
+    EXPECT_TRUE(w.CommandsEnabled());
     sim().firmware = "582-R_r";
     w.ReadLogger9600->trigger();
     EXPECT_EQ(children().size(), 1);
