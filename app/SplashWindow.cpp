@@ -4,6 +4,8 @@
 #include "common/ProductInfo.h"
 #include "common/Translation.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -30,4 +32,30 @@ void TfrmSplash::FormCreate()
                         + QLatin1String(ProductInfo::Build));
     layout->addWidget(lblVersion);
     adjustSize();
+}
+
+void TfrmSplash::setVisible(bool visible)
+{
+    if (visible == isVisible() || (visible && m_finished))
+        return;
+    QWidget::setVisible(visible);
+    if (visible) {
+        qApp->installEventFilter(this);
+    } else {
+        qApp->removeEventFilter(this);
+        m_finished = true;
+    }
+}
+
+bool TfrmSplash::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && watched != this && watched->isWidgetType()) {
+        const auto* window = static_cast<QWidget*>(watched);
+        const bool prompt = window->isWindow()
+                            && (window->windowType() == Qt::Dialog || window->windowType() == Qt::Sheet
+                                || window->windowModality() != Qt::NonModal);
+        if (prompt)
+            hide();
+    }
+    return QWidget::eventFilter(watched, event);
 }
