@@ -114,7 +114,12 @@ void TStatusForm::placeAboveStarter()
         starter = nullptr;
     if (!starter)
         starter = AppContext::current().mainWindow;
+    if (m_starter)
+        m_starter->removeEventFilter(this);
     m_starter = starter ? starter->window() : nullptr;
+    // A starter that the window manager maps or raises after the progress showed would cover it.
+    if (m_starter)
+        m_starter->installEventFilter(this);
     create();
     if (QWindow* handle = windowHandle()) {
         QWidget* top = m_starter.data();
@@ -122,6 +127,15 @@ void TStatusForm::placeAboveStarter()
             top = nullptr;
         handle->setTransientParent(top ? top->windowHandle() : nullptr);
     }
+}
+
+bool TStatusForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_starter && isVisible()
+        && (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate
+            || event->type() == QEvent::ZOrderChange))
+        raise();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TStatusForm::showEvent(QShowEvent* event)
@@ -142,6 +156,8 @@ void TStatusForm::hideEvent(QHideEvent* event)
         if (b.window && b.enableOnClose)
             b.window->setEnabled(true);
     emit visibilityChanged(false);
+    if (m_starter)
+        m_starter->removeEventFilter(this);
     // The window that started the operation takes the keyboard back, with a control to hold it.
     if (m_starter && m_starter->isVisible() && m_starter->isEnabled()) {
         m_starter->activateWindow();

@@ -58,6 +58,7 @@ public:
     void closeStatus() override { CloseStatus(); }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
