@@ -29,6 +29,8 @@
 #include "reports/ReportSettings.h"
 #include "reports/ui/PaperSizeDialog.h"
 #include "reports/ui/ReportPreviewWindow.h"
+#include "database/ui/CalibrationManagerWindow.h"
+#include "database/ui/DatabaseWindow.h"
 #include "viewer/ui/GraphComparisonWindow.h"
 #include "viewer/ui/InterruptionLoggerWindow.h"
 #include "viewer/ui/RecordingWindow.h"
@@ -483,8 +485,7 @@ bool TfrmQVMain::OpenRecordingWindow(TVarilog* recording, bool interruption)
     window->setAttribute(Qt::WA_DeleteOnClose);
     child->show();
     // Document windows open maximised, whatever state the current one is in.
-    window->showMaximized();
-    MdiArea->setActiveSubWindow(window);
+    ShowDocumentWindow(window);
     return true;
 }
 
@@ -533,6 +534,8 @@ bool TfrmQVMain::LoggerOperationActive() const
 void TfrmQVMain::SetCommandsEnabled(bool enabled)
 {
     SetOwnControlsEnabled(this, enabled);
+    if (enabled && m_pendingDocument)
+        ShowDocumentWindow(m_pendingDocument);
 }
 
 bool TfrmQVMain::CommandsEnabled() const
@@ -603,21 +606,55 @@ void TfrmQVMain::subWindowActivated(QMdiSubWindow* window)
     // Losing the focus to a dialog or another program changes nothing about the documents.
     if (!window && MdiArea->currentSubWindow())
         return;
-    auto* child = window ? qobject_cast<TRecordingChild*>(window->widget()) : nullptr;
-    if (m_lastActiveChild && m_lastActiveChild != child)
-        m_lastActiveChild->FormDeactivate();
-    m_lastActiveChild = child;
-    if (child) {
-        child->FormActivate();
-    } else if (window && window->widget() == CompareGraphsForm) {
-        // After the window left has given its commands up.
-        static_cast<TfrmMultiGraph*>(CompareGraphsForm.data())->FormActivate();
-    } else if (!window) {
+    QWidget* document = window ? window->widget() : nullptr;
+    // The window left gives its commands up before the new one sets its own, whatever the kinds.
+    if (m_activeDocument && m_activeDocument != document)
+        deactivateDocument(m_activeDocument);
+    m_activeDocument = document;
+    if (document) {
+        activateDocument(document);
+    } else {
         ShowFileInformation(false, nullptr);
         EnableFileCommands(false);
         DisableReports();
     }
-    databaseWindowActivated(window);
+}
+
+void TfrmQVMain::activateDocument(QWidget* document)
+{
+    if (auto* child = qobject_cast<TRecordingChild*>(document))
+        child->FormActivate();
+    else if (auto* database = qobject_cast<TFormDB*>(document))
+        database->FormActivate();
+    else if (auto* manager = qobject_cast<TfrmCalibrationManager*>(document))
+        manager->FormActivate();
+    else if (auto* comparison = qobject_cast<TfrmMultiGraph*>(document))
+        comparison->FormActivate();
+}
+
+void TfrmQVMain::deactivateDocument(QWidget* document)
+{
+    if (auto* child = qobject_cast<TRecordingChild*>(document))
+        child->FormDeactivate();
+    else if (auto* database = qobject_cast<TFormDB*>(document))
+        database->FormDeactivate();
+    else if (auto* manager = qobject_cast<TfrmCalibrationManager*>(document))
+        manager->FormDeactivate();
+    else if (auto* comparison = qobject_cast<TfrmMultiGraph*>(document))
+        comparison->FormDeactivate();
+}
+
+void TfrmQVMain::ShowDocumentWindow(QMdiSubWindow* window)
+{
+    window->showMaximized();
+    MdiArea->setActiveSubWindow(window);
+    if (MdiArea->activeSubWindow() != window) {
+        m_pendingDocument = window;
+        return;
+    }
+    m_pendingDocument = nullptr;
+    if (m_activeDocument == window->widget())
+        activateDocument(window->widget());
 }
 
 // ---- Task pane and command states -------------------------------------------------------------

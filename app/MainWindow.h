@@ -178,6 +178,10 @@ public:
     // While a logger operation waits, hand-overs and timers that would open a file are queued. An
     // operation counts as waiting between Begin and End, while the progress window shows and while
     // the main window's controls are off.
+    // Shows a document window maximised and makes it the active one. Its first showing (which sets
+    // the commands of a window just made) comes before its activation has the last word.
+    void ShowDocumentWindow(QMdiSubWindow* window);
+
     void BeginLoggerOperation();
     void EndLoggerOperation();
     bool LoggerOperationActive() const;
@@ -229,8 +233,6 @@ public:
     // shared files, restoring a file from its backup where its rewrite was interrupted.
     void clearInterruptedSaves();
     // Tells the database window that it became, or stopped being, the active document.
-    void databaseWindowActivated(QMdiSubWindow* window);
-    bool m_databaseWasActive = false;
 
     // --- Commands ----------------------------------------------------------------------------
 
@@ -420,13 +422,19 @@ private:
     void openCommandLineFiles();
     void applyWebUpdateVisibility();
     void subWindowActivated(QMdiSubWindow* window);
+    // Each kind of document window switches the commands it has on and off itself.
+    void activateDocument(QWidget* document);
+    void deactivateDocument(QWidget* document);
     void processPendingOpens();
     QWidget* activeDocument() const;
     void openLink(const QString& link, const QString& failureText);
 
     std::unique_ptr<SetupLoggerHost> m_setupHost;
     QTimer* m_pendingTimer = nullptr;
-    QPointer<TRecordingChild> m_lastActiveChild;
+    QPointer<QWidget> m_activeDocument;  // the document whose commands are in force
+    // A document window opened while the controls were off (a download): the document area
+    // refuses to activate a window then, so it is activated when they come back.
+    QPointer<QMdiSubWindow> m_pendingDocument;
     QStringList m_pendingOpens;
     int m_loggerOperations = 0;
     bool m_loadingRecentFiles = false;

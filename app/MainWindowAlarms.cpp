@@ -168,7 +168,7 @@ void TfrmQVMain::jvbtnCalibrationManagerClick()
     if (CalibrationManagerForm) {
         for (QMdiSubWindow* window : MdiArea->subWindowList())
             if (window->widget() == CalibrationManagerForm)
-                MdiArea->setActiveSubWindow(window);
+                ShowDocumentWindow(window);
         return;
     }
     TfrmCalibrationManager* form = nullptr;
@@ -181,8 +181,7 @@ void TfrmQVMain::jvbtnCalibrationManagerClick()
     CalibrationManagerForm = form;
     QMdiSubWindow* window = MdiArea->addSubWindow(form);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->showMaximized();
-    MdiArea->setActiveSubWindow(window);
+    ShowDocumentWindow(window);
 }
 
 void TfrmQVMain::ExportCalibrationRegister()

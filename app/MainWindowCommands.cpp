@@ -407,7 +407,7 @@ void TfrmQVMain::tbiCompareMultiGraphClick()
         if (CompareGraphsForm) {
             for (QMdiSubWindow* window : MdiArea->subWindowList()) {
                 if (window->widget() == CompareGraphsForm)
-                    MdiArea->setActiveSubWindow(window);
+                    ShowDocumentWindow(window);
             }
             return;
         }
@@ -415,8 +415,7 @@ void TfrmQVMain::tbiCompareMultiGraphClick()
         CompareGraphsForm = form;
         QMdiSubWindow* window = MdiArea->addSubWindow(form);
         window->setAttribute(Qt::WA_DeleteOnClose);
-        window->showMaximized();
-        MdiArea->setActiveSubWindow(window);
+        ShowDocumentWindow(window);
     } catch (...) {
     }
 }

@@ -52,10 +52,8 @@ void TfrmQVMain::sbtnToolDatabaseClick()
         }
         form->pgcDB->setCurrentIndex(0);
         form->show();
-        if (frame) {
-            frame->showMaximized();
-            MdiArea->setActiveSubWindow(frame);
-        }
+        if (frame)
+            ShowDocumentWindow(frame);
     } catch (...) {
     }
 }
@@ -107,20 +105,6 @@ void TfrmQVMain::closeDatabaseWindow()
         form->close();
         delete form;
     }
-}
-
-void TfrmQVMain::databaseWindowActivated(QMdiSubWindow* window)
-{
-    // Losing the focus to a dialog or another program changes nothing.
-    if (!window && MdiArea->currentSubWindow())
-        return;
-    TFormDB* form = databaseWindow(DatabaseForm);
-    const bool active = form && window && window->widget() == form;
-    if (active)
-        form->FormActivate();
-    else if (m_databaseWasActive && form)
-        form->FormDeactivate();
-    m_databaseWasActive = active;
 }
 
 void TfrmQVMain::ExportDatabase()

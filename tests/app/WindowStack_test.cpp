@@ -2,6 +2,10 @@
 // window and real dialogs answered by clicking: every dialog can be answered, the progress window
 // shows above the window that started the operation, and afterwards the program is usable.
 #include "app/AboutBox.h"
+#include "app/EnterCompanyNameDialog.h"
+#include "database/ui/DatabaseUserNameDialog.h"
+#include "database/ui/DatabaseWizard.h"
+#include "reports/ui/PaperSizeDialog.h"
 #include "database/ui/PrintDispatchDialog.h"
 #include "operations/ui/CalibrationWizard.h"
 #include "operations/ui/ConnectionErrorDialog.h"
@@ -22,6 +26,7 @@
 #include <QMdiSubWindow>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
 
@@ -34,23 +39,22 @@ protected:
     void SetUp() override
     {
         WriteQuietStart(t.context.UserDir, t.context.DocsDir, 2, "[General]\r\nRTSChangeDelay=500\r\n");
-        // Printing goes to a PDF file through the print dialog, as a user without a printer does.
+        // No printer: printing offers a PDF file instead.
         savedInstalled = report::printersInstalled();
-        savedRunner = report::printDialogRunner();
         report::printersInstalled() = [] { return false; };
-        report::printDialogRunner() = [this](QPrinter& printer, QWidget*, const report::PrintDialogRequest&) {
-            ++printed;
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(t.path(QStringLiteral("printed-%1.pdf").arg(printed)));
-            return true;
-        };
     }
     void TearDown() override
     {
         program.reset();
         line.reset();
         report::printersInstalled() = savedInstalled;
-        report::printDialogRunner() = savedRunner;
+    }
+    // Answers the offer of a PDF in place of the missing printer and saves it as `name`.
+    void expectPrintedToPdf(user::Answers& answers, const QString& name)
+    {
+        answers.message("No printer is set up on this computer.", MsgButtons::Yes);
+        t.fileDialogs.answer(t.path(name));
+        answers.message("Your Report has been saved to PDF.");
     }
 
     template <typename... Id>
@@ -80,9 +84,7 @@ protected:
     TestContext t;
     std::unique_ptr<SimulatedLine> line;
     std::unique_ptr<ProgramWindows> program;
-    int printed = 0;
     std::function<bool()> savedInstalled;
-    report::PrintDialogRunner savedRunner;
 };
 
 TEST_F(WindowStackTest, ReadLoggerFromTheMenuAndTheToolbar)
@@ -127,6 +129,7 @@ TEST_F(WindowStackTest, SetupLoggerReadThenWritePrintsTheDocketFromSetupComplete
         d.seCopies->setValue(1);
         user::click(d.btnYes);
     });
+    expectPrintedToPdf(answers, "docket.pdf");
     answers.on<TFormSetup>([](TFormSetup& d) {
         EXPECT_EQ(d.Status->text(), "Write successful");
         EXPECT_TRUE(d.DocketPrinted);
@@ -134,8 +137,7 @@ TEST_F(WindowStackTest, SetupLoggerReadThenWritePrintsTheDocketFromSetupComplete
     });
     ASSERT_TRUE(user::use(w.tbiSetupVarilog));
     EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
-    EXPECT_EQ(printed, 1);
-    EXPECT_GT(QFileInfo(t.path("printed-1.pdf")).size(), 0);
+    EXPECT_GT(QFileInfo(t.path("docket.pdf")).size(), 0);
     EXPECT_EQ(sim().unit(0).setupTail.mid(43, 16), "North Substation");
     expectProgressAbove("TFormSetup");
     program->expectCommandsRespond();
@@ -173,16 +175,13 @@ TEST_F(WindowStackTest, TheWholeCalibrationWizardReachesTheCertificate)
     answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.btnCalibrateLoggerNext); },
                               [](TfrmCalibrate& d) { return d.lblChannelStatus[0]->text() == QLatin1String("Successful"); });
     answers.message("Would you like to save the Calibration Information", MsgButtons::Yes);
-    answers.on<TfrmCalibrate>(
-        [](TfrmCalibrate& d) {
-            user::click(d.sbtnPrint);
-            user::click(d.ElPopupButton2);
-        },
-        [](TfrmCalibrate& d) { return page(d) == QLatin1String("tabFinish"); });
+    answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.sbtnPrint); },
+                              [](TfrmCalibrate& d) { return page(d) == QLatin1String("tabFinish"); });
+    expectPrintedToPdf(answers, "certificate.pdf");
+    answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.ElPopupButton2); });
     ASSERT_TRUE(user::use(w.Calibration1));
     EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
-    EXPECT_EQ(printed, 1);
-    EXPECT_GT(QFileInfo(t.path("printed-1.pdf")).size(), 0);
+    EXPECT_GT(QFileInfo(t.path("certificate.pdf")).size(), 0);
     expectProgressAbove("TfrmCalibrate");
     program->expectCommandsRespond();
     EXPECT_FALSE(w.ApdComPort1->isTakenOver());
@@ -213,6 +212,189 @@ TEST_F(WindowStackTest, AboutRetrievesTheLoggerInformationWithAndWithoutALogger)
     ASSERT_TRUE(user::use(w.About1));
     EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
     program->expectCommandsRespond();
+}
+
+} // namespace
+
+namespace {
+
+// The start of a new user: every prompt of the first showing appears, visible and answerable, and
+// the start-up picture never covers one.
+class FirstShowingTest : public ::testing::Test {
+protected:
+    void TearDown() override { program.reset(); }
+
+    void watchSplash(user::Answers& answers)
+    {
+        answers.onEveryWindow = [this](QWidget& w) {
+            prompts << QString::fromLatin1(w.metaObject()->className());
+            EXPECT_TRUE(w.isVisible() && w.isEnabled()) << user::describe(&w).toStdString();
+            EXPECT_TRUE(frmSplash && !frmSplash->isVisible())
+                << "the start-up picture covers " << user::describe(&w).toStdString();
+        };
+    }
+    void expectSplashGone()
+    {
+        ASSERT_TRUE(frmSplash);
+        EXPECT_TRUE(frmSplash->Finished());
+        frmSplash->show();
+        EXPECT_FALSE(frmSplash->isVisible()) << "never shown again";
+    }
+    static QPushButton* visibleButton(QWidget& window, const QString& text)
+    {
+        for (QPushButton* b : window.findChildren<QPushButton*>())
+            if (b->isVisible() && b->text() == text)
+                return b;
+        return nullptr;
+    }
+
+    TestContext t;
+    std::unique_ptr<ProgramWindows> program;
+    QStringList prompts;
+};
+
+TEST_F(FirstShowingTest, ANewUserIsAskedForPortPaperNameCompanyAndDatabase)
+{
+    writeBytes(t.context.UserDir + "qvane.ini",
+               "[Language]\r\nLanguageCode=2\r\n[Comms]\r\nPort=-1\r\n[General]\r\nShowTips=0\r\n");
+    user::Answers answers;
+    watchSplash(answers);
+    answers.on<QDialog>([](QDialog& d) { user::click(visibleButton(d, "Cancel")); },
+                        [](QDialog& d) { return visibleButton(d, "Cancel") != nullptr; });
+    answers.on<TfrmPaperSize>([](TfrmPaperSize& d) {
+        d.cboPaperSize->setCurrentIndex(0);
+        user::click(d.btnOK);
+    });
+    answers.on<TfmDBUsername>([](TfmDBUsername& d) {
+        QTest::keyClicks(d.edtUsername, "Pat Jones");
+        user::click(d.btnOK);
+    });
+    answers.on<TfrmEnterCompanyName>([](TfrmEnterCompanyName& d) {
+        QTest::keyClicks(d.edtCompanyName, "Acme");
+        user::click(d.btnOK);
+    });
+    answers.on<TfmCreateDB>([](TfmCreateDB& d) {
+        user::click(d.rbBlank);
+        user::click(d.btnNext);
+        user::click(d.btnFinish);
+        user::click(d.btnClose);
+    });
+    program = std::make_unique<ProgramWindows>(t);
+    EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+    EXPECT_EQ(prompts, QStringList({"TfrmAutomaticCOMPortDetection", "TfrmPaperSize", "TfmDBUsername",
+                                    "TfrmEnterCompanyName", "TfmCreateDB"}));
+    expectSplashGone();
+    TfrmQVMain& w = program->main();
+    EXPECT_EQ(w.Settings.Username, "Pat Jones");
+    EXPECT_EQ(w.Settings.Company, "Acme");
+    EXPECT_TRUE(QFileInfo::exists(t.context.DocsDir + "qvane.db"));
+    program->expectCommandsRespond();
+}
+
+TEST_F(FirstShowingTest, TheMessagesAboutTheDatabaseLockAreSeen)
+{
+    struct Case {
+        QByteArray lock;
+        const char* message;
+        int answer;
+    };
+    const Case cases[] = {
+        {"[Lock]\r\nSignature=Quorvane Database Lock\r\nUsername=Sam Other\r\nLockID=4242\r\n",
+         "The database is currently in use by Sam Other", MsgButtons::Yes},
+        {"not a lock file", "The database lockfile appears to be corrupted.", MsgButtons::OK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        program.reset();
+        prompts.clear();
+        const QString db = WriteQuietStart(t.context.UserDir, t.context.DocsDir);
+        writeBytes(LockFileName(db), c.lock);
+        user::Answers answers;
+        watchSplash(answers);
+        answers.message(QString::fromLatin1(c.message), c.answer);
+        program = std::make_unique<ProgramWindows>(t);
+        EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+        EXPECT_EQ(prompts.size(), 1);
+        expectSplashGone();
+        // A database in use is only viewed: the logger commands stay off, the others respond.
+        TfrmQVMain& w = program->main();
+        EXPECT_TRUE(w.CommandsEnabled());
+        EXPECT_FALSE(user::reachable(w.New1));
+        for (QAction* action : {w.Open1, w.VarilogDatabase1, w.About1})
+            EXPECT_TRUE(user::reachable(action)) << action->text().toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Each kind of document window ends in its own command state, whatever was active before it, also
+// as the first window and when a download opens it.
+TEST_F(WindowStackTest, EveryKindOfDocumentWindowEndsInItsOwnCommands)
+{
+    TfrmQVMain& w = start(7);
+    user::Answers answers;
+    const auto subWindowOf = [&w](QWidget* document) -> QMdiSubWindow* {
+        for (QMdiSubWindow* window : w.MdiArea->subWindowList())
+            if (window->widget() == document)
+                return window;
+        return nullptr;
+    };
+    enum Kind { Recording, Database, Manager, Comparison };
+    const auto expectCommandsOf = [&w](Kind kind) {
+        EXPECT_EQ(user::reachable(w.ExportAs), kind != Comparison) << "Export As";
+        EXPECT_TRUE(w.Reports1->isEnabled()) << "Reports";
+        if (kind == Recording) {
+            EXPECT_TRUE(user::reachable(w.Save1));
+            EXPECT_NE(w.lblFileInformation->text(), "No data opened.");
+        } else {
+            EXPECT_EQ(w.lblFileInformation->text(), "No data opened.");
+        }
+    };
+
+    // The first window, opened by a download.
+    ASSERT_TRUE(user::use(w.LoadfromVarilog1));
+    ASSERT_EQ(w.MdiArea->subWindowList().size(), 1);
+    QMdiSubWindow* recording = w.MdiArea->subWindowList().front();
+    expectCommandsOf(Recording);
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        Kind kind;
+    };
+    const Step steps[] = {
+        {"database after the recording", [&] { user::use(w.VarilogDatabase1); }, Database},
+        {"manager after the database", [&] { user::use(w.tbiMenuCalibrationManager); }, Manager},
+        {"back to the recording", [&] { w.MdiArea->setActiveSubWindow(recording); }, Recording},
+        {"return to the manager", [&] { user::use(w.tbiMenuCalibrationManager); }, Manager},
+        {"comparison after the manager", [&] { user::use(w.tbiMenuCompareGraphs); }, Comparison},
+        {"return to the database", [&] { user::use(w.VarilogDatabase1); }, Database},
+        {"comparison after the database", [&] { w.MdiArea->setActiveSubWindow(subWindowOf(w.CompareGraphsForm)); }, Comparison},
+        {"recording after the comparison", [&] { w.MdiArea->setActiveSubWindow(recording); }, Recording},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.act();
+        expectCommandsOf(s.kind);
+    }
+}
+
+TEST_F(WindowStackTest, TheDatabaseOrTheManagerAsTheFirstWindowHasItsCommands)
+{
+    TfrmQVMain& w = start(1);
+    user::Answers answers;
+    for (QAction* open : {w.VarilogDatabase1, w.tbiMenuCalibrationManager}) {
+        SCOPED_TRACE(open->text().toStdString());
+        w.MdiArea->closeAllSubWindows();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(w.MdiArea->subWindowList().isEmpty());
+        EXPECT_FALSE(user::reachable(w.ExportAs));
+        ASSERT_TRUE(user::use(open));
+        EXPECT_TRUE(user::reachable(w.ExportAs)) << "Export As and its Ctrl+E";
+        EXPECT_TRUE(w.Reports1->isEnabled());
+    }
 }
 
 } // namespace
