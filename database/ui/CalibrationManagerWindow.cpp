@@ -222,7 +222,8 @@ void TfrmCalibrationManager::FormActivate()
 void TfrmCalibrationManager::FormDeactivate()
 {
     m_active = false;
-    if (!m_main)
+    // A window that is going has given its commands up already.
+    if (!m_main || m_closed)
         return;
     m_main->ConfigureReportsForCalibrationManager();
     m_main->EnableExportCommands(true);
