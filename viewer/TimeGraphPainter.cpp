@@ -88,6 +88,15 @@ namespace {
 
 enum class Align { Left, Right, Centre };
 
+// RoundHalfEven for values well inside ±2^51, without a library call: adding 1.5 × 2^52 leaves no
+// fraction bits, so the sum is rounded to an integer in the default mode (halves to even), as
+// nearbyint rounds. The painter rounds twice per reading and trace, so this is most of a trace.
+inline int roundSmall(double value)
+{
+    constexpr double shifter = 6755399441055744.0;  // 1.5 × 2^52
+    return static_cast<int>((value + shifter) - shifter);
+}
+
 // A value's height above the plot's bottom in pixels. A reading far beyond the range (a huge or an
 // infinite value from a damaged file) still runs off the plot's edge, but its pixel stays well
 // inside the integer coordinates.
@@ -96,7 +105,7 @@ int pixelOffset(double offset)
     constexpr double far = 1 << 20;
     if (std::isnan(offset))
         return 0;
-    return RoundHalfEven(std::clamp(offset, -far, far));
+    return roundSmall(std::clamp(offset, -far, far));
 }
 
 // Everything the picture under the overview and the traces follows from.
@@ -134,32 +143,98 @@ public:
     const QRect& clip() const { return m_clip; }
     const QRect& imageRect() const { return m_image; }
     bool usable(const QColor& colour, int width) const { return m_base && width == 1 && colour.alpha() == 255; }
-    void fill(const std::vector<QRect>& runs, const QColor& colour) const
+    // Queues `runs` (which must stay as they are until flush()) in `colour` after what is queued.
+    void fill(const std::vector<QRect>& runs, const QColor& colour)
     {
-        const QRgb pixel = colour.rgba();
-        for (const QRect& r : runs) {
-            if (r.width() == 1) {
-                if (r.x() < m_clip.left() || r.x() > m_clip.right())
-                    continue;
-                const int y0 = std::max(r.top(), m_clip.top());
-                const int y1 = std::min(r.bottom(), m_clip.bottom());
-                uchar* row = m_base + static_cast<qsizetype>(y0) * m_stride + static_cast<qsizetype>(r.x()) * 4;
-                for (int y = y0; y <= y1; ++y, row += m_stride)
-                    *reinterpret_cast<QRgb*>(row) = pixel;
-                continue;
-            }
-            const QRect c = r.intersected(m_clip);
-            for (int y = c.top(); y <= c.bottom(); ++y) {
-                auto* row = reinterpret_cast<QRgb*>(m_base + static_cast<qsizetype>(y) * m_stride) + c.left();
-                std::fill(row, row + c.width(), pixel);
-            }
+        if (!runs.empty())
+            m_queued.push_back({&runs, colour.rgba()});
+    }
+    // Writes what is queued, in order where runs overlap. The runs are mostly one pixel wide and
+    // tall, so storing them one after the other would touch a new cache line per pixel; they are
+    // written instead in strips a cache line wide, in which every trace's pixels meet the lines
+    // the earlier traces brought in.
+    void flush()
+    {
+        if (m_queued.empty())
+            return;
+        const int left = m_clip.left();
+        const int right = m_clip.right();
+        if (m_clip.isEmpty()) {
+            m_queued.clear();
+            return;
         }
+        const auto stripOf = [left](int x) { return static_cast<std::size_t>((x - left) / Strip); };
+        const std::size_t strips = stripOf(right) + 1;
+        std::vector<std::uint32_t>& start = scratch().start;
+        std::vector<Entry>& entries = scratch().entries;
+        start.assign(strips + 1, 0);
+        auto eachRun = [&](auto&& f) {
+            for (const Queued& q : m_queued)
+                for (const QRect& r : *q.runs) {
+                    const int l = std::max(r.left(), left);
+                    const int rr = std::min(r.right(), right);
+                    if (l > rr || r.bottom() < m_clip.top() || r.top() > m_clip.bottom())
+                        continue;
+                    for (std::size_t s = stripOf(l); s <= stripOf(rr); ++s)
+                        f(s, r, q.pixel);
+                }
+        };
+        eachRun([&](std::size_t s, const QRect&, QRgb) { ++start[s + 1]; });
+        for (std::size_t s = 1; s <= strips; ++s)
+            start[s] += start[s - 1];
+        entries.resize(start[strips]);
+        std::vector<std::uint32_t>& at = scratch().at;
+        at.assign(start.begin(), start.end() - 1);
+        eachRun([&](std::size_t s, const QRect& r, QRgb pixel) { entries[at[s]++] = {&r, pixel}; });
+        for (std::size_t s = 0; s < strips; ++s) {
+            const int sl = left + static_cast<int>(s) * Strip;
+            const int sr = std::min(sl + Strip - 1, right);
+            for (std::uint32_t e = start[s]; e < start[s + 1]; ++e)
+                write(*entries[e].run, entries[e].pixel, sl, sr);
+        }
+        m_queued.clear();
     }
 
 private:
+    static constexpr int Strip = 16;  // pixels of 32 bits in a cache line
+    struct Queued {
+        const std::vector<QRect>* runs;
+        QRgb pixel;
+    };
+    struct Entry {
+        const QRect* run;
+        QRgb pixel;
+    };
+    struct Scratch {
+        std::vector<std::uint32_t> start, at;
+        std::vector<Entry> entries;
+    };
+    static Scratch& scratch()
+    {
+        static thread_local Scratch s;
+        return s;
+    }
+    // Writes the part of `r` inside the clip and the columns sl..sr.
+    void write(const QRect& r, QRgb pixel, int sl, int sr) const
+    {
+        const int y0 = std::max(r.top(), m_clip.top());
+        const int y1 = std::min(r.bottom(), m_clip.bottom());
+        const int x0 = std::max(r.left(), sl);
+        const int x1 = std::min(r.right(), sr);
+        uchar* row = m_base + static_cast<qsizetype>(y0) * m_stride + static_cast<qsizetype>(x0) * 4;
+        if (x0 == x1) {
+            for (int y = y0; y <= y1; ++y, row += m_stride)
+                *reinterpret_cast<QRgb*>(row) = pixel;
+            return;
+        }
+        for (int y = y0; y <= y1; ++y, row += m_stride)
+            std::fill(reinterpret_cast<QRgb*>(row), reinterpret_cast<QRgb*>(row) + (x1 - x0 + 1), pixel);
+    }
+
     uchar* m_base = nullptr;
     qsizetype m_stride = 0;
     QRect m_clip, m_image;
+    std::vector<Queued> m_queued;
 };
 
 // The pixels the raster engine sets for a one-pixel line of the traces' pen from (0, 0) to
@@ -190,14 +265,29 @@ public:
     {
         if (std::abs(dx) > MaxSpan || std::abs(dy) > MaxSpan || (std::abs(dx) + 1) * (std::abs(dy) + 1) > MaxArea)
             return nullptr;
+        // The short steps of a dense trace are looked up in a plain table first.
+        const std::vector<QRect>** slot = nullptr;
+        if (std::abs(dx) <= TableDx && std::abs(dy) <= TableDy) {
+            if (m_table.empty())
+                m_table.assign(static_cast<std::size_t>(2 * (2 * TableDx + 1) * (2 * TableDy + 1)), nullptr);
+            slot = &m_table[static_cast<std::size_t>(((dx + TableDx) * (2 * TableDy + 1) + dy + TableDy) * 2
+                                                     + (reversed ? 1 : 0))];
+            if (*slot)
+                return *slot;
+        }
         const std::int64_t key = (static_cast<std::int64_t>(dx) << 33) ^ (static_cast<std::int64_t>(dy) << 1)
                                  ^ static_cast<std::int64_t>(reversed);
         auto at = m_lines.find(key);
-        if (at != m_lines.end())
-            return &at->second;
-        if (m_lines.size() >= MaxLines)
-            m_lines.clear();
-        return &m_lines.emplace(key, learn(dx, dy, reversed)).first->second;
+        if (at == m_lines.end()) {
+            if (m_lines.size() >= MaxLines) {
+                m_lines.clear();
+                std::fill(m_table.begin(), m_table.end(), nullptr);
+            }
+            at = m_lines.emplace(key, learn(dx, dy, reversed)).first;
+        }
+        if (slot)
+            *slot = &at->second;  // the map's entries stay where they are until it is cleared
+        return &at->second;
     }
 
 private:
@@ -205,6 +295,8 @@ private:
     static constexpr int MaxArea = 1 << 18;
     static constexpr std::size_t MaxLines = 40000;
     static constexpr int Pad = 4;
+    static constexpr int TableDx = 8;
+    static constexpr int TableDy = 1024;
 
     std::vector<QRect> learn(int dx, int dy, bool reversed)
     {
@@ -258,6 +350,7 @@ private:
     }
 
     std::unordered_map<std::int64_t, std::vector<QRect>> m_lines;
+    std::vector<const std::vector<QRect>*> m_table;  // into m_lines, by dx, dy and reversed
     QImage m_scratch;
 };
 
@@ -352,10 +445,15 @@ struct TTimeGraphEnvelope::Traces {
     std::array<std::uint64_t, Groups> visibleOf{};
     std::array<std::vector<QRect>, Groups> visible;
     bool visibleKept = false;
+    // The stored colours of the last paint: the pixels no later colour covers are worked out only
+    // when a paint shows the same traces again, so that a frame that moved the traces (a scroll,
+    // a zoom) only draws them.
+    std::array<std::uint64_t, Groups> lastOf{};
     // The picture under the overview and the traces, for the paint its key describes.
     QImage layer;
     LayerKey layerKey;
     bool layerKept = false;
+    LayerKey lastLayerKey;  // of the last paint that drew the picture itself
 };
 
 TTimeGraphEnvelope::TTimeGraphEnvelope() : m_traces(std::make_unique<Traces>()) {}
@@ -387,6 +485,8 @@ private:
     int y(double value) const { return bottom - pixelOffset((value - v.GraphLow) * Sy); }
     int yClamped(double value) const { return value < v.GraphLow ? bottom : y(value); }
     int x(int index) const { return x0 + RoundHalfEven((index - v.FirstVisible) * Sx); }
+    // x(i) of the readings FirstVisible..LastVisible, worked out once for every trace.
+    const std::vector<int>& columns() const;
     void text(int tx, int ty, const QString& s, Align align = Align::Left) const;
     void line(int ax, int ay, int bx, int by) const { p.drawLine(ax, ay, bx, by); }
     // A rectangle of the pixels from (l, t) up to, not including, (r, b), outlined in the pen.
@@ -412,7 +512,8 @@ private:
     void trace(int index, const std::vector<float>& list, const QColor& colour);
     // The same trace from the envelope, brought up to date first; nullptr when it shows nothing.
     const TraceSegments* keptTrace(int index, const std::vector<float>& list);
-    void keepVisible(const std::array<const TraceSegments*, 18>& segments, const std::array<QColor, 18>& colours);
+    // False when the traces changed since the last paint, which then draws every stored pixel.
+    bool keepVisible(const std::array<const TraceSegments*, 18>& segments, const std::array<QColor, 18>& colours);
     // Draws one trace; `visible` (three lists) replaces the stored pixels of its colours.
     void drawSegments(const TraceSegments& segments, const QColor& colour, const std::vector<QRect>* visible) const;
     bool toleranceColoursOf(int index) const;
@@ -440,7 +541,13 @@ private:
     double Sx = 0, Sy = 0;
     int lowerEdge = 0;  // y of the EN50160 band's lower edge; places the markers' read-out
     int gridStep = 10;
-    const RunWriter* m_runWriter = nullptr;
+    RunWriter* m_runWriter = nullptr;
+    mutable std::vector<int> m_columns;
+    void flushRuns() const
+    {
+        if (m_runWriter)
+            m_runWriter->flush();
+    }
 
 public:
     bool callerClips = false;
@@ -542,13 +649,19 @@ int Painter::run()
     valueGrid();
     const int d = divisions();
     timeGrid(d);
+    // A frame that moved the ranges (a scroll, a zoom) is likely followed by another move, so the
+    // picture is kept only once a paint finds the same ranges as the one before it.
     if (target) {
         TTimeGraphEnvelope::Traces& kept = envelope->traces();
-        if (kept.layer.size() != target->size() || kept.layer.format() != target->format())
-            kept.layer = QImage(target->size(), target->format());
-        std::memcpy(kept.layer.bits(), target->constBits(), static_cast<std::size_t>(target->sizeInBytes()));
-        kept.layerKey = key;
-        kept.layerKept = true;
+        if (kept.lastLayerKey == key) {
+            if (kept.layer.size() != target->size() || kept.layer.format() != target->format())
+                kept.layer = QImage(target->size(), target->format());
+            std::memcpy(kept.layer.bits(), target->constBits(), static_cast<std::size_t>(target->sizeInBytes()));
+            kept.layerKey = key;
+            kept.layerKept = true;
+        } else {
+            kept.lastLayerKey = key;
+        }
     }
     return afterLayer(d);
 }
@@ -738,11 +851,12 @@ void Painter::buildSegments(const std::vector<float>& list, int last, bool toler
                                                                       runHigh - runLow + 1);
         runColour = -1;
     };
+    const int* const column = columns().data() - v.FirstVisible;
     float prev = list[static_cast<std::size_t>(v.FirstVisible)];
     QPoint from(x0, yClamped(prev));
     for (int i = v.FirstVisible + 1; i <= last; ++i) {
         const float value = list[static_cast<std::size_t>(i)];
-        const QPoint to(x(i), yClamped(value));
+        const QPoint to(column[i], yClamped(value));
         int colour = 0;
         if (toleranceColours) {
             if (prev > upper || value > upper)
@@ -769,6 +883,16 @@ void Painter::buildSegments(const std::vector<float>& list, int last, bool toler
     flushRun();
 }
 
+const std::vector<int>& Painter::columns() const
+{
+    if (m_columns.empty()) {
+        m_columns.resize(static_cast<std::size_t>(v.LastVisible - v.FirstVisible + 1));
+        for (std::size_t k = 0; k < m_columns.size(); ++k)
+            m_columns[k] = x0 + roundSmall(static_cast<double>(k) * Sx);
+    }
+    return m_columns;
+}
+
 bool Painter::toleranceColoursOf(int index) const
 {
     const auto k = static_cast<std::size_t>(index % 6);
@@ -788,6 +912,7 @@ void Painter::trace(int index, const std::vector<float>& list, const QColor& col
     TraceSegments& b = directSegments();
     buildSegments(list, last, toleranceColoursOf(index), traceWidth(), b);
     drawSegments(b, colour, nullptr);
+    flushRuns();  // the next trace reuses the segment buffers
 }
 
 const TraceSegments* Painter::keptTrace(int index, const std::vector<float>& list)
@@ -849,11 +974,13 @@ void Painter::drawSegments(const TraceSegments& segments, const QColor& colour,
         if (!runs.empty() && m_runWriter && m_runWriter->usable(colours[c], width)) {
             m_runWriter->fill(runs, colours[c]);
         } else if (!runs.empty()) {
+            flushRuns();
             p.setPen(Qt::NoPen);
             p.setBrush(colours[c]);
             p.drawRects(runs.data(), static_cast<int>(runs.size()));
         }
         if (!lines.empty()) {
+            flushRuns();
             setPen(colours[c], width);
             p.drawLines(lines.data(), static_cast<int>(lines.size()));
         }
@@ -864,7 +991,7 @@ void Painter::drawSegments(const TraceSegments& segments, const QColor& colour,
 // only the last paint of a pixel shows. For the colours whose pixels are stored, this keeps per
 // colour the pixels no later stored colour covers; what the engine draws in between (the comments,
 // a colour drawn as lines) is painted over by that later colour just the same.
-void Painter::keepVisible(const std::array<const TraceSegments*, 18>& segments,
+bool Painter::keepVisible(const std::array<const TraceSegments*, 18>& segments,
                           const std::array<QColor, 18>& colours)
 {
     TTimeGraphEnvelope::Traces& t = envelope->traces();
@@ -880,7 +1007,12 @@ void Painter::keepVisible(const std::array<const TraceSegments*, 18>& segments,
                 of[n * 3 + c] = t.generation[n];
     }
     if (t.visibleKept && t.visibleOf == of)
-        return;
+        return true;
+    if (t.lastOf != of) {
+        t.lastOf = of;
+        t.visibleKept = false;
+        return false;
+    }
 
     // Every stored pixel as a piece of a column, bucketed by column in drawing order.
     struct Piece {
@@ -907,7 +1039,7 @@ void Painter::keepVisible(const std::array<const TraceSegments*, 18>& segments,
     t.visibleOf = of;
     t.visibleKept = true;
     if (pieces == 0)
-        return;
+        return true;
     std::vector<std::size_t> start(static_cast<std::size_t>(rightmost - left + 2), 0);
     eachPiece([&](int x, int, int, int) { ++start[static_cast<std::size_t>(x - left + 1)]; });
     for (std::size_t i = 1; i < start.size(); ++i)
@@ -963,13 +1095,14 @@ void Painter::keepVisible(const std::array<const TraceSegments*, 18>& segments,
             covered.swap(merged);
         }
     }
+    return true;
 }
 
 void Painter::traces()
 {
     // The traces lie inside the plot horizontally, so the plain rectangle below the strip clips
     // them as the excluded strip would, at the raster engine's fast path.
-    const RunWriter writer(p, QRect(0, top, W, H - top), callerClips);
+    RunWriter writer(p, QRect(0, top, W, H - top), callerClips);
     m_runWriter = &writer;
     // Traces 0..17 in drawing order: the averages of slots 1..6, the minimums, the maximums.
     auto listOf = [this](int index) -> const std::vector<float>* {
@@ -992,10 +1125,8 @@ void Painter::traces()
         for (int index = 0; index < 18; ++index)
             if (const std::vector<float>* list = listOf(index))
                 kept[static_cast<std::size_t>(index)] = keptTrace(index, *list);
-        if (writer.active()) {
-            keepVisible(kept, colours);
+        if (writer.active() && keepVisible(kept, colours))
             visible = envelope->traces().visible.data();
-        }
     }
     auto draw = [&](int index) {
         const auto n = static_cast<std::size_t>(index);
@@ -1010,6 +1141,7 @@ void Painter::traces()
     p.setClipRect(0, top, W, H - top, Qt::IntersectClip);
     for (int index = 0; index < 6; ++index)
         draw(index);
+    flushRuns();
     p.restore();
     if (v.ShowComments)
         comments();
@@ -1017,6 +1149,7 @@ void Painter::traces()
     p.setClipRect(0, top, W, H - top, Qt::IntersectClip);
     for (int index = 6; index < 18; ++index)
         draw(index);
+    flushRuns();
     p.restore();
     m_runWriter = nullptr;
 }

@@ -193,8 +193,9 @@ TEST_F(TimeGraphEnvelopeTest, SamePictureAsMappingEveryReading)
             SCOPED_TRACE(target.format);
             SCOPED_TRACE(target.printing ? "printing" : target.clipped ? "caller clips" : "screen");
             TTimeGraphEnvelope envelope;
-            expectSame(envelope, target);
-            expectSame(envelope, target);  // the second paint draws from what the first kept
+            expectSame(envelope, target);  // a first paint only draws every trace
+            expectSame(envelope, target);  // the second one finds the same traces and keeps more
+            expectSame(envelope, target);  // the third draws from what the second kept
         }
     }
 }
