@@ -141,6 +141,8 @@ std::vector<std::vector<const TextItem*>> tableRows(const Page& page)
                 }
                 spread[column++] = cell;
             }
+            while (!spread.empty() && !spread.back())
+                spread.pop_back();
         }
         table.push_back(spread.empty() ? cells : spread);
     }

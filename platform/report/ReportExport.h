@@ -24,7 +24,7 @@ QString formulaSafe(const QString& text);
 // The text cells of a page in the columns that the tabular writers (CSV, spreadsheet) use: each
 // row's texts left to right; a row whose texts all stand at the left edges of texts of the row
 // below it (a group caption over its columns) has each text over the one it stands over, with
-// empty cells (null) between.
+// empty cells (null) before and between them.
 std::vector<std::vector<const TextItem*>> tableRows(const Page& page);
 
 // The texts of the tabular writers, for callers that want them in memory. In CSV a text that a

@@ -256,7 +256,7 @@ TEST(ReportExports, AGroupCaptionStandsOverTheFirstColumnItStandsOver)
     page.items.push_back(textItem(QRectF(20, 52, 40, 10), QStringLiteral("01/02/2009")));
     page.items.push_back(textItem(QRectF(60, 52, 40, 10), QStringLiteral("10:30:00")));
     doc.pages.push_back(page);
-    EXPECT_EQ(csvText(doc), QStringLiteral(",,Channel V1,,,Channel V2,,\r\n"
+    EXPECT_EQ(csvText(doc), QStringLiteral(",,Channel V1,,,Channel V2\r\n"
                                            "Date,Time,min,avg,max,min,avg,max\r\n"
                                            "off the grid\r\n"
                                            "01/02/2009,10:30:00\r\n"));

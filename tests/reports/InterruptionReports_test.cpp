@@ -1,6 +1,7 @@
 #include "reports/InterruptionReports.h"
 
 #include "logger/Varilogger.h"
+#include "platform/report/ReportExport.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/TestContext.h"
 #include "viewer/InterruptionAnalysis.h"
@@ -118,6 +119,21 @@ TEST_F(ILReportTest, DurationsStatisticsAndGraphOnPaper)
 
     EXPECT_EQ(jobs[2].pageCount(), 1);
     EXPECT_TRUE(text(2).contains(QStringLiteral("Quorvane Voltage/Time Graph")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ILReportTest, ThePreviewCsvKeepsTheFileNameBesideItsCaptionAndNoFormula)
+{
+    auto r = log(4);
+    r->SetName(QStringLiteral("@SUM(A1:A9)"));
+    ASSERT_TRUE(PrintILDataList(*r, 0, 3, false));
+    ASSERT_EQ(jobs.size(), 1u);
+    const QStringList lines = report::csvText(jobs[0]).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines.filter(QStringLiteral("Name:,'@SUM(A1:A9),")).size(), 1) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.filter(QStringLiteral("Filename:,/data/Site 4 - Smith.itd")).size(), 1);
 }
 
 }  // namespace
