@@ -4,8 +4,11 @@
 #include "app/StartupWindows.h"
 #include "logger/Varilogger.h"
 #include "platform/report/ReportPrinterSink.h"
+#include "reports/GraphComparisonReport.h"
 #include "reports/RecordingReports.h"
 #include "reports/ui/ReportPreviewWindow.h"
+#include "viewer/ui/DurationTab.h"
+#include "viewer/ui/GraphComparisonWindow.h"
 #include "viewer/ui/PowerQualityPage.h"
 #include "viewer/ui/PowerTabs.h"
 #include "viewer/ui/RecordingWindow.h"
@@ -20,6 +23,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QPrinter>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -64,6 +68,24 @@ protected:
         return *child;
     }
 
+    // Runs `command`, which opens the program's modal preview; clicks `item` there (none: only
+    // Close) and then Close, as a user would. True when the preview showed.
+    bool inPreview(void (TfrmQVMain::*command)(), QAction* TCustomQRPreview::*item = nullptr)
+    {
+        bool previewed = false;
+        QTimer::singleShot(0, [&] {
+            auto* preview = qobject_cast<TCustomQRPreview*>(QApplication::activeModalWidget());
+            if (!preview)
+                return;
+            previewed = true;
+            if (item)
+                (preview->*item)->trigger();
+            preview->tbiClose->trigger();
+        });
+        (window.get()->*command)();
+        return previewed;
+    }
+
     TestContext t;
     std::unique_ptr<TfrmQVMain> window;
 };
@@ -88,24 +110,19 @@ TEST_F(AnalysisFlowsTest, ExportWritesTheTypeChosenInTheDialog)
 TEST_F(AnalysisFlowsTest, PrintingWithoutAPrinterOffersThePreviewsPdf)
 {
     using namespace ViewerFixtures;
-    open(makeRecording(ThreePhase, 30), QStringLiteral("site.vld"));
+    TFormChild& w = open(makeRecording(ThreePhase, 30), QStringLiteral("site.vld"));
+    // A voltage logger's power and energy charts are empty: no times (of 1 January 1970) below them.
+    TPowerTabs& tabs = *w.FindView<TPowerTabs>();
+    for (TPowerQualityChart* empty : {tabs.PowerPage->Chart, tabs.EnergyPage->Chart})
+        EXPECT_FALSE(empty->xAxis->tickLabels()) << empty->objectName().toStdString();
     auto savedInstalled = report::printersInstalled();
     report::printersInstalled() = [] { return false; };
     const QString pdf = t.path(QStringLiteral("graph"));
     t.messages.expect(QStringLiteral("No printer is set up on this computer."), MsgResult::Yes);
     t.fileDialogs.answer(pdf);
     t.messages.expect(QStringLiteral("Your Report has been saved to PDF."));
-    bool previewed = false;
-    QTimer::singleShot(0, [&] {
-        auto* preview = qobject_cast<TCustomQRPreview*>(QApplication::activeModalWidget());
-        ASSERT_NE(preview, nullptr);
-        previewed = true;
-        preview->tbiPrint->trigger();
-        preview->tbiClose->trigger();
-    });
-    window->tbiPreviewVoltageGraphClick();
+    EXPECT_TRUE(inPreview(&TfrmQVMain::tbiPreviewVoltageGraphClick, &TCustomQRPreview::tbiPrint));
     report::printersInstalled() = savedInstalled;
-    EXPECT_TRUE(previewed);
     EXPECT_TRUE(t.messages.allAnswered());
     const PdfFacts facts = readPdf(pdf + QStringLiteral(".pdf"));
     EXPECT_TRUE(facts.valid);
@@ -133,18 +150,7 @@ TEST_F(AnalysisFlowsTest, TheEnergyTabDrawsIn3DUntilTheItemIsUnchecked)
     // The side faces of the boxes, a darker shade of each series, exist in 3D only.
     const QColor side = chart.SeriesInOrder().back()->brush().color().darker(135);
 
-    bool previewed = false;
-    auto closePreview = [&] {
-        QTimer::singleShot(0, [&] {
-            auto* preview = qobject_cast<TCustomQRPreview*>(QApplication::activeModalWidget());
-            ASSERT_NE(preview, nullptr);
-            previewed = true;
-            preview->tbiClose->trigger();
-        });
-    };
-    closePreview();
-    window->tbiPreviewEnergyGraphClick();
-    EXPECT_TRUE(previewed);
+    EXPECT_TRUE(inPreview(&TfrmQVMain::tbiPreviewEnergyGraphClick));
     EXPECT_TRUE(holds(frmVLEnergy().GraphBitmap, side));
 
     tabs.tbiEnergy3DGraph->trigger();
@@ -152,13 +158,72 @@ TEST_F(AnalysisFlowsTest, TheEnergyTabDrawsIn3DUntilTheItemIsUnchecked)
     tabs.sbtnRefreshEnergyVoltage->click();
     EXPECT_FALSE(tabs.tbiEnergy3DGraph->isChecked());
     EXPECT_EQ(chart.Depth3D(), 0);
-    previewed = false;
-    closePreview();
-    window->tbiPreviewEnergyGraphClick();
-    EXPECT_TRUE(previewed);
+    EXPECT_TRUE(inPreview(&TfrmQVMain::tbiPreviewEnergyGraphClick));
     EXPECT_FALSE(holds(frmVLEnergy().GraphBitmap, side));
     EXPECT_FALSE(holds(chart.grab().toImage(), side));
     EXPECT_TRUE(t.messages.shown().empty());
+}
+
+// A six-current logger opened from the main window: the duration table covers both units, the power
+// titles name the unit, and a save that cannot be written says so once, with its cause.
+TEST_F(AnalysisFlowsTest, ASixCurrentRecordingShowsBothUnitsAndAFailedSaveSaysSoOnce)
+{
+    using namespace ViewerFixtures;
+    const QString sixCurrents = QStringLiteral("XSH1FF150123456400FF");
+    TFormChild& w = open(makeRecording(sixCurrents, 30, [](int c, int) { return 20.0f + c; }), QStringLiteral("six.vld"));
+    ASSERT_TRUE(w.SelectTab(ChildTab::Duration));
+    QApplication::processEvents();
+    // Each channel holds one value throughout: one row each, the second unit's after the first's.
+    const TDurationTab& durations = *w.FindView<TDurationTab>();
+    QStringList channels;
+    for (int row = 1; row < durations.RowCount(); ++row)
+        channels << durations.Cell(0, row);
+    EXPECT_EQ(channels, QStringList({"A1", "A2", "A3", "A1", "A2", "A3"}));
+    ASSERT_TRUE(w.PowerSeries[3].has_value());
+    EXPECT_EQ(w.PowerSeries[0]->Title, QStringLiteral("Power (Channel A1 x V) - Unit 1"));
+    EXPECT_EQ(w.PowerSeries[3]->Title, QStringLiteral("Power (Channel A1 x V) - Unit 2"));
+    EXPECT_EQ(w.EnergySeries[5]->Title, QStringLiteral("Energy (Channel A3 x V) - Unit 2"));
+
+    t.fileDialogs.answer(t.path(QStringLiteral("no/such/folder/six.vld")));
+    t.messages.expect(QStringLiteral("An error occurred while saving the File.  Please ensure that:-"));
+    window->SaveAs1->trigger();
+    EXPECT_TRUE(t.messages.allAnswered());
+    ASSERT_EQ(t.messages.shown().size(), 1u);
+    EXPECT_TRUE(t.messages.last().text.contains(QStringLiteral("Error - ")));
+}
+
+// Compare Graphs with six files: its report picture keeps most of its height for the chart, and an
+// interruption logger's row names both mains frequencies.
+TEST_F(AnalysisFlowsTest, TheComparisonReportOfSixFilesKeepsItsChart)
+{
+    using namespace ViewerFixtures;
+    QStringList files;
+    for (int i = 1; i <= 5; ++i) {
+        auto r = makeRecording(ThreePhase, 20);
+        r->SetName(QStringLiteral("Customer %1").arg(i));
+        files << t.path(QStringLiteral("Site number %1.vld").arg(i));
+        ASSERT_TRUE(r->SaveToFile(files.back()));
+    }
+    TVarilog il;
+    il.UnitID = QStringLiteral("VI5AFF45040C15E6B9FF");
+    il.RefDateAndTime = 39845.0;
+    il.ThresholdVoltage = 200;
+    il.InterruptLog.Add(39845.2, true);
+    il.InterruptLog.Add(39845.3, false);
+    files << t.path(QStringLiteral("outage.itd"));
+    ASSERT_TRUE(il.SaveToFile(files.back()));
+
+    window->tbiCompareMultiGraphClick();
+    auto* comparison = qobject_cast<TfrmMultiGraph*>(window->CompareGraphsForm.data());
+    ASSERT_NE(comparison, nullptr);
+    t.fileDialogs.answer(files);
+    // The window asks for its files once it is shown.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return comparison->Files.size() == 6u; }, 5000));
+    EXPECT_TRUE(inPreview(&TfrmQVMain::tbsReportsClick));
+    const QSize size = frmReportMultiGraph().GraphSize() * 4 / 3;
+    EXPECT_GT(comparison->PrintChart->PlotRect().height(), size.height() * 6 / 10);
+    EXPECT_EQ(frmReportMultiGraph().Rows[5].ModelNo, QStringLiteral("SI-64 - 50/60Hz"));
+    EXPECT_TRUE(frmReportMultiGraph().Rows[0].ModelNo.endsWith(QStringLiteral(" - 50Hz")));
 }
 
 }  // namespace
