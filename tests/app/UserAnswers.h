@@ -307,6 +307,10 @@ private:
         p.commandsOff = !window->CommandsEnabled();
         for (QAction* action : loggerCommands())
             p.commandsOff = p.commandsOff && !user::reachable(action);
+        // No shortcut of the main window (Ctrl+A, Ctrl+E, ...) reaches its command meanwhile.
+        for (QAction* action : window->findChildren<QAction*>())
+            if (!action->shortcut().isEmpty())
+                p.commandsOff = p.commandsOff && !user::reachable(action);
         p.dialogsOff = !FormSetup->isEnabled() && !AboutBox->isEnabled();
         for (QWidget* w : QApplication::topLevelWidgets())
             if (QString::fromLatin1(w->metaObject()->className()) == QLatin1String("TfrmCalibrate") && w->isVisible())
