@@ -9,6 +9,7 @@
 #include "common/Utility.h"
 #include "platform/files/SharedFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cmath>
@@ -87,15 +88,22 @@ QStringList splitLines(const QString& text)
     return lines;
 }
 
-// One item from its block of lines; false when a number does not convert.
-bool readItem(const QStringList& lines, qsizetype at, bool version2, TCalibrationItem& item)
+// One item from its block of lines; false when a number does not convert, with `badLine` the
+// index of the first line that does not.
+bool readItem(const QStringList& lines, qsizetype at, bool version2, TCalibrationItem& item, qsizetype& badLine)
 {
     item.SerialNo = lines[at];
     int alarm = 0;
-    if (!toInt(lines[at + 1], item.LoggerType) || !toInt(lines[at + 2], item.PlugType)
-        || !toDate(lines[at + 3], item.LastCalibrationDate) || !toDate(lines[at + 4], item.NextCalibrationDate)
-        || !toInt(lines[at + 5], item.Frequency) || !toInt(lines[at + 6], alarm))
-        return false;
+    const bool converted[] = {toInt(lines[at + 1], item.LoggerType), toInt(lines[at + 2], item.PlugType),
+                              toDate(lines[at + 3], item.LastCalibrationDate),
+                              toDate(lines[at + 4], item.NextCalibrationDate), toInt(lines[at + 5], item.Frequency),
+                              toInt(lines[at + 6], alarm)};
+    for (qsizetype k = 0; k < 6; ++k) {
+        if (!converted[k]) {
+            badLine = at + 1 + k;
+            return false;
+        }
+    }
     item.CalibrationAlarm = alarm != 0;
     item.Notes = lines[at + 7];
     if (version2) {
@@ -142,10 +150,24 @@ QString TCalibrationRegister::FileName()
 
 QString TCalibrationRegister::SetAsideFileName()
 {
-    return FileName() + QStringLiteral(".bad");
+    // Every damaged file is kept: the first as calibration.dat.bad, later ones numbered.
+    const QString first = FileName() + QStringLiteral(".bad");
+    QString name = first;
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = FileName() + QStringLiteral(".%1.bad").arg(n);
+    return name;
 }
 
 bool TCalibrationRegister::LoadItems(TCalibrationItemList& list)
+{
+    QString fault;
+    if (ReadItems(list, fault))
+        return true;
+    ShowMessageDlg(loadErrorText() + QLatin1String("\n\n") + fault);
+    return false;
+}
+
+bool TCalibrationRegister::ReadItems(TCalibrationItemList& list, QString& fault)
 {
     ClearItems(list);
     const QString path = FileName();
@@ -159,23 +181,26 @@ bool TCalibrationRegister::LoadItems(TCalibrationItemList& list)
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        ShowMessageDlg(loadErrorText());
+        fault = QDir::toNativeSeparators(path) + QStringLiteral(": ") + file.errorString();
         return false;
     }
+    // Where the file stops making sense: its name, the line's number and the line itself.
+    const auto badLineAt = [&path, &fault](const QStringList& lines, qsizetype index) {
+        fault = QDir::toNativeSeparators(path) + QStringLiteral(", ") + Translate("line") + QLatin1Char(' ')
+                + QString::number(index + 1) + QStringLiteral(": ") + lines.value(index).left(80);
+        return false;
+    };
     const QStringList lines = splitLines(DecodeProgramText(file.readAll()));
     const bool version2 = !lines.isEmpty() && lines.first() == QLatin1String(Heading2);
     const bool version1 = !lines.isEmpty() && lines.first() == QLatin1String(Heading1);
-    if (!version1 && !version2) {
-        ShowMessageDlg(loadErrorText());
-        return false;
-    }
+    if (!version1 && !version2)
+        return badLineAt(lines, 0);
     const int block = version2 ? kBlockLines2 : kBlockLines1;
     for (qsizetype at = 1; at + block <= lines.size(); at += block) {
         auto item = std::make_unique<TCalibrationItem>();
-        if (!readItem(lines, at, version2, *item)) {
-            ShowMessageDlg(loadErrorText());
-            return false;
-        }
+        qsizetype badLine = at;
+        if (!readItem(lines, at, version2, *item, badLine))
+            return badLineAt(lines, badLine);
         UpdateDerivedFields(*item);
         list.push_back(std::move(item));
     }
@@ -228,22 +253,32 @@ QStringList TCalibrationRegister::RegisterLines(const TCalibrationItemList& list
 
 void TCalibrationRegister::Load()
 {
-    m_loadFailed = !LoadItems(ItemList);
+    QString fault;
+    m_loadFailed = !ReadItems(ItemList, fault);
+    m_setAside = false;
+    if (!m_loadFailed)
+        return;
+    // One message says what is wrong and where; the file is kept at once under a name of its own,
+    // so the next save (which writes only what was read) loses nothing of it.
+    QString text = loadErrorText() + QLatin1String("\n\n") + fault;
+    const QString path = FileName();
+    const QString aside = SetAsideFileName();
+    if (QFileInfo::exists(path) && QFile::copy(path, aside)) {
+        m_setAside = true;
+        text += QLatin1String("\n\n") + Translate("The file has been kept as %1.").arg(QDir::toNativeSeparators(aside));
+    }
+    ShowMessageDlg(text);
 }
 
 bool TCalibrationRegister::SaveItems()
 {
     const QString path = FileName();
-    if (m_loadFailed && QFileInfo::exists(path)) {
+    if (m_loadFailed && !m_setAside && QFileInfo::exists(path)) {
         // What could not be read is kept beside the register instead of being overwritten.
-        const QString aside = SetAsideFileName();
-        QFile::remove(aside);
-        if (!QFile::rename(path, aside) && !QFile::copy(path, aside)) {
+        if (!QFile::copy(path, SetAsideFileName())) {
             ShowMessageDlg(saveErrorText());
             return false;
         }
-        ShowMessageDlg(Translate("The calibration register could not be read completely.  The file "
-                                                "has been kept as calibration.dat.bad."));
     }
     m_loadFailed = false;
     QByteArray bytes;
@@ -307,8 +342,10 @@ int TCalibrationRegister::indexOf(const TCalibrationItem* item) const
 
 bool CalibrationAlarm::Due()
 {
+    // The register's window has said what is wrong with the file; the alarm reads it silently.
     TCalibrationItemList scratch;
-    TCalibrationRegister::LoadItems(scratch);
+    QString fault;
+    TCalibrationRegister::ReadItems(scratch, fault);
     bool due = false;
     for (const auto& item : scratch)
         if (item && item->Overdue && item->CalibrationAlarm) {

@@ -42,7 +42,8 @@ public:
 
     TCalibrationItemList ItemList;
 
-    // The register file, and where a file that could not be read completely is kept.
+    // The register file, and where a file that could not be read completely is kept (the first
+    // name not taken yet: calibration.dat.bad, calibration.dat.2.bad, ...).
     static QString FileName();
     static QString SetAsideFileName();
 
@@ -50,6 +51,8 @@ public:
     // is no file. A file that cannot be read completely keeps the items before the fault and says
     // so; the answer is then false. Never throws.
     static bool LoadItems(TCalibrationItemList& list);
+    // The same without a message: `fault` names the file and its first bad line.
+    static bool ReadItems(TCalibrationItemList& list, QString& fault);
     // Frees every item of `list` and empties it.
     static void ClearItems(TCalibrationItemList& list);
     static void UpdateDerivedFields(TCalibrationItem& item);
@@ -57,7 +60,8 @@ public:
     // The register's lines as SaveItems writes them (heading first).
     static QStringList RegisterLines(const TCalibrationItemList& list);
 
-    // Loads ItemList; remembers whether the file was read completely.
+    // Loads ItemList; remembers whether the file was read completely. A damaged file gives one
+    // message, with the file's name and its first bad line, and is copied aside at once.
     void Load();
     // Writes ItemList to the file (whole, in the current version). A file that the last Load could
     // not read completely is first set aside, so the entries that were not read stay on disk.
@@ -78,6 +82,7 @@ public:
 
 private:
     bool m_loadFailed = false;
+    bool m_setAside = false;  // the damaged file has been copied aside already
 };
 
 namespace CalibrationAlarm {

@@ -1,5 +1,6 @@
 #include "database/DatabaseRecord.h"
 
+#include "common/Messages.h"
 #include "common/Translation.h"
 #include "common/Utility.h"
 #include "platform/codepage/CodePage.h"
@@ -235,6 +236,18 @@ bool IsValidDatabase(const QString& fileName)
 {
     QList<TDBRec> scratch;
     return DBFile::readFile(fileName, scratch, true).ok;
+}
+
+bool ConfirmDatabaseText(const QString& typed, QWidget* owner)
+{
+    const QString unstorable = CodePage::unstorableCharacters(typed, CodePage::Western);
+    if (unstorable.isEmpty())
+        return true;
+    return MessageDlgEx(Translate("These characters cannot be stored in the equipment database and would be saved "
+                                  "as \"?\": %1\n\nSave anyway?")
+                            .arg(unstorable),
+                        MsgIcon::Warning, MsgButtons::YesNo, owner)
+           == MsgResult::Yes;
 }
 
 QString NotesText(const QStringList& lines)

@@ -86,3 +86,9 @@ bool IsValidDatabase(const QString& fileName);
 
 // The lines of a notes list, each followed by CR LF.
 QString NotesText(const QStringList& lines);
+
+class QWidget;
+// Before typed text goes into a database record or the lock file (8-bit, Western code page): when
+// it holds characters those files cannot, asks, naming them, whether to save them as '?'. True
+// when nothing would be lost or the user answers Yes.
+bool ConfirmDatabaseText(const QString& typed, QWidget* owner = nullptr);

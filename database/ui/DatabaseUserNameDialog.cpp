@@ -51,6 +51,9 @@ void TfmDBUsername::btnOKClick()
         ShowMessageDlg(Translate("You must enter a Name to continue."), this);
         return;
     }
+    // The name is written into the lock file, which other users' programs read.
+    if (!ConfirmDatabaseText(name, this))
+        return;
     DatabaseState::StoreUsername(name);
     accept();
 }

@@ -262,6 +262,12 @@ void TFormDB::ShowRecordDetails(int index)
                          this);
             return;
         }
+        QString typed = dialog.MemoNotes->toPlainText() + dialog.txtCustomerName->text() + dialog.txtCustomerPhoneNo->text()
+                        + dialog.txtCustomerRefNo->text();
+        for (size_t i = 0; i < 5; ++i)
+            typed += dialog.txtCustomerAddress[i]->text();
+        if (!ConfirmDatabaseText(typed, this))
+            return;
         TDBRec& target = db->DatabaseList[index];
         target.CustomerName = dialog.txtCustomerName->text().left(TDBRec::NameSize);
         target.CustomerPhone = dialog.txtCustomerPhoneNo->text().left(TDBRec::PhoneSize);

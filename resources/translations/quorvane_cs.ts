@@ -199,10 +199,6 @@
         <source></source>
         <translation>Chyba nulového ukazatele</translation>
     </message>
-    <message id="The calibration register could not be read completely.  The file has been kept as calibration.dat.bad.">
-        <source></source>
-        <translation>Registr kalibrací nebylo možné přečíst celý.  Soubor byl ponechán jako calibration.dat.bad.</translation>
-    </message>
     <message id="Error saving Database.  Please ensure that the database location is correct.">
         <source></source>
         <translation>Chyba při ukládání databáze.  Ověřte prosím, že je umístění databáze správné.</translation>
@@ -5200,6 +5196,18 @@ Použijte prosím rozbočovač USB s vlastním napájením, který může probl�
     <message id="These characters cannot be stored in a recording file and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
         <source></source>
         <translation>Tyto znaky nelze uložit do souboru záznamu a byly by uloženy jako „?“: %1&#10;&#10;Přesto uložit?</translation>
+    </message>
+    <message id="line">
+        <source></source>
+        <translation>řádek</translation>
+    </message>
+    <message id="The file has been kept as %1.">
+        <source></source>
+        <translation>Soubor byl ponechán jako %1.</translation>
+    </message>
+    <message id="These characters cannot be stored in the equipment database and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
+        <source></source>
+        <translation>Tyto znaky nelze uložit do databáze zařízení a byly by uloženy jako „?“: %1&#10;&#10;Přesto uložit?</translation>
     </message>
 </context>
 </TS>

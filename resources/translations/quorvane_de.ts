@@ -199,10 +199,6 @@
         <source></source>
         <translation>Nullzeigerfehler</translation>
     </message>
-    <message id="The calibration register could not be read completely.  The file has been kept as calibration.dat.bad.">
-        <source></source>
-        <translation>Das Kalibrierregister konnte nicht vollständig gelesen werden.  Die Datei wurde als calibration.dat.bad aufbewahrt.</translation>
-    </message>
     <message id="Error saving Database.  Please ensure that the database location is correct.">
         <source></source>
         <translation>Fehler beim Speichern der Datenbank.  Bitte prüfen Sie, ob der Speicherort der Datenbank richtig ist.</translation>
@@ -5200,6 +5196,18 @@ Bitte verwenden Sie einen USB-Hub mit eigener Stromversorgung; das kann das Prob
     <message id="These characters cannot be stored in a recording file and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
         <source></source>
         <translation>Diese Zeichen können in einer Aufzeichnungsdatei nicht gespeichert werden und würden als „?“ gespeichert: %1&#10;&#10;Trotzdem speichern?</translation>
+    </message>
+    <message id="line">
+        <source></source>
+        <translation>Zeile</translation>
+    </message>
+    <message id="The file has been kept as %1.">
+        <source></source>
+        <translation>Die Datei wurde als %1 aufbewahrt.</translation>
+    </message>
+    <message id="These characters cannot be stored in the equipment database and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
+        <source></source>
+        <translation>Diese Zeichen können in der Gerätedatenbank nicht gespeichert werden und würden als „?“ gespeichert: %1&#10;&#10;Trotzdem speichern?</translation>
     </message>
 </context>
 </TS>

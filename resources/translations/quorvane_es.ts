@@ -199,10 +199,6 @@
         <source></source>
         <translation>Error de puntero nulo</translation>
     </message>
-    <message id="The calibration register could not be read completely.  The file has been kept as calibration.dat.bad.">
-        <source></source>
-        <translation>El registro de calibración no se pudo leer por completo.  El archivo se ha conservado como calibration.dat.bad.</translation>
-    </message>
     <message id="Error saving Database.  Please ensure that the database location is correct.">
         <source></source>
         <translation>Error al guardar la base de datos.  Asegúrese de que la ubicación de la base de datos es correcta.</translation>
@@ -5200,6 +5196,18 @@ Use un concentrador USB con alimentación externa, que puede resolver el problem
     <message id="These characters cannot be stored in a recording file and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
         <source></source>
         <translation>Estos caracteres no se pueden guardar en un archivo de registro y se guardarían como "?": %1&#10;&#10;¿Guardar de todos modos?</translation>
+    </message>
+    <message id="line">
+        <source></source>
+        <translation>línea</translation>
+    </message>
+    <message id="The file has been kept as %1.">
+        <source></source>
+        <translation>El archivo se ha conservado como %1.</translation>
+    </message>
+    <message id="These characters cannot be stored in the equipment database and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
+        <source></source>
+        <translation>Estos caracteres no se pueden guardar en la base de datos de equipos y se guardarían como "?": %1&#10;&#10;¿Guardar de todos modos?</translation>
     </message>
 </context>
 </TS>

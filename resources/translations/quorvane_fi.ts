@@ -199,10 +199,6 @@
         <source></source>
         <translation>Nollaosoitinvirhe</translation>
     </message>
-    <message id="The calibration register could not be read completely.  The file has been kept as calibration.dat.bad.">
-        <source></source>
-        <translation>Kalibrointirekisteriä ei voitu lukea kokonaan.  Tiedosto on säilytetty nimellä calibration.dat.bad.</translation>
-    </message>
     <message id="Error saving Database.  Please ensure that the database location is correct.">
         <source></source>
         <translation>Virhe tietokannan tallentamisessa.  Varmista, että tietokannan sijainti on oikea.</translation>
@@ -5200,6 +5196,18 @@ Käytä ulkoisella virtalähteellä varustettua USB-keskitintä, mikä voi korja
     <message id="These characters cannot be stored in a recording file and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
         <source></source>
         <translation>Näitä merkkejä ei voi tallentaa tallennustiedostoon, ja ne tallentuisivat merkkinä "?": %1&#10;&#10;Tallennetaanko silti?</translation>
+    </message>
+    <message id="line">
+        <source></source>
+        <translation>rivi</translation>
+    </message>
+    <message id="The file has been kept as %1.">
+        <source></source>
+        <translation>Tiedosto on säilytetty nimellä %1.</translation>
+    </message>
+    <message id="These characters cannot be stored in the equipment database and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
+        <source></source>
+        <translation>Näitä merkkejä ei voi tallentaa laitetietokantaan, ja ne tallentuisivat merkkinä "?": %1&#10;&#10;Tallennetaanko silti?</translation>
     </message>
 </context>
 </TS>

@@ -199,10 +199,6 @@
         <source></source>
         <translation>Erreur de pointeur nul</translation>
     </message>
-    <message id="The calibration register could not be read completely.  The file has been kept as calibration.dat.bad.">
-        <source></source>
-        <translation>Le registre d&apos;étalonnage n&apos;a pas pu être lu entièrement.  Le fichier a été conservé sous le nom calibration.dat.bad.</translation>
-    </message>
     <message id="Error saving Database.  Please ensure that the database location is correct.">
         <source></source>
         <translation>Erreur d&apos;enregistrement de la base de données.  Veuillez vérifier que l&apos;emplacement de la base de données est correct.</translation>
@@ -5200,6 +5196,18 @@ Veuillez utiliser un concentrateur USB à alimentation externe, ce qui peut rés
     <message id="These characters cannot be stored in a recording file and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
         <source></source>
         <translation>Ces caractères ne peuvent pas être conservés dans un fichier d'enregistrement et seraient enregistrés sous la forme « ? » : %1&#10;&#10;Enregistrer quand même ?</translation>
+    </message>
+    <message id="line">
+        <source></source>
+        <translation>ligne</translation>
+    </message>
+    <message id="The file has been kept as %1.">
+        <source></source>
+        <translation>Le fichier a été conservé sous le nom %1.</translation>
+    </message>
+    <message id="These characters cannot be stored in the equipment database and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
+        <source></source>
+        <translation>Ces caractères ne peuvent pas être conservés dans la base de données des appareils et seraient enregistrés sous la forme « ? » : %1&#10;&#10;Enregistrer quand même ?</translation>
     </message>
 </context>
 </TS>

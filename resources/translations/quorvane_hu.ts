@@ -199,10 +199,6 @@
         <source></source>
         <translation>Null mutató hiba</translation>
     </message>
-    <message id="The calibration register could not be read completely.  The file has been kept as calibration.dat.bad.">
-        <source></source>
-        <translation>A kalibrációs nyilvántartás nem olvasható be teljesen.  A fájl calibration.dat.bad néven megmaradt.</translation>
-    </message>
     <message id="Error saving Database.  Please ensure that the database location is correct.">
         <source></source>
         <translation>Hiba az adatbázis mentésekor.  Kérjük, győződjön meg arról, hogy az adatbázis helye helyes.</translation>
@@ -5200,6 +5196,18 @@ Használjon külső tápellátású USB-elosztót, ami megoldhatja a problémát
     <message id="These characters cannot be stored in a recording file and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
         <source></source>
         <translation>Ezek a karakterek nem tárolhatók a rögzítési fájlban, és „?” jelként kerülnének mentésre: %1&#10;&#10;Mégis menti?</translation>
+    </message>
+    <message id="line">
+        <source></source>
+        <translation>sor</translation>
+    </message>
+    <message id="The file has been kept as %1.">
+        <source></source>
+        <translation>A fájl %1 néven megmaradt.</translation>
+    </message>
+    <message id="These characters cannot be stored in the equipment database and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
+        <source></source>
+        <translation>Ezek a karakterek nem tárolhatók az eszköz-adatbázisban, és „?” jelként kerülnének mentésre: %1&#10;&#10;Mégis menti?</translation>
     </message>
 </context>
 </TS>

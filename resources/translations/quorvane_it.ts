@@ -199,10 +199,6 @@
         <source></source>
         <translation>Errore di puntatore nullo</translation>
     </message>
-    <message id="The calibration register could not be read completely.  The file has been kept as calibration.dat.bad.">
-        <source></source>
-        <translation>Impossibile leggere completamente il registro delle calibrazioni.  Il file è stato conservato come calibration.dat.bad.</translation>
-    </message>
     <message id="Error saving Database.  Please ensure that the database location is correct.">
         <source></source>
         <translation>Errore durante il salvataggio del database.  Verificare che il percorso del database sia corretto.</translation>
@@ -5200,6 +5196,18 @@ Usare un hub USB con alimentazione esterna, che può risolvere il problema.</tra
     <message id="These characters cannot be stored in a recording file and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
         <source></source>
         <translation>Questi caratteri non possono essere memorizzati in un file di registrazione e verrebbero salvati come "?": %1&#10;&#10;Salvare comunque?</translation>
+    </message>
+    <message id="line">
+        <source></source>
+        <translation>riga</translation>
+    </message>
+    <message id="The file has been kept as %1.">
+        <source></source>
+        <translation>Il file è stato conservato come %1.</translation>
+    </message>
+    <message id="These characters cannot be stored in the equipment database and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
+        <source></source>
+        <translation>Questi caratteri non possono essere memorizzati nel database delle apparecchiature e verrebbero salvati come "?": %1&#10;&#10;Salvare comunque?</translation>
     </message>
 </context>
 </TS>

@@ -199,10 +199,6 @@
         <source></source>
         <translation>Błąd pustego wskaźnika</translation>
     </message>
-    <message id="The calibration register could not be read completely.  The file has been kept as calibration.dat.bad.">
-        <source></source>
-        <translation>Nie można było w całości odczytać rejestru kalibracji.  Plik został zachowany jako calibration.dat.bad.</translation>
-    </message>
     <message id="Error saving Database.  Please ensure that the database location is correct.">
         <source></source>
         <translation>Błąd zapisu bazy danych.  Proszę upewnić się, że lokalizacja bazy danych jest prawidłowa.</translation>
@@ -5200,6 +5196,18 @@ Użyj koncentratora USB z zewnętrznym zasilaniem, co może rozwiązać problem.
     <message id="These characters cannot be stored in a recording file and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
         <source></source>
         <translation>Tych znaków nie można zapisać w pliku rejestracji i zostałyby zapisane jako „?”: %1&#10;&#10;Zapisać mimo to?</translation>
+    </message>
+    <message id="line">
+        <source></source>
+        <translation>wiersz</translation>
+    </message>
+    <message id="The file has been kept as %1.">
+        <source></source>
+        <translation>Plik został zachowany jako %1.</translation>
+    </message>
+    <message id="These characters cannot be stored in the equipment database and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
+        <source></source>
+        <translation>Tych znaków nie można zapisać w bazie danych urządzeń i zostałyby zapisane jako „?”: %1&#10;&#10;Zapisać mimo to?</translation>
     </message>
 </context>
 </TS>

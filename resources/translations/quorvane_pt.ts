@@ -199,10 +199,6 @@
         <source></source>
         <translation>Erro de ponteiro nulo</translation>
     </message>
-    <message id="The calibration register could not be read completely.  The file has been kept as calibration.dat.bad.">
-        <source></source>
-        <translation>Não foi possível ler completamente o registo de calibração.  O ficheiro foi conservado como calibration.dat.bad.</translation>
-    </message>
     <message id="Error saving Database.  Please ensure that the database location is correct.">
         <source></source>
         <translation>Erro ao guardar a base de dados.  Certifique-se de que a localização da base de dados está correta.</translation>
@@ -5200,6 +5196,18 @@ Utilize um hub USB com alimentação externa, o que pode resolver o problema.</t
     <message id="These characters cannot be stored in a recording file and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
         <source></source>
         <translation>Estes caracteres não podem ser guardados num ficheiro de registo e seriam guardados como "?": %1&#10;&#10;Guardar mesmo assim?</translation>
+    </message>
+    <message id="line">
+        <source></source>
+        <translation>linha</translation>
+    </message>
+    <message id="The file has been kept as %1.">
+        <source></source>
+        <translation>O ficheiro foi conservado como %1.</translation>
+    </message>
+    <message id="These characters cannot be stored in the equipment database and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
+        <source></source>
+        <translation>Estes caracteres não podem ser guardados na base de dados de equipamentos e seriam guardados como "?": %1&#10;&#10;Guardar mesmo assim?</translation>
     </message>
 </context>
 </TS>

@@ -199,10 +199,6 @@
         <source></source>
         <translation>Greška praznog pokazivača</translation>
     </message>
-    <message id="The calibration register could not be read completely.  The file has been kept as calibration.dat.bad.">
-        <source></source>
-        <translation>Registar kalibracije nije mogao da se pročita u celosti.  Datoteka je sačuvana kao calibration.dat.bad.</translation>
-    </message>
     <message id="Error saving Database.  Please ensure that the database location is correct.">
         <source></source>
         <translation>Greška pri čuvanju baze podataka.  Molimo proverite da li je lokacija baze podataka ispravna.</translation>
@@ -5200,6 +5196,18 @@ Koristite USB razdelnik sa spoljnim napajanjem, što može rešiti problem.</tra
     <message id="These characters cannot be stored in a recording file and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
         <source></source>
         <translation>Ovi znakovi ne mogu da se sačuvaju u datoteci zapisa i bili bi sačuvani kao „?“: %1&#10;&#10;Ipak sačuvati?</translation>
+    </message>
+    <message id="line">
+        <source></source>
+        <translation>red</translation>
+    </message>
+    <message id="The file has been kept as %1.">
+        <source></source>
+        <translation>Datoteka je sačuvana kao %1.</translation>
+    </message>
+    <message id="These characters cannot be stored in the equipment database and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
+        <source></source>
+        <translation>Ovi znakovi ne mogu da se sačuvaju u bazi podataka opreme i bili bi sačuvani kao „?“: %1&#10;&#10;Ipak sačuvati?</translation>
     </message>
 </context>
 </TS>

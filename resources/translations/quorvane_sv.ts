@@ -199,10 +199,6 @@
         <source></source>
         <translation>Fel: nollpekare</translation>
     </message>
-    <message id="The calibration register could not be read completely.  The file has been kept as calibration.dat.bad.">
-        <source></source>
-        <translation>Kalibreringsregistret kunde inte läsas helt.  Filen har sparats som calibration.dat.bad.</translation>
-    </message>
     <message id="Error saving Database.  Please ensure that the database location is correct.">
         <source></source>
         <translation>Fel när databasen sparades.  Kontrollera att databasens plats är korrekt.</translation>
@@ -5200,6 +5196,18 @@ Använd en USB-hubb med egen strömförsörjning, vilket kan lösa problemet.</t
     <message id="These characters cannot be stored in a recording file and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
         <source></source>
         <translation>Dessa tecken kan inte lagras i en registreringsfil och skulle sparas som "?": %1&#10;&#10;Spara ändå?</translation>
+    </message>
+    <message id="line">
+        <source></source>
+        <translation>rad</translation>
+    </message>
+    <message id="The file has been kept as %1.">
+        <source></source>
+        <translation>Filen har sparats som %1.</translation>
+    </message>
+    <message id="These characters cannot be stored in the equipment database and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
+        <source></source>
+        <translation>Dessa tecken kan inte lagras i utrustningsdatabasen och skulle sparas som "?": %1&#10;&#10;Spara ändå?</translation>
     </message>
 </context>
 </TS>

@@ -134,6 +134,36 @@ TEST_F(AlarmsTest, OpeningTheManagerStopsTheAlarmAndLeavingItStartsItAgain)
     EXPECT_EQ(readBytes(TCalibrationRegister::FileName()).count('\n'), 33);
 }
 
+// A damaged register is reported once, when the manager opens: not by the alarm's readings at
+// start, on leaving the manager or on closing it, nor again by the save that replaces the file.
+TEST_F(AlarmsTest, ADamagedRegisterIsReportedOnceWithItsFirstBadLine)
+{
+    const QByteArray damaged = kHeading2 + block("00001", 46100, true) + "00002\r\nthirty-three\r\n"
+                               + block("", 46100, true).mid(2);
+    writeBytes(TCalibrationRegister::FileName(), damaged);
+    TfrmQVMain& w = start();
+    ctx.messages.expect("An error occurred while loading the Calibration Manager data.");
+    w.jvbtnCalibrationManager->click();
+    ASSERT_TRUE(w.CalibrationManagerForm);
+    ASSERT_EQ(ctx.messages.shown().size(), 1u);
+    const QString text = ctx.messages.last().text;
+    EXPECT_TRUE(text.contains(TCalibrationRegister::FileName() + ", line 19: thirty-three")) << text.toStdString();
+    EXPECT_TRUE(text.contains("The file has been kept as " + TCalibrationRegister::FileName() + ".bad."));
+
+    auto* other = w.MdiArea->addSubWindow(new QWidget);
+    other->show();
+    w.MdiArea->setActiveSubWindow(other);
+    w.tbiMenuCalibrationManager->trigger();
+    for (QMdiSubWindow* sub : w.MdiArea->subWindowList())
+        if (sub->widget() == w.CalibrationManagerForm)
+            sub->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(w.CalibrationManagerForm);
+    EXPECT_EQ(ctx.messages.shown().size(), 1u);
+    EXPECT_EQ(readBytes(TCalibrationRegister::FileName() + ".bad"), damaged);
+    EXPECT_EQ(readBytes(TCalibrationRegister::FileName()).count('\n'), 17);
+}
+
 TEST_F(AlarmsTest, ExportAsWritesTheRegisterWhileTheManagerIsActive)
 {
     TfrmQVMain& w = start();

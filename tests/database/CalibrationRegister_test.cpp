@@ -12,7 +12,7 @@
 namespace {
 
 const QString kLoadError = QStringLiteral("An error occurred while loading the Calibration Manager data.");
-const QString kSetAside = QStringLiteral("The calibration register could not be read completely.");
+const QString kSetAside = QStringLiteral("The file has been kept as ");
 
 QByteArray block(const QByteArray& serial, const QByteArray& last = "45000", const QByteArray& next = "46500",
                  const QByteArray& type = "33")
@@ -99,25 +99,45 @@ TEST_F(CalibrationRegisterTest, SurplusLinesAreIgnoredAndFractionsWrittenAsWhole
     EXPECT_FALSE(QFileInfo::exists(TCalibrationRegister::SetAsideFileName()));
 }
 
-TEST_F(CalibrationRegisterTest, DamagedItemKeepsTheItemsBeforeItAndTheFileIsSetAsideAtTheNextSave)
+TEST_F(CalibrationRegisterTest, ADamagedRegisterKeepsTheItemsBeforeTheFaultSaysSoOnceAndEveryCopyIsKept)
 {
     const QByteArray damaged = kHeading2 + block("00001") + block("00002", "not a date") + block("00003");
     writeBytes(file(), damaged);
-    writeBytes(TCalibrationRegister::SetAsideFileName(), "an older set-aside file");
+    const QString older = TCalibrationRegister::SetAsideFileName();
+    writeBytes(older, "an older set-aside file");
+    // One message: what the load error says, where the file went wrong, and where it is kept.
     ctx.messages.expect(kLoadError);
     TCalibrationRegister reg;
     reg.Load();
     ASSERT_EQ(reg.ItemList.size(), 1u);
     EXPECT_EQ(reg.ItemList[0]->SerialNo, "00001");
     EXPECT_TRUE(reg.loadFailed());
+    const QString kept = file() + ".2.bad";
+    const QString text = ctx.messages.last().text;
+    EXPECT_TRUE(text.contains(file() + ", line 21: not a date")) << text.toStdString();
+    EXPECT_TRUE(text.contains(kSetAside + kept + ".")) << text.toStdString();
+    EXPECT_EQ(readBytes(kept), damaged);
+    EXPECT_EQ(readBytes(older), "an older set-aside file");
 
-    ctx.messages.expect(kSetAside);
+    // Saving says nothing more, keeps both copies and writes what was read.
     ASSERT_TRUE(reg.SaveItems());
-    EXPECT_EQ(readBytes(TCalibrationRegister::SetAsideFileName()), damaged);
     EXPECT_EQ(savedLines().size(), 17);
-    // Once set aside, later saves replace the register as usual.
+    EXPECT_EQ(readBytes(kept), damaged);
+    EXPECT_EQ(readBytes(older), "an older set-aside file");
     ASSERT_TRUE(reg.SaveItems());
+    EXPECT_EQ(ctx.messages.shown().size(), 1u);
     EXPECT_TRUE(ctx.messages.allAnswered());
+
+    // A second damaged register is kept under the next number; the alarm's reading says nothing.
+    writeBytes(file(), "Some other file\r\n");
+    EXPECT_FALSE(CalibrationAlarm::Due());
+    ctx.messages.expect(kLoadError);
+    TCalibrationRegister again;
+    again.Load();
+    EXPECT_TRUE(ctx.messages.last().text.contains(file() + ", line 1: Some other file"));
+    EXPECT_TRUE(ctx.messages.last().text.contains(kSetAside + file() + ".3.bad."));
+    EXPECT_EQ(readBytes(file() + ".3.bad"), "Some other file\r\n");
+    EXPECT_EQ(ctx.messages.shown().size(), 2u);
 }
 
 TEST_F(CalibrationRegisterTest, ADateOutsideTheYearsOneTo9999IsADamagedItemNeverRewrittenAsAnotherNumber)
@@ -133,7 +153,6 @@ TEST_F(CalibrationRegisterTest, ADateOutsideTheYearsOneTo9999IsADamagedItemNever
             reg.Load();
             ASSERT_EQ(reg.ItemList.size(), 1u);
             EXPECT_TRUE(reg.loadFailed());
-            ctx.messages.expect(kSetAside);
             ASSERT_TRUE(reg.SaveItems());
             for (const QByteArray& line : savedLines())
                 EXPECT_FALSE(line.startsWith("-92233720368547758"));

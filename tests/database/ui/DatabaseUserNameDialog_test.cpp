@@ -45,6 +45,27 @@ TEST(DBUsername, CannotBeLeftWithoutANameAndStoresItAtOnce)
     EXPECT_TRUE(dlg.close());
 }
 
+// The name goes into the lock file, an 8-bit file: letters it cannot hold are named first.
+TEST(DBUsername, ANameTheLockFileCannotHoldIsNamedBeforeItIsStored)
+{
+    TestContext t;
+    TfmDBUsername dlg;
+    dlg.show();
+    dlg.edtUsername->setText(QString::fromUtf8("Łukasz Żak"));
+    t.messages.expect("These characters cannot be stored in the equipment database", MsgResult::No);
+    dlg.btnOK->click();
+    EXPECT_TRUE(t.messages.last().text.contains(QString::fromUtf8(": ŁŻ")));
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_TRUE(t.settings.Username.isEmpty());
+
+    t.messages.expect("These characters cannot be stored in the equipment database", MsgResult::Yes);
+    dlg.btnOK->click();
+    EXPECT_FALSE(dlg.isVisible());
+    ASSERT_EQ(TryLockDatabase(t.path("qvane.lck"), DatabaseState::Username()), lrAcquired);
+    EXPECT_EQ(GetLockUsername(t.path("qvane.lck")), "?ukasz ?ak");
+    EXPECT_TRUE(t.messages.allAnswered());
+}
+
 TEST(DBUsername, AnOpenModalDialogHoldsBackTheLockRetry)
 {
     TestContext t;

@@ -333,3 +333,32 @@ TEST_F(DatabaseWindowTest, OneChangeShowsWhatAFullRefreshShows)
         EXPECT_EQ(onDisk().size(), ctx.database.DatabaseList.size() - (std::string(c.what).rfind("add", 0) == 0 ? 1 : 0));
     }
 }
+
+// Typed letters that the 8-bit record cannot hold are named before saving, never changed silently.
+TEST_F(DatabaseWindowTest, SavingTypedTextNamesTheCharactersTheRecordCannotHold)
+{
+    loadWithLock({record(LoggerA, "Out", Now + 5, QStringLiteral("Alpha Ltd"))});
+    TFormDB form(nullptr);
+    const QString typed = QString::fromUtf8("Zoë Œ€ Łódź");
+    TFormDB::ModalRunner = [&](QDialog& dialog) {
+        auto& d = static_cast<TFormDBDetails&>(dialog);
+        dialog.show();
+        d.txtCustomerName->selectAll();
+        d.txtCustomerName->insert(typed);  // as typed: the edit counts as changed
+        d.tbiSave->trigger();
+        return d.result();
+    };
+    const QString question = QStringLiteral("These characters cannot be stored in the equipment database");
+    ctx.messages.expect(question, MsgResult::No);
+    form.ShowRecordDetails(0);
+    ASSERT_EQ(ctx.messages.shown().size(), 1u);
+    EXPECT_TRUE(ctx.messages.last().text.contains(QString::fromUtf8(": Łź\n\nSave anyway?")))
+        << ctx.messages.last().text.toStdString();
+    EXPECT_EQ(ctx.database.DatabaseList[0].CustomerName, "Alpha Ltd");
+    EXPECT_EQ(onDisk().value(0).CustomerName, "Alpha Ltd");
+
+    ctx.messages.expect(question, MsgResult::Yes);
+    form.ShowRecordDetails(0);
+    EXPECT_EQ(onDisk().value(0).CustomerName, QString::fromUtf8("Zoë Œ€ ?ód?"));
+    EXPECT_TRUE(ctx.messages.allAnswered());
+}
