@@ -1941,7 +1941,7 @@ Po dokončení obnovy dat vyberte jako obvykle Načíst data a přečtěte data 
     </message>
     <message id="Export Duration">
         <source></source>
-        <translation>Doba trvání exportu</translation>
+        <translation>Exportovat doby trvání</translation>
     </message>
     <message id="&lt;/b&gt;">
         <source></source>

@@ -1941,7 +1941,7 @@ Kun tietojen palautus on valmis, lue tiedot tallentimesta tavalliseen tapaan val
     </message>
     <message id="Export Duration">
         <source></source>
-        <translation>Viennin kesto</translation>
+        <translation>Vie kestot</translation>
     </message>
     <message id="&lt;/b&gt;">
         <source></source>

@@ -1941,7 +1941,7 @@ Kada se oporavak podataka završi, molimo izaberite Čitanje podataka kao i obi�
     </message>
     <message id="Export Duration">
         <source></source>
-        <translation>Trajanje izvoza</translation>
+        <translation>Izvezi trajanja</translation>
     </message>
     <message id="&lt;/b&gt;">
         <source></source>
