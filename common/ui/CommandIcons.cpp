@@ -1,11 +1,16 @@
 #include "common/ui/CommandIcons.h"
 
+#include "common/ui/ToolbarFit.h"
+
 #include <QAbstractButton>
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFile>
 #include <QHash>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -13,6 +18,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidget>
+#include <algorithm>
 #include <map>
 
 // The resources live in this static library; they must be registered before first use.
@@ -74,6 +80,16 @@ const QHash<QString, QString>& iconsByObjectName()
         {"tbiDisplayGraphInfo", "dialog-information"}, {"tbiShowGraphInformation", "dialog-information"},
         {"tbiDisplayStats", "view-statistics"},
         {"tbiHideLastInterruption", "view-hidden"}, {"tbiExportDurationData", "document-export"},
+        {"tbsChannelSelect", "office-chart-line"}, {"tbiScaleGraph", "zoom-select-fit"}, {"tbiStatsScaleGraph", "zoom-select-fit"},
+        // E-mail, Setup Logger, calibration manager, comments, tips, Options and other dialogs.
+        {"tbsMenuEmail", "mail-send"}, {"tbiMenuEmailDefault", "mail-send"}, {"tbiSendEmail", "mail-send"},
+        {"btnEmailSupport", "mail-send"},
+        {"tbiReadSetup", "download"}, {"tbiWriteSetup", "document-send"}, {"tbiClear", "edit-clear"},
+        {"tbiSystemSetup", "configure"},
+        {"tbiAdd", "dialog-ok"}, {"tbiEdit", "view-refresh"}, {"TBItem1", "edit-delete"}, {"tbiErase", "edit-delete"},
+        {"OKButton", "dialog-ok"}, {"frmCopyright.Button1", "dialog-ok"},
+        {"btnFindNext", "edit-find"}, {"btnSearch", "edit-find"}, {"btnRefreshDevices", "view-refresh"},
+        {"resetLock", "edit-delete"}, {"sbtnNext", "document-new"},
     };
     return table;
 }
@@ -84,6 +100,12 @@ const std::vector<std::pair<QRegularExpression, QString>>& iconsByNamePattern()
 {
     static const std::vector<std::pair<QRegularExpression, QString>> rules = [] {
         const std::pair<const char*, const char*> patterns[] = {
+            {"^(btn|bbtn|sbtn|tbi)(OK|Ok)$", "dialog-ok"},
+            {"^(btn|bbtn|sbtn|tbi)Cancel$", "dialog-cancel"},
+            {"^(btn|bbtn|sbtn|tbi)Help$", "help-contents"},
+            {"^(btn|bbtn)Close$", "document-close"},
+            {"^(btn|sbtn|tbi)(Close|Exit)$", "application-exit"},
+            {"^(btn|tbi)(Erase|Delete)", "edit-delete"},
             {"GoToDateTime$", "view-calendar-day"},
             {"PhaseToPhase$", "labplot-xy-curve-segments"},
             {"PhaseToNeutral$", "labplot-xy-curve"},
@@ -115,65 +137,6 @@ const std::vector<std::pair<QRegularExpression, QString>>& iconsByNamePattern()
         return list;
     }();
     return rules;
-}
-
-// Captions whose words say what a command does, for commands the table does not name: the first
-// rule that matches the whole English caption (without "&" and dots) wins.
-const std::vector<std::pair<QRegularExpression, QString>>& iconsByCaption()
-{
-    static const std::vector<std::pair<QRegularExpression, QString>> rules = [] {
-        const std::pair<const char*, const char*> words[] = {
-            {"^(ok|add|apply|done)$", "dialog-ok"},
-            {"^(cancel|abort)$", "dialog-cancel"},
-            {"^(exit|quit)$", "application-exit"},
-            {"^close( file)?$", "document-close"},
-            {"^help$", "help-contents"},
-            {"^print( (setup|test|report|docket))?$", "document-print"},
-            {"^(print )?preview$", "document-print-preview"},
-            {"^(reports?|summary)$", "office-report"},
-            {"^export( (data|as|to text))?$", "document-export"},
-            {"^save( as)?$", "document-save"},
-            {"^open( file)?$", "document-open"},
-            {"^(erase|delete|remove)( .*)?$", "edit-delete"},
-            {"^(find|search)( .*)?$", "edit-find"},
-            {"^copy$", "edit-copy"},
-            {"^(clear|reset)$", "edit-clear"},
-            {"^new( .*)?$", "document-new"},
-            {"^(next|forward)$", "go-next"},
-            {"^(back|previous)$", "go-previous"},
-            {"^(update|refresh)$", "view-refresh"},
-            {"^(send|email)( .*)?$", "mail-send"},
-            {"^(options|settings|setup)$", "configure"},
-            {"^(battery|check battery)$", "battery-full"},
-            {"^(read|read logger|read setup)$", "download"},
-            {"^(write|write setup)$", "document-send"},
-            {"^(add comment|comment)$", "edit-comment"},
-            {"^(zoom in)$", "zoom-in"},
-            {"^(zoom out)$", "zoom-out"},
-            {"^(zoom to fit|fit)$", "zoom-select-fit"},
-            {"^cross cursor$", "crosshairs"},
-        };
-        std::vector<std::pair<QRegularExpression, QString>> list;
-        for (const auto& [pattern, icon] : words)
-            list.emplace_back(QRegularExpression(QLatin1String(pattern), QRegularExpression::CaseInsensitiveOption),
-                              QLatin1String(icon));
-        return list;
-    }();
-    return rules;
-}
-
-QString plainCaption(QString caption)
-{
-    caption.remove(QLatin1Char('&'));
-    caption.remove(QStringLiteral("..."));
-    return caption.trimmed();
-}
-
-// The English caption of a control: the source text the translator keeps, else the shown one.
-QString englishCaption(const QObject* object, const QString& shown)
-{
-    const QVariant kept = object->property("qvSourceText");
-    return kept.isValid() ? kept.toString() : shown;
 }
 
 QPixmap renderSvg(QSvgRenderer& renderer, int size)
@@ -226,18 +189,20 @@ QIcon ProgramIcon()
     return icon;
 }
 
-QString CommandIconName(const QString& objectName, const QString& caption)
+QString CommandIconName(const QString& objectName, const QString& windowName)
 {
+    if (objectName.isEmpty())
+        return {};
+    if (!windowName.isEmpty()) {
+        const QString inWindow = iconsByObjectName().value(windowName + QLatin1Char('.') + objectName);
+        if (!inWindow.isEmpty())
+            return inWindow;
+    }
     const QString byName = iconsByObjectName().value(objectName);
     if (!byName.isEmpty())
         return byName;
     for (const auto& [rule, icon] : iconsByNamePattern()) {
-        if (!objectName.isEmpty() && rule.match(objectName).hasMatch())
-            return icon;
-    }
-    const QString plain = plainCaption(caption);
-    for (const auto& [rule, icon] : iconsByCaption()) {
-        if (rule.match(plain).hasMatch())
+        if (rule.match(objectName).hasMatch())
             return icon;
     }
     return {};
@@ -248,38 +213,100 @@ QStringList CommandIconNames()
     QStringList names = iconsByObjectName().values();
     for (const auto& rule : iconsByNamePattern())
         names << rule.second;
-    for (const auto& rule : iconsByCaption())
-        names << rule.second;
     names.removeDuplicates();
     return names;
 }
+
+namespace {
+
+// The standard buttons of a button box have no object name: their role names them.
+QString standardButtonIcon(const QAbstractButton* button)
+{
+    const auto* box = qobject_cast<const QDialogButtonBox*>(button->parentWidget());
+    switch (box ? box->standardButton(const_cast<QAbstractButton*>(button)) : QDialogButtonBox::NoButton) {
+    case QDialogButtonBox::Ok:
+    case QDialogButtonBox::Yes:
+    case QDialogButtonBox::Apply:
+        return QStringLiteral("dialog-ok");
+    case QDialogButtonBox::Cancel:
+    case QDialogButtonBox::No:
+    case QDialogButtonBox::Abort:
+        return QStringLiteral("dialog-cancel");
+    case QDialogButtonBox::Close:
+        return QStringLiteral("document-close");
+    case QDialogButtonBox::Help:
+        return QStringLiteral("help-contents");
+    case QDialogButtonBox::Save:
+        return QStringLiteral("document-save");
+    case QDialogButtonBox::Open:
+        return QStringLiteral("document-open");
+    default:
+        return {};
+    }
+}
+
+// A menu's title: in the menu bar it shows its words alone; a submenu is named by its menu.
+bool isMenuBarTitle(const QAction* action)
+{
+    const QObjectList owners = action->associatedObjects();
+    return std::any_of(owners.begin(), owners.end(), [](QObject* o) { return qobject_cast<QMenuBar*>(o); });
+}
+
+QString actionObjectName(const QAction* action)
+{
+    if (!action->objectName().isEmpty() || !action->menu())
+        return action->objectName();
+    return action->menu()->objectName();
+}
+
+QString windowNameOf(const QObject* object)
+{
+    for (const QObject* o = object; o; o = o->parent()) {
+        if (const auto* w = qobject_cast<const QWidget*>(o); w && w->isWindow())
+            return w->objectName();
+    }
+    return {};
+}
+
+} // namespace
 
 void ApplyCommandIcons(QWidget* root)
 {
     if (!root)
         return;
-    const auto give = [](QObject* object, const QString& caption, auto setIcon) {
-        const QString name = CommandIconName(object->objectName(), englishCaption(object, caption));
-        if (!name.isEmpty())
-            setIcon(CommandIcon(name));
-    };
     QList<QAction*> actions = root->findChildren<QAction*>();
     actions += root->actions();
     for (QAction* action : std::as_const(actions)) {
-        if (!action->isSeparator() && action->icon().isNull())
-            give(action, action->text(), [action](const QIcon& icon) { action->setIcon(icon); });
+        if (action->isSeparator() || !action->icon().isNull() || isMenuBarTitle(action))
+            continue;
+        // A toolbar's own show-or-hide switch is no command of the window.
+        if (auto* bar = qobject_cast<QToolBar*>(action->parent()); bar && bar->toggleViewAction() == action)
+            continue;
+        const QString name = CommandIconName(actionObjectName(action), windowNameOf(action));
+        if (!name.isEmpty())
+            action->setIcon(CommandIcon(name));
     }
     for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
-        // Tool buttons show their action's picture; check boxes and radio buttons keep none.
-        if (!button->icon().isNull() || !button->inherits("QPushButton"))
+        // Tool buttons show their action's picture (those put on a toolbar as widgets have none and
+        // are named themselves); check boxes and radio buttons keep none.
+        const auto* tool = qobject_cast<QToolButton*>(button);
+        if (!button->icon().isNull() || !(button->inherits("QPushButton") || (tool && !tool->defaultAction())))
             continue;
-        give(button, button->text(), [button](const QIcon& icon) { button->setIcon(icon); });
+        QString name = standardButtonIcon(button);
+        if (name.isEmpty())
+            name = CommandIconName(button->objectName(), windowNameOf(button));
+        if (!name.isEmpty())
+            button->setIcon(CommandIcon(name));
     }
     for (QToolBar* toolbar : root->findChildren<QToolBar*>()) {
-        toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        // Buttons put on a toolbar as widgets (a drop-down button) do not follow its style.
-        for (QToolButton* button : toolbar->findChildren<QToolButton*>())
-            button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        // Captions under the pictures, or the pictures alone where the row is too narrow.
+        if (toolbar->toolButtonStyle() != Qt::ToolButtonIconOnly) {
+            toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+            // Buttons put on a toolbar as widgets (a drop-down button) do not follow its style.
+            for (QToolButton* button : toolbar->findChildren<QToolButton*>())
+                button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        }
+        ToolbarFit::watch(toolbar);
     }
 }
 

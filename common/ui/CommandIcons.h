@@ -9,16 +9,18 @@ class QWidget;
 
 // The pictures of the program's commands: toolbar buttons, menu commands, task-pane and dialog
 // buttons. Every command of every window finds its picture by its object name in one table
-// (CommandIcons.cpp), or else by the words of its English caption; a command neither names keeps
-// its caption alone. Commands of one kind that many tabs carry are found by the shape of their
-// names ("tbiDataListChannel3", "tbiPowerGoToDateTime").
+// (CommandIcons.cpp), never by its caption, so that it has the same picture in every language; a
+// command the table does not name keeps its caption alone. Commands of one kind that many tabs
+// carry are found by the shape of their names ("tbiDataListChannel3", "tbiPowerGoToDateTime").
+// A menu's title in the menu bar shows its words alone.
 
 // The icon built into the program under `name` ("document-open"); null when there is none.
 QIcon CommandIcon(const QString& name);
 // The program's own icon (windows, splash, About box).
 QIcon ProgramIcon();
-// The icon name a command of this object name and English caption gets; empty for none.
-QString CommandIconName(const QString& objectName, const QString& caption);
+// The icon name a command of this object name gets in the window of that object name (a name
+// "window.object" of the table wins over a plain one); empty for none.
+QString CommandIconName(const QString& objectName, const QString& windowName = {});
 // Every icon name the object-name table and the caption rules use.
 QStringList CommandIconNames();
 // Gives every action and button under `root` (and `root` itself) that has no picture yet the one

@@ -159,11 +159,18 @@ TEST_F(OpenSampleTest, EveryToolbarCommandOfTheMainAndRecordingWindowsHasItsPict
     ASSERT_EQ(window.OpenRecordings.size(), samples.size());
     int checked = 0;
     for (QToolBar* toolbar : window.findChildren<QToolBar*>()) {
-        EXPECT_EQ(toolbar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon) << toolbar->objectName().toStdString();
+        // Captions under the pictures, or the pictures alone with the caption as tooltip where the row
+        // is too narrow for the captions.
+        const Qt::ToolButtonStyle style = toolbar->toolButtonStyle();
+        EXPECT_TRUE(style == Qt::ToolButtonTextUnderIcon || style == Qt::ToolButtonIconOnly)
+            << toolbar->objectName().toStdString();
         for (QAction* action : toolbar->actions()) {
             if (action->isSeparator() || action->text().isEmpty())
                 continue;  // separators and embedded controls carry no picture
             ++checked;
+            if (style == Qt::ToolButtonIconOnly) {
+                EXPECT_EQ(action->toolTip(), QString(action->text()).remove('&')) << action->objectName().toStdString();
+            }
             EXPECT_FALSE(action->icon().isNull())
                 << toolbar->objectName().toStdString() << ": " << action->objectName().toStdString() << " \""
                 << action->text().toStdString() << "\" has no picture (add it to common/ui/CommandIcons.cpp)";

@@ -24,6 +24,9 @@ TDlgComment::TDlgComment(QWidget* parent) : QDialog(parent)
     tbiErase = toolbar->addAction(Translate("Erase"), this, &TDlgComment::tbiEraseClick);
     tbiHelp = toolbar->addAction(Translate("Help"), this, &TDlgComment::HelpBtnClick);
     tbiCancel = toolbar->addAction(Translate("Exit"), this, &TDlgComment::tbiCancelClick);
+    for (auto [action, name] : {std::pair{tbiOK, "tbiOK"}, {tbiErase, "tbiErase"}, {tbiHelp, "tbiHelp"},
+                                {tbiCancel, "tbiCancel"}})
+        action->setObjectName(QLatin1String(name));
     layout->addWidget(toolbar);
     auto* form = new QFormLayout;
     EditComment = new QLineEdit(this);

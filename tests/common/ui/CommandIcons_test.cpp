@@ -2,6 +2,9 @@
 #include "common/ui/CommandIcons.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QToolBar>
 #include <QWidget>
@@ -15,26 +18,30 @@ TEST(CommandIcons, EveryNamedIconIsBuiltIn)
     EXPECT_FALSE(ProgramIcon().isNull());
 }
 
-TEST(CommandIcons, ObjectNamesWinOverCaptionsAndCaptionsNeedTheirWholeWords)
+TEST(CommandIcons, ObjectNamesAloneChooseThePicture)
 {
     const struct {
         const char* objectName;
-        const char* caption;
+        const char* windowName;
         const char* icon;
     } cases[] = {
-        {"tbiZoomIn", "Zoom In", "zoom-in"},
-        {"tbiOpen", "Exit", "document-open"},  // the name decides
-        {"btnExit", "E&xit", "application-exit"},
-        {"btnPreview", "Print Preview...", "document-print-preview"},
-        {"btnErase", "Erase Record", "edit-delete"},
-        {"lblPort", "Printer Port", ""},  // not the word "Print" alone
-        {"lblAnything", "Logger Type", ""},
-        {"tbiEnergyChannel3", "Channel 3", "labplot-xy-curve"},  // by the shape of its name
-        {"sbtnHideStatsZeros", "Hide zeroes at graph-end", "view-hidden"},
+        {"tbiZoomIn", "", "zoom-in"},
+        {"tbiOpen", "", "document-open"},
+        {"btnExit", "", "application-exit"},
+        {"btnClose", "", "document-close"},
+        {"btnOK", "AnyDialog", "dialog-ok"},
+        {"btnPreview", "", "document-print-preview"},
+        {"btnErase", "", "edit-delete"},
+        {"lblPort", "", ""},
+        {"", "", ""},  // an unnamed control has none, whatever its caption says
+        {"tbiEnergyChannel3", "", "labplot-xy-curve"},  // by the shape of its name
+        {"sbtnHideStatsZeros", "", "view-hidden"},
+        {"Button1", "frmCopyright", "dialog-ok"},  // one window's name for its OK button
+        {"Button1", "DlgSystemSetup", ""},          // and another's for something else
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CommandIconName(QLatin1String(c.objectName), QLatin1String(c.caption)), QLatin1String(c.icon))
-            << c.objectName << " / " << c.caption;
+        EXPECT_EQ(CommandIconName(QLatin1String(c.objectName), QLatin1String(c.windowName)), QLatin1String(c.icon))
+            << c.objectName << " in " << c.windowName;
 }
 
 TEST(CommandIcons, ApplyingGivesPicturesKeepsOwnOnesAndPutsTextUnderThem)
@@ -47,8 +54,19 @@ TEST(CommandIcons, ApplyingGivesPicturesKeepsOwnOnesAndPutsTextUnderThem)
     const QIcon ownIcon = CommandIcon(QStringLiteral("globe"));
     own->setIcon(ownIcon);
     QAction* unknown = toolbar->addAction(QStringLiteral("Logger Type"));
-    auto* exit = new QPushButton(QStringLiteral("Exit"), &window);
+    auto* exit = new QPushButton(QStringLiteral("Beenden"), &window);
+    exit->setObjectName(QStringLiteral("btnExit"));
+    auto* unnamed = new QPushButton(QStringLiteral("Exit"), &window);
+    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Help, &window);
+    auto* bar = new QMenuBar(&window);
+    QMenu* help = bar->addMenu(QStringLiteral("Help"));
+    help->setObjectName(QStringLiteral("btnHelp"));
+    help->addAction(QStringLiteral("About"));
     ApplyCommandIcons(&window);
+    EXPECT_TRUE(unnamed->icon().isNull());
+    EXPECT_FALSE(box->button(QDialogButtonBox::Ok)->icon().isNull());
+    EXPECT_FALSE(box->button(QDialogButtonBox::Help)->icon().isNull());
+    EXPECT_TRUE(help->menuAction()->icon().isNull());  // the menu bar shows the title's words
     EXPECT_FALSE(zoom->icon().isNull());
     EXPECT_EQ(own->icon().cacheKey(), ownIcon.cacheKey());
     EXPECT_TRUE(unknown->icon().isNull());
