@@ -298,16 +298,9 @@ void ApplyCommandIcons(QWidget* root)
         if (!name.isEmpty())
             button->setIcon(CommandIcon(name));
     }
-    for (QToolBar* toolbar : root->findChildren<QToolBar*>()) {
-        // Captions under the pictures, or the pictures alone where the row is too narrow.
-        if (toolbar->toolButtonStyle() != Qt::ToolButtonIconOnly) {
-            toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-            // Buttons put on a toolbar as widgets (a drop-down button) do not follow its style.
-            for (QToolButton* button : toolbar->findChildren<QToolButton*>())
-                button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        }
+    // Captions under the pictures, or the pictures alone where the row is too narrow.
+    for (QToolBar* toolbar : root->findChildren<QToolBar*>())
         ToolbarFit::watch(toolbar);
-    }
 }
 
 bool CommandIconFilter::eventFilter(QObject* watched, QEvent* event)

@@ -29,8 +29,10 @@ ToolbarFit::ToolbarFit(QToolBar* toolbar) : QObject(toolbar), m_toolbar(toolbar)
 
 void ToolbarFit::watch(QToolBar* toolbar)
 {
-    if (toolbar && !toolbar->findChild<ToolbarFit*>(QStringLiteral("qvToolbarFit"), Qt::FindDirectChildrenOnly))
-        new ToolbarFit(toolbar);
+    if (!toolbar || toolbar->findChild<ToolbarFit*>(QStringLiteral("qvToolbarFit"), Qt::FindDirectChildrenOnly))
+        return;
+    setStyle(toolbar, Qt::ToolButtonTextUnderIcon);
+    new ToolbarFit(toolbar);
 }
 
 bool ToolbarFit::eventFilter(QObject* watched, QEvent* event)

@@ -9,7 +9,8 @@ class QToolBar;
 // the button's tooltip), and the captions come back as soon as the row is wide enough again.
 class ToolbarFit : public QObject {
 public:
-    // Makes `toolbar` fit itself from now on (once; a second call does nothing).
+    // Makes `toolbar` show its captions under its pictures and fit itself from now on (once; a
+    // second call leaves the style the fit has chosen).
     static void watch(QToolBar* toolbar);
     bool eventFilter(QObject* watched, QEvent* event) override;
 

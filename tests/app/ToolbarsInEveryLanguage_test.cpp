@@ -74,6 +74,10 @@ TEST(ToolbarsInEveryLanguage, EveryCommandInReachWithItsPictureAt1366PixelsWide)
         ASSERT_EQ(window->Settings.LanguageCode, language);
         const QString code = Languages::localeName(language);
         QStringList faults = toolbarFaults(window.get(), code + QStringLiteral(" main window"));
+        // The main toolbar has room for its captions.
+        for (QToolBar* bar : window->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly))
+            if (bar->isVisible() && bar->toolButtonStyle() != Qt::ToolButtonTextUnderIcon)
+                faults << code + QStringLiteral(": main toolbar ") + bar->objectName() + QStringLiteral(" without captions");
         for (QAction* title : window->menuBar()->actions()) {
             if (!title->icon().isNull() || title->text().isEmpty())
                 faults << code + QStringLiteral(": menu title \"") + title->text() + QStringLiteral("\" shows a picture");
