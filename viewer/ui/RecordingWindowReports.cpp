@@ -451,6 +451,7 @@ void TFormChild::fillEnergyReport(TfrmVLEnergy& form) const
     fill(form.TotalHourly, QStringLiteral("HourlyTotal"), QStringLiteral("lblEnergyValueHourlyTotalCostAvg"));
     const auto* cost = onPage<QDoubleSpinBox>(page, QStringLiteral("seEnergyCost"));
     form.lblCostPerkWH = labelText(page, QStringLiteral("lblEnergyCostLabel")) + (cost ? cost->text() : QString());
-    form.lblTotalEnergyValue = labelText(page, QStringLiteral("lblEnergyValueTotal"));
-    form.lblTotalEnergyCost = labelText(page, QStringLiteral("lblEnergyValueTotalCost"));
+    // Totals the tab does not show (two voltages and one current) are not printed either.
+    form.lblTotalEnergyValue = shownText(page, QStringLiteral("lblEnergyValueTotal")).value_or(QString());
+    form.lblTotalEnergyCost = shownText(page, QStringLiteral("lblEnergyValueTotalCost")).value_or(QString());
 }

@@ -264,3 +264,22 @@ TEST_F(RecordingReportsWindowTest, PrintSelectionRunsTheTickedReportsInOrderOver
     EXPECT_EQ(t.messages.last().text, QStringLiteral("Sorry, range specified is invalid"));
     EXPECT_EQ(t.messages.last().icon, MsgIcon::Error);
 }
+
+// The energy report prints the totals the tab shows: with two voltages and one current, which would
+// count that current twice, none.
+TEST_F(RecordingReportsWindowTest, EnergyReportPrintsTheTotalsTheTabShows)
+{
+    struct Case {
+        QString unitID;
+        bool totals;
+    };
+    for (const Case& c : {Case{ThreeCurrents, true}, Case{QStringLiteral("XMEAFF150123456400FF"), false}}) {
+        TFormChild& w = open(makeRecording(c.unitID, 20));
+        w.PrintEnergyGraph(true);
+        ASSERT_EQ(outputs.size(), 1u);
+        const TfrmVLEnergy& energy = frmVLEnergy();
+        EXPECT_EQ(energy.lblTotalEnergyValue.isEmpty(), !c.totals) << c.unitID.toStdString();
+        EXPECT_EQ(energy.lblTotalEnergyCost.isEmpty(), !c.totals) << c.unitID.toStdString();
+        EXPECT_EQ(energy.TotalHourly.Avg.has_value(), c.totals) << c.unitID.toStdString();
+    }
+}
