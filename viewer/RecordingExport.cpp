@@ -281,7 +281,8 @@ bool WriteExportCsv(const TExportTable& table, const QString& fileName, QChar se
             if (c > 0)
                 out += separator;
             QString cell = c < static_cast<int>(row.size()) ? row[static_cast<std::size_t>(c)].Text : QString();
-            if (c < static_cast<int>(row.size()) && row[static_cast<std::size_t>(c)].Kind == TExportCellKind::FromRecording)
+            // Every text but a reading: a unit ID or a title read from a file is outside input too.
+            if (c >= static_cast<int>(row.size()) || row[static_cast<std::size_t>(c)].Kind != TExportCellKind::Number)
                 cell = report::formulaSafe(cell);
             cell.replace(QLatin1Char('"'), QStringLiteral("\"\""));
             out += QLatin1Char('"') + cell + QLatin1Char('"');

@@ -19,8 +19,9 @@ struct TUnbalanceLists;
 // built here from the recording and the window's state; the writers only know cells.
 
 // One cell of an exported table. Text that came with the recording (comments, customer fields) is
-// marked: a spreadsheet must never read it as a formula. Readings are marked as numbers, so the
-// spreadsheet gets them as numbers; every other cell is plain text.
+// marked. Readings are marked as numbers, so the spreadsheet gets them as numbers; every other
+// cell is plain text. No text cell is ever read as a formula: the spreadsheet gets texts as
+// strings, and CSV neutralises a formula prefix in every cell but a reading.
 enum class TExportCellKind { Text, Number, FromRecording };
 struct TExportCell {
     QString Text;

@@ -234,6 +234,16 @@ TEST(RecordingExport, CsvQuotesEveryCellAndSeparatesByTheLocale)
         EXPECT_EQ(rows[3][2], QStringLiteral("'=HYPERLINK(\"x\")"));
         EXPECT_EQ(rows[4][2], QStringLiteral("'@SUM(A1)"));
     }
+    // A text the program took from a file without marking it (a unit ID of a tampered recording)
+    // is made safe as well; a reading never is.
+    TExportTable table;
+    table.Rows.push_back({{QStringLiteral("Unit ID")}, {QStringLiteral("=1+2")}, {QStringLiteral("-5"), TExportCellKind::Number},
+                          {QStringLiteral("+44 20"), TExportCellKind::Text}});
+    const QString path = test.path(QStringLiteral("text.csv"));
+    QString error;
+    ASSERT_TRUE(WriteExportCsv(table, path, u',', error));
+    EXPECT_EQ(parseCsv(readBytes(path), u',').at(0),
+              (QStringList{QStringLiteral("Unit ID"), QStringLiteral("'=1+2"), QStringLiteral("-5"), QStringLiteral("'+44 20")}));
 }
 
 TEST(RecordingExport, XmlNamesAreValid)
