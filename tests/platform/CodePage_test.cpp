@@ -55,8 +55,9 @@ TEST(CodePage, NamesTheCharactersItCannotStore)
         const QString unstorable = CodePage::unstorableCharacters(text, c.cp);
         EXPECT_EQ(unstorable, QString::fromUtf8(c.unstorable)) << c.text << " in " << c.cp;
         // What it names is exactly what fromUnicode would turn into '?'.
-        if (unstorable.isEmpty())
+        if (unstorable.isEmpty()) {
             EXPECT_EQ(CodePage::toUnicode(CodePage::fromUnicode(text, c.cp), c.cp), text) << c.text;
+        }
     }
 }
 
