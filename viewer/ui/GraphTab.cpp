@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -68,6 +69,13 @@ void TPaintBoxGraph::paintEvent(QPaintEvent*)
         p.fillRect(rect(), TimeGraphBackground());
     else
         p.drawImage(0, 0, picture);
+}
+
+void TPaintBoxGraph::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (m_tabLive)
+        m_tab.ReleaseKeptPictures();
 }
 
 void TPaintBoxGraph::mousePressEvent(QMouseEvent* event)
@@ -124,6 +132,9 @@ TGraphTab::TGraphTab(TFormChild& child) : TChildView(child), m_envelope(std::mak
 
 TGraphTab::~TGraphTab()
 {
+    QObject::disconnect(m_activation);
+    if (PaintBoxGraph)
+        PaintBoxGraph->ForgetTab();
     // The tool window belongs to the recording window, which frees it after this view. Its hiding
     // on the way out must not reach this view's items any more.
     if (m_graphInfoWatcher) {
@@ -363,23 +374,49 @@ const QImage& TGraphTab::RenderGraph()
         Child.GraphRepaintPending = true;
         return m_picture;
     }
+    watchActivation();
+    // The picture is painted over in place: a new one for every paint would cost the whole
+    // picture's pages again each time.
+    if (m_picture.size() != PaintBoxGraph->size())
+        m_picture = QImage(PaintBoxGraph->size(), QImage::Format_RGB32);
     try {
-        QImage picture(PaintBoxGraph->size(), QImage::Format_RGB32);
-        QPainter p(&picture);
+        QPainter p(&m_picture);
         p.setFont(PaintBoxGraph->font());
         const TGraphMargins margins = ScreenGraphMargins(p.fontMetrics(), Child.Recording->FullScale);
         Child.Margins = margins;
-        const int gridStep = DrawTimeGraph(p, picture.width(), picture.height(), margins, false, Child,
+        const int gridStep = DrawTimeGraph(p, m_picture.width(), m_picture.height(), margins, false, Child,
                                            *Child.Recording, TimeGraphStyleFrom(ViewerSettings()), m_envelope.get());
         if (gridStep > 0)
             Child.GridStep = gridStep;
-        p.end();
-        m_picture = picture;
     } catch (...) {
-        // The paint box keeps its previous picture.
+        m_picture.fill(TimeGraphBackground());
     }
     placeControls();
     return m_picture;
+}
+
+void TGraphTab::ReleaseKeptPictures()
+{
+    m_picture = QImage();
+    m_envelope = std::make_unique<TTimeGraphEnvelope>();
+}
+
+void TGraphTab::watchActivation()
+{
+    if (m_activationWatched)
+        return;
+    for (QWidget* w = PaintBoxGraph; w; w = w->parentWidget()) {
+        auto* frame = qobject_cast<QMdiSubWindow*>(w);
+        if (!frame)
+            continue;
+        m_activationWatched = frame;
+        m_activation = QObject::connect(frame, &QMdiSubWindow::windowStateChanged, PaintBoxGraph,
+                         [this](Qt::WindowStates before, Qt::WindowStates now) {
+                             if ((before & Qt::WindowActive) && !(now & Qt::WindowActive))
+                                 ReleaseKeptPictures();
+                         });
+        return;
+    }
 }
 
 void TGraphTab::placeControls()

@@ -24,15 +24,19 @@ struct TTimeGraphView;
 class TPaintBoxGraph final : public QWidget {
 public:
     TPaintBoxGraph(TGraphTab& tab, QWidget* parent);
+    // The tab is going: the paint box, which outlives it a little, reaches it no more.
+    void ForgetTab() { m_tabLive = false; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     TGraphTab& m_tab;
+    bool m_tabLive = true;
 };
 
 // The narrow paint box left of the graph with the vertical axis title.
@@ -78,8 +82,11 @@ public:
 
     // The graph as the screen shows it: the margins of this paint go into the window's state. Also
     // places the spin buttons and sets the scroll bar. Keeps the previous picture when the
-    // progress window shows or the paint fails.
+    // progress window shows; a paint that fails leaves the graph's background.
     const QImage& RenderGraph();
+    // Lets go of the picture and of what the last paint kept for the next one, while the graph is
+    // out of use (hidden, or its window no longer the active one); the next paint starts afresh.
+    void ReleaseKeptPictures();
     void PaintBoxGraphPaint();
     void ScrollBarGraphXChange();
     // After another view moved the visible range: the scroll bar follows it, the graph and the
@@ -155,7 +162,13 @@ private:
     void updateCursor(int x, int y);
     void enableGoToDateTime();
 
+    // Follows the document window's activation, so that a window left for another lets go of
+    // its pictures.
+    void watchActivation();
+
     QImage m_picture;
+    QPointer<QObject> m_activationWatched;  // the document window's frame, once connected
+    QMetaObject::Connection m_activation;
     // The traces of the last paint, so that a repaint at the same ranges and size (a marker
     // moved, the window uncovered) does not map every reading again.
     std::unique_ptr<TTimeGraphEnvelope> m_envelope;
