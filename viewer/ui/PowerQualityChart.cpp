@@ -306,6 +306,11 @@ QCPRange widened(QCPRange range)
 
 TPowerQualityChart::TPowerQualityChart(Unit unit, QWidget* parent) : QCustomPlot(parent), m_unit(unit)
 {
+    holdBuffers(true);  // until first shown
+    connect(this, &QCustomPlot::afterReplot, this, [this] {
+        if (m_buffersHeld)
+            mPaintBuffers.clear();
+    });
     setMouseTracking(true);
     setCursor(Qt::CrossCursor);
     setInteractions(QCP::Interactions());
@@ -647,6 +652,27 @@ void TPowerQualityChart::resizeEvent(QResizeEvent* event)
 {
     updateDepth();
     QCustomPlot::resizeEvent(event);
+}
+
+void TPowerQualityChart::showEvent(QShowEvent* event)
+{
+    holdBuffers(false);
+    QCustomPlot::showEvent(event);
+    replot();
+}
+
+void TPowerQualityChart::hideEvent(QHideEvent* event)
+{
+    QCustomPlot::hideEvent(event);
+    holdBuffers(true);
+}
+
+void TPowerQualityChart::holdBuffers(bool hold)
+{
+    m_buffersHeld = hold;
+    // The layers find their buffers again at the next replot.
+    if (hold)
+        mPaintBuffers.clear();
 }
 
 bool TPowerQualityChart::seriesExtent(const QCPAbstractPlottable* series, QCPRange& keys, QCPRange& values) const

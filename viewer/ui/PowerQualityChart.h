@@ -97,8 +97,15 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    // While the chart is not shown (a tab not chosen, a window hidden) it keeps no paint buffers,
+    // which take a picture of the chart's size each: a replot lays the chart out as ever and lets
+    // its buffers go after it. The chart replots as it is shown. Pictures for reports are drawn
+    // apart from these buffers.
+    void holdBuffers(bool hold);
     // After the series changed: the legend, and the time labels, which an empty chart has none of.
     void rebuildLegend();
     void refillLegend();
@@ -126,4 +133,5 @@ private:
     QPoint m_panStart;
     QCPRange m_panKeys;
     QCPRange m_panValues;
+    bool m_buffersHeld = false;
 };
