@@ -47,10 +47,22 @@ QString menuItemText(const QString& name)
     return QString(name).replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
+// A detail from the recording file (customer name, reference), of any length: one line, elided.
 QLabel* detailLabel(const char* name, QWidget* parent)
 {
     auto* label = new ElidingLabel(parent);
     label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+// A detail the program words (model, averaging period, start and stop): wrapped, so that it is
+// shown whole in every language.
+QLabel* wrappedDetailLabel(const char* name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
     return label;
 }
 
@@ -238,13 +250,13 @@ void TfrmQVMain::createTaskPane()
     tasksLayout->addWidget(user);
     auto* file = new QGroupBox(UI_TEXT("File Details"), tasks);
     auto* fileLayout = new QVBoxLayout(file);
-    lblFileInformation = detailLabel("lblFileInformation", file);
-    lblFileSerialNo = detailLabel("lblFileSerialNo", file);
+    lblFileInformation = wrappedDetailLabel("lblFileInformation", file);
+    lblFileSerialNo = wrappedDetailLabel("lblFileSerialNo", file);
     lblFileName = detailLabel("lblFileName", file);
     lblFileRefNo = detailLabel("lblFileRefNo", file);
-    lblFileAvgPeriod = detailLabel("lblFileAvgPeriod", file);
-    lblFileStartDate = detailLabel("lblFileStartDate", file);
-    lblFileStopDate = detailLabel("lblFileStopDate", file);
+    lblFileAvgPeriod = wrappedDetailLabel("lblFileAvgPeriod", file);
+    lblFileStartDate = wrappedDetailLabel("lblFileStartDate", file);
+    lblFileStopDate = wrappedDetailLabel("lblFileStopDate", file);
     for (QLabel* l : {lblFileInformation, lblFileSerialNo, lblFileName, lblFileRefNo, lblFileAvgPeriod,
                       lblFileStartDate, lblFileStopDate})
         fileLayout->addWidget(l);

@@ -19,8 +19,11 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QStyle>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TDlgSystemSetup* DlgSystemSetup = nullptr;
 
@@ -239,8 +242,32 @@ void TDlgSystemSetup::selectEmailTab()
 
 // ---- Show -------------------------------------------------------------------------------------
 
+namespace {
+
+// A navigation tree as wide as its longest caption, so that no caption of any language is cut.
+void fitTreeToCaptions(QTreeWidget* tree)
+{
+    const QFontMetrics metrics(tree->font());
+    int widest = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        int depth = 1;
+        for (const QTreeWidgetItem* p = (*it)->parent(); p; p = p->parent())
+            ++depth;
+        widest = std::max(widest, depth * tree->indentation() + metrics.horizontalAdvance((*it)->text(0)));
+    }
+    // The frame, a scroll bar should the list grow, and the item's own text margins.
+    const int room = widest + 2 * tree->frameWidth() + tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree)
+                     + 4 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
+    tree->setMaximumWidth(std::max(250, room));
+    tree->setMinimumWidth(std::max(230, room));
+}
+
+} // namespace
+
 void TDlgSystemSetup::showEvent(QShowEvent* event)
 {
+    fitTreeToCaptions(treeGeneral);
+    fitTreeToCaptions(treeEmail);
     FormShow();
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = frameGeometry();

@@ -1,6 +1,11 @@
 #include "tests/app/OptionsDialogFixture.h"
 
+#include "common/Translation.h"
 #include "database/DatabaseRecord.h"
+
+#include <QCoreApplication>
+#include <QStyle>
+#include <QTreeWidgetItemIterator>
 
 TEST_F(OptionsDialogTest, ShowsTheStoredSettingsAndSavesThemUnchanged)
 {
@@ -51,6 +56,33 @@ TEST_F(OptionsDialogTest, TreeShowsTheFirstPageOfEachGroupAndThePanelFollows)
         EXPECT_EQ(d.pgcGeneral->currentWidget(), d.tabGeneral_CompanyLogo);
         EXPECT_EQ(d.pageByCaption("Voltage Optimisation Settings"), d.tabGeneral_VoltageOptimisationSettings);
     });
+}
+
+TEST_F(OptionsDialogTest, TheTreesShowEveryCaptionWholeInEveryLanguage)
+{
+    for (int language = 1; language < Languages::Count; ++language) {
+        SCOPED_TRACE(language);
+        window.reset();
+        WriteQuietStart(t.context.UserDir, t.context.DocsDir, language);
+        start();
+        QStringList cut;
+        options([&cut](TDlgSystemSetup& d) {
+            for (QTreeWidget* tree : {d.treeGeneral, d.treeEmail}) {
+                d.pgcOptions->setCurrentWidget(tree->parentWidget());  // as the user opens its tab
+                QCoreApplication::processEvents();
+                const QFontMetrics metrics(tree->font());
+                const int margins = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
+                for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+                    const QRect shown = tree->visualItemRect(*it);
+                    if (metrics.horizontalAdvance((*it)->text(0)) + margins > shown.width()
+                        || shown.right() > tree->viewport()->width())
+                        cut << (*it)->text(0);
+                }
+            }
+        });
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(" | ").toStdString();
+    }
+    SetDictionaryLanguage(Languages::English);
 }
 
 TEST_F(OptionsDialogTest, LoggerSetupRules)
