@@ -6,25 +6,60 @@
 
 namespace {
 
-// Columns: left edge in points and heading.
-struct Column {
-    double left;
-    double width;
-    const char* heading;
-};
-constexpr Column kColumns[] = {{0, 50, TEXT_NOOP("Serial No")},
-                               {50, 75, TEXT_NOOP("Model No")},
-                               {125, 45, TEXT_NOOP("Frequency")},
-                               {170, 90, TEXT_NOOP("Next Calibration Date")},
-                               {260, 90, TEXT_NOOP("Last Calibration Date")},
-                               {350, 35, TEXT_NOOP("Alarm")},
-                               {385, 150, TEXT_NOOP("Notes")}};
+// Each column is as wide as its heading or its widest value; the notes take the rest of the line.
+constexpr const char* kHeadings[] = {TEXT_NOOP("Serial No"), TEXT_NOOP("Model No"), TEXT_NOOP("Frequency"),
+                                     TEXT_NOOP("Next Calibration Date"), TEXT_NOOP("Last Calibration Date"),
+                                     TEXT_NOOP("Alarm"), TEXT_NOOP("Notes")};
+constexpr int kColumnCount = int(std::size(kHeadings));
+constexpr int kNotesColumn = kColumnCount - 1;
+constexpr int kBoldColumn = 4;  // the last calibration date stands out
+constexpr double kGap = 6;
+
+QStringList rowTexts(const TfrmCalibrationManagerReport::Row& row)
+{
+    return {row.SerialNo, row.ModelText, row.FrequencyText, row.NextCalibrationDate, row.LastCalibrationDate,
+            row.Alarm, row.Notes};
+}
+
+QFont reportFont(bool bold)
+{
+    QFont font;
+    font.setPointSize(8);
+    font.setBold(bold);
+    return font;
+}
 
 }  // namespace
 
+void TfrmCalibrationManagerReport::fitColumns()
+{
+    m_columns = report::ColumnWidths(kColumnCount, reportFont(true), reportFont(false), kGap);
+    for (int i = 0; i < kColumnCount; ++i)
+        m_columns.heading(i, Translate(kHeadings[i]));
+    for (const Row& row : Rows) {
+        const QStringList texts = rowTexts(row);
+        for (int i = 0; i < kNotesColumn; ++i) {
+            // The bold column's values are measured in the bold (heading) font they print in.
+            if (i == kBoldColumn)
+                m_columns.heading(i, texts[i]);
+            else
+                m_columns.text(i, texts[i]);
+        }
+    }
+}
+
+double TfrmCalibrationManagerReport::columnWidth(int column, double lineWidth) const
+{
+    return column == kNotesColumn ? std::max(lineWidth - m_columns.left(column), m_columns.width(column))
+                                  : m_columns.width(column);
+}
+
 TfrmCalibrationManagerReport::TfrmCalibrationManagerReport()
 {
-    beforePrint = [this] { CurrentRow = 1; };
+    beforePrint = [this] {
+        CurrentRow = 1;
+        fitColumns();
+    };
     onNeedData = [this] { return CurrentRow <= Rows.size(); };
     addBand(report::BandKind::PageHeader, 70, [this](report::BandCanvas& c) {
         QImage logo(120, 50, QImage::Format_RGB32);
@@ -43,13 +78,13 @@ TfrmCalibrationManagerReport::TfrmCalibrationManagerReport()
         c.text(QRectF(0, 36, c.width() - 130, 12), QString::fromLatin1(ProductInfo::MakerWeb));
         c.line(QPointF(0, 66), QPointF(c.width(), 66));
     });
-    addBand(report::BandKind::ColumnHeader, 18, [](report::BandCanvas& c) {
+    addBand(report::BandKind::ColumnHeader, 18, [this](report::BandCanvas& c) {
         QFont bold = c.font();
         bold.setPointSize(8);
         bold.setBold(true);
         c.setFont(bold);
-        for (const Column& col : kColumns)
-            c.text(QRectF(col.left, 0, col.width, 16), Translate(col.heading));
+        for (int i = 0; i < kColumnCount; ++i)
+            c.text(QRectF(m_columns.left(i), 0, columnWidth(i, c.width()), 16), Translate(kHeadings[i]));
         c.line(QPointF(0, 17), QPointF(c.width(), 17));
     });
     addBand(report::BandKind::Detail, 14, [this](report::BandCanvas& c) {
@@ -58,12 +93,11 @@ TfrmCalibrationManagerReport::TfrmCalibrationManagerReport()
         QFont font = c.font();
         font.setPointSize(8);
         c.setColor(row.Overdue ? Qt::red : Qt::black);
-        const QString texts[] = {row.SerialNo, row.ModelText, row.FrequencyText, row.NextCalibrationDate,
-                                 row.LastCalibrationDate, row.Alarm, row.Notes};
-        for (size_t i = 0; i < std::size(kColumns); ++i) {
-            font.setBold(i == 4);  // the last calibration date stands out
+        const QStringList texts = rowTexts(row);
+        for (int i = 0; i < kColumnCount; ++i) {
+            font.setBold(i == kBoldColumn);
             c.setFont(font);
-            c.text(QRectF(kColumns[i].left, 0, kColumns[i].width, 14), texts[i]);
+            c.text(QRectF(m_columns.left(i), 0, columnWidth(i, c.width()), 14), texts[i]);
         }
     });
     addBand(report::BandKind::PageFooter, 20, [](report::BandCanvas& c) {

@@ -22,4 +22,12 @@ public:
     int CurrentRow = 1;
     QString VersionLabel;
     QString TitleLabel;
+
+    // A column's width in points (the notes: the rest of a line `lineWidth` wide), as fitted to
+    // the headings and the rows when the report is generated.
+    double columnWidth(int column, double lineWidth) const;
+
+private:
+    void fitColumns();
+    report::ColumnWidths m_columns{0, QFont(), QFont(), 0};
 };

@@ -16,22 +16,15 @@
 
 namespace {
 
-struct Column {
-    const char* caption;
-    double width;  // points
-};
-// Landscape, so that the address fits on the line.
-constexpr std::array<Column, 10> Columns{{{TEXT_NOOP("Serial No:"), 48},
-                                          {TEXT_NOOP("Model No:"), 100},
-                                          {TEXT_NOOP("Frequency:"), 56},
-                                          {TEXT_NOOP("Status:"), 52},
-                                          {TEXT_NOOP("Sent:"), 50},
-                                          {TEXT_NOOP("Due/In:"), 50},
-                                          {TEXT_NOOP("Reminder:"), 50},
-                                          {TEXT_NOOP("Name:"), 105},
-                                          {TEXT_NOOP("Phone:"), 80},
-                                          {TEXT_NOOP("Address:"), 189}}};
+// Landscape, so that the address fits on the line. Each column is as wide as its caption or the
+// widest value it prints, whichever is wider; the address takes what is left of the line.
+constexpr std::array<const char*, 10> Captions{TEXT_NOOP("Serial No:"), TEXT_NOOP("Model No:"), TEXT_NOOP("Frequency:"),
+                                               TEXT_NOOP("Status:"),    TEXT_NOOP("Sent:"),     TEXT_NOOP("Due/In:"),
+                                               TEXT_NOOP("Reminder:"),  TEXT_NOOP("Name:"),     TEXT_NOOP("Phone:"),
+                                               TEXT_NOOP("Address:")};
+constexpr int AddressColumn = 9;
 constexpr double DetailHeight = 12;
+constexpr double ColumnGap = 4;
 
 QFont font(double points, bool bold = false)
 {
@@ -69,22 +62,16 @@ TfrmReportDBList::TfrmReportDBList()
         c.text(QRectF(c.width() - 160, 0, 160, 12), lblQVVersion, Qt::AlignRight | Qt::AlignVCenter);
         c.line(QPointF(0, 66), QPointF(c.width(), 66), QPen(Qt::black, 1));
         c.setFont(font(7.5, true));
-        double x = 0;
-        for (const Column& col : Columns) {
-            c.text(QRectF(x, 70, col.width, 14), Translate(col.caption));
-            x += col.width;
-        }
+        for (int i = 0; i < int(Captions.size()); ++i)
+            c.text(QRectF(m_columns.left(i), 70, columnWidth(i, c.width()), 14), Translate(Captions[size_t(i)]));
         c.line(QPointF(0, 88), QPointF(c.width(), 88), QPen(Qt::black, 1));
     }, QStringLiteral("Header"));
 
     addBand(report::BandKind::Detail, DetailHeight, [this](report::BandCanvas& c) {
         c.setFont(font(7.5));
         const QStringList texts = DetailTexts(m_printing);
-        double x = 0;
-        for (size_t i = 0; i < Columns.size(); ++i) {
-            c.text(QRectF(x, 0, Columns[i].width - 2, DetailHeight), texts.value(int(i)));
-            x += Columns[i].width;
-        }
+        for (int i = 0; i < int(Captions.size()); ++i)
+            c.text(QRectF(m_columns.left(i), 0, columnWidth(i, c.width()) - ColumnGap / 2, DetailHeight), texts.value(i));
     }, QStringLiteral("Record"));
 
     addBand(report::BandKind::PageFooter, 20, [](report::BandCanvas& c) {
@@ -94,12 +81,28 @@ TfrmReportDBList::TfrmReportDBList()
     }, QStringLiteral("Footer"));
 }
 
-void TfrmReportDBList::setData(const QList<TDBRec>* list, QStringList latestIndexes, double now)
+void TfrmReportDBList::setData(const QList<TDBRec>* list, const QStringList& latestIndexes, double now)
 {
     m_list = list;
-    m_latestIndexes = std::move(latestIndexes);
+    m_latest.clear();
+    for (const QString& index : latestIndexes)
+        m_latest.insert(index.toInt());
     m_now = now;
     ExpectedRecords = list ? int(list->size()) : 0;
+    m_columns = report::ColumnWidths(int(Captions.size()), font(7.5, true), font(7.5), ColumnGap);
+    for (int i = 0; i < int(Captions.size()); ++i)
+        m_columns.heading(i, Translate(Captions[size_t(i)]));
+    for (int index = 0; list && index < list->size(); ++index) {
+        const QStringList texts = DetailTexts(index);
+        for (int i = 0; i < AddressColumn; ++i)
+            m_columns.text(i, texts.value(i));
+    }
+}
+
+double TfrmReportDBList::columnWidth(int column, double lineWidth) const
+{
+    return column == AddressColumn ? std::max(lineWidth - m_columns.left(column), m_columns.width(column))
+                                   : m_columns.width(column);
 }
 
 void TfrmReportDBList::qrptDBListBeforePrint()
@@ -123,7 +126,7 @@ QStringList TfrmReportDBList::DetailTexts(int index) const
     if (!m_list || index < 0 || index >= m_list->size())
         return {};
     const TDBRec& rec = (*m_list)[index];
-    const QString status = DBView::IsOverdue(rec, index, m_latestIndexes, m_now)
+    const QString status = DBView::IsOverdue(rec, m_latest.contains(index), m_now)
                                ? Translate("OVERDUE").left(10)
                                : DBView::StatusText(rec);
     return {TDBRec::GetSerialNo(rec), DBView::ModelText(rec),    DBView::FrequencyText(rec),

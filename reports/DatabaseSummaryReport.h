@@ -4,6 +4,7 @@
 #include "platform/report/Report.h"
 
 #include <QImage>
+#include <QSet>
 #include <QStringList>
 
 // The Database Summary: one line for every record of the database in list order (the most recent
@@ -13,7 +14,9 @@ public:
     TfrmReportDBList();
 
     // What the next generation prints; the report keeps no records of its own.
-    void setData(const QList<TDBRec>* list, QStringList latestIndexes, double now);
+    void setData(const QList<TDBRec>* list, const QStringList& latestIndexes, double now);
+    // A column's width in points (the address column: the rest of a line `lineWidth` wide).
+    double columnWidth(int column, double lineWidth) const;
 
     QString lblQVVersion;
     QString lblGraphTitle;
@@ -27,7 +30,8 @@ private:
     bool qrptDBListNeedData();
 
     const QList<TDBRec>* m_list = nullptr;
-    QStringList m_latestIndexes;
+    QSet<int> m_latest;  // the indexes of each logger's latest record
+    report::ColumnWidths m_columns{0, QFont(), QFont(), 0};
     double m_now = 0;
     int m_printing = -1;  // the record of the detail band being printed
     QImage m_logo;

@@ -1,7 +1,10 @@
 #include "platform/report/Report.h"
 
+#include <QFontMetricsF>
+#include <QImage>
 #include <QPageSize>
 #include <algorithm>
+#include <optional>
 
 namespace report {
 
@@ -11,6 +14,59 @@ QSizeF paperPoints(PaperSize paper, Orientation orientation)
     const QSizeF size = QPageSize(paper == PaperSize::Letter ? QPageSize::Letter : QPageSize::A4)
                             .size(QPageSize::Millimeter) * (72.0 / 25.4);
     return orientation == Orientation::Landscape ? size.transposed() : size;
+}
+
+ColumnWidths::ColumnWidths(int columns, const QFont& headingFont, const QFont& textFont, double gap)
+    : m_headingFont(headingFont), m_textFont(textFont), m_gap(gap), m_widths(size_t(std::max(columns, 0)), 0.0)
+{
+}
+
+double ColumnWidths::measure(const QFont& font, QHash<char16_t, double>& cache, const QString& text) const
+{
+    // Measured on a 72 dpi device, so that one unit is one point, as the report's coordinates are.
+    static QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.setDotsPerMeterX(2835);
+        image.setDotsPerMeterY(2835);
+        return image;
+    }();
+    double width = 0;
+    std::optional<QFontMetricsF> metrics;
+    for (const QChar c : text) {
+        auto it = cache.find(c.unicode());
+        if (it == cache.end()) {
+            if (!metrics)
+                metrics.emplace(font, &device);
+            it = cache.insert(c.unicode(), metrics->horizontalAdvance(c));
+        }
+        width += *it;
+    }
+    return width;
+}
+
+void ColumnWidths::heading(int column, const QString& text)
+{
+    if (column >= 0 && size_t(column) < m_widths.size())
+        m_widths[size_t(column)] = std::max(m_widths[size_t(column)], measure(m_headingFont, m_headingAdvances, text) + m_gap);
+}
+
+void ColumnWidths::text(int column, const QString& text)
+{
+    if (column >= 0 && size_t(column) < m_widths.size())
+        m_widths[size_t(column)] = std::max(m_widths[size_t(column)], measure(m_textFont, m_textAdvances, text) + m_gap);
+}
+
+double ColumnWidths::width(int column) const
+{
+    return column >= 0 && size_t(column) < m_widths.size() ? m_widths[size_t(column)] : 0.0;
+}
+
+double ColumnWidths::left(int column) const
+{
+    double x = 0;
+    for (int i = 0; i < column && size_t(i) < m_widths.size(); ++i)
+        x += m_widths[size_t(i)];
+    return x;
 }
 
 BandCanvas::BandCanvas(Page& page, QPointF origin, QSizeF size, int pageNumber)

@@ -2,12 +2,15 @@
 
 #include "platform/report/ReportPage.h"
 
+#include <QFont>
+#include <QHash>
 #include <QMarginsF>
 #include <QObject>
 #include <QSize>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
 // The band-report engine that every printed report of the program is built on. A report has
 // bands (page header, title, column header, detail, summary, page footer), each drawn by a callback
@@ -21,6 +24,29 @@ enum class Orientation { Portrait, Landscape };
 
 // The sheet in points.
 QSizeF paperPoints(PaperSize paper, Orientation orientation);
+
+// Column widths, in points, that hold each column's heading (in the heading font) and the widest
+// of its texts (in the text font), with `gap` points to spare, so that no value is cut and none
+// runs under the next column. A text is measured as the sum of its characters' advances, each
+// measured once, so a report of 100,000 lines is measured in a moment.
+class ColumnWidths {
+public:
+    ColumnWidths(int columns, const QFont& headingFont, const QFont& textFont, double gap);
+    void heading(int column, const QString& text);
+    void text(int column, const QString& text);
+    double width(int column) const;
+    // The left edge of each column, from 0.
+    double left(int column) const;
+
+private:
+    double measure(const QFont& font, QHash<char16_t, double>& cache, const QString& text) const;
+    QFont m_headingFont;
+    QFont m_textFont;
+    double m_gap;
+    std::vector<double> m_widths;
+    mutable QHash<char16_t, double> m_headingAdvances;
+    mutable QHash<char16_t, double> m_textAdvances;
+};
 
 // What the printer set-up of a report chooses; FirstPage and LastPage 0 print every page.
 struct PrinterSettings {

@@ -1,8 +1,10 @@
 #include "reports/DatabaseSummaryReport.h"
 
+#include "common/DateTexts.h"
 #include "database/DatabaseView.h"
 #include "reports/DispatchDocket.h"
 #include "tests/support/PdfText.h"
+#include "tests/support/ReportFit.h"
 #include "tests/support/TestContext.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +68,26 @@ TEST_F(DatabaseSummaryTest, FortyRecordsInListOrderWithOverdueOnlyOnTheLatest)
     }
     EXPECT_EQ(text.count(QStringLiteral("OVERDUE")), 10);
     EXPECT_TRUE(text.contains(QStringLiteral("Page 1")));
+}
+
+// Every value prints whole in its column: the dates of the locale's short format, the name at its
+// full 23 characters (wide letters), the phone and the captions.
+TEST_F(DatabaseSummaryTest, EveryValueFitsItsColumn)
+{
+    TDBRec wide = record(1, "Out", 46372.0, QString(23, QLatin1Char('W')));  // due 16 Dec 2026
+    wide.SentDate = 46344.5;
+    wide.ReminderDate = 46350.0;
+    wide.CustomerPhone = QString(18, QLatin1Char('8'));
+    wide.CustomerAddress1 = QStringLiteral("1 Main Street");
+    const QList<TDBRec> list{wide, record(2, "In", 0, QStringLiteral("Short"))};
+    QStringList serials, latest;
+    DBView::BuildLatestPerLogger(list, serials, latest);
+    PrintSummary(list, latest, false);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(textsThatDoNotFit(jobs[0]).join("; ").toStdString(), "");
+    const QString text = pdfText(jobs[0], ctx.path(QStringLiteral("fit.pdf")));
+    EXPECT_TRUE(text.contains(ShortDateText(46372.0))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString(23, QLatin1Char('W'))));
 }
 
 TEST_F(DatabaseSummaryTest, CutsAndInterruptionLogger)

@@ -3,6 +3,7 @@
 #include "database/ui/CalibrationItemDialog.h"
 #include "platform/report/ReportExport.h"
 #include "reports/CalibrationManagerReport.h"
+#include "tests/support/ReportFit.h"
 #include "tests/support/TestContext.h"
 #include "tests/support/TestFiles.h"
 
@@ -237,6 +238,9 @@ TEST_F(CalibrationManagerTest, ReportPrintsTheRowsInGridOrderAsPdf)
     EXPECT_NE(out.indexOf("Quorvane Calibration Manager Report"), -1) << out.toStdString();
     EXPECT_NE(out.indexOf("2009 v5.2.0 Build 0219"), -1);
     EXPECT_NE(out.indexOf("Next Calibration Date"), -1);
+    EXPECT_NE(out.indexOf("Last Calibration Date"), -1);
+    // Every heading and value prints whole in its column.
+    EXPECT_EQ(textsThatDoNotFit(report.printer().document()).join("; ").toStdString(), "");
     const qsizetype a = out.indexOf("0000A"), c = out.indexOf("0000C");
     ASSERT_NE(a, -1);
     ASSERT_NE(c, -1);
