@@ -187,6 +187,36 @@ TEST_F(WindowStackTest, TheWholeCalibrationWizardReachesTheCertificate)
     EXPECT_FALSE(w.ApdComPort1->isTakenOver());
 }
 
+// The logger as it comes, on the reference supply at the voltage it was calibrated at: its own
+// samples give its own calibration values back, and a Read Logger afterwards opens the recording.
+TEST_F(WindowStackTest, ACalibratedLoggerReadsBackAfterwards)
+{
+    const QByteArray id("XT9AB145Z20517E6A79C");
+    TfrmQVMain& w = start(id, QByteArray());
+    user::Answers answers;
+    answers.on<TfrmCalibrate>([](TfrmCalibrate& d) {
+        d.CBFrequency->setCurrentIndex(0);
+        user::click(d.chkCleanSupply);
+        user::click(d.btnCalibrationWizardNext);
+    });
+    answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.btnCalibrationVoltageNext); },
+                              [](TfrmCalibrate& d) { return page(d) == QLatin1String("tabCalibrationVoltage"); });
+    answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.btnCalibrateLogger); },
+                              [](TfrmCalibrate& d) { return page(d) == QLatin1String("tabCalibrateLogger"); });
+    answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.btnCalibrateLoggerNext); },
+                              [](TfrmCalibrate& d) { return d.lblChannelStatus[0]->text() == QLatin1String("Successful"); });
+    answers.message("Would you like to save the Calibration Information", MsgButtons::No);
+    answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.ElPopupButton2); },
+                              [](TfrmCalibrate& d) { return page(d) == QLatin1String("tabFinish"); });
+    ASSERT_TRUE(user::use(w.Calibration1));
+    EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+    EXPECT_EQ(sim().unit(0).unitId, id);
+
+    ASSERT_TRUE(user::use(w.LoadfromVarilog1));
+    EXPECT_EQ(recordingWindows(), 1);
+    program->expectCommandsRespond();
+}
+
 TEST_F(WindowStackTest, AboutRetrievesTheLoggerInformationWithAndWithoutALogger)
 {
     TfrmQVMain& w = start(1);

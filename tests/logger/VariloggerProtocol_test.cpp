@@ -286,6 +286,7 @@ TEST(VariloggerProtocol, CalibrationSamplesAndReadings)
 {
     {
         Link l(0);
+        l.sim().unit(0).calibrationSample = {0x0400, 0x0400, 0x0400};
         ASSERT_EQ(l.logger.Connect(), 1);
         EXPECT_TRUE(l.logger.ReadCalibrationSamples());
         EXPECT_EQ(l.logger.CalibrationSamples, QString(QStringLiteral("0400")).repeated(10));

@@ -235,9 +235,14 @@ void SimLogger::initUnit(int index, const QByteArray& id)
         const std::uint32_t base = 818326800;
         u.events = {{base + 3600, false}, {base + 3660, true}, {base + 7200, false}, {base + 7320, true}};
     }
-    const int samples = calibrationSampleLength(u.type) == 180 ? 0x010000 : 0x0400;
-    u.calibrationSample = {static_cast<std::uint32_t>(samples), static_cast<std::uint32_t>(samples),
-                           static_cast<std::uint32_t>(samples)};
+    // On the reference supply at the level it was calibrated at, each channel's samples have its
+    // own calibration value as their root, so recalibrating at that level gives the same values.
+    // Four-digit samples hold a root of at most 255.
+    const int maxRoot = calibrationSampleLength(u.type) == 180 ? 0x3FF : 0xFF;
+    for (int ch = 0; ch < 3; ++ch) {
+        const auto root = static_cast<std::uint32_t>(std::min(calibrationValue(id, ch), maxRoot));
+        u.calibrationSample[static_cast<size_t>(ch)] = root * root;
+    }
 }
 
 QByteArray SimLogger::setupTailFor(int type)
