@@ -3,6 +3,7 @@
 #include "common/Translation.h"
 #include "common/Utility.h"
 #include "common/WaitCursor.h"
+#include "common/ui/GrowToText.h"
 #include "common/ui/TranslateWidgets.h"
 #include "operations/ui/CauseRows.h"
 #include "operations/PortTools.h"
@@ -61,6 +62,11 @@ TfrmAutomaticCOMPortDetection::TfrmAutomaticCOMPortDetection(QWidget* parent) : 
     layout->addWidget(WrappedLabel(UI_TEXT("Automatically detect which COM Port your Logger is connected to"), this));
     pgcPages = new QStackedWidget(this);
     layout->addWidget(pgcPages, 1);
+    // Each page's explanations, longer in most languages than in English, are shown whole.
+    connect(pgcPages, &QStackedWidget::currentChanged, this, [this] {
+        if (isVisible())
+            GrowToText(this);
+    });
 
     const auto page = [this](QWidget*& member, const char* name) {
         member = new QWidget(pgcPages);
@@ -215,6 +221,7 @@ void TfrmAutomaticCOMPortDetection::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     pgcPages->setCurrentWidget(tabDetectAvailableCOMPorts);
+    GrowToText(this);
     tmrInitialScan->start();
 }
 

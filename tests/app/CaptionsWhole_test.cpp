@@ -5,12 +5,12 @@
 #include "tools/samplegen/SampleRecordings.h"
 
 #include "tests/app/QuietStart.h"
+#include "tests/support/LabelFit.h"
 #include "tests/support/TestContext.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
-#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,15 +21,6 @@ void settle()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCoreApplication::processEvents();
     }
-}
-
-// Whether the whole text of `label` fits the room it has on screen.
-bool shownWhole(const QLabel* label)
-{
-    const QRect room = label->contentsRect();
-    const int flags = label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
-    const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, room.width(), INT_MAX), flags, label->text());
-    return needed.width() <= room.width() && needed.height() <= room.height();
 }
 
 } // namespace
@@ -54,7 +45,7 @@ TEST(CaptionsWhole, TheTaskPaneShowsTheRecordingsDetailsWholeWithTheCaptionAsHin
         for (QLabel* label : {window->lblFileInformation, window->lblFileAvgPeriod, window->lblFileStartDate,
                               window->lblFileStopDate}) {
             EXPECT_FALSE(label->text().isEmpty()) << label->objectName().toStdString();
-            EXPECT_TRUE(shownWhole(label)) << label->objectName().toStdString() << ": \"" << label->text().toStdString()
+            EXPECT_TRUE(ShownWhole(label)) << label->objectName().toStdString() << ": \"" << label->text().toStdString()
                                            << "\" in " << label->contentsRect().width() << " x "
                                            << label->contentsRect().height();
             if (label != window->lblFileInformation) {  // that one's hint is the file's name

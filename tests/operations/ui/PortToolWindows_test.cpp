@@ -4,6 +4,8 @@
 #include "operations/ui/TerminalWindow.h"
 
 #include "common/Utility.h"
+#include "common/Translation.h"
+#include "tests/support/LabelFit.h"
 #include "tests/support/SimulatedLine.h"
 #include "tests/support/TestContext.h"
 #include "tools/vlsim/PtyServer.h"
@@ -91,6 +93,31 @@ TEST(PortDetectionWizard, PagesForNoPortsAllBusyAndNoLogger)
         EXPECT_EQ(wizard.pgcPages->currentWidget(), wizard.tabNoLoggerFound);
         EXPECT_EQ(wizard.sgrdVarilogScan->item(0, 1)->text(), "Not Found");
     }
+    unbindAll();
+}
+
+TEST(PortDetectionWizard, EveryPageShowsItsTextsWholeInEveryLanguage)
+{
+    bindNothing();
+    for (int language = 1; language < Languages::Count; ++language) {
+        SCOPED_TRACE(language);
+        TestContext t;
+        t.context.LanguageCode = language;
+        ASSERT_TRUE(SetDictionaryLanguage(language));
+        TfrmAutomaticCOMPortDetection wizard;
+        wizard.show();
+        wizard.tmrInitialScan->stop();
+        QStringList cut;
+        for (int page = 0; page < wizard.pgcPages->count(); ++page) {
+            wizard.pgcPages->setCurrentIndex(page);
+            QCoreApplication::processEvents();
+            for (const QLabel* label : wizard.findChildren<QLabel*>())
+                if (label->isVisible() && !label->text().isEmpty() && !ShownWhole(label))
+                    cut << wizard.pgcPages->currentWidget()->objectName() + ": " + label->text();
+        }
+        EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+    }
+    SetDictionaryLanguage(Languages::English);
     unbindAll();
 }
 
