@@ -71,8 +71,11 @@ QString statusText(Status status)
     return QStringLiteral("ZIP library failure");
 }
 
-Status pack(const QByteArray& data, const QString& entryName, const QByteArray& password,
-            QByteArray& archive)
+namespace {
+
+// One archive of `data` as the entry `name` with the given compression method and level.
+Status packWith(const QByteArray& data, const QByteArray& name, const QByteArray& password, zip_int32_t method,
+                zip_uint32_t level, QByteArray& archive)
 {
     zip_error_t error;
     zip_error_init(&error);
@@ -92,16 +95,13 @@ Status pack(const QByteArray& data, const QString& entryName, const QByteArray& 
                                             static_cast<zip_uint64_t>(data.size()), 0);
     if (!entry)
         return Status::Failed;
-    const QByteArray name = entryName.toUtf8();
     const zip_int64_t index = zip_file_add(zip.get(), name.constData(), entry, ZIP_FL_ENC_GUESS);
     if (index < 0) {
         zip_source_free(entry);
         return Status::Failed;
     }
     const auto at = static_cast<zip_uint64_t>(index);
-    // Deflate at zlib's normal level (libzip's own default is the slowest, best one, which gains
-    // next to nothing on recording texts), stored when deflate cannot make the entry smaller.
-    if (zip_set_file_compression(zip.get(), at, ZIP_CM_DEFAULT, NormalLevel) < 0)
+    if (zip_set_file_compression(zip.get(), at, method, level) < 0)
         return Status::Failed;
     if (!password.isEmpty()
         && zip_file_set_encryption(zip.get(), at, ZIP_EM_TRAD_PKWARE, password.constData()) < 0)
@@ -110,6 +110,53 @@ Status pack(const QByteArray& data, const QString& entryName, const QByteArray& 
         return Status::Failed;
     zip.release();  // closed: nothing left to discard
     return sourceBytes(target.get(), archive) ? Status::Ok : Status::Failed;
+}
+
+// The compressed size of the one entry of an archive just packed, without the encryption header.
+bool deflatedSize(const QByteArray& archive, bool encrypted, zip_uint64_t& size)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(archive.constData(), static_cast<zip_uint64_t>(archive.size()),
+                                                    0, &error);
+    zip_error_fini(&error);
+    if (!source)
+        return false;
+    zip_error_init(&error);
+    ArchivePtr zip(zip_open_from_source(source, ZIP_RDONLY, &error));
+    zip_error_fini(&error);
+    if (!zip) {
+        zip_source_free(source);
+        return false;
+    }
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(zip.get(), 0, 0, &stat) < 0 || !(stat.valid & ZIP_STAT_COMP_SIZE))
+        return false;
+    constexpr zip_uint64_t encryptionHeader = 12;
+    size = stat.comp_size - (encrypted && stat.comp_size >= encryptionHeader ? encryptionHeader : 0);
+    return true;
+}
+
+} // namespace
+
+Status pack(const QByteArray& data, const QString& entryName, const QByteArray& password,
+            QByteArray& archive)
+{
+    // Deflate at zlib's normal level (libzip's own default, which it also takes whatever level
+    // it is given with its default method, is the slowest, best one, which gains next to nothing
+    // on recording texts); stored, as that default does, when deflate cannot make the entry
+    // smaller.
+    const QByteArray name = entryName.toUtf8();
+    const Status status = packWith(data, name, password, ZIP_CM_DEFLATE, NormalLevel, archive);
+    if (status != Status::Ok)
+        return status;
+    zip_uint64_t deflated = 0;
+    if (!deflatedSize(archive, !password.isEmpty(), deflated))
+        return Status::Failed;
+    if (deflated <= static_cast<zip_uint64_t>(data.size()))
+        return Status::Ok;
+    return packWith(data, name, password, ZIP_CM_STORE, 0, archive);
 }
 
 Status unpack(const QByteArray& archive, const QString& entryName, const QByteArray& password,

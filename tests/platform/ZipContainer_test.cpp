@@ -49,6 +49,10 @@ TEST(ZipContainer, PacksOneEncryptedDeflatedEntryAndReadsItBack)
     entryFacts(archive, method, encryption);
     EXPECT_EQ(method, ZIP_CM_DEFLATE);
     EXPECT_EQ(encryption, ZIP_EM_TRAD_PKWARE);
+    // The local header's general-purpose flags: bits 1 and 2 tell the deflate option, both clear
+    // for the normal level (libzip's default would mark the maximum).
+    const int flags = static_cast<unsigned char>(archive.at(6)) | static_cast<unsigned char>(archive.at(7)) << 8;
+    EXPECT_EQ((flags >> 1) & 3, 0) << "deflated at the normal level";
 
     QByteArray back;
     ASSERT_EQ(ZipContainer::unpack(archive, QStringLiteral("data.vld"), kPassword, back, 1 << 24), Status::Ok);
