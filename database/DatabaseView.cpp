@@ -224,11 +224,12 @@ void TDBWindowModel::Rebuild(const QList<TDBRec>& list, double now)
     if (m_cells.size() != list.size())
         m_cells = QList<QStringList>(list.size());
     for (int i = 0; i < list.size(); ++i) {
-        QStringList& cells = m_cells[i];
+        // Read through a const reference: the lists share these rows, and a write would copy them.
+        const QStringList& cells = std::as_const(m_cells)[i];
         if (cells.isEmpty())
-            cells = RowCells(list[i], i);
-        else if (cells[IndexColumn].toInt() != i)
-            cells[IndexColumn] = QString::number(i);
+            m_cells[i] = RowCells(list[i], i);
+        else if (cells.at(IndexColumn).toInt() != i)
+            m_cells[i][IndexColumn] = QString::number(i);
     }
     const QList<int> latest = LatestRecordIndexes(list);
     QList<bool> isLatest(list.size(), false);

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 DatabaseGridModel::DatabaseGridModel(const TDBGridRows& rows, bool coloured, QObject* parent)
@@ -130,10 +131,16 @@ void DatabaseGrid::fitColumns()
         return width;
     };
     const int spaces = widthOf(QStringLiteral("  "));
-    for (int col = 0; col < DBView::IndexColumn; ++col) {
-        int width = widthOf(m_rows.Rows.value(0).value(col) + QStringLiteral("    "));
-        for (int row = 1; row < m_rows.Rows.size(); ++row)
-            width = std::max(width, widthOf(m_rows.Rows[row].value(col)) + spaces);
-        setColumnWidth(col, width + 8);
+    std::array<int, DBView::IndexColumn> widths{};
+    const QStringList& headings = m_rows.Rows.value(0);
+    for (int col = 0; col < DBView::IndexColumn; ++col)
+        widths[size_t(col)] = widthOf(headings.value(col) + QStringLiteral("    "));
+    for (qsizetype row = 1; row < m_rows.Rows.size(); ++row) {
+        const QStringList& cells = m_rows.Rows[row];
+        const qsizetype count = std::min<qsizetype>(cells.size(), DBView::IndexColumn);
+        for (qsizetype col = 0; col < count; ++col)
+            widths[size_t(col)] = std::max(widths[size_t(col)], widthOf(cells[col]) + spaces);
     }
+    for (int col = 0; col < DBView::IndexColumn; ++col)
+        setColumnWidth(col, widths[size_t(col)] + 8);
 }
