@@ -9,6 +9,8 @@
 #include "reports/ReportSettings.h"
 #include "viewer/ValueTexts.h"
 
+#include <QFontMetricsF>
+#include <QImage>
 #include <algorithm>
 #include <cmath>
 
@@ -233,38 +235,67 @@ void drawHeaderTop(BandCanvas& c, double top, const TReportHeader& h, const QIma
     c.line(QPointF(0, top + 45), QPointF(c.width(), top + 45));
 }
 
-// The customer and recording block; 86 points high.
+// The width of `text` in `font`, in points.
+double textWidth(const QFont& font, const QString& text)
+{
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.setDotsPerMeterX(2835);  // 72 dots per inch: one dot a point
+        image.setDotsPerMeterY(2835);
+        return image;
+    }();
+    return QFontMetricsF(font, &device).horizontalAdvance(text);
+}
+
+// The customer and recording block; 86 points high. The caption columns are as wide as their
+// longest caption in the language in use (at least 96 points), so that no caption runs into its
+// value; the values have the rest of each half.
 void drawHeaderBlock(BandCanvas& c, double top, const TReportHeader& h)
 {
     constexpr double line = 7.6;
+    constexpr double minCaption = 96;
     const double half = c.width() / 2;
-    const auto caption = [&](double x, int n, const QString& text) {
-        c.setFont(sized(c, 6.5, true));
-        c.text(QRectF(x, top + 2 + n * line, 96, line), text);
+    const QFont captionFont = sized(c, 6.5, true);
+    const QString left[] = {T("Name:"), T("Address:"), T("Phone:"), T("Model No:"), T("Unit ID:"),
+                            T("Recording Method:"), T("No. Channels:")};
+    const QString right[] = {T("Reference No:"), T("Logger Setup Date:"), T("Averaging Start Date:"),
+                             T("Averaging Stop Date:"), h.lblDisplayedVoltageLabel, h.lblCurrentRangeLabel,
+                             T("Filename:")};
+    const auto columnFor = [&](const auto& captions) {
+        double widest = minCaption;
+        for (const QString& text : captions)
+            widest = std::max(widest, textWidth(captionFont, text) + 2);
+        return std::min(widest, half * 0.6);
+    };
+    const double leftColumn = columnFor(left);
+    const double rightColumn = columnFor(right);
+    const auto caption = [&](double x, double width, int n, const QString& text) {
+        c.setFont(captionFont);
+        c.text(QRectF(x, top + 2 + n * line, width, line), text);
         c.setFont(sized(c, 6.5));
     };
-    const auto row = [&](double x, int n, const QString& text, const QString& value) {
-        caption(x, n, text);
-        c.text(QRectF(x + 98, top + 2 + n * line, half - 106, line), value);
+    const auto row = [&](double x, double width, int n, const QString& text, const QString& value) {
+        caption(x, width, n, text);
+        c.text(QRectF(x + width + 2, top + 2 + n * line, half - width - 10, line), value);
     };
-    row(0, 0, T("Name:"), h.lblName);
+    row(0, leftColumn, 0, left[0], h.lblName);
     for (int i = 0; i < 5; ++i)
-        row(0, 1 + i, i == 0 ? T("Address:") : QString(), h.lblAddress[static_cast<std::size_t>(i)]);
-    row(0, 6, T("Phone:"), h.lblPhone);
-    row(0, 7, T("Model No:"), h.lblModelNo);
-    row(0, 8, T("Unit ID:"), h.lblUnitID);
-    row(0, 9, T("Recording Method:"), h.lblRecordingMethod);
-    row(0, 10, T("No. Channels:"), h.lblNoChannels);
-    row(half, 0, T("Reference No:"), h.lblReferenceNo);
-    row(half, 1, T("Logger Setup Date:"), h.lblDateProgrammed);
-    row(half, 2, T("Averaging Start Date:"), h.lblAveragingStartDate);
-    row(half, 3, T("Averaging Stop Date:"), h.lblAveragingStopDate);
-    row(half, 4, h.lblDisplayedVoltageLabel, h.lblDisplayedVoltage);
-    row(half, 5, h.lblCurrentRangeLabel, h.lblCurrentRange);
+        row(0, leftColumn, 1 + i, i == 0 ? left[1] : QString(), h.lblAddress[static_cast<std::size_t>(i)]);
+    row(0, leftColumn, 6, left[2], h.lblPhone);
+    row(0, leftColumn, 7, left[3], h.lblModelNo);
+    row(0, leftColumn, 8, left[4], h.lblUnitID);
+    row(0, leftColumn, 9, left[5], h.lblRecordingMethod);
+    row(0, leftColumn, 10, left[6], h.lblNoChannels);
+    row(half, rightColumn, 0, right[0], h.lblReferenceNo);
+    row(half, rightColumn, 1, right[1], h.lblDateProgrammed);
+    row(half, rightColumn, 2, right[2], h.lblAveragingStartDate);
+    row(half, rightColumn, 3, right[3], h.lblAveragingStopDate);
+    row(half, rightColumn, 4, right[4], h.lblDisplayedVoltage);
+    row(half, rightColumn, 5, right[5], h.lblCurrentRange);
     // A full path is often wider than its column: it runs on over the free rows below it, as the
     // one value of its caption.
-    caption(half, 6, T("Filename:"));
-    c.text(QRectF(half + 98, top + 2 + 6 * line, half - 106, 4 * line), h.lblFilename,
+    caption(half, rightColumn, 6, right[6]);
+    c.text(QRectF(half + rightColumn + 2, top + 2 + 6 * line, half - rightColumn - 10, 4 * line), h.lblFilename,
            Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere);
     c.line(QPointF(0, top + 85), QPointF(c.width(), top + 85));
 }

@@ -1,9 +1,12 @@
 #include "common/SystemSettings.h"
+#include "common/Translation.h"
 #include "reports/RecordingReports.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/TestContext.h"
 #include "tests/viewer/ViewerFixtures.h"
 
+#include <QFontMetricsF>
+#include <QImage>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -35,6 +38,44 @@ TEST(RecordingReports, DataListPagesHold35Then44ReadingsOnA4)
         // The last line-to-line column is inside the page on either paper.
         EXPECT_TRUE(text.contains(QStringLiteral("L2 -> L3 L3 -> L1"))) << c.rows;
     }
+}
+
+// The header's captions fit their columns in every language and no text leaves the header's
+// block, whose height (and so the readings a page holds) stays as it is.
+TEST(RecordingReports, HeaderCaptionsAreWholeInEveryLanguage)
+{
+    QImage points(1, 1, QImage::Format_RGB32);
+    points.setDotsPerMeterX(2835);
+    points.setDotsPerMeterY(2835);
+    for (int language = 1; language < Languages::Count; ++language) {
+        SCOPED_TRACE(language);
+        TestContext test;
+        test.context.LanguageCode = language;
+        ASSERT_TRUE(SetDictionaryLanguage(language));
+        auto r = makeRecording(ThreePhase, 40);
+        TfrmVLDataList form;
+        form.Recording = r.get();
+        form.FirstReading = 0;
+        form.LastReading = 39;
+        form.Header = FillReportHeader(QStringLiteral("Quorvane Data List"), *r);
+        form.prepare();
+        ASSERT_EQ(form.printer().pageCount(), 2);  // 35 readings on the first page, as in English
+        const report::Page& page = form.printer().document().pages.front();
+        QStringList faults;
+        int captions = 0;
+        for (const report::Item& item : page.items) {
+            const auto* text = std::get_if<report::TextItem>(&item);
+            if (!text || text->text.isEmpty() || text->font.pointSizeF() != 6.5 || text->flags & Qt::TextWrapAnywhere)
+                continue;
+            captions += text->font.bold() ? 1 : 0;
+            const QFontMetricsF metrics(text->font, &points);
+            if (metrics.horizontalAdvance(text->text) > text->rect.width())
+                faults << text->text + QStringLiteral(" (%1 in %2)").arg(metrics.horizontalAdvance(text->text)).arg(text->rect.width());
+        }
+        EXPECT_GE(captions, 15);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(" | ").toStdString();
+    }
+    SetDictionaryLanguage(Languages::English);
 }
 
 TEST(RecordingReports, AveragesOutsideTheLimitsAreMarked)
