@@ -571,6 +571,40 @@ TEST_F(MainWindowTest, DatabaseWindowOpensOnceAndFollowsTheDatabase)
     EXPECT_FALSE(w.IsDatabaseActive());
 }
 
+// Erasing from the database window that the program opened: the question answered, the record
+// gone from the lists, the file and the count at once, and the lists as a full refresh makes them.
+TEST_F(MainWindowTest, ErasingARecordInTheDatabaseWindowUpdatesListsAndFile)
+{
+    TfrmQVMain& w = start();
+    for (const char* name : {"Oldest", "Middle", "Newest"}) {
+        TDBLoggerData logger;
+        logger.UnitID = kVoltage;
+        logger.Name = name;
+        logger.Status = "Out";
+        w.Database.AddLoggerToDatabase(logger);
+    }
+    w.VarilogDatabase1->trigger();
+    auto* form = qobject_cast<TFormDB*>(w.DatabaseForm.data());
+    ASSERT_TRUE(form);
+    ASSERT_EQ(form->SGList->rowCount(), 3);
+    EXPECT_EQ(form->sgrdVL->text(0, 8), "Newest");
+    form->SGList->setCurrentCell(0, 0);
+    t.messages.expect("Are you sure you want to delete the selected record?", MsgResult::Yes);
+    form->tbiDBErase->trigger();
+    EXPECT_EQ(form->SGList->rowCount(), 2);
+    EXPECT_EQ(form->sgrdVL->rowCount(), 1);
+    EXPECT_EQ(form->sgrdVL->text(0, 8), "Middle");  // the logger's next record is its latest now
+    EXPECT_EQ(form->lblDBRecordCount->text(), "Records : 2");
+    QList<TDBRec> onDisk;
+    DBFile::readFile(t.context.DocsDir + "qvane.db", onDisk);
+    ASSERT_EQ(onDisk.size(), 2);
+    EXPECT_EQ(onDisk[0].CustomerName, "Middle");
+    const QString before = form->sgrdVL->text(0, 8) + form->SGList->text(1, 8);
+    form->RefreshGrids();
+    EXPECT_EQ(form->sgrdVL->text(0, 8) + form->SGList->text(1, 8), before);
+    EXPECT_TRUE(t.messages.allAnswered());
+}
+
 TEST_F(MainWindowTest, VisitAndIdeasOpenOnlyWebAndMailAddresses)
 {
     writeIni("[Language]\r\nLanguageCode=2\r\n[Paper]\r\nSize=0\r\n[Lock]\r\nUsername=P\r\nCompany=A\r\n"
