@@ -14,6 +14,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <utility>
 #include <unordered_map>
 #include <cmath>
@@ -521,6 +522,7 @@ private:
     std::array<QColor, 3> coloursOf(const QColor& colour) const;
     void buildSegments(const std::vector<float>& list, int last, bool toleranceColours, int width,
                        TraceSegments& segments) const;
+    void columnSegments(const std::vector<float>& list, int last, int width, TraceSegments& segments) const;
     void comments();
     void timeLabels(int d);
     void toleranceLines();
@@ -841,6 +843,10 @@ void Painter::buildSegments(const std::vector<float>& list, int last, bool toler
     const std::size_t expected = std::min(room, static_cast<std::size_t>(plotW) + 2);
     b.lines[0].reserve(expected);
     b.runs[0].reserve(expected);
+    if (!toleranceColours) {
+        columnSegments(list, last, width, b);
+        return;
+    }
     // Readings that share a pixel column draw, one after the other, a vertical run in that column;
     // a run of one colour goes out as one filled bar of the pen's width covering the same pixels.
     int runColour = -1;
@@ -891,6 +897,44 @@ const std::vector<int>& Painter::columns() const
             m_columns[k] = x0 + roundSmall(static_cast<double>(k) * Sx);
     }
     return m_columns;
+}
+
+// The segments of a trace in one colour, column by column: the readings of a column draw one
+// run from the highest to the lowest of their pixels, and one line joins the last reading of a
+// column to the first of the next, just as reading by reading. A pixel falls as the value rises
+// (or rises throughout, for an upturned range), and an invalid reading lies on the bottom edge as
+// a reading below the range does, so the run's ends are the pixels of the column's least and
+// greatest value and only those are mapped.
+void Painter::columnSegments(const std::vector<float>& list, int last, int width, TraceSegments& b) const
+{
+    const int* const column = columns().data() - v.FirstVisible;
+    const float* const values = list.data();
+    auto ordered = [](float value) { return std::isnan(value) ? -std::numeric_limits<float>::infinity() : value; };
+    bool joined = false;
+    QPoint from;
+    for (int a = v.FirstVisible; a <= last;) {
+        const int x = column[a];
+        float least = ordered(values[a]);
+        float greatest = least;
+        int z = a;
+        while (z < last && column[z + 1] == x) {
+            ++z;
+            const float value = ordered(values[z]);
+            least = std::min(least, value);
+            greatest = std::max(greatest, value);
+        }
+        if (joined)
+            b.lines[0].emplace_back(from, QPoint(x, yClamped(values[a])));
+        if (z > a) {
+            const int y1 = yClamped(least);
+            const int y2 = yClamped(greatest);
+            const int low = std::min(y1, y2);
+            b.runs[0].emplace_back(x - (width - 1) / 2, low, width, std::max(y1, y2) - low + 1);
+        }
+        from = QPoint(x, yClamped(values[z]));
+        joined = true;
+        a = z + 1;
+    }
 }
 
 bool Painter::toleranceColoursOf(int index) const

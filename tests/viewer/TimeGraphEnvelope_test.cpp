@@ -200,6 +200,40 @@ TEST_F(TimeGraphEnvelopeTest, SamePictureAsMappingEveryReading)
     }
 }
 
+// A trace in one colour is drawn from each column's least and greatest reading; with limits
+// shown that no reading crosses (and whose lines and labels lie off the plot) the same traces go
+// reading by reading, and the pictures must match.
+TEST_F(TimeGraphEnvelopeTest, ColumnsDrawWhatReadingByReadingDraws)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        int first, last;
+    } const cases[] = {{"whole recording", 0, Readings - 1}, {"one reading a column or less", 2000, 2300},
+                       {"long lines", 10, 17}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        std::vector<float>& avg = rec->Channel(1).Average;
+        // Invalid readings, and readings far outside the plot but inside the limits.
+        avg[20] = nan;
+        avg[21] = 90000.0f;
+        avg[2100] = -90000.0f;
+        avg[2101] = nan;
+        avg[4000] = nan;
+        rec->Channel(4).Minimum.assign(Readings, 50000.0f);
+        view.FirstVisible = c.first;
+        view.LastVisible = c.last;
+        view.UpperTolerance = 100000;
+        view.LowerTolerance = -100000;
+        view.ShowTolerance = true;
+        const QImage byReading = paint(nullptr);
+        view.ShowTolerance = false;
+        const QImage byColumn = paint(nullptr);
+        EXPECT_TRUE(byColumn == byReading) << firstDifference(byColumn, byReading);
+    }
+}
+
 TEST_F(TimeGraphEnvelopeTest, RebuiltOnlyWhenWhatATraceFollowsChanges)
 {
     TTimeGraphEnvelope envelope;
