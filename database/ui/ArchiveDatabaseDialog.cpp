@@ -3,6 +3,7 @@
 #include "common/AppContext.h"
 #include "common/Messages.h"
 #include "common/Translation.h"
+#include "common/ui/GrowToText.h"
 #include "database/DatabaseChoice.h"
 #include "database/DatabaseState.h"
 #include "database/FileLock.h"
@@ -70,6 +71,7 @@ void TfrmArchiveDB::showEvent(QShowEvent* event)
     if (!event->spontaneous())
         txtArchiveFileName->clear();
     QDialog::showEvent(event);
+    GrowToText(this);  // the explanation runs longer in other languages
 }
 
 void TfrmArchiveDB::btnBrowseClick()

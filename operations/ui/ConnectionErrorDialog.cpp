@@ -2,6 +2,7 @@
 
 #include "common/Messages.h"
 #include "common/Translation.h"
+#include "common/ui/GrowToText.h"
 #include "common/ui/TranslateWidgets.h"
 #include "operations/ui/CauseRows.h"
 
@@ -72,4 +73,10 @@ TfrmCommsError::TfrmCommsError(QWidget* parent) : QDialog(parent)
     connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelp(this); });
 
     TranslateComponentTree(this);
+}
+
+void TfrmCommsError::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    GrowToText(this);  // the causes run longer in other languages
 }

@@ -17,4 +17,7 @@ public:
     QPushButton* btnRunWizard = nullptr;
     QPushButton* btnContinue = nullptr;
     QPushButton* btnHelp = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };

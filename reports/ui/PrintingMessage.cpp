@@ -12,7 +12,6 @@ TfmPrintingMessage* fmPrintingMessage = nullptr;
 TfmPrintingMessage::TfmPrintingMessage(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setWindowTitle(Translate("Printing"));
-    setFixedSize(340, 72);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -31,4 +30,6 @@ TfmPrintingMessage::TfmPrintingMessage(QWidget* parent) : QDialog(parent, Qt::Di
     lblPrinting->setObjectName(QStringLiteral("lblPrinting"));
     lblPrinting->setTextFormat(Qt::PlainText);
     groupLayout->addWidget(lblPrinting);
+    // 340 x 72, or as large as the frame, the group's caption and the line need in the fonts in use.
+    setFixedSize(QSize(340, 72).expandedTo(sizeHint()));
 }

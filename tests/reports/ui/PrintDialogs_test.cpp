@@ -193,10 +193,13 @@ TEST(PrintingMessage, ShowsTheReportBeingMade)
     TestContext ctx;
     TfmPrintingMessage message;
     EXPECT_EQ(message.lblPrinting->text(), QStringLiteral("Preparing ..."));
-    EXPECT_EQ(message.size(), QSize(340, 72));
+    // 340 x 72, or larger where the fonts need it: the line is never squeezed.
+    EXPECT_GE(message.width(), 340);
+    EXPECT_GE(message.height(), 72);
     message.show();
     message.lblPrinting->setText(QStringLiteral("Data List"));
     EXPECT_TRUE(message.isVisible());
+    EXPECT_GE(message.lblPrinting->height(), message.lblPrinting->fontMetrics().height());
 }
 
 TEST(ReportStartup, FirstShowAsksForAnUnsetPaperSizeThenAppliesItAndRegistersThePreview)
