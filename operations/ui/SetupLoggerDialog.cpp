@@ -214,8 +214,10 @@ QWidget* TFormSetup::createRecordingPage()
     lblLoggerMode = dashLabel("lblLoggerMode", info);
     lblLoggerMode2 = dashLabel("lblLoggerMode2", info);
     lblLoggerMode2->clear();
-    for (QLabel* l : {lblChannelCount, lblLoggerMode, lblLoggerMode2})
+    for (QLabel* l : {lblChannelCount, lblLoggerMode, lblLoggerMode2}) {
+        l->setWordWrap(true);  // the start and stop modes run long in some languages
         infoLayout->addWidget(l);
+    }
     layout->addWidget(info);
     layout->addStretch();
 

@@ -20,6 +20,7 @@
 #include "tools/samplegen/SampleRecordings.h"
 
 #include "tests/app/QuietStart.h"
+#include "tests/support/LabelFit.h"
 #include "tests/support/TestContext.h"
 
 #include <QAbstractButton>
@@ -94,8 +95,12 @@ public:
         for (QWidget* w : widgets) {
             if (hiddenByChoice(w, window))
                 continue;
-            if (auto* label = qobject_cast<QLabel*>(w))
+            if (auto* label = qobject_cast<QLabel*>(w)) {
                 add(where, label->text());
+                if (label->isVisible() && !label->text().isEmpty() && label->textFormat() != Qt::RichText
+                    && !Qt::mightBeRichText(label->text()) && !ShownWhole(label))
+                    m_clipped << where + QStringLiteral(": \"") + label->text() + QLatin1Char('"');
+            }
             else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
                 // Standard buttons carry Qt's own texts, in Qt's own catalogue.
                 auto* box = qobject_cast<QDialogButtonBox*>(button->parentWidget());
@@ -122,6 +127,13 @@ public:
             for (QAction* action : w->actions())
                 add(where, action->text());
         }
+    }
+    // Labels whose text does not fit the room they have on screen.
+    QStringList clipped() const
+    {
+        QStringList result = m_clipped;
+        result.removeDuplicates();
+        return result;
     }
     QStringList untranslated(const QSet<QString>& sources) const
     {
@@ -164,6 +176,7 @@ private:
         return m_replaced;
     }
     std::vector<std::pair<QString, QString>> m_texts;
+    QStringList m_clipped;
     mutable QSet<QString> m_replaced;
 };
 
@@ -262,6 +275,71 @@ protected:
                 shown.collect(w, w->objectName());
     }
 
+    // Opens every window and dialog of the program in the main window's language and collects
+    // what each shows.
+    void tour(int language)
+    {
+        window = std::make_unique<TfrmQVMain>();
+        CreateStartupWindows(window.get());
+        window->resize(1366, 768);
+        window->show();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(window->Settings.LanguageCode, language);
+        shown.collect(window.get(), QStringLiteral("main window"));
+        watcher = std::make_unique<WindowWatcher>(shown);
+        t.fileDialogs.answer(QStringList{samples.value(0), samples.value(1)});
+        for (QAction* command :
+             {window->SystemSetup1, window->About1, window->TipOfTheDay1, window->COMPortDetection1,
+              window->Calibration1, window->tbiMenuCalibrationManager, window->VarilogDatabase1, window->Docket1,
+              window->mnuArchiveDB, window->DatabaseLocation1, window->DataRecovery1, window->RS232Terminal1,
+              window->mnuSelectLanguage, window->tbiMenuCompareGraphs, window->tbiSetupVarilog}) {
+            SCOPED_TRACE(command->objectName().toStdString());
+            run(command);
+        }
+        window->tmrDisplayWebUpdateTimer();
+        QCoreApplication::processEvents();
+        // The windows made at start-up that the commands above do not reach here.
+        for (QWidget* w : std::initializer_list<QWidget*>{frmExceptionHandler, frmEmailFile, FormDBDetails, fmPrintDispatch,
+                                                          fmDBPrint, fmPrintingMessage, fmDBUsername, frmCopyright,
+                                                          frmPaperSize, frmEnterCompanyName, StatusForm}) {
+            w->show();
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+        }
+        // The window a failed connection shows, made when it is needed.
+        TfrmCommsError comms(window.get());
+        comms.show();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        // Each kind of recording in its own window, with its tabs and dialogs.
+        for (const QString& path : samples) {
+            t.fileDialogs.answer(path);
+            window->Open1Click();
+        }
+        QCoreApplication::processEvents();
+        for (QMdiSubWindow* child : window->findChildren<QMdiArea*>().value(0)->subWindowList()) {
+            QWidget* w = child->widget();
+            if (!w)
+                continue;
+            shown.collect(w, w->objectName());
+            for (const char* name : {"tbiGraphGoToDateTime", "tbiAddComment", "tbiDisplayGraphOptions", "tbiAdd",
+                                     "tbiDBDetails", "tbiDBSearch"})
+                runCommand(w, name);
+            window->findChildren<QMdiArea*>().value(0)->setActiveSubWindow(child);
+            for (QAction* command : {window->EmailDataFile1, window->Reports1}) {
+                SCOPED_TRACE(command->objectName().toStdString());
+                run(command);
+            }
+        }
+        QCoreApplication::processEvents();
+        // The test proves nothing of a window it never saw.
+        for (const char* name : {"DlgSystemSetup", "AboutBox", "frmTips", "frmAutomaticCOMPortDetection", "frmCalibrate",
+                                 "FormPrintSetup", "frmArchiveDB", "fmCreateDB", "frmRS232Debug", "FormSetup",
+                                 "frmWebUpdate", "frmEmailFile", "frmCalibrationItem", "TCustomQRPreview",
+                                 "frmGraphGoToDateTime", "DlgComment", "frmCommsError"})
+            EXPECT_TRUE(watcher->seen.contains(QLatin1String(name))) << name;
+    }
+
     TestContext t;
     QSet<QString> sources;
     QString folder;
@@ -273,67 +351,26 @@ protected:
 
 TEST_F(WindowTextsTest, EveryWindowShowsItsFixedTextsInTheChosenLanguage)
 {
-    window = std::make_unique<TfrmQVMain>();
-    CreateStartupWindows(window.get());
-    window->show();
-    QCoreApplication::processEvents();
-    ASSERT_EQ(window->Settings.LanguageCode, kGerman);
-    shown.collect(window.get(), QStringLiteral("main window"));
-    watcher = std::make_unique<WindowWatcher>(shown);
-    t.fileDialogs.answer(QStringList{samples.value(0), samples.value(1)});
-    for (QAction* command :
-         {window->SystemSetup1, window->About1, window->TipOfTheDay1, window->COMPortDetection1,
-          window->Calibration1, window->tbiMenuCalibrationManager, window->VarilogDatabase1, window->Docket1,
-          window->mnuArchiveDB, window->DatabaseLocation1, window->DataRecovery1, window->RS232Terminal1,
-          window->mnuSelectLanguage, window->tbiMenuCompareGraphs, window->tbiSetupVarilog}) {
-        SCOPED_TRACE(command->objectName().toStdString());
-        run(command);
-    }
-    window->tmrDisplayWebUpdateTimer();
-    QCoreApplication::processEvents();
-    // The windows made at start-up that the commands above do not reach here.
-    for (QWidget* w : std::initializer_list<QWidget*>{frmExceptionHandler, frmEmailFile, FormDBDetails, fmPrintDispatch,
-                                                      fmDBPrint, fmPrintingMessage, fmDBUsername, frmCopyright,
-                                                      frmPaperSize, frmEnterCompanyName, StatusForm}) {
-        w->show();
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-    }
-    // The window a failed connection shows, made when it is needed.
-    TfrmCommsError comms(window.get());
-    comms.show();
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    // Each kind of recording in its own window, with its tabs and dialogs.
-    for (const QString& path : samples) {
-        t.fileDialogs.answer(path);
-        window->Open1Click();
-    }
-    QCoreApplication::processEvents();
-    for (QMdiSubWindow* child : window->findChildren<QMdiArea*>().value(0)->subWindowList()) {
-        QWidget* w = child->widget();
-        if (!w)
-            continue;
-        shown.collect(w, w->objectName());
-        for (const char* name : {"tbiGraphGoToDateTime", "tbiAddComment", "tbiDisplayGraphOptions", "tbiAdd",
-                                 "tbiDBDetails", "tbiDBSearch"})
-            runCommand(w, name);
-        window->findChildren<QMdiArea*>().value(0)->setActiveSubWindow(child);
-        for (QAction* command : {window->EmailDataFile1, window->Reports1}) {
-            SCOPED_TRACE(command->objectName().toStdString());
-            run(command);
-        }
-    }
-    QCoreApplication::processEvents();
-    // The test proves nothing of a window it never saw.
-    for (const char* name : {"DlgSystemSetup", "AboutBox", "frmTips", "frmAutomaticCOMPortDetection", "frmCalibrate",
-                             "FormPrintSetup", "frmArchiveDB", "fmCreateDB", "frmRS232Debug", "FormSetup",
-                             "frmWebUpdate", "frmEmailFile", "frmCalibrationItem", "TCustomQRPreview",
-                             "frmGraphGoToDateTime", "DlgComment", "frmCommsError"})
-        EXPECT_TRUE(watcher->seen.contains(QLatin1String(name))) << name;
+    tour(kGerman);
     const QStringList left = shown.untranslated(sources);
     EXPECT_TRUE(left.isEmpty()) << watcher->seen.join(QLatin1Char(' ')).toStdString() << "\n"
                                 << left.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(WindowTextsTest, EveryWindowShowsItsLabelsWholeInEveryLanguageAt1366x768)
+{
+    SetLanguageTranslations(kGerman, nullptr);  // the real translations
+    for (int language = 1; language < Languages::Count; ++language) {
+        SCOPED_TRACE(language);
+        watcher.reset();
+        DestroyStartupWindows();
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        shown = ShownTexts();
+        WriteQuietStart(t.context.UserDir, t.context.DocsDir, language);
+        tour(language);
+        EXPECT_TRUE(shown.clipped().isEmpty()) << shown.clipped().join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 } // namespace
