@@ -5,6 +5,7 @@
 #include "common/Messages.h"
 #include "common/SettingsFile.h"
 #include "common/WaitCursor.h"
+#include "database/DatabaseRecord.h"
 #include "database/DatabaseState.h"
 #include "logger/Varilogger.h"
 #include "operations/OperationSteps.h"
@@ -215,6 +216,13 @@ void SetupLoggerOperations::BtnUpdateClick()
     resetSetupLabels();
     if ((form.name.isEmpty() || form.phoneNo.isEmpty() || form.refNo.isEmpty() || form.address[0].isEmpty()) &&
         !askYes(T("You have not entered all of the details. Are you sure you want to continue?"), owner))
+        return;
+    // The details go into the logger's setup block and the equipment database, both 8-bit: name the
+    // letters they would lose before anything is written.
+    QString typed = form.name + form.phoneNo + form.refNo + form.notes;
+    for (const QString& line : form.address)
+        typed += line;
+    if (!ConfirmDatabaseText(typed, owner))
         return;
 
     QString id14;

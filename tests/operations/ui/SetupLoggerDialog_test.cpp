@@ -465,6 +465,32 @@ TEST_F(SetupDialogTest, EmptyNotesLeaveTheRecordsNotesEmpty)
     EXPECT_EQ(ctx.database.DatabaseList[0].NotesAndFile, QString());
 }
 
+TEST_F(SetupDialogTest, DetailsTheDatabaseCannotHoldAreNamedBeforeTheWrite)
+{
+    useLogger(9);
+    TFormSetup& d = dialog();
+    d.show();
+    clickGroup(9);
+    fifteenMinutes();
+    fillLocation();
+    d.EditName->setText(QString::fromUtf8("Dvořák Łódź"));
+    // No: nothing reaches the logger or the database.
+    ctx.messages.expect(QString::fromLatin1(kOverwrite), MsgResult::Yes);
+    ctx.messages.expect(QString::fromUtf8("cannot be stored in the equipment database and would be saved as \"?\": řŁź"),
+                        MsgResult::No);
+    d.tbiWriteSetup->trigger();
+    ASSERT_TRUE(ctx.messages.allAnswered()) << shownTexts().join('|').toStdString();
+    EXPECT_EQ(sim().restarts, 0);
+    EXPECT_TRUE(ctx.database.DatabaseList.isEmpty());
+    // Yes: written as the 8-bit record holds it.
+    ctx.messages.expect(QString::fromLatin1(kOverwrite), MsgResult::Yes);
+    ctx.messages.expect(QStringLiteral("Save anyway?"), MsgResult::Yes);
+    d.tbiWriteSetup->trigger();
+    ASSERT_EQ(d.Status->text(), "Write successful") << shownTexts().join('|').toStdString();
+    ASSERT_EQ(ctx.database.DatabaseList.size(), 1);
+    EXPECT_EQ(ctx.database.DatabaseList[0].CustomerName, QString::fromUtf8("Dvo?ák ?ód?"));
+}
+
 TEST_F(SetupDialogTest, BatteryGateByVoltage)
 {
     struct Case {
