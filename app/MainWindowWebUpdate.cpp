@@ -2,7 +2,7 @@
 // of temporary downloads left behind.
 #include "app/MainWindow.h"
 
-#include "app/UpdatePackage.h"
+#include "common/UpdatePackage.h"
 #include "app/WebUpdateWindow.h"
 #include "common/AppContext.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/UpdatePackage.h"
+#include "common/UpdatePackage.h"
 
 #include <QByteArray>
 #include <QDateTime>

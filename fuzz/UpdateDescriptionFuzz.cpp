@@ -1,7 +1,7 @@
 // The update server's description: whatever a server (or whoever stands in for it) sends. What it
 // names must never lead outside the update folder on the server nor to a file of the program's
 // own in the user's folder.
-#include "app/UpdatePackage.h"
+#include "common/UpdatePackage.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <QUrl>

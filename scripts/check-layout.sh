@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the include rules of the layout: logic folders include no window and nothing of the shell,
-# platform/ includes only itself, only the shell (with its tests and the fuzz targets) includes
-# app/, and each logic floor includes only from the floors below it. Prints every break and exits non-zero when there is one.
+# platform/ includes only itself, only the shell (and its tests) include app/, and each logic floor
+# includes only from the floors below it. Prints every break and exits non-zero when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 floors=(platform common logger database "operations viewer" reports)
@@ -18,7 +18,7 @@ while IFS= read -r file; do
   top=${file%%/*}
   while IFS= read -r inc; do
     itop=${inc%%/*}
-    case $top in app|tests|bench|tools|fuzz) ;;
+    case $top in app|tests|bench|tools) ;;
     *) [[ $itop == app ]] && complain "$file includes the shell: $inc" ;;
     esac
     if [[ $top == tests && $file != tests/app/* && $itop == app ]]; then

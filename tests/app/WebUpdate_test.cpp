@@ -1,6 +1,6 @@
 #include "app/MainWindow.h"
 #include "app/StartupWindows.h"
-#include "app/UpdatePackage.h"
+#include "common/UpdatePackage.h"
 #include "app/WebUpdateWindow.h"
 #include "database/DatabaseRecord.h"
 #include "database/FileLock.h"

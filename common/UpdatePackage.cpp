@@ -1,4 +1,4 @@
-#include "app/UpdatePackage.h"
+#include "common/UpdatePackage.h"
 
 #include "common/ProductInfo.h"
 
