@@ -17,10 +17,15 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimeEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TDialogPrintouts* DialogPrintouts = nullptr;
 
@@ -97,7 +102,14 @@ TDialogPrintouts::TDialogPrintouts(QWidget* parent) : QDialog(parent)
     for (QFrame* panel : {grpVoltageTimeGraph, grpStatistics, grpAllInOneSummary, grpDataList, grpDuration,
                           grpUnbalance, grpPower, grpEnergy})
         panels->addWidget(panel);
-    layout->addWidget(grpOptions);
+    // The eight panels stand taller than a 768-pixel screen: they scroll where the screen is short.
+    scrollOptions = new QScrollArea(this);
+    scrollOptions->setObjectName(QStringLiteral("scrollOptions"));
+    scrollOptions->setFrameShape(QFrame::NoFrame);
+    scrollOptions->setWidgetResizable(true);
+    scrollOptions->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollOptions->setWidget(grpOptions);
+    layout->addWidget(scrollOptions, 1);
 
     for (QCheckBox* box : reportBoxes())
         connect(box, &QCheckBox::toggled, this, &TDialogPrintouts::chkVoltageTimeGraphClick);
@@ -216,7 +228,28 @@ bool TDialogPrintouts::eventFilter(QObject* watched, QEvent* event)
 void TDialogPrintouts::showEvent(QShowEvent* event)
 {
     FormShow();
+    FitToScreen();
     QDialog::showEvent(event);
+}
+
+void TDialogPrintouts::FitToScreen()
+{
+    if (const QScreen* shown = screen())
+        FitToHeight(shown->availableGeometry().height());
+}
+
+void TDialogPrintouts::FitToHeight(int available)
+{
+    // The options show whole where the screen has room for them, and scroll inside a dialog that
+    // fits the screen (its title bar included) where it has not.
+    const QSize options = grpOptions->sizeHint();
+    scrollOptions->setMinimumWidth(options.width() + scrollOptions->verticalScrollBar()->sizeHint().width());
+    const QMargins margins = layout()->contentsMargins();
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 16;
+    const int rest = tbPrint->sizeHint().height() + margins.top() + margins.bottom() + layout()->spacing();
+    scrollOptions->setMinimumHeight(std::max(std::min(options.height(), available - titleBar - rest), 120));
+    layout()->activate();
+    resize(width(), minimumSizeHint().height());
 }
 
 void TDialogPrintouts::FormShow()

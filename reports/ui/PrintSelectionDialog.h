@@ -10,6 +10,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
+class QScrollArea;
 class QTimeEdit;
 class QToolBar;
 
@@ -31,6 +32,9 @@ public:
     QAction* tbiExit;
 
     QGroupBox* grpOptions;
+    QScrollArea* scrollOptions;
+    // Lets the options scroll where a screen of this height has no room for them all.
+    void FitToHeight(int available);
     QFrame* grpVoltageTimeGraph;
     QFrame* grpStatistics;
     QFrame* grpAllInOneSummary;
@@ -93,6 +97,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void FitToScreen();
     void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -12,9 +12,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimeEdit>
 #include <gtest/gtest.h>
@@ -50,6 +54,25 @@ TEST(DialogPrintouts, ShowingUnticksTheReportsAndPresetsTheColourChoice)
     EXPECT_FALSE(dlg.chkOutOfToleranceInRedDontAsk->isChecked());
     EXPECT_FALSE(dlg.chkOutOfToleranceInRed->isChecked());
     EXPECT_TRUE(dlg.chkOutOfToleranceInRed->isEnabled());
+}
+
+TEST(DialogPrintouts, FitsAShortScreenAndScrollsToTheLastReport)
+{
+    TestContext ctx;
+    TDialogPrintouts dlg;
+    dlg.show();
+    const int full = dlg.height();
+
+    // A screen shorter than the panels, as a 1366 x 768 one is for them.
+    const int available = dlg.grpOptions->sizeHint().height() - 150;
+    dlg.FitToHeight(available);
+    EXPECT_LT(dlg.height(), full);
+    EXPECT_LE(dlg.height(), available);
+    EXPECT_TRUE(dlg.tbiExit->isVisible());
+    EXPECT_TRUE(dlg.scrollOptions->verticalScrollBar()->isVisible());
+    dlg.scrollOptions->ensureWidgetVisible(dlg.chkEnergy);
+    EXPECT_FALSE(dlg.chkEnergy->visibleRegion().isEmpty());
+    EXPECT_GE(dlg.grpOptions->width(), dlg.grpOptions->sizeHint().width());
 }
 
 TEST(DialogPrintouts, LabelsToggleTheirBoxesAndTheBoxesDriveTheActions)
