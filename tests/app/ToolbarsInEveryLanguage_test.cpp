@@ -5,6 +5,7 @@
 #include "common/Translation.h"
 #include "tools/samplegen/SampleRecordings.h"
 
+#include "tests/app/LanguageStart.h"
 #include "tests/app/QuietStart.h"
 #include "tests/support/TestContext.h"
 
@@ -61,15 +62,9 @@ TEST(ToolbarsInEveryLanguage, EveryCommandInReachWithItsPictureAt1366PixelsWide)
     for (int language = 1; language < Languages::Count; ++language) {
         SCOPED_TRACE(language);
         TestContext t;
-        WriteQuietStart(t.context.UserDir, t.context.DocsDir, language);
-        const QString folder = t.context.DocsDir + "Varilog Data Files/";
-        ASSERT_TRUE(QDir().mkpath(folder));
-        const QStringList samples = SampleRecordings::writeAll(folder);
-        t.messages.answerAllWith(MsgResult::Cancel);
-        TfrmQVMain::ModalRunner = {};
-        auto window = std::make_unique<TfrmQVMain>();
-        window->resize(1366, 768);
-        window->show();
+        QStringList samples;
+        auto window = StartInLanguage(t, language, samples);
+        ASSERT_FALSE(samples.isEmpty());
         settle();
         ASSERT_EQ(window->Settings.LanguageCode, language);
         const QString code = Languages::localeName(language);
