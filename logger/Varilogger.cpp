@@ -378,6 +378,12 @@ void TVarilog::EqualiseLengths(std::array<TChannel, 6>& channels)
 }
 
 void TVarilog::EqualiseChannelLengths() { EqualiseLengths(Channels); }
+
+void TVarilog::ReleaseReceiveBuffers()
+{
+    for (TRecData128k& buffer : ReceiveBuffers)
+        buffer.Release();
+}
 void TVarilog::EqualiseBackupChannelLengths() { EqualiseLengths(ChannelBackups); }
 
 void TVarilog::ComputeLineToLineVoltages(bool fromChannels4to6)

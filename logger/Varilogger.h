@@ -197,7 +197,7 @@ public:
     void Release()
     {
         Count = 0;
-        Data = {};
+        std::vector<char>().swap(Data);  // `Data = {}` would keep the room
     }
     bool IsFull() const { return Count >= Capacity; }
     // False when the character was dropped.
@@ -346,6 +346,9 @@ public:
     TChannel& LineToLine31() { return LineToLine[2]; }
     // Receive buffer 1..7.
     TRecData128k& ReceiveBuffer(int number) { return ReceiveBuffers.at(static_cast<std::size_t>(number - 1)); }
+    // Gives back the room of every memory image once the download is decoded; a recording kept
+    // open needs only its readings (up to 1.8 MB a window otherwise).
+    void ReleaseReceiveBuffers();
     // The text of SetupText up to its NUL.
     QByteArray SetupTextBytes() const;
 

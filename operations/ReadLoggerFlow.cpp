@@ -444,6 +444,7 @@ ReadLoggerOutcome ReadLoggerFlow::ReadLogger()
     }
     const bool interruption = rec.Channel(1).Count() == 0;
     if (!interruption || !rec.InterruptLog.IsEmpty()) {
+        rec.ReleaseReceiveBuffers();
         if (!m_host.openRecordingWindow(&rec, interruption))
             return ReadLoggerOutcome::WindowFailed;
         session.handOver();

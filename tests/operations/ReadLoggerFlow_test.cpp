@@ -96,6 +96,14 @@ protected:
         EXPECT_FALSE(ctx.context.Mode9600);
         EXPECT_TRUE(ctx.messages.allAnswered());
     }
+    // The window keeps only the readings: the memory images went once they were decoded.
+    static void expectNoMemoryImages(const TVarilog& rec)
+    {
+        for (const TRecData128k& buffer : rec.ReceiveBuffers) {
+            EXPECT_EQ(buffer.Count, 0);
+            EXPECT_EQ(buffer.Data.capacity(), 0u);
+        }
+    }
     void expectNothingListed()
     {
         EXPECT_TRUE(host.recordings.isEmpty());
@@ -154,6 +162,7 @@ TEST_F(ReadLoggerTest, CurrentLoggerDownloadsItsChannelsOneByOne)
     EXPECT_EQ(commands(), "11124RF");
     for (int ch = 1; ch <= 3; ++ch)
         EXPECT_EQ(rec.Channel(ch).Count(), 100) << ch;
+    expectNoMemoryImages(rec);
     EXPECT_EQ(rec.Channel(1).UnitText, "A");
 }
 
@@ -170,6 +179,7 @@ TEST_F(ReadLoggerTest, TwoUnitLoggerReadsBothUnitsAndSwapsTheUnitIDs)
     EXPECT_EQ(rec.UnitID.text(), QString::fromLatin1(sim().unit(0).unitId));
     EXPECT_EQ(rec.UnitID2.text(), QString::fromLatin1(sim().unit(1).unitId));
     EXPECT_EQ(commands(), "11124RF124RF");
+    expectNoMemoryImages(rec);
     for (int ch = 1; ch <= 6; ++ch) {
         EXPECT_EQ(rec.Channel(ch).Count(), 60) << ch;
         EXPECT_EQ(rec.ChannelBackup(ch).Count(), 60) << ch;
