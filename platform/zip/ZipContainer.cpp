@@ -1,8 +1,13 @@
 #include "platform/zip/ZipContainer.h"
 
 #include <zip.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <limits>
 #include <memory>
 
 namespace ZipContainer {
@@ -73,10 +78,83 @@ QString statusText(Status status)
 
 namespace {
 
-// One archive of `data` as the entry `name` with the given compression method and level.
-Status packWith(const QByteArray& data, const QByteArray& name, const QByteArray& password, zip_int32_t method,
-                zip_uint32_t level, QByteArray& archive)
+// Entry data deflated already, with what libzip needs to write the entry's headers: given through
+// this source, libzip copies the data as they are (encrypting them) instead of compressing them
+// again through its chain of small buffers.
+struct DeflatedEntry {
+    const char* data = nullptr;
+    zip_uint64_t size = 0;      // deflated bytes
+    zip_uint64_t textSize = 0;  // bytes before deflating
+    zip_uint32_t crc = 0;       // of the bytes before deflating
+    std::time_t modified = 0;
+    zip_uint64_t at = 0;        // next byte to read
+    zip_error_t error{};
+};
+
+zip_int64_t readDeflatedEntry(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command)
 {
+    auto& entry = *static_cast<DeflatedEntry*>(state);
+    switch (command) {
+    case ZIP_SOURCE_OPEN:
+        entry.at = 0;
+        return 0;
+    case ZIP_SOURCE_READ: {
+        const zip_uint64_t n = std::min(length, entry.size - entry.at);
+        std::memcpy(data, entry.data + entry.at, static_cast<std::size_t>(n));
+        entry.at += n;
+        return static_cast<zip_int64_t>(n);
+    }
+    case ZIP_SOURCE_CLOSE:
+    case ZIP_SOURCE_FREE:
+        return 0;
+    case ZIP_SOURCE_STAT: {
+        if (length < sizeof(zip_stat_t)) {
+            zip_error_set(&entry.error, ZIP_ER_INVAL, 0);
+            return -1;
+        }
+        auto* stat = static_cast<zip_stat_t*>(data);
+        zip_stat_init(stat);
+        stat->valid = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC | ZIP_STAT_MTIME
+                      | ZIP_STAT_ENCRYPTION_METHOD;
+        stat->size = entry.textSize;
+        stat->comp_size = entry.size;
+        stat->comp_method = ZIP_CM_DEFLATE;
+        stat->crc = entry.crc;
+        stat->mtime = entry.modified;
+        stat->encryption_method = ZIP_EM_NONE;
+        return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_GET_FILE_ATTRIBUTES: {
+        // What libzip's own deflate tells of an entry deflated at the normal level.
+        if (length < sizeof(zip_file_attributes_t)) {
+            zip_error_set(&entry.error, ZIP_ER_INVAL, 0);
+            return -1;
+        }
+        auto* attributes = static_cast<zip_file_attributes_t*>(data);
+        attributes->valid |= ZIP_FILE_ATTRIBUTES_VERSION_NEEDED | ZIP_FILE_ATTRIBUTES_GENERAL_PURPOSE_BIT_FLAGS;
+        attributes->version_needed = 20;
+        attributes->general_purpose_bit_mask = 0x0006;  // the deflate option bits
+        attributes->general_purpose_bit_flags = 0;      // normal
+        return sizeof(zip_file_attributes_t);
+    }
+    case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(&entry.error, data, length);
+    case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                              ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, ZIP_SOURCE_SUPPORTS,
+                                              ZIP_SOURCE_GET_FILE_ATTRIBUTES, -1);
+    default:
+        zip_error_set(&entry.error, ZIP_ER_OPNOTSUPP, 0);
+        return -1;
+    }
+}
+
+// One archive of the entry `name` read from `entry`, stored or deflated already as `method` says.
+Status packWith(SourcePtr entry, const QByteArray& name, const QByteArray& password, zip_int32_t method,
+                QByteArray& archive)
+{
+    if (!entry)
+        return Status::Failed;
     zip_error_t error;
     zip_error_init(&error);
     SourcePtr target(zip_source_buffer_create(nullptr, 0, 0, &error));
@@ -90,18 +168,12 @@ Status packWith(const QByteArray& data, const QByteArray& name, const QByteArray
         return Status::Failed;
     zip_source_keep(target.get());  // the archive now holds a reference of its own
 
-    // The entry reads straight from `data`, which outlives the archive.
-    zip_source_t* entry = zip_source_buffer(zip.get(), data.constData(),
-                                            static_cast<zip_uint64_t>(data.size()), 0);
-    if (!entry)
+    const zip_int64_t index = zip_file_add(zip.get(), name.constData(), entry.get(), ZIP_FL_ENC_GUESS);
+    if (index < 0)
         return Status::Failed;
-    const zip_int64_t index = zip_file_add(zip.get(), name.constData(), entry, ZIP_FL_ENC_GUESS);
-    if (index < 0) {
-        zip_source_free(entry);
-        return Status::Failed;
-    }
+    entry.release();  // the archive's now
     const auto at = static_cast<zip_uint64_t>(index);
-    if (zip_set_file_compression(zip.get(), at, method, level) < 0)
+    if (zip_set_file_compression(zip.get(), at, method, method == ZIP_CM_DEFLATE ? NormalLevel : 0) < 0)
         return Status::Failed;
     if (!password.isEmpty()
         && zip_file_set_encryption(zip.get(), at, ZIP_EM_TRAD_PKWARE, password.constData()) < 0)
@@ -112,30 +184,36 @@ Status packWith(const QByteArray& data, const QByteArray& name, const QByteArray
     return sourceBytes(target.get(), archive) ? Status::Ok : Status::Failed;
 }
 
-// The compressed size of the one entry of an archive just packed, without the encryption header.
-bool deflatedSize(const QByteArray& archive, bool encrypted, zip_uint64_t& size)
+// Raw deflate of `data` at the normal level in one pass over the whole text, as a ZIP entry holds
+// it; false when zlib fails.
+bool deflateWhole(const QByteArray& data, QByteArray& out)
 {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(archive.constData(), static_cast<zip_uint64_t>(archive.size()),
-                                                    0, &error);
-    zip_error_fini(&error);
-    if (!source)
+    z_stream z{};
+    if (deflateInit2(&z, NormalLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         return false;
-    zip_error_init(&error);
-    ArchivePtr zip(zip_open_from_source(source, ZIP_RDONLY, &error));
-    zip_error_fini(&error);
-    if (!zip) {
-        zip_source_free(source);
+    const uLong bound = deflateBound(&z, static_cast<uLong>(data.size()));
+    if (bound > std::numeric_limits<uInt>::max()) {  // far beyond any entry this program writes
+        deflateEnd(&z);
         return false;
     }
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat_index(zip.get(), 0, 0, &stat) < 0 || !(stat.valid & ZIP_STAT_COMP_SIZE))
-        return false;
-    constexpr zip_uint64_t encryptionHeader = 12;
-    size = stat.comp_size - (encrypted && stat.comp_size >= encryptionHeader ? encryptionHeader : 0);
-    return true;
+    out = QByteArray(static_cast<qsizetype>(bound), Qt::Uninitialized);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    // zlib counts in 32 bits: the text goes in in pieces below that.
+    constexpr qsizetype piece = qsizetype(1) << 30;
+    int result = Z_OK;
+    for (qsizetype left = data.size(); result == Z_OK;) {
+        const qsizetype now = std::min(left, piece);
+        z.avail_in = static_cast<uInt>(now);
+        left -= now;
+        result = deflate(&z, left == 0 ? Z_FINISH : Z_NO_FLUSH);
+        left += z.avail_in;
+    }
+    const bool ok = result == Z_STREAM_END;
+    out.resize(ok ? static_cast<qsizetype>(z.total_out) : 0);
+    deflateEnd(&z);
+    return ok;
 }
 
 } // namespace
@@ -143,20 +221,37 @@ bool deflatedSize(const QByteArray& archive, bool encrypted, zip_uint64_t& size)
 Status pack(const QByteArray& data, const QString& entryName, const QByteArray& password,
             QByteArray& archive)
 {
-    // Deflate at zlib's normal level (libzip's own default, which it also takes whatever level
+    // Deflated at zlib's normal level (libzip's own default, which it also takes whatever level
     // it is given with its default method, is the slowest, best one, which gains next to nothing
     // on recording texts); stored, as that default does, when deflate cannot make the entry
     // smaller.
     const QByteArray name = entryName.toUtf8();
-    const Status status = packWith(data, name, password, ZIP_CM_DEFLATE, NormalLevel, archive);
-    if (status != Status::Ok)
-        return status;
-    zip_uint64_t deflated = 0;
-    if (!deflatedSize(archive, !password.isEmpty(), deflated))
+    QByteArray deflated;
+    if (!deflateWhole(data, deflated))
         return Status::Failed;
-    if (deflated <= static_cast<zip_uint64_t>(data.size()))
-        return Status::Ok;
-    return packWith(data, name, password, ZIP_CM_STORE, 0, archive);
+    if (deflated.size() <= data.size()) {
+        DeflatedEntry entry;
+        entry.data = deflated.constData();
+        entry.size = static_cast<zip_uint64_t>(deflated.size());
+        entry.textSize = static_cast<zip_uint64_t>(data.size());
+        entry.crc = static_cast<zip_uint32_t>(
+            crc32_z(0, reinterpret_cast<const Bytef*>(data.constData()), static_cast<z_size_t>(data.size())));
+        entry.modified = std::time(nullptr);
+        zip_error_init(&entry.error);
+        zip_error_t error;
+        zip_error_init(&error);
+        SourcePtr source(zip_source_function_create(readDeflatedEntry, &entry, &error));
+        zip_error_fini(&error);
+        const Status status = packWith(std::move(source), name, password, ZIP_CM_DEFLATE, archive);
+        zip_error_fini(&entry.error);
+        return status;
+    }
+    // The entry reads straight from the text, which outlives the archive.
+    zip_error_t error;
+    zip_error_init(&error);
+    SourcePtr source(zip_source_buffer_create(data.constData(), static_cast<zip_uint64_t>(data.size()), 0, &error));
+    zip_error_fini(&error);
+    return packWith(std::move(source), name, password, ZIP_CM_STORE, archive);
 }
 
 Status unpack(const QByteArray& archive, const QString& entryName, const QByteArray& password,

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <zip.h>
+#include <zlib.h>
 
 using ZipContainer::Status;
 
@@ -108,4 +109,70 @@ TEST(ZipContainer, RefusesWhatItCannotRead)
     EXPECT_EQ(ZipContainer::unpack(damaged, QStringLiteral("data.vld"), kPassword, out, 1 << 24),
               Status::Damaged);
     EXPECT_TRUE(out.isEmpty());
+}
+
+namespace {
+
+quint32 le(const QByteArray& bytes, qsizetype at, int size)
+{
+    quint32 value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = value << 8 | static_cast<unsigned char>(bytes.at(at + i));
+    return value;
+}
+
+} // namespace
+
+TEST(ZipContainer, HeadersDescribeTheEntryAsEarlierVersionsWroteThem)
+{
+    // The archive's headers, field by field, for each way an entry is written: what older
+    // versions of the program wrote and read, whoever deflates the data.
+    QByteArray noise(4096, '\0');
+    QRandomGenerator generator(7);
+    for (char& byte : noise)
+        byte = static_cast<char>(generator.bounded(256));
+    struct Case {
+        QByteArray text;
+        QByteArray password;
+        quint32 method;
+        quint32 flags;    // bit 0: encrypted; bit 3: sizes and CRC also after the data
+        quint32 version;  // needed to extract: 2.0 for deflate or encryption
+    } const cases[] = {
+        {sampleText(), kPassword, ZIP_CM_DEFLATE, 0x9, 20},
+        {sampleText(), QByteArray(), ZIP_CM_DEFLATE, 0x0, 20},
+        {noise, kPassword, ZIP_CM_STORE, 0x9, 20},
+        {noise, QByteArray(), ZIP_CM_STORE, 0x0, 10},
+        {QByteArray(), kPassword, ZIP_CM_STORE, 0x9, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "method " << c.method << ", password " << !c.password.isEmpty()
+                                        << ", " << c.text.size() << " bytes");
+        QByteArray archive;
+        ASSERT_EQ(ZipContainer::pack(c.text, QStringLiteral("data.vld"), c.password, archive), Status::Ok);
+        const quint32 crc = static_cast<quint32>(
+            crc32(0, reinterpret_cast<const Bytef*>(c.text.constData()), static_cast<uInt>(c.text.size())));
+        const qsizetype central = archive.lastIndexOf(QByteArray("PK\x01\x02", 4));
+        ASSERT_GT(central, 0);
+        // Local header, then the central one: version needed, flags, method, CRC, sizes, name.
+        for (const qsizetype at : {qsizetype(4), central + 6}) {
+            EXPECT_EQ(le(archive, at, 2), c.version);
+            EXPECT_EQ(le(archive, at + 2, 2), c.flags);
+            EXPECT_EQ(le(archive, at + 4, 2), c.method);
+            EXPECT_EQ(le(archive, at + 10, 4), crc);
+            EXPECT_EQ(le(archive, at + 18, 4), static_cast<quint32>(c.text.size()));
+        }
+        // The data's size, with the 12 bytes of the encryption header.
+        const quint32 data = le(archive, central + 20, 4) - (c.password.isEmpty() ? 0u : 12u);
+        EXPECT_EQ(le(archive, 18, 4), le(archive, central + 20, 4));
+        if (c.method == ZIP_CM_STORE)
+            EXPECT_EQ(data, static_cast<quint32>(c.text.size()));
+        else
+            EXPECT_LT(data, static_cast<quint32>(c.text.size()) / 10);
+        EXPECT_EQ(archive.mid(30, 8), QByteArray("data.vld"));
+        EXPECT_EQ(le(archive, central + 4, 2) >> 8, 3u) << "made on a Unix host";
+        EXPECT_EQ(le(archive, central + 38, 4), 0x81b60000u) << "a plain file, readable and writable by all";
+        QByteArray back;
+        ASSERT_EQ(ZipContainer::unpack(archive, QStringLiteral("data.vld"), c.password, back, 1 << 24), Status::Ok);
+        EXPECT_EQ(back, c.text);
+    }
 }
