@@ -2,6 +2,7 @@
 // event report. The container (ZIP, password, ".bak", atomic replace) is RecordingContainer's.
 #include "logger/RecordingFile.h"
 
+#include "common/DecimalText.h"
 #include "common/Messages.h"
 #include "common/NumberFormat.h"
 #include "common/Translation.h"
@@ -613,11 +614,12 @@ bool TextReader::eachNumber(qsizetype data, F&& f)
         }
         // The plain form every writer puts out is read in place: the number ends the line. The
         // forms the general reader would take otherwise (a sign, "inf", a comma, a blank, a
-        // number too long) go to number(), which reads them as before.
-        const char* lineEnd = nullptr;
+        // number too long) go to number(), which reads them as before. Most lines are plain
+        // decimals of a few digits, which the fast reader takes with the same value.
         double value = 0;
+        const char* lineEnd = DecimalText::readPlain(p, end, value);
         const char* digits = p + (*p == '-');
-        if (digits < end && ((*digits >= '0' && *digits <= '9') || *digits == '.')) {
+        if (!lineEnd && digits < end && ((*digits >= '0' && *digits <= '9') || *digits == '.')) {
             const auto res = std::from_chars(p, end, value);
             if (res.ec == std::errc() && (res.ptr == end || *res.ptr == '\r' || *res.ptr == '\n')
                 && res.ptr - p < 64 && std::fabs(value) <= 3.4e38
