@@ -488,6 +488,8 @@ private:
     int x(int index) const { return x0 + RoundHalfEven((index - v.FirstVisible) * Sx); }
     // x(i) of the readings FirstVisible..LastVisible, worked out once for every trace.
     const std::vector<int>& columns() const;
+    // The first of the readings FirstVisible..LastVisible in each pixel column, then LastVisible + 1.
+    const std::vector<int>& columnStarts() const;
     void text(int tx, int ty, const QString& s, Align align = Align::Left) const;
     void line(int ax, int ay, int bx, int by) const { p.drawLine(ax, ay, bx, by); }
     // A rectangle of the pixels from (l, t) up to, not including, (r, b), outlined in the pen.
@@ -520,9 +522,12 @@ private:
     bool toleranceColoursOf(int index) const;
     int traceWidth() const;
     std::array<QColor, 3> coloursOf(const QColor& colour) const;
-    void buildSegments(const std::vector<float>& list, int last, bool toleranceColours, int width,
+    // The segments of a trace. Without limit colours they are always worked out per pixel column;
+    // with them, per column too when `byColumn`, else reading by reading. Both give the same.
+    void buildSegments(const std::vector<float>& list, int last, bool toleranceColours, int width, bool byColumn,
                        TraceSegments& segments) const;
-    void columnSegments(const std::vector<float>& list, int last, int width, TraceSegments& segments) const;
+    void columnSegments(const std::vector<float>& list, int last, int width, bool toleranceColours,
+                        TraceSegments& segments) const;
     void comments();
     void timeLabels(int d);
     void toleranceLines();
@@ -544,7 +549,7 @@ private:
     int lowerEdge = 0;  // y of the EN50160 band's lower edge; places the markers' read-out
     int gridStep = 10;
     RunWriter* m_runWriter = nullptr;
-    mutable std::vector<int> m_columns;
+    mutable std::vector<int> m_columns, m_columnStarts;
     void flushRuns() const
     {
         if (m_runWriter)
@@ -832,61 +837,98 @@ void Painter::overview()
         tick(v.Marker2Row);
 }
 
+namespace {
+
+// The colour of the segment between two readings: over the upper limit if either is, else under
+// the lower limit if either is, else the trace's own (an invalid reading is neither over nor under).
+struct LimitColours {
+    float upper, lower;
+    int operator()(float a, float b) const
+    {
+        if (a > upper || b > upper)
+            return 1;
+        if (a < lower || b < lower)
+            return 2;
+        return 0;
+    }
+};
+
+// Readings that share a pixel column draw, one after the other, a vertical run in that column;
+// a run of one colour goes out as one filled bar of the pen's width covering the same pixels.
+// The run's ends are followed as pixels, or as values (an invalid one as the lowest) that `map`
+// turns into pixels when the run is done: the pixels follow the values in order.
+template <class End, class Map>
+class ColumnRuns {
+public:
+    ColumnRuns(TraceSegments& segments, int width, Map map) : m_segments(segments), m_width(width), m_map(map) {}
+    // The segment from `from` to `to` in column `x`, in `colour`.
+    void add(int colour, int x, End from, End to)
+    {
+        if (m_colour != colour || m_x != x) {
+            flush();
+            m_colour = colour;
+            m_x = x;
+            m_low = m_high = from;
+        }
+        m_low = to < m_low ? to : m_low;
+        m_high = m_high < to ? to : m_high;
+    }
+    void flush()
+    {
+        if (m_colour >= 0) {
+            const int y1 = m_map(m_low);
+            const int y2 = m_map(m_high);
+            const int low = std::min(y1, y2);
+            m_segments.runs[static_cast<std::size_t>(m_colour)].emplace_back(m_x - (m_width - 1) / 2, low, m_width,
+                                                                             std::max(y1, y2) - low + 1);
+        }
+        m_colour = -1;
+    }
+
+private:
+    TraceSegments& m_segments;
+    const int m_width;
+    Map m_map;
+    int m_colour = -1;
+    int m_x = 0;
+    End m_low{}, m_high{};
+};
+
+}  // namespace
+
 void Painter::buildSegments(const std::vector<float>& list, int last, bool toleranceColours, int width,
-                            TraceSegments& b) const
+                            bool byColumn, TraceSegments& b) const
 {
-    const float upper = static_cast<float>(v.UpperTolerance);
-    const float lower = static_cast<float>(v.LowerTolerance);
     b.clear();
     const std::size_t room = static_cast<std::size_t>(last - v.FirstVisible + 1);
     // Zoomed out, a trace has about one line and one run per pixel column.
     const std::size_t expected = std::min(room, static_cast<std::size_t>(plotW) + 2);
     b.lines[0].reserve(expected);
     b.runs[0].reserve(expected);
-    if (!toleranceColours) {
-        columnSegments(list, last, width, b);
+    if (!toleranceColours || byColumn) {
+        columnSegments(list, last, width, toleranceColours, b);
         return;
     }
-    // Readings that share a pixel column draw, one after the other, a vertical run in that column;
-    // a run of one colour goes out as one filled bar of the pen's width covering the same pixels.
-    int runColour = -1;
-    int runX = 0, runLow = 0, runHigh = 0;
-    auto flushRun = [&] {
-        if (runColour >= 0)
-            b.runs[static_cast<std::size_t>(runColour)].emplace_back(runX - (width - 1) / 2, runLow, width,
-                                                                      runHigh - runLow + 1);
-        runColour = -1;
-    };
+    const LimitColours colourOf{static_cast<float>(v.UpperTolerance), static_cast<float>(v.LowerTolerance)};
+    const auto asIs = [](int y) { return y; };
+    ColumnRuns<int, decltype(asIs)> runs(b, width, asIs);
     const int* const column = columns().data() - v.FirstVisible;
     float prev = list[static_cast<std::size_t>(v.FirstVisible)];
     QPoint from(x0, yClamped(prev));
     for (int i = v.FirstVisible + 1; i <= last; ++i) {
         const float value = list[static_cast<std::size_t>(i)];
         const QPoint to(column[i], yClamped(value));
-        int colour = 0;
-        if (toleranceColours) {
-            if (prev > upper || value > upper)
-                colour = 1;
-            else if (prev < lower || value < lower)
-                colour = 2;
-        }
+        const int colour = colourOf(prev, value);
         if (to.x() == from.x()) {
-            if (runColour != colour || runX != to.x()) {
-                flushRun();
-                runColour = colour;
-                runX = to.x();
-                runLow = runHigh = from.y();
-            }
-            runLow = std::min(runLow, to.y());
-            runHigh = std::max(runHigh, to.y());
+            runs.add(colour, to.x(), from.y(), to.y());
         } else {
-            flushRun();
+            runs.flush();
             b.lines[static_cast<std::size_t>(colour)].emplace_back(from, to);
         }
         from = to;
         prev = value;
     }
-    flushRun();
+    runs.flush();
 }
 
 const std::vector<int>& Painter::columns() const
@@ -899,41 +941,87 @@ const std::vector<int>& Painter::columns() const
     return m_columns;
 }
 
-// The segments of a trace in one colour, column by column: the readings of a column draw one
-// run from the highest to the lowest of their pixels, and one line joins the last reading of a
-// column to the first of the next, just as reading by reading. A pixel falls as the value rises
-// (or rises throughout, for an upturned range), and an invalid reading lies on the bottom edge as
-// a reading below the range does, so the run's ends are the pixels of the column's least and
-// greatest value and only those are mapped.
-void Painter::columnSegments(const std::vector<float>& list, int last, int width, TraceSegments& b) const
+const std::vector<int>& Painter::columnStarts() const
+{
+    if (m_columnStarts.empty()) {
+        const std::vector<int>& x = columns();
+        m_columnStarts.reserve(std::min(x.size(), static_cast<std::size_t>(plotW) + 2) + 1);
+        for (std::size_t k = 0; k < x.size(); ++k)
+            if (k == 0 || x[k] != x[k - 1])
+                m_columnStarts.push_back(v.FirstVisible + static_cast<int>(k));
+        m_columnStarts.push_back(v.LastVisible + 1);
+    }
+    return m_columnStarts;
+}
+
+// The segments of a trace, column by column: the readings of a column draw one run from the
+// highest to the lowest of their pixels, and one line joins the last reading of a column to the
+// first of the next, just as reading by reading. A pixel falls as the value rises (or rises
+// throughout, for an upturned range), and an invalid reading lies on the bottom edge as a reading
+// below the range does, so the run's ends are the pixels of the column's least and greatest value
+// and only those are mapped. With limit colours that holds for a column whose readings all lie
+// over the upper limit, all under the lower one or all between them (valid), whose segments all
+// take one colour; any other column goes reading by reading as a whole trace would.
+void Painter::columnSegments(const std::vector<float>& list, int last, int width, bool toleranceColours,
+                             TraceSegments& b) const
 {
     const int* const column = columns().data() - v.FirstVisible;
     const float* const values = list.data();
-    auto ordered = [](float value) { return std::isnan(value) ? -std::numeric_limits<float>::infinity() : value; };
+    const LimitColours colourOf{static_cast<float>(v.UpperTolerance), static_cast<float>(v.LowerTolerance)};
+    const std::vector<int>& starts = columnStarts();
+    const auto pixel = [this](float value) { return yClamped(value); };
+    ColumnRuns<float, decltype(pixel)> runs(b, width, pixel);
     bool joined = false;
     QPoint from;
-    for (int a = v.FirstVisible; a <= last;) {
+    for (std::size_t g = 0; g + 1 < starts.size() && starts[g] <= last; ++g) {
+        const int a = starts[g];
+        const int z = std::min(starts[g + 1] - 1, last);
         const int x = column[a];
-        float least = ordered(values[a]);
-        float greatest = least;
-        int z = a;
-        while (z < last && column[z + 1] == x) {
-            ++z;
-            const float value = ordered(values[z]);
-            least = std::min(least, value);
-            greatest = std::max(greatest, value);
+        // An invalid reading counts as the lowest value.
+        float least = std::numeric_limits<float>::infinity();
+        float greatest = -std::numeric_limits<float>::infinity();
+        bool invalid = false;
+        for (int i = a; i <= z; ++i) {
+            const float value = values[i];
+            const bool nan = value != value;
+            const float ordered = nan ? -std::numeric_limits<float>::infinity() : value;
+            invalid = invalid || nan;
+            least = ordered < least ? ordered : least;
+            greatest = ordered > greatest ? ordered : greatest;
         }
-        if (joined)
-            b.lines[0].emplace_back(from, QPoint(x, yClamped(values[a])));
+        if (joined) {
+            const int colour = toleranceColours ? colourOf(values[a - 1], values[a]) : 0;
+            b.lines[static_cast<std::size_t>(colour)].emplace_back(from, QPoint(x, yClamped(values[a])));
+        }
         if (z > a) {
-            const int y1 = yClamped(least);
-            const int y2 = yClamped(greatest);
-            const int low = std::min(y1, y2);
-            b.runs[0].emplace_back(x - (width - 1) / 2, low, width, std::max(y1, y2) - low + 1);
+            int colour = 0;
+            if (toleranceColours) {
+                if (invalid)
+                    colour = -1;
+                else if (least > colourOf.upper)
+                    colour = 1;
+                else if (greatest > colourOf.upper)
+                    colour = -1;
+                else if (greatest < colourOf.lower)
+                    colour = 2;
+                else if (least < colourOf.lower)
+                    colour = -1;
+            }
+            if (colour >= 0) {
+                const int y1 = yClamped(least);
+                const int y2 = yClamped(greatest);
+                const int low = std::min(y1, y2);
+                b.runs[static_cast<std::size_t>(colour)].emplace_back(x - (width - 1) / 2, low, width,
+                                                                      std::max(y1, y2) - low + 1);
+            } else {
+                auto ordered = [](float value) { return value != value ? -std::numeric_limits<float>::infinity() : value; };
+                for (int i = a + 1; i <= z; ++i)
+                    runs.add(colourOf(values[i - 1], values[i]), x, ordered(values[i - 1]), ordered(values[i]));
+                runs.flush();
+            }
         }
         from = QPoint(x, yClamped(values[z]));
         joined = true;
-        a = z + 1;
     }
 }
 
@@ -954,7 +1042,7 @@ void Painter::trace(int index, const std::vector<float>& list, const QColor& col
     if (v.FirstVisible > last)
         return;
     TraceSegments& b = directSegments();
-    buildSegments(list, last, toleranceColoursOf(index), traceWidth(), b);
+    buildSegments(list, last, toleranceColoursOf(index), traceWidth(), false, b);
     drawSegments(b, colour, nullptr);
     flushRuns();  // the next trace reuses the segment buffers
 }
@@ -988,7 +1076,7 @@ const TraceSegments* Painter::keptTrace(int index, const std::vector<float>& lis
     if (m_runWriter && m_runWriter->active() && width == 1)
         key.stampImage = m_runWriter->imageRect();
     if (!t.built[n] || !(t.keys[n] == key)) {
-        buildSegments(list, last, toleranceColours, width, t.segments[n]);
+        buildSegments(list, last, toleranceColours, width, true, t.segments[n]);
         if (!key.stampImage.isEmpty())
             t.segments[n].stamp(key.stampImage);
         t.keys[n] = key;

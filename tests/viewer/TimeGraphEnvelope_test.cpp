@@ -148,6 +148,25 @@ TEST_F(TimeGraphEnvelopeTest, SamePictureAsMappingEveryReading)
          }},
         {"limits off",
          [](auto& f) { f.view.ShowTolerance = false; }},
+        {"readings on the limits, invalid ones among readings over and under them",
+         [nan, inf](auto& f) {
+             std::vector<float>& avg = f.rec->Channel(1).Average;
+             for (std::size_t n = 0; n < avg.size(); n += 3)
+                 avg[n] = n % 2 ? 240.0f : 220.0f;
+             std::vector<float>& max = f.rec->Channel(2).Maximum;
+             for (std::size_t n = 0; n < max.size(); n += 40) {
+                 max[n] = nan;
+                 max[n + 1] = 250.0f;
+                 max[n + 2] = 210.0f;
+             }
+             f.rec->Channel(3).Minimum[1000] = -inf;
+             f.rec->Channel(3).Minimum[1001] = inf;
+         }},
+        {"lower limit above the upper",
+         [](auto& f) {
+             f.view.UpperTolerance = 225;
+             f.view.LowerTolerance = 235;
+         }},
         {"narrow limits on currents only",
          [](auto& f) {
              f.rec->ChannelSettings.SlotEnabled = {false, false, false, true, true, true};
