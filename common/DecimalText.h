@@ -51,6 +51,87 @@ inline const char* digitRun(const char* p, const char* end, std::uint64_t& value
     return p;
 }
 
+// Where a byte is no digit: its top bit set (exact for the first such byte; a borrow or carry
+// only reaches the bytes after it).
+inline std::uint64_t notDigits(std::uint64_t less)
+{
+    return (less | (less + 0x7676767676767676ULL)) & 0x8080808080808080ULL;
+}
+
+// The common line in one pass over three words, with no loop: fewer than eight digits, a point,
+// digits again, the line end, at most 15 digits in all (or such digits alone and the line end).
+// `p` (after any sign) has 24 characters readable from it. The digits after the point are moved
+// down over it, so that all of them convert as one run of at most 16. The magnitude, and where
+// the number ends; nullptr, with `magnitude` untouched, for anything else, which the general
+// steps then read or decline.
+inline const char* commonForm(const char* p, double& magnitude)
+{
+    static constexpr double divisors[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12,
+                                          1e13, 1e14, 1e15};
+    constexpr std::uint64_t zeros = 0x3030303030303030ULL;
+    std::uint64_t w0 = 0, w1 = 0, w2 = 0;
+    std::memcpy(&w0, p, 8);
+    std::memcpy(&w1, p + 8, 8);
+    std::memcpy(&w2, p + 16, 8);
+    const std::uint64_t first = notDigits(w0 - zeros);
+    if (first == 0)
+        return nullptr;
+    const int whole = std::countr_zero(first) / 8;  // digits before the point: 0 to 7
+    const char after = p[whole];
+    if (after == '\r' || after == '\n') {
+        if (whole == 0)
+            return nullptr;
+        magnitude = static_cast<double>(static_cast<std::int64_t>(eightDigits((w0 - zeros) << (8 * (8 - whole)))));
+        return p + whole;
+    }
+    if (after != '.')
+        return nullptr;
+    const std::uint64_t below = (std::uint64_t(1) << (8 * whole)) - 1;
+    const std::uint64_t a = ((w0 & below) | ((w0 >> 8) & ~below) | (w1 << 56)) - zeros;
+    const std::uint64_t b = ((w1 >> 8) | (w2 << 56)) - zeros;
+    const std::uint64_t endA = notDigits(a), endB = notDigits(b);
+    if (endA == 0 && endB == 0)
+        return nullptr;
+    const int digits = endA != 0 ? std::countr_zero(endA) / 8 : 8 + std::countr_zero(endB) / 8;
+    const char* const end = p + digits + 1;  // the point is one character more
+    if (digits == 0 || (*end != '\r' && *end != '\n'))
+        return nullptr;
+    const std::uint64_t value = digits <= 8 ? eightDigits(a << (8 * (8 - digits)))
+                                            : eightDigits(a) * powersOfTen[digits - 8]
+                                                  + eightDigits(b << (8 * (16 - digits)));
+    // Below 2^53, so the signed conversion (one instruction) is exact.
+    magnitude = static_cast<double>(static_cast<std::int64_t>(value)) / divisors[digits - whole];
+    return end;
+}
+
+// readPlain for every length and place in the text, one run of digits at a time.
+#if defined(__GNUC__)
+__attribute__((noinline))
+#endif
+inline const char* readPlainInRuns(const char* p, const char* end, double& value)
+{
+    static constexpr double divisors[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                                          1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
+    const bool negative = p < end && *p == '-';
+    const char* q = p + negative;
+    std::uint64_t digits = 0;
+    int count = 0;
+    q = digitRun(q, end, digits, count);
+    int fraction = 0;
+    if (q < end && *q == '.') {
+        const int before = count;
+        q = digitRun(q + 1, end, digits, count);
+        fraction = count - before;
+    }
+    if (count == 0 || count > 19 || digits > (std::uint64_t(1) << 53))
+        return nullptr;
+    if (q < end && *q != '\r' && *q != '\n')
+        return nullptr;
+    const double magnitude = static_cast<double>(static_cast<std::int64_t>(digits)) / divisors[fraction];
+    value = negative ? -magnitude : magnitude;
+    return q;
+}
+
 } // namespace detail
 
 // Reads a plain decimal at `p` (text up to `end`): an optional "-", then digits with at most one
@@ -59,30 +140,24 @@ inline const char* digitRun(const char* p, const char* end, std::uint64_t& value
 // untouched, for any other text and for numbers of more than 19 digits or more than 2^53 without
 // their point, whose exact rounding needs the general reader. Within those limits the digits as
 // an integer and the power of ten they are divided by are both exact doubles, so the one
-// division rounds exactly as any correct reader does.
+// division rounds exactly as any correct reader does. The common form is read in line, so that
+// a loop over the lines keeps its values in registers; the rest in a call.
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
 inline const char* readPlain(const char* p, const char* end, double& value)
 {
     static_assert(std::endian::native == std::endian::little, "the eight-digit step reads little-endian words");
-    static constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
-                                             1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
     const bool negative = p < end && *p == '-';
     const char* q = p + negative;
-    std::uint64_t digits = 0;
-    int count = 0;
-    q = detail::digitRun(q, end, digits, count);
-    int fraction = 0;
-    if (q < end && *q == '.') {
-        const int before = count;
-        q = detail::digitRun(q + 1, end, digits, count);
-        fraction = count - before;
+    if (end - q >= 24) {
+        double magnitude = 0;
+        if (const char* common = detail::commonForm(q, magnitude)) {
+            value = negative ? -magnitude : magnitude;
+            return common;
+        }
     }
-    if (count == 0 || count > 19 || digits > (std::uint64_t(1) << 53))
-        return nullptr;
-    if (q < end && *q != '\r' && *q != '\n')
-        return nullptr;
-    const double magnitude = static_cast<double>(digits) / powersOfTen[fraction];
-    value = negative ? -magnitude : magnitude;
-    return q;
+    return detail::readPlainInRuns(p, end, value);
 }
 
 } // namespace DecimalText

@@ -566,6 +566,9 @@ private:
     void correctValues();
     void setEventTimes(const QString& startText, const QString& stopText);
 
+    // A data line that is no plain decimal, read as a number whatever its form: `lineEnd` gets
+    // where it ends.
+    Q_NEVER_INLINE float otherNumber(const char* p, const char*& lineEnd);
     // A number read with either separator; an unreadable one gives 0 and is reported once.
     float number(QByteArrayView text);
     std::int32_t integer(QByteArrayView text) { return static_cast<std::int32_t>(std::nearbyint(
@@ -612,30 +615,39 @@ bool TextReader::eachNumber(qsizetype data, F&& f)
             m_lines.setTooMany();
             return false;
         }
-        // The plain form every writer puts out is read in place: the number ends the line. The
-        // forms the general reader would take otherwise (a sign, "inf", a comma, a blank, a
-        // number too long) go to number(), which reads them as before. Most lines are plain
-        // decimals of a few digits, which the fast reader takes with the same value.
+        // The plain form every writer puts out is read in place: the number ends the line. Most
+        // lines are plain decimals of a few digits, which the fast reader takes; the rest go to
+        // a call of their own, so that this loop keeps its values in registers.
         double value = 0;
         const char* lineEnd = DecimalText::readPlain(p, end, value);
-        const char* digits = p + (*p == '-');
-        if (!lineEnd && digits < end && ((*digits >= '0' && *digits <= '9') || *digits == '.')) {
-            const auto res = std::from_chars(p, end, value);
-            if (res.ec == std::errc() && (res.ptr == end || *res.ptr == '\r' || *res.ptr == '\n')
-                && res.ptr - p < 64 && std::fabs(value) <= 3.4e38
-                && !std::memchr(p, '+', static_cast<std::size_t>(res.ptr - p)))
-                lineEnd = res.ptr;
-        }
-        // One call of f for both forms, so that it is inlined into this loop.
-        float reading = static_cast<float>(value);
-        if (!lineEnd) {
-            lineEnd = begin + TextLines::lineEnd(text, p - begin);
-            reading = number(QByteArrayView(p, lineEnd - p));
-        }
+        const float reading = lineEnd ? static_cast<float>(value) : otherNumber(p, lineEnd);
         f(reading);
         p = begin + TextLines::nextLine(text, lineEnd - begin);
     }
     return true;
+}
+
+float TextReader::otherNumber(const char* p, const char*& lineEnd)
+{
+    // Numbers in the general form the standard reader takes whole up to the line end; the forms
+    // it would take otherwise (a sign, "inf", a comma, a blank, a number too long) go to
+    // number(), which reads them as before.
+    const QByteArrayView text = m_lines.text();
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* digits = p + (*p == '-');
+    if (digits < end && ((*digits >= '0' && *digits <= '9') || *digits == '.')) {
+        double value = 0;
+        const auto res = std::from_chars(p, end, value);
+        if (res.ec == std::errc() && (res.ptr == end || *res.ptr == '\r' || *res.ptr == '\n')
+            && res.ptr - p < 64 && std::fabs(value) <= 3.4e38
+            && !std::memchr(p, '+', static_cast<std::size_t>(res.ptr - p))) {
+            lineEnd = res.ptr;
+            return static_cast<float>(value);
+        }
+    }
+    lineEnd = begin + TextLines::lineEnd(text, p - begin);
+    return number(QByteArrayView(p, lineEnd - p));
 }
 
 float TextReader::number(QByteArrayView text)
