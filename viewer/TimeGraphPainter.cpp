@@ -121,6 +121,30 @@ struct LayerKey {
     bool operator==(const LayerKey&) const = default;
 };
 
+// A picture kept between paints for the paint its key describes. A frame that moved the ranges (a
+// scroll, a zoom) is likely followed by another move, so a picture is kept only once a paint finds
+// the same key as the last one that drew it.
+struct KeptPicture {
+    QImage image;
+    LayerKey key;
+    bool kept = false;
+    LayerKey last;  // of the last paint that drew the picture itself
+
+    bool matches(const LayerKey& k) const { return kept && key == k; }
+    void restoreInto(QImage& target) const
+    {
+        std::memcpy(target.bits(), image.constBits(), static_cast<std::size_t>(target.sizeInBytes()));
+    }
+    void keep(const QImage& target, const LayerKey& k)
+    {
+        if (image.size() != target.size() || image.format() != target.format())
+            image = QImage(target.size(), target.format());
+        std::memcpy(image.bits(), target.constBits(), static_cast<std::size_t>(target.sizeInBytes()));
+        key = k;
+        kept = true;
+    }
+};
+
 // Writes the runs of the traces straight into a 32-bit image painted without transform or
 // outside clipping: the runs are most of a dense trace's pixels, and the raster engine's per-pixel
 // line path is several times slower than a store.
@@ -450,11 +474,9 @@ struct TTimeGraphEnvelope::Traces {
     // when a paint shows the same traces again, so that a frame that moved the traces (a scroll,
     // a zoom) only draws them.
     std::array<std::uint64_t, Groups> lastOf{};
-    // The picture under the overview and the traces, for the paint its key describes.
-    QImage layer;
-    LayerKey layerKey;
-    bool layerKept = false;
-    LayerKey lastLayerKey;  // of the last paint that drew the picture itself
+    // The picture under the overview and the traces; and the same without the time grid's lines,
+    // the only part of it that follows the visible readings, kept while they move.
+    KeptPicture layer, valueLayer;
 };
 
 TTimeGraphEnvelope::TTimeGraphEnvelope() : m_traces(std::make_unique<Traces>()) {}
@@ -463,7 +485,8 @@ TTimeGraphEnvelope::~TTimeGraphEnvelope() = default;
 void TTimeGraphEnvelope::Clear()
 {
     m_traces->built.fill(false);
-    m_traces->layerKept = false;
+    m_traces->layer.kept = false;
+    m_traces->valueLayer.kept = false;
     m_traces->visibleKept = false;
 }
 
@@ -503,6 +526,8 @@ private:
     int afterLayer(int d);
     QImage* layerTarget() const;
     LayerKey layerKey(const QImage& image) const;
+    // Keeps the picture under the overview and the traces once two paints in a row drew the same.
+    void keepLayer(const QImage& target, const LayerKey& key);
     std::pair<int, int> bandOffsets() const;  // the band's upper and lower edge above the bottom
     int valueGridStep() const;
     void band();
@@ -616,16 +641,23 @@ int Painter::run()
     // What lies under the overview and the traces (background, frame, band, grids) changes only
     // with the ranges and the size; a window with an envelope keeps it as a picture.
     QImage* const target = plotted ? layerTarget() : nullptr;
-    LayerKey key;
+    LayerKey key, valueKey;
     if (target) {
         key = layerKey(*target);
+        valueKey = key;
+        valueKey.geometry[5] = valueKey.geometry[6] = 0;  // the visible readings
         TTimeGraphEnvelope::Traces& kept = envelope->traces();
-        if (kept.layerKept && kept.layerKey == key) {
-            std::memcpy(target->bits(), kept.layer.constBits(), static_cast<std::size_t>(target->sizeInBytes()));
+        const bool whole = kept.layer.matches(key);
+        if (whole || kept.valueLayer.matches(valueKey)) {
+            (whole ? kept.layer : kept.valueLayer).restoreInto(*target);
             lowerEdge = bottom - bandOffsets().second;
             gridStep = valueGridStep();
             p.setBackgroundMode(Qt::TransparentMode);
             const int d = divisions();
+            if (!whole) {
+                timeGrid(d);
+                keepLayer(*target, key);
+            }
             return afterLayer(d);
         }
     }
@@ -654,23 +686,28 @@ int Painter::run()
 
     band();
     valueGrid();
+    if (target) {
+        // Kept while the visible readings move and nothing else does; a paint at the same
+        // ranges as the last keeps the whole picture instead.
+        KeptPicture& values = envelope->traces().valueLayer;
+        if (values.last == valueKey && !(envelope->traces().layer.last == key))
+            values.keep(*target, valueKey);
+        values.last = valueKey;
+    }
     const int d = divisions();
     timeGrid(d);
-    // A frame that moved the ranges (a scroll, a zoom) is likely followed by another move, so the
-    // picture is kept only once a paint finds the same ranges as the one before it.
-    if (target) {
-        TTimeGraphEnvelope::Traces& kept = envelope->traces();
-        if (kept.lastLayerKey == key) {
-            if (kept.layer.size() != target->size() || kept.layer.format() != target->format())
-                kept.layer = QImage(target->size(), target->format());
-            std::memcpy(kept.layer.bits(), target->constBits(), static_cast<std::size_t>(target->sizeInBytes()));
-            kept.layerKey = key;
-            kept.layerKept = true;
-        } else {
-            kept.lastLayerKey = key;
-        }
-    }
+    if (target)
+        keepLayer(*target, key);
     return afterLayer(d);
+}
+
+void Painter::keepLayer(const QImage& target, const LayerKey& key)
+{
+    KeptPicture& layer = envelope->traces().layer;
+    if (layer.last == key)
+        layer.keep(target, key);
+    else
+        layer.last = key;
 }
 
 QImage* Painter::layerTarget() const

@@ -317,4 +317,54 @@ TEST_F(TimeGraphEnvelopeTest, RebuiltOnlyWhenWhatATraceFollowsChanges)
     }
 }
 
+// Frames a user makes to and fro (a scroll, a zoom, the vertical range...), each painted through
+// the envelope the window keeps, from what earlier frames left in it.
+TEST_F(TimeGraphEnvelopeTest, FramesToAndFroAsTheDirectPainter)
+{
+    struct Move {
+        const char* name;
+        std::function<void(TimeGraphEnvelopeTest&, TTimeGraphEnvelope&, bool)> frame;  // odd frame or even
+    } const moves[] = {
+        {"scroll",
+         [](auto& f, auto&, bool odd) {
+             f.view.FirstVisible = odd ? 3000 : 0;
+             f.view.LastVisible = f.view.FirstVisible + 2999;
+         }},
+        {"zoom",
+         [](auto& f, auto&, bool odd) {
+             f.view.FirstVisible = odd ? 1500 : 0;
+             f.view.LastVisible = odd ? 4499 : Readings - 1;
+         }},
+        {"vertical range", [](auto& f, auto&, bool odd) { f.view.GraphHigh = odd ? 270 : 260; }},
+        {"upper limit", [](auto& f, auto&, bool odd) { f.view.UpperTolerance = odd ? 241 : 240; }},
+        {"scroll and band edges",
+         [](auto& f, auto&, bool odd) {
+             f.view.FirstVisible = odd ? 100 : 0;
+             f.t.settings.PlusNominal = odd ? 6 : 10;
+         }},
+        {"scroll, then the grid lines",
+         [](auto& f, auto&, bool odd) {
+             f.view.FirstVisible = odd ? 100 : 0;
+             if (f.view.Marker1Row++ > 1203)
+                 f.t.settings.ScaleLineWidth = 2;
+         }},
+        {"scroll, readings replaced in place",
+         [](auto& f, auto& e, bool odd) {
+             f.view.FirstVisible = odd ? 100 : 0;
+             f.rec->Channel(4).Average.assign(Readings, odd ? 232.0f : 228.0f);
+             e.Clear();
+         }},
+    };
+    for (const Move& m : moves) {
+        SCOPED_TRACE(m.name);
+        reset();
+        TTimeGraphEnvelope envelope;
+        for (int n = 0; n < 7; ++n) {
+            SCOPED_TRACE(n);
+            m.frame(*this, envelope, n % 2 == 1);
+            expectSame(envelope);
+        }
+    }
+}
+
 }  // namespace
