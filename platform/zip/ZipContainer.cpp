@@ -1,5 +1,7 @@
 #include "platform/zip/ZipContainer.h"
 
+#include "platform/zip/Crc32.h"
+
 #include <zip.h>
 #include <zlib.h>
 
@@ -234,8 +236,8 @@ Status pack(const QByteArray& data, const QString& entryName, const QByteArray& 
         entry.data = deflated.constData();
         entry.size = static_cast<zip_uint64_t>(deflated.size());
         entry.textSize = static_cast<zip_uint64_t>(data.size());
-        entry.crc = static_cast<zip_uint32_t>(
-            crc32_z(0, reinterpret_cast<const Bytef*>(data.constData()), static_cast<z_size_t>(data.size())));
+        entry.crc = Crc32::update(0, reinterpret_cast<const unsigned char*>(data.constData()),
+                                  static_cast<std::size_t>(data.size()));
         entry.modified = std::time(nullptr);
         zip_error_init(&entry.error);
         zip_error_t error;
