@@ -391,7 +391,8 @@ struct TraceSegments {
     std::array<std::vector<QLine>, 3> lines;
     std::array<std::vector<QRect>, 3> runs;
     // For a raster target: per colour, whether its lines became pixels, and then the runs with
-    // the lines' own pixels added. A colour with a line the stamping cannot take (one leaving the
+    // the lines' own pixels added, less those a run of the same colour in their column covers (a
+    // dense trace's lines mostly lie inside the runs they join). A colour with a line the stamping cannot take (one leaving the
     // image, or too large) keeps its lines, drawn by the engine in one batch as before.
     std::array<bool, 3> stamped{};
     std::array<std::vector<QRect>, 3> pixels;
@@ -408,7 +409,9 @@ struct TraceSegments {
         LinePixels& learnt = linePixels();
         for (std::size_t c = 0; c < 3; ++c) {
             std::vector<QRect>& out = pixels[c];
-            out = runs[c];
+            const std::vector<QRect>& own = runs[c];  // in column order
+            out = own;
+            std::size_t run = 0;
             bool whole = true;
             auto previous = LinePixels::None;
             for (const QLine& l : lines[c]) {
@@ -420,8 +423,29 @@ struct TraceSegments {
                     whole = false;
                     break;
                 }
-                for (const QRect& r : *found)
-                    out.push_back(r.translated(l.p1()));
+                for (const QRect& r : *found) {
+                    const QRect piece = r.translated(l.p1());
+                    if (piece.width() == 1) {
+                        const int px = piece.left();
+                        while (run < own.size() && own[run].left() < px)
+                            ++run;
+                        // What the column's own runs in this colour already cover is left out.
+                        int y0 = piece.top(), y1 = piece.bottom();
+                        for (std::size_t k = run; k < own.size() && own[k].left() == px && y0 <= y1; ++k) {
+                            const QRect& o = own[k];
+                            if (o.width() != 1 || o.bottom() < y0 || o.top() > y1)
+                                continue;
+                            if (o.top() <= y0)
+                                y0 = std::max(y0, o.bottom() + 1);
+                            else if (o.bottom() >= y1)
+                                y1 = std::min(y1, o.top() - 1);
+                        }
+                        if (y0 <= y1)
+                            out.emplace_back(px, y0, 1, y1 - y0 + 1);
+                    } else {
+                        out.push_back(piece);
+                    }
+                }
                 previous = direction;
             }
             stamped[c] = whole;
