@@ -407,17 +407,22 @@ struct TraceSegments {
     void stamp(const QRect& image)
     {
         LinePixels& learnt = linePixels();
+        const auto inside = [&image](const QPoint& q) {
+            return q.x() >= image.left() && q.x() <= image.right() && q.y() >= image.top() && q.y() <= image.bottom();
+        };
         for (std::size_t c = 0; c < 3; ++c) {
             std::vector<QRect>& out = pixels[c];
             const std::vector<QRect>& own = runs[c];  // in column order
-            out = own;
+            out.clear();
+            out.reserve(own.size() + 2 * lines[c].size());
+            out.insert(out.end(), own.begin(), own.end());
             std::size_t run = 0;
             bool whole = true;
             auto previous = LinePixels::None;
             for (const QLine& l : lines[c]) {
                 const auto direction = LinePixels::directionOf(l.dx(), l.dy());
                 const std::vector<QRect>* found = nullptr;
-                if (image.contains(l.p1()) && image.contains(l.p2()))
+                if (inside(l.p1()) && inside(l.p2()))
                     found = learnt.find(l.dx(), l.dy(), LinePixels::reverses(previous, direction));
                 if (!found) {
                     whole = false;
@@ -553,6 +558,8 @@ private:
     // Keeps the picture under the overview and the traces once two paints in a row drew the same.
     void keepLayer(const QImage& target, const LayerKey& key);
     std::pair<int, int> bandOffsets() const;  // the band's upper and lower edge above the bottom
+    // The rows the band covers across the whole inside of the frame, if it does (else first > last).
+    std::pair<int, int> bandRows() const;
     int valueGridStep() const;
     void band();
     void valueGrid();
@@ -703,6 +710,13 @@ int Painter::run()
 
     p.setBrush(Qt::white);
     setPen(Qt::black, 1);
+    if (const auto [bandTop, bandBottom] = target ? bandRows() : std::pair{0, -1}; bandTop <= bandBottom) {
+        // The band is painted over the whole width of the frame's inside right after, so its rows
+        // need no white first.
+        p.fillRect(QRect(QPoint(x0 - 1, top + 1), QPoint(right, bandTop - 1)), Qt::white);
+        p.fillRect(QRect(QPoint(x0 - 1, bandBottom + 1), QPoint(right, bottom - 2)), Qt::white);
+        p.setBrush(Qt::NoBrush);
+    }
     rect(x0 - 2, top, right + 2, bottom);
     if (!plotted)
         return 0;
@@ -783,6 +797,14 @@ std::pair<int, int> Painter::bandOffsets() const
     const int K = pixelOffset((V * style.PlusNominal / 100.0 + V - v.GraphLow) * Sy);
     const int Q = pixelOffset((V - V * style.MinusNominal / 100.0 - v.GraphLow) * Sy);
     return {K, Q};
+}
+
+std::pair<int, int> Painter::bandRows() const
+{
+    const auto [K, Q] = bandOffsets();
+    if (printing || !style.BandOnScreen || style.NominalBand.alpha() != 255 || !(bottom - Q > 0 && Q > 0))
+        return {0, -1};
+    return {bottom - K < top ? top + 1 : bottom - K, bottom - Q - 1};
 }
 
 void Painter::band()

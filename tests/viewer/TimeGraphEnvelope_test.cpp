@@ -84,7 +84,7 @@ public:
     QImage paint(TTimeGraphEnvelope* envelope, const Target& target = {})
     {
         QImage image(width, height, target.format);
-        image.fill(Qt::white);
+        image.fill(QColor(250, 0, 250));  // not white: what the paint leaves out must show
         QPainter p(&image);
         if (target.clipped)
             p.setClipRect(0, 0, width - 30, height);
