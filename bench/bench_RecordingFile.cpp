@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <zip.h>
 #include <zlib.h>
 
 #include <fstream>
@@ -43,6 +44,38 @@ void BM_SaveLargest(benchmark::State& state)
         benchmark::DoNotOptimize(r.SaveToFile(path));
 }
 
+// The open's reference: libzip itself opening the archive in memory and inflating the entry,
+// with its own CRC check, into a buffer of the entry's size.
+bool libzipInflate(const QByteArray& archive, QByteArray& text)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(archive.constData(), static_cast<zip_uint64_t>(archive.size()),
+                                                    0, &error);
+    zip_t* zip = source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr;
+    zip_error_fini(&error);
+    if (!zip) {
+        zip_source_free(source);
+        return false;
+    }
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    bool ok = zip_stat(zip, "data.vld", 0, &stat) == 0;
+    zip_file_t* entry = ok ? zip_fopen_encrypted(zip, "data.vld", 0, RecordingContainer::password().constData())
+                           : nullptr;
+    if (entry) {
+        text = QByteArray(static_cast<qsizetype>(stat.size), Qt::Uninitialized);
+        zip_int64_t done = 0;
+        for (zip_int64_t got = 1; got > 0 && done < text.size(); done += got)
+            got = zip_fread(entry, text.data() + done, static_cast<zip_uint64_t>(text.size() - done));
+        char extra = 0;
+        ok = done == text.size() && zip_fread(entry, &extra, 1) == 0;  // reading on to the end checks the CRC
+        zip_fclose(entry);
+    }
+    zip_discard(zip);
+    return ok && entry;
+}
+
 void BM_InflateEntryAlone(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -51,9 +84,7 @@ void BM_InflateEntryAlone(benchmark::State& state)
     const QByteArray archive = file.readAll();
     for (auto _ : state) {
         QByteArray text;
-        benchmark::DoNotOptimize(ZipContainer::unpack(archive, QStringLiteral("data.vld"),
-                                                      RecordingContainer::password(), text,
-                                                      RecordingContainer::MaxFileSize));
+        benchmark::DoNotOptimize(libzipInflate(archive, text));
     }
 }
 
@@ -121,7 +152,8 @@ void BM_SaveBesideDeflate(benchmark::State& state)
 }
 
 // The open of the recording file (reading the file, inflating, decoding every value, the
-// calibration correction) beside libzip inflating the same entry from memory. Argument 1: the
+// calibration correction) beside libzip inflating the same entry from memory (libzipInflate,
+// libzip's own inflate and CRC check, which the open no longer goes through). Argument 1: the
 // noisy recording. Target 4 (stretch 3); the noisy one, whose inflate takes longer, near 1.2.
 void BM_LoadBesideInflate(benchmark::State& state)
 {
@@ -130,6 +162,10 @@ void BM_LoadBesideInflate(benchmark::State& state)
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     const QByteArray archive = file.readAll();
+    if (QByteArray text; !libzipInflate(archive, text) || text.isEmpty()) {
+        state.SkipWithError("libzip could not read the entry");
+        return;
+    }
     bench::SideBySide timing;
     for (auto _ : state)
         timing.run(
@@ -140,9 +176,7 @@ void BM_LoadBesideInflate(benchmark::State& state)
             },
             [&] {
                 QByteArray text;
-                benchmark::DoNotOptimize(ZipContainer::unpack(archive, QStringLiteral("data.vld"),
-                                                              RecordingContainer::password(), text,
-                                                              RecordingContainer::MaxFileSize));
+                benchmark::DoNotOptimize(libzipInflate(archive, text));
             });
     timing.report(state, "inflate", state.range(0) == 1 ? 1.2 : 4.0);
 }

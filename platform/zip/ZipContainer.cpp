@@ -256,6 +256,53 @@ Status pack(const QByteArray& data, const QString& entryName, const QByteArray& 
     return packWith(std::move(source), name, password, ZIP_CM_STORE, archive);
 }
 
+namespace {
+
+struct InflateEnder {
+    void operator()(z_stream* z) const { inflateEnd(z); }
+};
+
+// A deflated entry's data, decrypted by libzip but not inflated, inflated here in one pass
+// straight into `data` and checked against the entry's CRC: libzip's own inflate works through
+// small buffers and checks the CRC the table-driven way, which was most of an open's unpacking.
+Status inflateEntry(zip_t* zip, zip_uint64_t index, const QByteArray& password, const zip_stat_t& stat,
+                    QByteArray& data)
+{
+    std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index_encrypted(
+        zip, index, ZIP_FL_COMPRESSED, password.isEmpty() ? nullptr : password.constData()));
+    if (!entry)
+        return readStatus(zip_error_code_zip(zip_get_error(zip)));
+    data = QByteArray(static_cast<qsizetype>(stat.size), Qt::Uninitialized);
+    z_stream z{};
+    if (inflateInit2(&z, -MAX_WBITS) != Z_OK)
+        return Status::Failed;
+    const std::unique_ptr<z_stream, InflateEnder> ender(&z);
+    z.next_out = reinterpret_cast<Bytef*>(data.data());
+    z.avail_out = static_cast<uInt>(stat.size);  // at most the caller's limit, far below 4 GB
+    constexpr std::size_t pieceSize = 64 * 1024;
+    const std::unique_ptr<unsigned char[]> piece(new unsigned char[pieceSize]);
+    int result = Z_OK;
+    while (result != Z_STREAM_END) {
+        const zip_int64_t got = zip_fread(entry.get(), piece.get(), pieceSize);
+        if (got <= 0)  // an error, or the data end before the deflated stream does
+            return got < 0 ? readStatus(zip_error_code_zip(zip_file_get_error(entry.get()))) : Status::Damaged;
+        z.next_in = piece.get();
+        z.avail_in = static_cast<uInt>(got);
+        while (z.avail_in > 0 && result != Z_STREAM_END) {
+            result = inflate(&z, Z_NO_FLUSH);
+            if (result != Z_OK && result != Z_STREAM_END)  // bad data, or more of it than announced
+                return result == Z_MEM_ERROR ? Status::Failed : Status::Damaged;
+        }
+    }
+    if (z.total_out != stat.size
+        || Crc32::update(0, reinterpret_cast<const unsigned char*>(data.constData()), static_cast<std::size_t>(stat.size))
+               != stat.crc)
+        return Status::Damaged;
+    return Status::Ok;
+}
+
+} // namespace
+
 Status unpack(const QByteArray& archive, const QString& entryName, const QByteArray& password,
               QByteArray& data, qint64 maxSize)
 {
@@ -291,6 +338,12 @@ Status unpack(const QByteArray& archive, const QString& entryName, const QByteAr
     if (stat.size > static_cast<zip_uint64_t>(maxSize))
         return Status::TooLarge;
 
+    if (stat.comp_method == ZIP_CM_DEFLATE && (stat.valid & ZIP_STAT_CRC)) {
+        const Status status = inflateEntry(zip.get(), static_cast<zip_uint64_t>(index), password, stat, data);
+        if (status != Status::Ok)
+            data.clear();
+        return status;
+    }
     std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index_encrypted(
         zip.get(), static_cast<zip_uint64_t>(index), 0, password.isEmpty() ? nullptr : password.constData()));
     if (!entry)

@@ -5,8 +5,9 @@
 
 // A ZIP archive held in memory with one entry, over libzip: deflate at zlib's normal level (or
 // stored when deflate does not make the entry smaller) and the traditional PKWARE password
-// encryption. The caller does the file input and output, so that a file is only ever replaced
-// whole.
+// encryption. libzip writes and reads the archive and does the encryption; a deflated entry's
+// data are deflated and inflated with zlib in one pass each, and its CRC worked out here. The
+// caller does the file input and output, so that a file is only ever replaced whole.
 namespace ZipContainer {
 
 enum class Status {

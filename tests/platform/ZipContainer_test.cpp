@@ -176,3 +176,55 @@ TEST(ZipContainer, HeadersDescribeTheEntryAsEarlierVersionsWroteThem)
         EXPECT_EQ(back, c.text);
     }
 }
+
+TEST(ZipContainer, ADeflatedEntryThatDisagreesWithItsHeadersIsDamaged)
+{
+    // The entry is inflated and its CRC checked here, not by libzip: every way its data and its
+    // headers can disagree must still be refused, and nothing half-read handed back.
+    QByteArray text;
+    for (int i = 0; i < 3000; ++i)
+        text += QByteArray::number(230.0 + (i % 89) * 0.37, 'g', 15) + "\r\n";
+    QByteArray archive;
+    ASSERT_EQ(ZipContainer::pack(text, QStringLiteral("data.vld"), QByteArray(), archive), Status::Ok);
+    const qsizetype central = archive.lastIndexOf(QByteArray("PK\x01\x02", 4));
+    ASSERT_GT(central, 0);
+    const qsizetype data = 30 + 8;  // after the local header and the name
+    const quint32 deflated = le(archive, 18, 4);
+    ASSERT_GT(deflated, 200u);
+    // Sets a 32-bit field in the local header and the same one in the central header.
+    auto withField = [&](qsizetype local, qsizetype inCentral, quint32 value) {
+        QByteArray changed = archive;
+        for (int i = 0; i < 4; ++i) {
+            changed[local + i] = static_cast<char>(value >> (8 * i));
+            changed[central + inCentral + i] = static_cast<char>(value >> (8 * i));
+        }
+        return changed;
+    };
+    const quint32 crc = le(archive, 14, 4);
+    const quint32 size = le(archive, 22, 4);
+    QByteArray flipped = archive;
+    flipped[data + deflated / 2] = static_cast<char>(flipped[data + deflated / 2] ^ 0x10);
+    QByteArray cutShort = archive;
+    // The stream's last bytes become the first of the central header, which no inflate ends on.
+    cutShort.replace(data + deflated - 8, 8, QByteArray(8, '\0'));
+    struct Case {
+        const char* what;
+        QByteArray archive;
+    } const cases[] = {
+        {"another CRC", withField(14, 16, crc ^ 1)},
+        {"one byte fewer announced", withField(22, 24, size - 1)},
+        {"one byte more announced", withField(22, 24, size + 1)},
+        {"a changed bit in the data", flipped},
+        {"the stream's end overwritten", cutShort},
+    };
+    for (const Case& c : cases) {
+        QByteArray out = "stale";
+        EXPECT_EQ(ZipContainer::unpack(c.archive, QStringLiteral("data.vld"), QByteArray(), out, 1 << 24),
+                  Status::Damaged)
+            << c.what;
+        EXPECT_TRUE(out.isEmpty()) << c.what;
+    }
+    QByteArray back;
+    ASSERT_EQ(ZipContainer::unpack(archive, QStringLiteral("data.vld"), QByteArray(), back, 1 << 24), Status::Ok);
+    EXPECT_EQ(back, text);
+}
