@@ -81,8 +81,10 @@ void BM_DrawTimeGraph(benchmark::State& state)
     }
 }
 // 3, 7 and 11 are the frame that counts: six slots, three traces each, drawn without an envelope,
-// from a kept one and with its rebuild. 7 must stay under 5 ms and under half of the same traces
-// in QCustomPlot (BM_QCustomPlotTraces).
+// from a kept one and with its rebuild. A frame that must be rebuilt (11, and the scroll, zoom,
+// range and limit frames of BM_TimeGraphFrames, which time it beside QCustomPlot) is to take at
+// most 5 ms and 0.3 × QCustomPlot on the same traces (BM_QCustomPlotTraces); the repaint from a
+// kept envelope (7) must not get slower.
 BENCHMARK(BM_DrawTimeGraph)->Arg(3)->Arg(7)->Arg(11)->Arg(2)->Arg(6)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // The same 18 traces (same readings, same colours, one-pixel aliased lines) in QCustomPlot with
@@ -195,6 +197,7 @@ void BM_TimeGraphFrames(benchmark::State& state)
         timing.run(
             state, [&] { draw(&envelope, image); },
             [&] {
+                if (getenv("OURS_ONLY")) return;
                 plot.xAxis->setRange(view.FirstVisible, view.LastVisible);
                 plot.yAxis->setRange(view.GraphLow, view.GraphHigh);
                 QCPPainter painter(&plotImage);
