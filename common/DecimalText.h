@@ -28,7 +28,7 @@ inline std::uint64_t eightDigits(std::uint64_t digits)
 // them: a value is most of a data line, and reading it digit by digit was most of an open.
 inline const char* digitRun(const char* p, const char* end, std::uint64_t& value, int& count)
 {
-    while (end - p >= 8) {
+    while (std::endian::native == std::endian::little && end - p >= 8) {
         std::uint64_t chunk = 0;
         std::memcpy(&chunk, p, 8);
         // Each byte less '0': a digit gives 0 to 9, anything else a byte with its top bit set
@@ -147,10 +147,10 @@ __attribute__((always_inline))
 #endif
 inline const char* readPlain(const char* p, const char* end, double& value)
 {
-    static_assert(std::endian::native == std::endian::little, "the eight-digit step reads little-endian words");
+    // The word steps read little-endian words; elsewhere the digits are read one by one.
     const bool negative = p < end && *p == '-';
     const char* q = p + negative;
-    if (end - q >= 24) {
+    if (std::endian::native == std::endian::little && end - q >= 24) {
         double magnitude = 0;
         if (const char* common = detail::commonForm(q, magnitude)) {
             value = negative ? -magnitude : magnitude;
