@@ -392,8 +392,9 @@ struct TraceSegments {
     std::array<std::vector<QRect>, 3> runs;
     // For a raster target: per colour, whether its lines became pixels, and then the runs with
     // the lines' own pixels added, less those a run of the same colour in their column covers (a
-    // dense trace's lines mostly lie inside the runs they join). A colour with a line the stamping cannot take (one leaving the
-    // image, or too large) keeps its lines, drawn by the engine in one batch as before.
+    // dense trace's lines mostly lie inside the runs they join). A colour with a line the stamping
+    // cannot take (one leaving the image, or too large) keeps its lines, drawn by the engine in
+    // one batch as before.
     std::array<bool, 3> stamped{};
     std::array<std::vector<QRect>, 3> pixels;
     void clear()
@@ -1097,7 +1098,9 @@ void Painter::columnSegments(const std::vector<float>& list, int last, int width
                 b.runs[static_cast<std::size_t>(colour)].emplace_back(x - (width - 1) / 2, low, width,
                                                                       std::max(y1, y2) - low + 1);
             } else {
-                auto ordered = [](float value) { return value != value ? -std::numeric_limits<float>::infinity() : value; };
+                auto ordered = [](float value) {
+                    return value != value ? -std::numeric_limits<float>::infinity() : value;
+                };
                 for (int i = a + 1; i <= z; ++i)
                     runs.add(colourOf(values[i - 1], values[i]), x, ordered(values[i - 1]), ordered(values[i]));
                 runs.flush();
