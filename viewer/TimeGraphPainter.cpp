@@ -1,6 +1,7 @@
 #include "viewer/TimeGraphPainter.h"
 
 #include "common/SystemSettings.h"
+#include "common/WorkerPool.h"
 #include "common/Translation.h"
 #include "logger/Varilogger.h"
 #include "platform/Rounding.h"
@@ -109,6 +110,24 @@ int pixelOffset(double offset)
     return roundSmall(std::clamp(offset, -far, far));
 }
 
+// Copies a picture's bytes; a large one in bands, one per drawing thread.
+void copyBytes(uchar* to, const uchar* from, std::size_t bytes)
+{
+    constexpr std::size_t Shared = std::size_t{1} << 20;  // worth handing over from this size on
+    TWorkerPool& pool = TWorkerPool::Shared();
+    if (bytes < Shared || pool.Threads() < 2) {
+        std::memcpy(to, from, bytes);
+        return;
+    }
+    const int bands = pool.Threads();
+    const std::size_t per = (bytes / static_cast<std::size_t>(bands) + 63) & ~std::size_t{63};
+    pool.Run(bands, [&](int k) {
+        const std::size_t at = static_cast<std::size_t>(k) * per;
+        if (at < bytes)
+            std::memcpy(to + at, from + at, std::min(per, bytes - at));
+    });
+}
+
 // Everything the picture under the overview and the traces follows from.
 struct LayerKey {
     QSize size;
@@ -133,13 +152,13 @@ struct KeptPicture {
     bool matches(const LayerKey& k) const { return kept && key == k; }
     void restoreInto(QImage& target) const
     {
-        std::memcpy(target.bits(), image.constBits(), static_cast<std::size_t>(target.sizeInBytes()));
+        copyBytes(target.bits(), image.constBits(), static_cast<std::size_t>(target.sizeInBytes()));
     }
     void keep(const QImage& target, const LayerKey& k)
     {
         if (image.size() != target.size() || image.format() != target.format())
             image = QImage(target.size(), target.format());
-        std::memcpy(image.bits(), target.constBits(), static_cast<std::size_t>(target.sizeInBytes()));
+        copyBytes(image.bits(), target.constBits(), static_cast<std::size_t>(target.sizeInBytes()));
         key = k;
         kept = true;
     }
@@ -177,51 +196,30 @@ public:
     // Writes what is queued, in order where runs overlap. The runs are mostly one pixel wide and
     // tall, so storing them one after the other would touch a new cache line per pixel; they are
     // written instead in strips a cache line wide, in which every trace's pixels meet the lines
-    // the earlier traces brought in.
+    // the earlier traces brought in. A wide plot's strips are shared out in whole strips among the
+    // drawing threads, so no two write the same pixel, and each keeps the order within a strip.
     void flush()
     {
         if (m_queued.empty())
             return;
-        const int left = m_clip.left();
-        const int right = m_clip.right();
         if (m_clip.isEmpty()) {
             m_queued.clear();
             return;
         }
-        const auto stripOf = [left](int x) { return static_cast<std::size_t>((x - left) / Strip); };
-        const std::size_t strips = stripOf(right) + 1;
-        std::vector<std::uint32_t>& start = scratch().start;
-        std::vector<Entry>& entries = scratch().entries;
-        start.assign(strips + 1, 0);
-        auto eachRun = [&](auto&& f) {
-            for (const Queued& q : m_queued)
-                for (const QRect& r : *q.runs) {
-                    const int l = std::max(r.left(), left);
-                    const int rr = std::min(r.right(), right);
-                    if (l > rr || r.bottom() < m_clip.top() || r.top() > m_clip.bottom())
-                        continue;
-                    for (std::size_t s = stripOf(l); s <= stripOf(rr); ++s)
-                        f(s, r, q.pixel);
-                }
-        };
-        eachRun([&](std::size_t s, const QRect&, QRgb) { ++start[s + 1]; });
-        for (std::size_t s = 1; s <= strips; ++s)
-            start[s] += start[s - 1];
-        entries.resize(start[strips]);
-        std::vector<std::uint32_t>& at = scratch().at;
-        at.assign(start.begin(), start.end() - 1);
-        eachRun([&](std::size_t s, const QRect& r, QRgb pixel) { entries[at[s]++] = {&r, pixel}; });
-        for (std::size_t s = 0; s < strips; ++s) {
-            const int sl = left + static_cast<int>(s) * Strip;
-            const int sr = std::min(sl + Strip - 1, right);
-            for (std::uint32_t e = start[s]; e < start[s + 1]; ++e)
-                write(*entries[e].run, entries[e].pixel, sl, sr);
+        const int strips = (m_clip.width() + Strip - 1) / Strip;
+        TWorkerPool& pool = TWorkerPool::Shared();
+        const int parts = strips >= MinStripsToShare ? std::min(pool.Threads(), strips) : 1;
+        if (parts <= 1) {
+            writeStrips(0, strips);
+        } else {
+            pool.Run(parts, [&](int k) { writeStrips(strips * k / parts, strips * (k + 1) / parts); });
         }
         m_queued.clear();
     }
 
 private:
     static constexpr int Strip = 16;  // pixels of 32 bits in a cache line
+    static constexpr int MinStripsToShare = 16;
     struct Queued {
         const std::vector<QRect>* runs;
         QRgb pixel;
@@ -238,6 +236,42 @@ private:
     {
         static thread_local Scratch s;
         return s;
+    }
+    // Writes what is queued inside the strips first .. end - 1 (counted from the clip's left).
+    void writeStrips(int first, int end) const
+    {
+        const int left = m_clip.left() + first * Strip;
+        const int right = std::min(m_clip.left() + end * Strip - 1, m_clip.right());
+        const auto stripOf = [left](int x) { return static_cast<std::size_t>((x - left) / Strip); };
+        const std::size_t strips = static_cast<std::size_t>(end - first);
+        Scratch& own = scratch();
+        std::vector<std::uint32_t>& start = own.start;
+        std::vector<Entry>& entries = own.entries;
+        start.assign(strips + 1, 0);
+        auto eachRun = [&](auto&& f) {
+            for (const Queued& q : m_queued)
+                for (const QRect& r : *q.runs) {
+                    const int l = std::max(r.left(), left);
+                    const int rr = std::min(r.right(), right);
+                    if (l > rr || r.bottom() < m_clip.top() || r.top() > m_clip.bottom())
+                        continue;
+                    for (std::size_t s = stripOf(l); s <= stripOf(rr); ++s)
+                        f(s, r, q.pixel);
+                }
+        };
+        eachRun([&](std::size_t s, const QRect&, QRgb) { ++start[s + 1]; });
+        for (std::size_t s = 1; s <= strips; ++s)
+            start[s] += start[s - 1];
+        entries.resize(start[strips]);
+        std::vector<std::uint32_t>& at = own.at;
+        at.assign(start.begin(), start.end() - 1);
+        eachRun([&](std::size_t s, const QRect& r, QRgb pixel) { entries[at[s]++] = {&r, pixel}; });
+        for (std::size_t s = 0; s < strips; ++s) {
+            const int sl = left + static_cast<int>(s) * Strip;
+            const int sr = std::min(sl + Strip - 1, right);
+            for (std::uint32_t e = start[s]; e < start[s + 1]; ++e)
+                write(*entries[e].run, entries[e].pixel, sl, sr);
+        }
     }
     // Writes the part of `r` inside the clip and the columns sl..sr.
     void write(const QRect& r, QRgb pixel, int sl, int sr) const
@@ -285,16 +319,23 @@ public:
                || (previous == Right && next == Left) || (previous == Left && next == Right);
     }
 
-    // nullptr for a line too large to be worth learning.
-    const std::vector<QRect>* find(int dx, int dy, bool reversed)
+    // nullptr for a line too large to be worth learning. Changes nothing when `learn` is false (so
+    // that several threads may look up at once): a line not learnt yet then gives nullptr and sets
+    // `unknown`.
+    const std::vector<QRect>* find(int dx, int dy, bool reversed, bool learn, bool& unknown)
     {
         if (std::abs(dx) > MaxSpan || std::abs(dy) > MaxSpan || (std::abs(dx) + 1) * (std::abs(dy) + 1) > MaxArea)
             return nullptr;
         // The short steps of a dense trace are looked up in a plain table first.
         const std::vector<QRect>** slot = nullptr;
         if (std::abs(dx) <= TableDx && std::abs(dy) <= TableDy) {
-            if (m_table.empty())
+            if (m_table.empty()) {
+                if (!learn) {
+                    unknown = true;
+                    return nullptr;
+                }
                 m_table.assign(static_cast<std::size_t>(2 * (2 * TableDx + 1) * (2 * TableDy + 1)), nullptr);
+            }
             slot = &m_table[static_cast<std::size_t>(((dx + TableDx) * (2 * TableDy + 1) + dy + TableDy) * 2
                                                      + (reversed ? 1 : 0))];
             if (*slot)
@@ -303,12 +344,19 @@ public:
         const std::int64_t key = (static_cast<std::int64_t>(dx) << 33) ^ (static_cast<std::int64_t>(dy) << 1)
                                  ^ static_cast<std::int64_t>(reversed);
         auto at = m_lines.find(key);
+        if (!learn) {
+            if (at == m_lines.end()) {
+                unknown = true;
+                return nullptr;
+            }
+            return &at->second;
+        }
         if (at == m_lines.end()) {
             if (m_lines.size() >= MaxLines) {
                 m_lines.clear();
                 std::fill(m_table.begin(), m_table.end(), nullptr);
             }
-            at = m_lines.emplace(key, learn(dx, dy, reversed)).first;
+            at = m_lines.emplace(key, learnLine(dx, dy, reversed)).first;
         }
         if (slot)
             *slot = &at->second;  // the map's entries stay where they are until it is cleared
@@ -323,7 +371,7 @@ private:
     static constexpr int TableDx = 8;
     static constexpr int TableDy = 1024;
 
-    std::vector<QRect> learn(int dx, int dy, bool reversed)
+    std::vector<QRect> learnLine(int dx, int dy, bool reversed)
     {
         // The line's box, and beside it the box of its reversed copy.
         const int w = std::abs(dx) + 2 * Pad + 1;
@@ -405,9 +453,11 @@ struct TraceSegments {
             r.clear();
         stamped.fill(false);
     }
-    void stamp(const QRect& image)
+    // Turns the lines into pixels with the lines `learnt` knows. Without `learn` it changes
+    // nothing of `learnt` (several traces may be stamped at once) and returns false when it met a
+    // line not learnt yet, leaving the pixels to a stamp that learns.
+    bool stamp(const QRect& image, LinePixels& learnt, bool learn)
     {
-        LinePixels& learnt = linePixels();
         const auto inside = [&image](const QPoint& q) {
             return q.x() >= image.left() && q.x() <= image.right() && q.y() >= image.top() && q.y() <= image.bottom();
         };
@@ -423,8 +473,13 @@ struct TraceSegments {
             for (const QLine& l : lines[c]) {
                 const auto direction = LinePixels::directionOf(l.dx(), l.dy());
                 const std::vector<QRect>* found = nullptr;
+                bool unknown = false;
                 if (inside(l.p1()) && inside(l.p2()))
-                    found = learnt.find(l.dx(), l.dy(), LinePixels::reverses(previous, direction));
+                    found = learnt.find(l.dx(), l.dy(), LinePixels::reverses(previous, direction), learn, unknown);
+                if (unknown) {
+                    out.clear();
+                    return false;
+                }
                 if (!found) {
                     whole = false;
                     break;
@@ -458,6 +513,7 @@ struct TraceSegments {
             if (!whole)
                 out.clear();
         }
+        return true;
     }
 };
 
@@ -570,8 +626,13 @@ private:
     void traces();
     // Trace 0..17 (see TTimeGraphEnvelope::Traces) of the readings in `list`, mapped in this paint.
     void trace(int index, const std::vector<float>& list, const QColor& colour);
-    // The same trace from the envelope, brought up to date first; nullptr when it shows nothing.
-    const TraceSegments* keptTrace(int index, const std::vector<float>& list);
+    // What the envelope's segments of trace `index` showing `list` follow from; false when the
+    // trace shows nothing.
+    bool keptTraceKey(int index, const std::vector<float>& list, TraceKey& key) const;
+    // The traces from the envelope (nullptr for one that shows nothing), brought up to date first:
+    // those to rebuild are built side by side on the drawing threads.
+    void keptTraces(const std::array<const std::vector<float>*, 18>& lists,
+                    std::array<const TraceSegments*, 18>& kept);
     // False when the traces changed since the last paint, which then draws every stored pixel.
     bool keepVisible(const std::array<const TraceSegments*, 18>& segments, const std::array<QColor, 18>& colours);
     // Draws one trace; `visible` (three lists) replaces the stored pixels of its colours.
@@ -1133,16 +1194,14 @@ void Painter::trace(int index, const std::vector<float>& list, const QColor& col
     flushRuns();  // the next trace reuses the segment buffers
 }
 
-const TraceSegments* Painter::keptTrace(int index, const std::vector<float>& list)
+bool Painter::keptTraceKey(int index, const std::vector<float>& list, TraceKey& key) const
 {
     const int last = std::min(v.LastVisible, static_cast<int>(list.size()) - 1);
     if (v.FirstVisible > last)
-        return nullptr;
+        return false;
     const bool toleranceColours = toleranceColoursOf(index);
     const int width = traceWidth();
-    TTimeGraphEnvelope::Traces& t = envelope->traces();
-    const auto n = static_cast<std::size_t>(index);
-    TraceKey key;
+    key = TraceKey();
     key.data = list.data();
     key.size = list.size();
     key.first = v.FirstVisible;
@@ -1161,16 +1220,60 @@ const TraceSegments* Painter::keptTrace(int index, const std::vector<float>& lis
     key.width = width;
     if (m_runWriter && m_runWriter->active() && width == 1)
         key.stampImage = m_runWriter->imageRect();
-    if (!t.built[n] || !(t.keys[n] == key)) {
-        buildSegments(list, last, toleranceColours, width, true, t.segments[n]);
-        if (!key.stampImage.isEmpty())
-            t.segments[n].stamp(key.stampImage);
-        t.keys[n] = key;
-        t.built[n] = true;
-        t.generation[n] = ++t.builds;
+    return true;
+}
+
+void Painter::keptTraces(const std::array<const std::vector<float>*, 18>& lists,
+                         std::array<const TraceSegments*, 18>& kept)
+{
+    TTimeGraphEnvelope::Traces& t = envelope->traces();
+    struct Rebuild {
+        std::size_t n;
+        TraceKey key;
+        bool whole;  // stamped with the lines learnt so far
+    };
+    std::array<Rebuild, 18> rebuilds;
+    int count = 0;
+    for (std::size_t n = 0; n < 18; ++n) {
+        TraceKey key;
+        if (!lists[n] || !keptTraceKey(static_cast<int>(n), *lists[n], key))
+            continue;
+        kept[n] = &t.segments[n];
+        if (t.built[n] && t.keys[n] == key)
+            continue;
+        // Not kept until it is whole again, should building it throw.
+        t.built[n] = false;
+        rebuilds[static_cast<std::size_t>(count++)] = {n, key, true};
+    }
+    if (count == 0)
+        return;
+    // What the traces share is worked out before they are built side by side.
+    columns();
+    columnStarts();
+    LinePixels& learnt = linePixels();
+    TWorkerPool& pool = TWorkerPool::Shared();
+    const bool together = count > 1 && pool.Threads() > 1;
+    const auto build = [&](Rebuild& r, bool learn) {
+        TraceSegments& segments = t.segments[r.n];
+        buildSegments(*lists[r.n], r.key.last, r.key.toleranceColours, r.key.width, true, segments);
+        if (!r.key.stampImage.isEmpty())
+            r.whole = segments.stamp(r.key.stampImage, learnt, learn);
+    };
+    if (together)
+        pool.Run(count, [&](int k) { build(rebuilds[static_cast<std::size_t>(k)], false); });
+    else
+        build(rebuilds[0], true);
+    for (int k = 0; k < count; ++k) {
+        Rebuild& r = rebuilds[static_cast<std::size_t>(k)];
+        if (!together && k > 0)
+            build(r, true);
+        else if (!r.whole)
+            t.segments[r.n].stamp(r.key.stampImage, learnt, true);  // learns the lines it lacked
+        t.keys[r.n] = r.key;
+        t.built[r.n] = true;
+        t.generation[r.n] = ++t.builds;
         envelope->countRebuild();
     }
-    return &t.segments[n];
 }
 
 std::array<QColor, 3> Painter::coloursOf(const QColor& colour) const
@@ -1340,9 +1443,10 @@ void Painter::traces()
     std::array<const TraceSegments*, 18> kept{};
     const std::vector<QRect>* visible = nullptr;
     if (envelope) {
+        std::array<const std::vector<float>*, 18> lists{};
         for (int index = 0; index < 18; ++index)
-            if (const std::vector<float>* list = listOf(index))
-                kept[static_cast<std::size_t>(index)] = keptTrace(index, *list);
+            lists[static_cast<std::size_t>(index)] = listOf(index);
+        keptTraces(lists, kept);
         if (writer.active() && keepVisible(kept, colours))
             visible = envelope->traces().visible.data();
     }
