@@ -21,7 +21,7 @@ TWorkerPool::~TWorkerPool()
 
 TWorkerPool& TWorkerPool::Shared()
 {
-    static TWorkerPool pool(std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4));
+    static TWorkerPool pool(std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 6));
     return pool;
 }
 

@@ -20,7 +20,7 @@ public:
     TWorkerPool(const TWorkerPool&) = delete;
     TWorkerPool& operator=(const TWorkerPool&) = delete;
 
-    // The pool of the drawing code: as many threads as the machine has, up to four.
+    // The pool of the drawing code: as many threads as the machine has, up to six.
     static TWorkerPool& Shared();
 
     int Threads() const { return static_cast<int>(m_workers.size()) + 1; }

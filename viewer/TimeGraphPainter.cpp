@@ -667,6 +667,10 @@ private:
     int lowerEdge = 0;  // y of the EN50160 band's lower edge; places the markers' read-out
     int gridStep = 10;
     RunWriter* m_runWriter = nullptr;
+    QImage* m_layer = nullptr;  // the picture painted on, while the kept layer is drawn
+    // Fills `r` in `colour`: on the kept layer's picture in an opaque colour by storing its pixels
+    // (a large area in bands of rows on the drawing threads), as the painter's fill would.
+    void fill(const QRect& r, const QColor& colour) const;
     mutable std::vector<int> m_columns, m_columnStarts;
     void flushRuns() const
     {
@@ -734,6 +738,7 @@ int Painter::run()
     // What lies under the overview and the traces (background, frame, band, grids) changes only
     // with the ranges and the size; a window with an envelope keeps it as a picture.
     QImage* const target = plotted ? layerTarget() : nullptr;
+    m_layer = target;
     LayerKey key, valueKey;
     if (target) {
         key = layerKey(*target);
@@ -762,7 +767,7 @@ int Painter::run()
     if (!printing) {
         if (envelope && N > 0 && frame.isValid() && p.device()->devType() == QInternal::Image && p.worldTransform().isIdentity()) {
             for (const QRect& r : QRegion(0, 0, W, H).subtracted(QRegion(frame)))
-                p.fillRect(r, background);
+                fill(r, background);
         } else {
             p.fillRect(0, 0, W, H, background);
         }
@@ -775,8 +780,8 @@ int Painter::run()
     if (const auto [bandTop, bandBottom] = target ? bandRows() : std::pair{0, -1}; bandTop <= bandBottom) {
         // The band is painted over the whole width of the frame's inside right after, so its rows
         // need no white first.
-        p.fillRect(QRect(QPoint(x0 - 1, top + 1), QPoint(right, bandTop - 1)), Qt::white);
-        p.fillRect(QRect(QPoint(x0 - 1, bandBottom + 1), QPoint(right, bottom - 2)), Qt::white);
+        fill(QRect(QPoint(x0 - 1, top + 1), QPoint(right, bandTop - 1)), Qt::white);
+        fill(QRect(QPoint(x0 - 1, bandBottom + 1), QPoint(right, bottom - 2)), Qt::white);
         p.setBrush(Qt::NoBrush);
     }
     rect(x0 - 2, top, right + 2, bottom);
@@ -799,6 +804,38 @@ int Painter::run()
     if (target)
         keepLayer(*target, key);
     return afterLayer(d);
+}
+
+void Painter::fill(const QRect& area, const QColor& colour) const
+{
+    const QImage::Format f = m_layer ? m_layer->format() : QImage::Format_Invalid;
+    if (colour.alpha() != 255
+        || (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32_Premultiplied && f != QImage::Format_ARGB32)) {
+        p.fillRect(area, colour);
+        return;
+    }
+    const QRect r = area.intersected(m_layer->rect());
+    if (r.isEmpty())
+        return;
+    const QRgb pixel = colour.rgba();
+    uchar* const base = m_layer->bits();
+    const qsizetype stride = m_layer->bytesPerLine();
+    const auto rows = [&](int from, int to) {
+        for (int y = from; y < to; ++y) {
+            QRgb* const row = reinterpret_cast<QRgb*>(base + static_cast<qsizetype>(y) * stride) + r.left();
+            std::fill(row, row + r.width(), pixel);
+        }
+    };
+    constexpr qsizetype Shared = 1 << 17;  // pixels worth handing over from
+    TWorkerPool& pool = TWorkerPool::Shared();
+    const int bands = std::min(pool.Threads(), r.height());
+    if (static_cast<qsizetype>(r.width()) * r.height() < Shared || bands < 2) {
+        rows(r.top(), r.bottom() + 1);
+        return;
+    }
+    pool.Run(bands, [&](int k) {
+        rows(r.top() + r.height() * k / bands, r.top() + r.height() * (k + 1) / bands);
+    });
 }
 
 void Painter::keepLayer(const QImage& target, const LayerKey& key)
@@ -878,10 +915,20 @@ void Painter::band()
     const int upperEdge = bottom - K < top ? top + 1 : bottom - K;
     p.setBrush(style.NominalBand);
     setPen(style.NominalBand, 1);
+    // Filled and outlined in one colour, the rectangle covers its pixels from (l, t) up to, not
+    // including, (r, b).
+    const auto area = [this](int l, int t, int r, int b) {
+        if (m_layer && style.NominalBand.alpha() == 255) {
+            if (r > l && b > t)
+                fill(QRect(QPoint(l, t), QPoint(r - 1, b - 1)), style.NominalBand);
+        } else {
+            rect(l, t, r, b);
+        }
+    };
     if (bottom - Q > 0 && Q > 0)
-        rect(x0 - 1, upperEdge, right + 1, bottom - Q);
+        area(x0 - 1, upperEdge, right + 1, bottom - Q);
     else if (bottom - Q > 0)
-        rect(x0 + 1, upperEdge, right - 1, bottom);
+        area(x0 + 1, upperEdge, right - 1, bottom);
 
     setFontPoints(labelPoints());
     p.setPen(Qt::black);
