@@ -1031,6 +1031,14 @@ void Painter::overview()
 
 namespace {
 
+// The vertical run a trace `width` pixels wide draws in the column at `x` between the rows of two
+// readings, both included.
+QRect columnRun(int x, int width, int y1, int y2)
+{
+    const int low = std::min(y1, y2);
+    return QRect(x - (width - 1) / 2, low, width, std::max(y1, y2) - low + 1);
+}
+
 // The colour of the segment between two readings: over the upper limit if either is, else under
 // the lower limit if either is, else the trace's own (an invalid reading is neither over nor under).
 struct LimitColours {
@@ -1068,11 +1076,8 @@ public:
     void flush()
     {
         if (m_colour >= 0) {
-            const int y1 = m_map(m_low);
-            const int y2 = m_map(m_high);
-            const int low = std::min(y1, y2);
-            m_segments.runs[static_cast<std::size_t>(m_colour)].emplace_back(m_x - (m_width - 1) / 2, low, m_width,
-                                                                             std::max(y1, y2) - low + 1);
+            m_segments.runs[static_cast<std::size_t>(m_colour)].push_back(
+                columnRun(m_x, m_width, m_map(m_low), m_map(m_high)));
         }
         m_colour = -1;
     }
@@ -1200,11 +1205,8 @@ void Painter::columnSegments(const std::vector<float>& list, int last, int width
                     colour = -1;
             }
             if (colour >= 0) {
-                const int y1 = yClamped(least);
-                const int y2 = yClamped(greatest);
-                const int low = std::min(y1, y2);
-                b.runs[static_cast<std::size_t>(colour)].emplace_back(x - (width - 1) / 2, low, width,
-                                                                      std::max(y1, y2) - low + 1);
+                b.runs[static_cast<std::size_t>(colour)].push_back(
+                    columnRun(x, width, yClamped(least), yClamped(greatest)));
             } else {
                 auto ordered = [](float value) {
                     return value != value ? -std::numeric_limits<float>::infinity() : value;
