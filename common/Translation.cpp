@@ -1,6 +1,7 @@
 #include "common/Translation.h"
 
 #include "platform/codepage/CodePage.h"
+#include "platform/files/SharedFile.h"
 
 #include "common/AppContext.h"
 #include "common/ProductInfo.h"
@@ -14,6 +15,9 @@
 #include <memory>
 
 namespace {
+
+// The shared-file saves below this module tell their causes in the program's language too.
+[[maybe_unused]] const bool sharedFileTextsTranslated = (SharedFile::setTextTranslator(&Translate), true);
 
 struct LanguageInfo {
     const char* locale;

@@ -286,7 +286,7 @@ bool TCalibrationRegister::SaveItems()
         bytes += line.toUtf8() + "\r\n";
     QString error;
     if (!SharedFile::write(path, bytes, error)) {
-        ShowMessageDlg(saveErrorText());
+        ShowMessageDlg(saveErrorText() + QLatin1String("\n\n") + error);
         return false;
     }
     return true;

@@ -217,10 +217,12 @@ QString singleLine(const QString& text)
     return line;
 }
 
-void showSaveFailed()
+// `cause`, when known, says which folder or file refused and why.
+void showSaveFailed(const QString& cause = {})
 {
     MessageDlgEx(Translate("An error occurred while saving the File.  Please ensure that you have "
-                                          "write permissions for the Folder you are trying to save to."),
+                                          "write permissions for the Folder you are trying to save to.")
+                     + (cause.isEmpty() ? QString() : QStringLiteral("\r\r") + cause),
                  MsgIcon::Error, MsgButtons::OK);
 }
 
@@ -421,9 +423,8 @@ QByteArray buildEventReport(const TVarilog& r)
     return std::move(w.text());
 }
 
-bool writePlain(const QString& path, const QByteArray& bytes)
+bool writePlain(const QString& path, const QByteArray& bytes, QString& error)
 {
-    QString error;
     return SharedFile::write(path, bytes, error);
 }
 
@@ -1107,9 +1108,10 @@ bool TVarilog::SaveToFile(const QString& fileName)
         }
     }
     if (type == kInterruption && QFileInfo(fileName).suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0) {
-        if (writePlain(fileName, buildEventReport(*this)))
+        QString error;
+        if (writePlain(fileName, buildEventReport(*this), error))
             return true;
-        showSaveFailed();
+        showSaveFailed(error);
         return false;
     }
     QByteArray text;

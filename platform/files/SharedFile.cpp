@@ -1,7 +1,6 @@
 #include "platform/files/SharedFile.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,7 +10,9 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,7 +22,6 @@ namespace SharedFile {
 namespace {
 
 const QString TempSuffix = QStringLiteral(".qvtmp");
-const QString BackupSuffix = QStringLiteral(".qvbackup");
 constexpr QChar Separator = QLatin1Char('~');
 // A leftover of another computer is taken as abandoned once it is this old: no save takes minutes.
 constexpr qint64 ForeignLeftoverSeconds = 10 * 60;
@@ -49,11 +49,6 @@ QString tempName(const QString& path)
     return ownerTag(path) + Separator + QString::number(QRandomGenerator::global()->generate(), 36) + TempSuffix;
 }
 
-QString backupName(const QString& path)
-{
-    return ownerTag(path) + BackupSuffix;
-}
-
 struct LeftoverName {
     bool ok = false;
     QString target;  // the file the leftover belongs to (name only)
@@ -61,24 +56,16 @@ struct LeftoverName {
     qint64 pid = 0;
 };
 
+// "<file>~<host>~<pid>~<random>.qvtmp", the only name a save here gives its temporary file.
 LeftoverName parseLeftover(const QString& fileName)
 {
     LeftoverName n;
-    QString stem;
-    bool temp = false;
-    if (fileName.endsWith(TempSuffix)) {
-        stem = fileName.chopped(TempSuffix.size());
-        temp = true;
-    } else if (fileName.endsWith(BackupSuffix)) {
-        stem = fileName.chopped(BackupSuffix.size());
-    } else {
+    if (!fileName.endsWith(TempSuffix))
         return n;
-    }
-    QStringList parts = stem.split(Separator);
-    if (parts.size() < (temp ? 4 : 3))
+    QStringList parts = fileName.chopped(TempSuffix.size()).split(Separator);
+    if (parts.size() < 4)
         return n;
-    if (temp)
-        parts.removeLast();  // the random part
+    parts.removeLast();  // the random part
     bool pidOk = false;
     n.pid = parts.takeLast().toLongLong(&pidOk);
     n.host = parts.takeLast();
@@ -87,11 +74,40 @@ LeftoverName parseLeftover(const QString& fileName)
     return n;
 }
 
+// The translation of the error texts below, set by the program's translation module.
+QString (*translateText)(const char*) = nullptr;
+
+QString text(const char* source)
+{
+    return translateText ? translateText(source) : QString::fromUtf8(source);
+}
+
 #ifdef Q_OS_UNIX
 
 QString errnoText(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QByteArray native(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+// Any other failure of a save in `folder`, with the system's own words for it.
+QString failedIn(const QString& folder, int error)
+{
+    return text(QT_TRID_NOOP("Writing in the folder %1 failed: %2")).arg(folder, errnoText(error));
+}
+
+// The folder refused to take a new file, or to let one be renamed over the old.
+QString refusedBy(const QString& folder, int error)
+{
+    if (error == EROFS)
+        return text(QT_TRID_NOOP("The folder %1 is on a drive that is read only.")).arg(folder);
+    if (error == EACCES || error == EPERM)
+        return text(QT_TRID_NOOP("The folder %1 does not let this user create or replace files in it.")).arg(folder);
+    return failedIn(folder, error);
 }
 
 bool processRunning(qint64 pid)
@@ -121,122 +137,181 @@ bool writeAll(int fd, const QByteArray& bytes)
 // Makes the rename or unlink in `folder` itself durable.
 void syncFolder(const QString& folder)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    const int fd = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
     }
 }
 
-// Writes `bytes` into a new file `name` with `mode`; false with `error` (and nothing left) on failure.
-bool writeNew(const QString& name, const QByteArray& bytes, mode_t mode, int& fdOut, QString& error)
+// A new file `name` with `mode`, never through a link nor over a file that exists; -1 with errno.
+int createNew(const QString& name, mode_t mode)
 {
-    const QByteArray native = QFile::encodeName(name);
-    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd < 0) {
-        error = errnoText(errno);
+    return ::open(native(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+}
+
+// Writes `bytes` into a new file `name` with `mode`; false with errno set (and nothing left) on failure.
+bool writeNew(const QString& name, const QByteArray& bytes, mode_t mode, int& fdOut)
+{
+    const int fd = createNew(name, mode);
+    if (fd < 0)
         return false;
-    }
     if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
-        error = errnoText(errno);
+        const int error = errno;
         ::close(fd);
-        ::unlink(native.constData());
+        ::unlink(native(name).constData());
+        errno = error;
         return false;
     }
     fdOut = fd;
     return true;
 }
 
-// Rewrites an existing file in place (its owner, group and mode stay as they are).
-bool rewriteInPlace(const QString& path, const QByteArray& bytes, QString& error)
+// The file a save replaces: `path` in its real folder, after the links at its name that this user
+// owns. A link of anybody else is refused: it may name any file that this user can write.
+struct Target {
+    QString folder;
+    QString path;
+    bool exists = false;
+    struct stat old {};
+};
+
+bool resolveTarget(const QString& requested, Target& t, QString& error)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = errnoText(errno);
-        return false;
+    QString current = QFileInfo(requested).absoluteFilePath();
+    for (int hop = 0; hop < 40; ++hop) {
+        const QFileInfo info(current);
+        char* real = ::realpath(native(info.absolutePath()).constData(), nullptr);
+        if (!real) {
+            error = failedIn(info.absolutePath(), errno);
+            return false;
+        }
+        t.folder = QFile::decodeName(real);
+        std::free(real);
+        t.path = (t.folder.endsWith(QLatin1Char('/')) ? t.folder : t.folder + QLatin1Char('/')) + info.fileName();
+        if (::lstat(native(t.path).constData(), &t.old) != 0) {
+            if (errno != ENOENT) {
+                error = failedIn(t.folder, errno);
+                return false;
+            }
+            t.exists = false;
+            return true;
+        }
+        if (!S_ISLNK(t.old.st_mode)) {
+            t.exists = true;
+            return true;
+        }
+        if (t.old.st_uid != ::geteuid()) {
+            error = text(QT_TRID_NOOP("The file %1 is a link that belongs to another user.")).arg(t.path);
+            return false;
+        }
+        QByteArray link(4096, '\0');
+        const ssize_t n = ::readlink(native(t.path).constData(), link.data(), static_cast<size_t>(link.size()));
+        if (n < 0 || n >= link.size()) {
+            error = failedIn(t.folder, n < 0 ? errno : ENAMETOOLONG);
+            return false;
+        }
+        link.truncate(n);
+        const QString to = QFile::decodeName(link);
+        current = QDir::isAbsolutePath(to) ? to : t.folder + QLatin1Char('/') + to;
     }
-    const bool ok = writeAll(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0
-                    && ::fsync(fd) == 0;
-    if (!ok)
-        error = errnoText(errno);
-    ::close(fd);
-    return ok;
+    error = failedIn(t.folder, ELOOP);
+    return false;
 }
 
-// Where the new file cannot take the old one's group: a complete copy of the old content first
-// (renamed into its backup name only once whole), then the rewrite, then the copy goes.
-bool writeThroughBackup(const QString& path, const QByteArray& bytes, QString& error)
+// Removes, of the leftovers in `folder` (of the file `onlyFor` when given), those that this user's
+// saves left and that no save is still writing.
+QStringList removeLeftovers(const QString& folder, const QString& onlyFor)
 {
-    QFile old(path);
-    if (!old.open(QIODevice::ReadOnly)) {
-        error = old.errorString();
+    QStringList removed;
+    const QDir dir(folder);
+    const QStringList names =
+        dir.entryList({QLatin1Char('*') + TempSuffix}, QDir::Files | QDir::Hidden | QDir::System);
+    const uid_t me = ::geteuid();
+    const time_t now = ::time(nullptr);
+    for (const QString& name : names) {
+        const LeftoverName n = parseLeftover(name);
+        if (!n.ok || (!onlyFor.isEmpty() && n.target != onlyFor))
+            continue;
+        const QString full = dir.filePath(name);
+        struct stat s {};
+        if (::lstat(native(full).constData(), &s) != 0 || !S_ISREG(s.st_mode) || s.st_uid != me)
+            continue;
+        if (n.host == hostName() ? processRunning(n.pid) : now - s.st_mtime < ForeignLeftoverSeconds)
+            continue;
+        if (::unlink(native(full).constData()) == 0)
+            removed << full;
+    }
+    return removed;
+}
+
+bool replaceTarget(const Target& t, const QByteArray& bytes, QString& error)
+{
+    const QByteArray nativePath = native(t.path);
+    // Replacing a file that is read only for this user would take it from those who may write it.
+    if (t.exists && ::faccessat(AT_FDCWD, nativePath.constData(), W_OK, AT_EACCESS) != 0) {
+        const int e = errno;
+        error = e == EACCES ? text(QT_TRID_NOOP("The file %1 is read only for this user.")).arg(t.path)
+                            : refusedBy(t.folder, e);
         return false;
     }
-    const QByteArray oldBytes = old.readAll();
-    old.close();
-    const QString temp = tempName(path);
-    int fd = -1;
-    if (!writeNew(temp, oldBytes, S_IRUSR | S_IWUSR, fd, error))
-        return false;
-    ::close(fd);
-    const QString backup = backupName(path);
-    if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(backup).constData()) != 0) {
-        error = errnoText(errno);
-        ::unlink(QFile::encodeName(temp).constData());
+    const QString temp = tempName(t.path);
+    const QByteArray nativeTemp = native(temp);
+    // Private while it is written; the old file's bits are given once it is whole.
+    const int fd = createNew(temp, t.exists ? S_IRUSR | S_IWUSR : 0666);
+    if (fd < 0) {
+        error = refusedBy(t.folder, errno);
         return false;
     }
-    syncFolder(QFileInfo(path).absolutePath());
-    if (!rewriteInPlace(path, bytes, error)) {
-        QString ignored;
-        rewriteInPlace(path, oldBytes, ignored);
-        ::unlink(QFile::encodeName(backup).constData());
+    bool ok = writeAll(fd, bytes);
+    if (ok && t.exists) {
+        struct stat made {};
+        ::fstat(fd, &made);
+        // The old owner where this user may give the file away, else at least the old group; when
+        // neither can be given, the folder's or this user's group, as for any new file.
+        if ((made.st_uid != t.old.st_uid || made.st_gid != t.old.st_gid)
+            && ::fchown(fd, t.old.st_uid, t.old.st_gid) != 0 && made.st_gid != t.old.st_gid)
+            (void)::fchown(fd, static_cast<uid_t>(-1), t.old.st_gid);
+        // Set after the owner, which may clear bits; a data file never carries set-id or sticky bits.
+        ok = ::fchmod(fd, t.old.st_mode & 0777) == 0;
+    }
+    ok = ok && ::fsync(fd) == 0;
+    int e = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        e = errno;
+    }
+    if (!ok) {
+        ::unlink(nativeTemp.constData());
+        error = failedIn(t.folder, e);
         return false;
     }
-    ::unlink(QFile::encodeName(backup).constData());
+    if (::rename(nativeTemp.constData(), nativePath.constData()) != 0) {
+        e = errno;
+        ::unlink(nativeTemp.constData());
+        struct stat folder {};
+        if ((e == EPERM || e == EACCES) && t.exists && t.old.st_uid != ::geteuid()
+            && ::stat(native(t.folder).constData(), &folder) == 0 && (folder.st_mode & S_ISVTX))
+            error = text(QT_TRID_NOOP("In the folder %1 only the owner of a file may replace it, and %2 "
+                                      "belongs to another user."))
+                        .arg(t.folder, QFileInfo(t.path).fileName());
+        else
+            error = refusedBy(t.folder, e);
+        return false;
+    }
+    syncFolder(t.folder);
     return true;
 }
 
 bool writeUnix(const QString& requested, const QByteArray& bytes, QString& error)
 {
-    // A link to the shared file stays a link: the file it names is the one replaced.
-    const QFileInfo info(requested);
-    const QString path = info.isSymLink() && info.exists() ? info.canonicalFilePath() : requested;
-    struct stat old {};
-    const bool exists = ::stat(QFile::encodeName(path).constData(), &old) == 0;
-    const QString temp = tempName(path);
-    int fd = -1;
-    QString tempError;
-    if (!writeNew(temp, bytes, exists ? (old.st_mode & 07777) : 0666, fd, tempError)) {
-        // A folder this user may not create files in, holding a file they may write.
-        if (exists && ::access(QFile::encodeName(path).constData(), W_OK) == 0)
-            return rewriteInPlace(path, bytes, error) || (error = tempError + QLatin1String("; ") + error, false);
-        error = tempError;
+    Target t;
+    if (!resolveTarget(requested, t, error))
         return false;
-    }
-    bool sameGroup = true;
-    if (exists) {
-        struct stat made {};
-        ::fstat(fd, &made);
-        if (made.st_uid != old.st_uid || made.st_gid != old.st_gid) {
-            if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0)
-                sameGroup = false;
-        }
-        // Set after the owner: a change of owner may clear the set-id bits.
-        ::fchmod(fd, old.st_mode & 07777);
-    }
-    ::close(fd);
-    const QByteArray nativeTemp = QFile::encodeName(temp);
-    if (!sameGroup) {
-        ::unlink(nativeTemp.constData());
-        return writeThroughBackup(path, bytes, error);
-    }
-    if (::rename(nativeTemp.constData(), QFile::encodeName(path).constData()) != 0) {
-        error = errnoText(errno);
-        ::unlink(nativeTemp.constData());
-        return false;
-    }
-    syncFolder(QFileInfo(path).absolutePath());
-    return true;
+    const bool written = replaceTarget(t, bytes, error);
+    // What this user's earlier saves of this file left: not every folder is cleared at start-up.
+    removeLeftovers(t.folder, QFileInfo(t.path).fileName());
+    return written;
 }
 
 #endif
@@ -248,8 +323,10 @@ CreateOutcome createExclusive(const QString& path, const QByteArray& bytes, QStr
 #ifdef Q_OS_UNIX
     const QString temp = tempName(path);
     int fd = -1;
-    if (!writeNew(temp, bytes, 0666, fd, error))
+    if (!writeNew(temp, bytes, 0666, fd)) {
+        error = errnoText(errno);
         return QFileInfo::exists(path) ? CreateOutcome::Exists : CreateOutcome::Failed;
+    }
     ::close(fd);
     const QByteArray from = QFile::encodeName(temp);
     const QByteArray to = QFile::encodeName(path);
@@ -312,43 +389,18 @@ bool isLeftoverName(const QString& fileName)
 
 QStringList clearLeftovers(const QString& folder)
 {
-    QStringList restored;
-    if (folder.isEmpty())
-        return restored;
-    const QDir dir(folder);
-    const QStringList names =
-        dir.entryList({QLatin1Char('*') + TempSuffix, QLatin1Char('*') + BackupSuffix}, QDir::Files | QDir::Hidden);
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    for (const QString& name : names) {
-        const LeftoverName n = parseLeftover(name);
-        if (!n.ok)
-            continue;
-        const QString full = dir.filePath(name);
 #ifdef Q_OS_UNIX
-        if (n.host == hostName() ? processRunning(n.pid)
-                                 : QFileInfo(full).lastModified().secsTo(now) < ForeignLeftoverSeconds)
-            continue;
+    if (!folder.isEmpty())
+        return removeLeftovers(folder, {});
+#else
+    Q_UNUSED(folder);
 #endif
-        if (name.endsWith(BackupSuffix)) {
-            // The rewrite it guarded may have been cut short: the copy is whole, the file maybe not.
-            const QString target = dir.filePath(n.target);
-            QFile copy(full);
-            if (!copy.open(QIODevice::ReadOnly))
-                continue;
-            const QByteArray bytes = copy.readAll();
-            copy.close();
-            QString error;
-            bool ok = false;
-#ifdef Q_OS_UNIX
-            ok = QFileInfo::exists(target) ? rewriteInPlace(target, bytes, error) : QFile::rename(full, target);
-#endif
-            if (!ok)
-                continue;
-            restored << target;
-        }
-        QFile::remove(full);
-    }
-    return restored;
+    return {};
+}
+
+void setTextTranslator(QString (*translate)(const char* text))
+{
+    translateText = translate;
 }
 
 } // namespace SharedFile

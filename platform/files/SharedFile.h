@@ -5,21 +5,25 @@
 #include <QStringList>
 
 // Saving a file that other users of a shared folder also read and write (the equipment database,
-// the calibration register, docket settings, recordings). A save replaces the whole content, keeps
-// the file's group and permissions (and its owner wherever this user may give it away), and never
-// leaves a truncated file, even when the program is killed in the middle:
-//  - normally the new content goes into a temporary file beside the old one, which is given the
-//    old file's owner, group and mode and is then renamed over it, so that a reader without the
-//    lock sees either the old or the new file;
-//  - where the temporary file cannot be given the old group (the user is not in it) or cannot be
-//    made at all (the folder is not writable but the file is), the file is rewritten in place after
-//    a complete backup copy, from which the next start restores it should the rewrite be cut short.
-// Temporary and backup files end in ".qvtmp" and ".qvbackup", never in a name that a file search
-// of the program lists.
+// the calibration register, docket settings, recordings). A save replaces the whole content and
+// never leaves a mixed or truncated file, even when the program is killed in the middle: the new
+// content goes into a temporary file created beside the old one (in the folder the file really is
+// in), is flushed to disk and renamed over the old file, so that a reader without the lock sees
+// either the old or the new file. The new file keeps the old one's permission bits (never a set-id
+// or sticky bit) and, where this user may give it, its group (a setgid folder gives its own group
+// anyway); its owner becomes the saver unless the saver may give it to the old owner.
+//
+// Nothing another user of the folder plants is acted on:
+//  - a file this user may not write is not replaced (whoever may write it still can afterwards);
+//  - a link at the file's name is followed only when it is this user's own link;
+//  - the temporary file is created only where no file of its name exists, and never through a link.
+// Temporary files end in ".qvtmp", never in a name that a file search of the program lists.
 namespace SharedFile {
 
 // Writes `bytes` as the whole content of `path` (made when missing). False with `error` when the
-// file could not be written; the old file is then as it was.
+// file could not be written; the old file is then as it was. The error names the folder and the
+// cause (in the program's language once setTextTranslator() has been called). A save also removes
+// what earlier, interrupted saves of this user left beside this file (see clearLeftovers()).
 bool write(const QString& path, const QByteArray& bytes, QString& error);
 
 enum class CreateOutcome { Created, Exists, Failed };
@@ -33,13 +37,18 @@ CreateOutcome createExclusive(const QString& path, const QByteArray& bytes, QStr
 // the process's umask.
 unsigned creationMode();
 
-// Clears what interrupted saves left in `folder`: removes their temporary files and restores each
-// file whose in-place rewrite was cut short from its backup copy. Leftovers of a save that may still
-// be running (a live process of this computer, or one of another computer less than ten minutes
-// old) are left alone. Returns the paths restored from a backup.
+// Removes the temporary files that interrupted saves of this user left in `folder`: only a regular
+// file (not a link) owned by this user, of a name that a save here gives, whose save has ended (its
+// process of this computer is gone, or it is from another computer and at least ten minutes old).
+// Everything else is left alone; nothing is ever written or created from a leftover. Returns the
+// paths removed.
 QStringList clearLeftovers(const QString& folder);
 
-// True for the names of the temporary and backup files made here.
+// True for the names of the temporary files made here.
 bool isLeftoverName(const QString& fileName);
+
+// Gives the texts of this module's errors to `translate` (the program's language). Until it is
+// set they stay in English.
+void setTextTranslator(QString (*translate)(const char* text));
 
 } // namespace SharedFile

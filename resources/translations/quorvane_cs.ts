@@ -5209,5 +5209,29 @@ Použijte prosím rozbočovač USB s vlastním napájením, který může probl�
         <source></source>
         <translation>Tyto znaky nelze uložit do databáze zařízení a byly by uloženy jako „?“: %1&#10;&#10;Přesto uložit?</translation>
     </message>
+    <message id="Writing in the folder %1 failed: %2">
+        <source></source>
+        <translation>Zápis do složky %1 se nezdařil: %2</translation>
+    </message>
+    <message id="The folder %1 is on a drive that is read only.">
+        <source></source>
+        <translation>Složka %1 je na jednotce, která je jen pro čtení.</translation>
+    </message>
+    <message id="The folder %1 does not let this user create or replace files in it.">
+        <source></source>
+        <translation>Složka %1 tomuto uživateli nedovoluje v ní vytvářet ani nahrazovat soubory.</translation>
+    </message>
+    <message id="The file %1 is a link that belongs to another user.">
+        <source></source>
+        <translation>Soubor %1 je odkaz, který patří jinému uživateli.</translation>
+    </message>
+    <message id="The file %1 is read only for this user.">
+        <source></source>
+        <translation>Soubor %1 je pro tohoto uživatele jen pro čtení.</translation>
+    </message>
+    <message id="In the folder %1 only the owner of a file may replace it, and %2 belongs to another user.">
+        <source></source>
+        <translation>Ve složce %1 smí soubor nahradit jen jeho vlastník a %2 patří jinému uživateli.</translation>
+    </message>
 </context>
 </TS>

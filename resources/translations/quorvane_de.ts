@@ -5209,5 +5209,29 @@ Bitte verwenden Sie einen USB-Hub mit eigener Stromversorgung; das kann das Prob
         <source></source>
         <translation>Diese Zeichen können in der Gerätedatenbank nicht gespeichert werden und würden als „?“ gespeichert: %1&#10;&#10;Trotzdem speichern?</translation>
     </message>
+    <message id="Writing in the folder %1 failed: %2">
+        <source></source>
+        <translation>Das Schreiben im Ordner %1 ist fehlgeschlagen: %2</translation>
+    </message>
+    <message id="The folder %1 is on a drive that is read only.">
+        <source></source>
+        <translation>Der Ordner %1 liegt auf einem schreibgeschützten Laufwerk.</translation>
+    </message>
+    <message id="The folder %1 does not let this user create or replace files in it.">
+        <source></source>
+        <translation>Der Ordner %1 erlaubt diesem Benutzer nicht, darin Dateien anzulegen oder zu ersetzen.</translation>
+    </message>
+    <message id="The file %1 is a link that belongs to another user.">
+        <source></source>
+        <translation>Die Datei %1 ist eine Verknüpfung, die einem anderen Benutzer gehört.</translation>
+    </message>
+    <message id="The file %1 is read only for this user.">
+        <source></source>
+        <translation>Die Datei %1 ist für diesen Benutzer schreibgeschützt.</translation>
+    </message>
+    <message id="In the folder %1 only the owner of a file may replace it, and %2 belongs to another user.">
+        <source></source>
+        <translation>Im Ordner %1 darf nur der Eigentümer einer Datei sie ersetzen, und %2 gehört einem anderen Benutzer.</translation>
+    </message>
 </context>
 </TS>

@@ -5209,5 +5209,29 @@ Use un concentrador USB con alimentación externa, que puede resolver el problem
         <source></source>
         <translation>Estos caracteres no se pueden guardar en la base de datos de equipos y se guardarían como "?": %1&#10;&#10;¿Guardar de todos modos?</translation>
     </message>
+    <message id="Writing in the folder %1 failed: %2">
+        <source></source>
+        <translation>No se ha podido escribir en la carpeta %1: %2</translation>
+    </message>
+    <message id="The folder %1 is on a drive that is read only.">
+        <source></source>
+        <translation>La carpeta %1 está en una unidad de solo lectura.</translation>
+    </message>
+    <message id="The folder %1 does not let this user create or replace files in it.">
+        <source></source>
+        <translation>La carpeta %1 no permite a este usuario crear ni reemplazar archivos en ella.</translation>
+    </message>
+    <message id="The file %1 is a link that belongs to another user.">
+        <source></source>
+        <translation>El archivo %1 es un enlace que pertenece a otro usuario.</translation>
+    </message>
+    <message id="The file %1 is read only for this user.">
+        <source></source>
+        <translation>El archivo %1 es de solo lectura para este usuario.</translation>
+    </message>
+    <message id="In the folder %1 only the owner of a file may replace it, and %2 belongs to another user.">
+        <source></source>
+        <translation>En la carpeta %1 solo el propietario de un archivo puede reemplazarlo, y %2 pertenece a otro usuario.</translation>
+    </message>
 </context>
 </TS>

@@ -5209,5 +5209,29 @@ Käytä ulkoisella virtalähteellä varustettua USB-keskitintä, mikä voi korja
         <source></source>
         <translation>Näitä merkkejä ei voi tallentaa laitetietokantaan, ja ne tallentuisivat merkkinä "?": %1&#10;&#10;Tallennetaanko silti?</translation>
     </message>
+    <message id="Writing in the folder %1 failed: %2">
+        <source></source>
+        <translation>Kirjoittaminen kansioon %1 epäonnistui: %2</translation>
+    </message>
+    <message id="The folder %1 is on a drive that is read only.">
+        <source></source>
+        <translation>Kansio %1 on asemalla, joka on vain luku -tilassa.</translation>
+    </message>
+    <message id="The folder %1 does not let this user create or replace files in it.">
+        <source></source>
+        <translation>Kansio %1 ei salli tämän käyttäjän luoda tai korvata siinä tiedostoja.</translation>
+    </message>
+    <message id="The file %1 is a link that belongs to another user.">
+        <source></source>
+        <translation>Tiedosto %1 on linkki, joka kuuluu toiselle käyttäjälle.</translation>
+    </message>
+    <message id="The file %1 is read only for this user.">
+        <source></source>
+        <translation>Tiedosto %1 on tälle käyttäjälle vain luku -tilassa.</translation>
+    </message>
+    <message id="In the folder %1 only the owner of a file may replace it, and %2 belongs to another user.">
+        <source></source>
+        <translation>Kansiossa %1 vain tiedoston omistaja voi korvata sen, ja %2 kuuluu toiselle käyttäjälle.</translation>
+    </message>
 </context>
 </TS>

@@ -5209,5 +5209,29 @@ Veuillez utiliser un concentrateur USB à alimentation externe, ce qui peut rés
         <source></source>
         <translation>Ces caractères ne peuvent pas être conservés dans la base de données des appareils et seraient enregistrés sous la forme « ? » : %1&#10;&#10;Enregistrer quand même ?</translation>
     </message>
+    <message id="Writing in the folder %1 failed: %2">
+        <source></source>
+        <translation>L'écriture dans le dossier %1 a échoué : %2</translation>
+    </message>
+    <message id="The folder %1 is on a drive that is read only.">
+        <source></source>
+        <translation>Le dossier %1 se trouve sur un lecteur en lecture seule.</translation>
+    </message>
+    <message id="The folder %1 does not let this user create or replace files in it.">
+        <source></source>
+        <translation>Le dossier %1 ne permet pas à cet utilisateur d'y créer ou d'y remplacer des fichiers.</translation>
+    </message>
+    <message id="The file %1 is a link that belongs to another user.">
+        <source></source>
+        <translation>Le fichier %1 est un lien qui appartient à un autre utilisateur.</translation>
+    </message>
+    <message id="The file %1 is read only for this user.">
+        <source></source>
+        <translation>Le fichier %1 est en lecture seule pour cet utilisateur.</translation>
+    </message>
+    <message id="In the folder %1 only the owner of a file may replace it, and %2 belongs to another user.">
+        <source></source>
+        <translation>Dans le dossier %1, seul le propriétaire d'un fichier peut le remplacer, et %2 appartient à un autre utilisateur.</translation>
+    </message>
 </context>
 </TS>

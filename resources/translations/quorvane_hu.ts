@@ -5209,5 +5209,29 @@ Használjon külső tápellátású USB-elosztót, ami megoldhatja a problémát
         <source></source>
         <translation>Ezek a karakterek nem tárolhatók az eszköz-adatbázisban, és „?” jelként kerülnének mentésre: %1&#10;&#10;Mégis menti?</translation>
     </message>
+    <message id="Writing in the folder %1 failed: %2">
+        <source></source>
+        <translation>Az írás a(z) %1 mappába nem sikerült: %2</translation>
+    </message>
+    <message id="The folder %1 is on a drive that is read only.">
+        <source></source>
+        <translation>A(z) %1 mappa írásvédett meghajtón található.</translation>
+    </message>
+    <message id="The folder %1 does not let this user create or replace files in it.">
+        <source></source>
+        <translation>A(z) %1 mappa nem engedi, hogy ez a felhasználó fájlokat hozzon létre vagy cseréljen le benne.</translation>
+    </message>
+    <message id="The file %1 is a link that belongs to another user.">
+        <source></source>
+        <translation>A(z) %1 fájl egy másik felhasználóhoz tartozó hivatkozás.</translation>
+    </message>
+    <message id="The file %1 is read only for this user.">
+        <source></source>
+        <translation>A(z) %1 fájl ennek a felhasználónak csak olvasható.</translation>
+    </message>
+    <message id="In the folder %1 only the owner of a file may replace it, and %2 belongs to another user.">
+        <source></source>
+        <translation>A(z) %1 mappában csak a fájl tulajdonosa cserélheti le, és a(z) %2 egy másik felhasználóé.</translation>
+    </message>
 </context>
 </TS>

@@ -5209,5 +5209,29 @@ Usare un hub USB con alimentazione esterna, che può risolvere il problema.</tra
         <source></source>
         <translation>Questi caratteri non possono essere memorizzati nel database delle apparecchiature e verrebbero salvati come "?": %1&#10;&#10;Salvare comunque?</translation>
     </message>
+    <message id="Writing in the folder %1 failed: %2">
+        <source></source>
+        <translation>La scrittura nella cartella %1 non è riuscita: %2</translation>
+    </message>
+    <message id="The folder %1 is on a drive that is read only.">
+        <source></source>
+        <translation>La cartella %1 si trova su un'unità di sola lettura.</translation>
+    </message>
+    <message id="The folder %1 does not let this user create or replace files in it.">
+        <source></source>
+        <translation>La cartella %1 non consente a questo utente di creare o sostituire file al suo interno.</translation>
+    </message>
+    <message id="The file %1 is a link that belongs to another user.">
+        <source></source>
+        <translation>Il file %1 è un collegamento che appartiene a un altro utente.</translation>
+    </message>
+    <message id="The file %1 is read only for this user.">
+        <source></source>
+        <translation>Il file %1 è di sola lettura per questo utente.</translation>
+    </message>
+    <message id="In the folder %1 only the owner of a file may replace it, and %2 belongs to another user.">
+        <source></source>
+        <translation>Nella cartella %1 solo il proprietario di un file può sostituirlo, e %2 appartiene a un altro utente.</translation>
+    </message>
 </context>
 </TS>

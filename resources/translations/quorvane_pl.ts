@@ -5209,5 +5209,29 @@ Użyj koncentratora USB z zewnętrznym zasilaniem, co może rozwiązać problem.
         <source></source>
         <translation>Tych znaków nie można zapisać w bazie danych urządzeń i zostałyby zapisane jako „?”: %1&#10;&#10;Zapisać mimo to?</translation>
     </message>
+    <message id="Writing in the folder %1 failed: %2">
+        <source></source>
+        <translation>Zapis w folderze %1 nie powiódł się: %2</translation>
+    </message>
+    <message id="The folder %1 is on a drive that is read only.">
+        <source></source>
+        <translation>Folder %1 znajduje się na dysku tylko do odczytu.</translation>
+    </message>
+    <message id="The folder %1 does not let this user create or replace files in it.">
+        <source></source>
+        <translation>Folder %1 nie pozwala temu użytkownikowi tworzyć ani zastępować w nim plików.</translation>
+    </message>
+    <message id="The file %1 is a link that belongs to another user.">
+        <source></source>
+        <translation>Plik %1 jest dowiązaniem należącym do innego użytkownika.</translation>
+    </message>
+    <message id="The file %1 is read only for this user.">
+        <source></source>
+        <translation>Plik %1 jest dla tego użytkownika tylko do odczytu.</translation>
+    </message>
+    <message id="In the folder %1 only the owner of a file may replace it, and %2 belongs to another user.">
+        <source></source>
+        <translation>W folderze %1 tylko właściciel pliku może go zastąpić, a %2 należy do innego użytkownika.</translation>
+    </message>
 </context>
 </TS>

@@ -5209,5 +5209,29 @@ Utilize um hub USB com alimentação externa, o que pode resolver o problema.</t
         <source></source>
         <translation>Estes caracteres não podem ser guardados na base de dados de equipamentos e seriam guardados como "?": %1&#10;&#10;Guardar mesmo assim?</translation>
     </message>
+    <message id="Writing in the folder %1 failed: %2">
+        <source></source>
+        <translation>A escrita na pasta %1 falhou: %2</translation>
+    </message>
+    <message id="The folder %1 is on a drive that is read only.">
+        <source></source>
+        <translation>A pasta %1 encontra-se numa unidade só de leitura.</translation>
+    </message>
+    <message id="The folder %1 does not let this user create or replace files in it.">
+        <source></source>
+        <translation>A pasta %1 não permite a este utilizador criar nem substituir ficheiros nela.</translation>
+    </message>
+    <message id="The file %1 is a link that belongs to another user.">
+        <source></source>
+        <translation>O ficheiro %1 é uma ligação que pertence a outro utilizador.</translation>
+    </message>
+    <message id="The file %1 is read only for this user.">
+        <source></source>
+        <translation>O ficheiro %1 é só de leitura para este utilizador.</translation>
+    </message>
+    <message id="In the folder %1 only the owner of a file may replace it, and %2 belongs to another user.">
+        <source></source>
+        <translation>Na pasta %1 só o proprietário de um ficheiro o pode substituir, e %2 pertence a outro utilizador.</translation>
+    </message>
 </context>
 </TS>

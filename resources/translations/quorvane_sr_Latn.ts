@@ -5209,5 +5209,29 @@ Koristite USB razdelnik sa spoljnim napajanjem, što može rešiti problem.</tra
         <source></source>
         <translation>Ovi znakovi ne mogu da se sačuvaju u bazi podataka opreme i bili bi sačuvani kao „?“: %1&#10;&#10;Ipak sačuvati?</translation>
     </message>
+    <message id="Writing in the folder %1 failed: %2">
+        <source></source>
+        <translation>Upisivanje u fasciklu %1 nije uspelo: %2</translation>
+    </message>
+    <message id="The folder %1 is on a drive that is read only.">
+        <source></source>
+        <translation>Fascikla %1 se nalazi na disku koji je samo za čitanje.</translation>
+    </message>
+    <message id="The folder %1 does not let this user create or replace files in it.">
+        <source></source>
+        <translation>Fascikla %1 ne dozvoljava ovom korisniku da u njoj pravi ili zamenjuje datoteke.</translation>
+    </message>
+    <message id="The file %1 is a link that belongs to another user.">
+        <source></source>
+        <translation>Datoteka %1 je veza koja pripada drugom korisniku.</translation>
+    </message>
+    <message id="The file %1 is read only for this user.">
+        <source></source>
+        <translation>Datoteka %1 je za ovog korisnika samo za čitanje.</translation>
+    </message>
+    <message id="In the folder %1 only the owner of a file may replace it, and %2 belongs to another user.">
+        <source></source>
+        <translation>U fascikli %1 samo vlasnik datoteke sme da je zameni, a %2 pripada drugom korisniku.</translation>
+    </message>
 </context>
 </TS>

@@ -5209,5 +5209,29 @@ Använd en USB-hubb med egen strömförsörjning, vilket kan lösa problemet.</t
         <source></source>
         <translation>Dessa tecken kan inte lagras i utrustningsdatabasen och skulle sparas som "?": %1&#10;&#10;Spara ändå?</translation>
     </message>
+    <message id="Writing in the folder %1 failed: %2">
+        <source></source>
+        <translation>Det gick inte att skriva i mappen %1: %2</translation>
+    </message>
+    <message id="The folder %1 is on a drive that is read only.">
+        <source></source>
+        <translation>Mappen %1 ligger på en enhet som är skrivskyddad.</translation>
+    </message>
+    <message id="The folder %1 does not let this user create or replace files in it.">
+        <source></source>
+        <translation>Mappen %1 tillåter inte den här användaren att skapa eller ersätta filer i den.</translation>
+    </message>
+    <message id="The file %1 is a link that belongs to another user.">
+        <source></source>
+        <translation>Filen %1 är en länk som tillhör en annan användare.</translation>
+    </message>
+    <message id="The file %1 is read only for this user.">
+        <source></source>
+        <translation>Filen %1 är skrivskyddad för den här användaren.</translation>
+    </message>
+    <message id="In the folder %1 only the owner of a file may replace it, and %2 belongs to another user.">
+        <source></source>
+        <translation>I mappen %1 får bara ägaren av en fil ersätta den, och %2 tillhör en annan användare.</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "database/CalibrationRegister.h"
 
 #include "database/DatabaseAlarm.h"
+#include "tests/support/OtherUser.h"
 #include "tests/support/TestContext.h"
 #include "tests/support/TestFiles.h"
 
@@ -280,6 +281,28 @@ TEST(DatabaseAlarmTest, OnlyALoggersLatestRecordCounts)
     };
     for (const Case& c : cases)
         EXPECT_EQ(DatabaseAlarm::Due(c.list, now), c.due) << c.what;
+}
+
+}  // namespace
+
+namespace {
+
+// A register that another user replaced by a link is not written through: the register's save
+// message says which file and why.
+TEST_F(CalibrationRegisterTest, ASaveRefusedForAnotherUsersLinkSaysWhyAndLeavesTheLinkedFile)
+{
+    if (!OtherUser::otherUserAvailable())
+        GTEST_SKIP() << "needs root to own a link as a second user";
+    const QString victim = QFileInfo(file()).absolutePath() + "/victim.txt";
+    writeBytes(victim, "the victim's own text");
+    ASSERT_EQ(::symlink(QFile::encodeName(victim).constData(), QFile::encodeName(file()).constData()), 0);
+    ASSERT_EQ(::lchown(QFile::encodeName(file()).constData(), OtherUser::Uid, OtherUser::Gid), 0);
+    TCalibrationRegister reg;
+    ctx.messages.expect("An error occurred while saving the Calibration Manager data.");
+    EXPECT_FALSE(reg.SaveItems());
+    EXPECT_TRUE(ctx.messages.last().text.endsWith("/calibration.dat is a link that belongs to another user."))
+        << ctx.messages.last().text.toStdString();
+    EXPECT_EQ(readBytes(victim), "the victim's own text");
 }
 
 }  // namespace

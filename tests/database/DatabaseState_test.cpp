@@ -2,11 +2,13 @@
 
 #include "logger/Varilogger.h"
 #include "common/SettingsFile.h"
+#include "tests/support/OtherUser.h"
 #include "tests/support/TestContext.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -504,4 +506,24 @@ TEST_F(DatabaseStateTest, ANewDatabaseNeverReplacesAFileWithoutAsking)
     EXPECT_FALSE(db.CreateNewDatabase(existing));
     EXPECT_EQ(readBytes(existing), old);
     EXPECT_EQ(t.context.DBLocation, before);
+}
+
+// A database file that another user of the shared folder replaced by a link is not written through:
+// the save says which file and why, in the chosen language, before the database's own message.
+TEST_F(DatabaseStateTest, ASaveRefusedForAnotherUsersLinkSaysWhyInTheChosenLanguage)
+{
+    if (!OtherUser::otherUserAvailable())
+        GTEST_SKIP() << "needs root to own a link as a second user";
+    const QString victim = t.path("victim.txt");
+    writeBytes(victim, "the victim's own text");
+    ASSERT_EQ(::symlink(QFile::encodeName(victim).constData(), QFile::encodeName(dbPath()).constData()), 0);
+    ASSERT_EQ(::lchown(QFile::encodeName(dbPath()).constData(), OtherUser::Uid, OtherUser::Gid), 0);
+    db.DatabaseList.push_back(record("XT9A005A900001", "Out", 46000));
+    t.context.LanguageCode = 3;
+    t.messages.expect(QString::fromUtf8("ist eine Verknüpfung, die einem anderen Benutzer gehört.\n\n"
+                                        "Fehler beim Speichern der Datenbank."));
+    EXPECT_FALSE(db.SaveDatabase());
+    EXPECT_TRUE(t.messages.last().text.contains(QFileInfo(dbPath()).fileName()));
+    EXPECT_EQ(readBytes(victim), "the victim's own text");
+    EXPECT_TRUE(QFileInfo(dbPath()).isSymLink());
 }

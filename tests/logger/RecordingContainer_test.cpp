@@ -5,6 +5,7 @@
 #include "tests/support/TestFiles.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -71,6 +72,10 @@ TEST(RecordingContainer, AFailedWriteSaysSoAndReportsFalse)
     EXPECT_TRUE(test.messages.allAnswered());
     EXPECT_EQ(test.messages.last().icon, MsgIcon::Error);
     EXPECT_NE(test.messages.last().text.indexOf(QStringLiteral("\r\rError - ")), -1);
+    // The cause names the folder that refused.
+    EXPECT_TRUE(test.messages.last().text.contains("Error - Writing in the folder " + QFileInfo(test.path("plainfile")).canonicalFilePath()
+                                                       + " failed"))
+        << test.messages.last().text.toStdString();
 }
 
 TEST(RecordingContainer, ReadsWhatIsNoReadableContainerAsPlainText)

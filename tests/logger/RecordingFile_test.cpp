@@ -12,8 +12,10 @@
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -372,6 +374,18 @@ TEST(RecordingFile, InterruptionRecordingAsTxtGivesTheEventReport)
     auto logger = recording(kSingle);
     ASSERT_TRUE(logger->SaveToFile(test.path("logger.txt")));
     EXPECT_TRUE(readBytes(test.path("logger.txt")).startsWith("PK\x03\x04"));
+}
+
+TEST(RecordingFile, AnEventReportThatCannotBeWrittenSaysWhichFolderRefused)
+{
+    TestContext test;
+    auto r = recording(kInterrupt);
+    test.messages.expect("An error occurred while saving the File.  Please ensure that you have write permissions");
+    EXPECT_FALSE(r->SaveToFile(test.path("gone/events.txt")));
+    EXPECT_TRUE(test.messages.last().text.endsWith(
+        "\r\rWriting in the folder " + test.path("gone") + " failed: " + QString::fromLocal8Bit(std::strerror(ENOENT))))
+        << test.messages.last().text.toStdString();
+    EXPECT_EQ(test.messages.last().icon, MsgIcon::Error);
 }
 
 TEST(RecordingFile, SavingOverAFileKeepsTheOldOneAsBak)

@@ -1,5 +1,5 @@
-// Saving files of a shared folder: the group, mode and owner stay, nothing half-written is ever
-// seen, and what an interrupted save leaves is cleared.
+// Saving files of a shared folder: the group and mode stay, nothing half-written is ever seen,
+// what an interrupted save leaves is cleared, and nothing another user plants is acted on.
 #include "platform/files/SharedFile.h"
 
 #include "tests/support/OtherUser.h"
@@ -7,9 +7,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
 
 #include <chrono>
 #include <thread>
@@ -20,6 +23,13 @@ struct stat statOf(const QString& path)
 {
     struct stat s {};
     ::stat(QFile::encodeName(path).constData(), &s);
+    return s;
+}
+
+struct stat lstatOf(const QString& path)
+{
+    struct stat s {};
+    ::lstat(QFile::encodeName(path).constData(), &s);
     return s;
 }
 
@@ -36,6 +46,52 @@ void put(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
+void link(const QString& target, const QString& name)
+{
+    ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(name).constData()), 0);
+}
+
+// Gives a file (a link itself, not what it names) to the colleague.
+void giveToColleague(const QString& path)
+{
+    ASSERT_EQ(::lchown(QFile::encodeName(path).constData(), OtherUser::Uid, OtherUser::Gid), 0);
+}
+
+// Dates a file (a link itself) `seconds` back.
+void age(const QString& path, int seconds)
+{
+    timespec times[2];
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= seconds;
+    times[1] = times[0];
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
+}
+
+void setFolder(const QString& folder, mode_t mode, gid_t group = 0)
+{
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 0, group), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), mode), 0);
+}
+
+QString host()
+{
+    return QSysInfo::machineHostName();
+}
+
+// A leftover name as a save of process `pid` on `computer` gives it.
+QString tempOf(const QString& file, const QString& computer, qint64 pid)
+{
+    return file + "~" + computer + "~" + QString::number(pid) + "~abc.qvtmp";
+}
+
+// Everything in a folder, links and dangling links too.
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+constexpr qint64 DeadPid = 999999999;
+
 // A shared folder: everybody may create files in it, as a folder of a common group would allow.
 class SharedFolder : public ::testing::Test {
 protected:
@@ -45,7 +101,7 @@ protected:
         ::chmod(QFile::encodeName(dir.path()).constData(), 0777);
         file = dir.filePath("qvane.db");
     }
-    QStringList names() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
+    QStringList names() const { return entries(dir.path()); }
     QTemporaryDir dir;
     QString file;
 };
@@ -53,10 +109,12 @@ protected:
 TEST_F(SharedFolder, ASaveKeepsTheFilesOwnerGroupAndModeAndLeavesNothingBeside)
 {
     put(file, "old");
-    ::chmod(QFile::encodeName(file).constData(), 0664);
+    // A planted set-id bit is not carried over to a data file of the saver.
+    ::chmod(QFile::encodeName(file).constData(), 06664);
     const bool root = OtherUser::otherUserAvailable();
     if (root) {
         ASSERT_EQ(::chown(QFile::encodeName(file).constData(), OtherUser::Uid, OtherUser::SharedGid), 0);
+        ::chmod(QFile::encodeName(file).constData(), 06664);
     }
     QString error;
     ASSERT_TRUE(SharedFile::write(file, "new content", error)) << error.toStdString();
@@ -64,6 +122,7 @@ TEST_F(SharedFolder, ASaveKeepsTheFilesOwnerGroupAndModeAndLeavesNothingBeside)
     const struct stat s = statOf(file);
     EXPECT_EQ(s.st_mode & 07777, 0664u);
     if (root) {
+        // Root may give the file back to its owner and group.
         EXPECT_EQ(s.st_uid, OtherUser::Uid);
         EXPECT_EQ(s.st_gid, OtherUser::SharedGid);
     }
@@ -74,41 +133,89 @@ TEST_F(SharedFolder, ASaveKeepsTheFilesOwnerGroupAndModeAndLeavesNothingBeside)
     ASSERT_TRUE(SharedFile::write(dir.filePath("docket.ini"), "x", error));
     ::umask(mask);
     EXPECT_EQ(statOf(dir.filePath("docket.ini")).st_mode & 0777, 0640u);
+
+    // The user's own link to a shared file stays a link: the file it names is replaced.
+    QTemporaryDir mine;
+    const QString ownLink = mine.filePath("my.db");
+    link(file, ownLink);
+    ASSERT_TRUE(SharedFile::write(ownLink, "through my link", error)) << error.toStdString();
+    EXPECT_TRUE(S_ISLNK(lstatOf(ownLink).st_mode));
+    EXPECT_EQ(contents(file), "through my link");
+    EXPECT_EQ(entries(mine.path()),
+              QStringList{"my.db"});
 }
 
-TEST_F(SharedFolder, AUserOutsideTheFilesGroupRewritesItInPlaceAndTheGroupStays)
+// Saves by the colleague where the folder, its group or the file's bits allow or forbid them: a
+// save that is allowed makes the colleague the owner and keeps the group where it can be had; one
+// that is refused says which folder refused and why, and leaves the old file as it was.
+TEST_F(SharedFolder, AUserOutsideTheFilesGroupBecomesItsOwnerOrIsToldWhyTheFolderRefused)
 {
     if (!OtherUser::otherUserAvailable())
         GTEST_SKIP() << "needs root to act as a second user";
-    put(file, "old");
-    ::chmod(QFile::encodeName(file).constData(), 0666);
-    ASSERT_EQ(::chown(QFile::encodeName(file).constData(), 0, OtherUser::SharedGid), 0);
-    const QString path = file;
-    EXPECT_EQ(OtherUser::run([path] {
-                  QString error;
-                  return SharedFile::write(path, "written by a colleague", error) ? 0 : 1;
-              }),
-              0);
-    EXPECT_EQ(contents(file), "written by a colleague");
-    const struct stat s = statOf(file);
-    EXPECT_EQ(s.st_gid, OtherUser::SharedGid);
-    EXPECT_EQ(s.st_uid, 0u);
-    EXPECT_EQ(s.st_mode & 07777, 0666u);
-    EXPECT_EQ(names(), QStringList{"qvane.db"});
-
-    // A folder the colleague may not create files in, holding a file they may write.
-    ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
-    EXPECT_EQ(OtherUser::run([path] {
-                  QString error;
-                  return SharedFile::write(path, "in place", error) ? 0 : 1;
-              }),
-              0);
-    EXPECT_EQ(contents(file), "in place");
+    struct Case {
+        const char* name;
+        mode_t folderMode;
+        gid_t folderGroup;
+        mode_t fileMode;
+        bool saved;
+        const char* cause;  // for a refused save
+        gid_t groupAfter;   // for a save
+    } cases[] = {
+        {"a file of a group the colleague is not in", 0777, 0, 0666, true, "", OtherUser::Gid},
+        {"a setgid folder of that group", 02777, OtherUser::SharedGid, 0666, true, "", OtherUser::SharedGid},
+        {"a file that is read only for the colleague", 0777, 0, 0664, false, "is read only for this user", 0},
+        {"a folder the colleague may not create files in", 0755, 0, 0666, false,
+         "does not let this user create or replace files in it", 0},
+        {"a sticky folder holding another user's file", 01777, 0, 0666, false,
+         "only the owner of a file may replace it, and qvane.db belongs to another user", 0},
+    };
+    QTemporaryDir reports;
+    ::chmod(QFile::encodeName(reports.path()).constData(), 0777);
+    const QString report = reports.filePath("error.txt");
+    int row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = dir.filePath(QString::number(++row));
+        ASSERT_TRUE(QDir().mkdir(folder));
+        const QString path = folder + "/qvane.db";
+        put(path, "old");
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 0, OtherUser::SharedGid), 0);
+        ::chmod(QFile::encodeName(path).constData(), c.fileMode);
+        setFolder(folder, c.folderMode, c.folderGroup);
+        const int saved = OtherUser::run([path, report] {
+            QString error;
+            const bool ok = SharedFile::write(path, "written by a colleague", error);
+            QFile f(report);
+            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                return 2;
+            f.write(error.toUtf8());
+            return ok ? 0 : 1;
+        });
+        const QString error = QString::fromUtf8(contents(report));
+        const struct stat s = statOf(path);
+        if (c.saved) {
+            EXPECT_EQ(saved, 0) << error.toStdString();
+            EXPECT_EQ(contents(path), "written by a colleague");
+            EXPECT_EQ(s.st_uid, OtherUser::Uid);
+            EXPECT_EQ(s.st_gid, c.groupAfter);
+        } else {
+            EXPECT_EQ(saved, 1);
+            EXPECT_TRUE(error.contains(c.cause)) << error.toStdString();
+            // The folder the file really is in, or the file itself, is named.
+            EXPECT_TRUE(error.contains(QFileInfo(folder).canonicalFilePath())) << error.toStdString();
+            EXPECT_EQ(contents(path), "old");
+            EXPECT_EQ(s.st_uid, 0u);
+            EXPECT_EQ(s.st_gid, OtherUser::SharedGid);
+        }
+        EXPECT_EQ(s.st_mode & 07777, c.fileMode);
+        EXPECT_EQ(entries(folder),
+                  QStringList{"qvane.db"});
+    }
 }
 
-// Kills a colleague's program at many moments of its saves: the file is always either the old or
-// the new content, at once for a reader when the group can be kept, and after the next start's
-// clearing when the file had to be rewritten in place.
+// Kills a colleague's program at many moments of its saves while a third program reads the file:
+// the reader only ever sees the old or the new content, whole, and the next start of the colleague
+// clears what the cut save left (and nobody else's start touches it).
 TEST_F(SharedFolder, KillingASaveAtAnyMomentLeavesTheOldOrTheNewFile)
 {
     if (!OtherUser::otherUserAvailable())
@@ -118,16 +225,27 @@ TEST_F(SharedFolder, KillingASaveAtAnyMomentLeavesTheOldOrTheNewFile)
     struct Case {
         const char* name;
         gid_t fileGroup;
-    } cases[] = {{"group kept (temporary file renamed)", OtherUser::Gid},
-                 {"group not the colleague's (rewrite in place)", OtherUser::SharedGid}};
+        mode_t folderMode;
+    } cases[] = {{"the colleague's group", OtherUser::Gid, 0777},
+                 {"a setgid folder's group the colleague is not in", OtherUser::SharedGid, 02777}};
+    const QString path = file;
+    const QString folder = dir.path();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        setFolder(folder, c.folderMode, c.fileGroup);
         for (int round = 0; round < 12; ++round) {
             put(file, oldBytes);
             ::chmod(QFile::encodeName(file).constData(), 0666);
             ASSERT_EQ(::chown(QFile::encodeName(file).constData(), 0, c.fileGroup), 0);
-            const QString path = file;
-            const pid_t pid = OtherUser::start([path, newBytes] {
+            const pid_t reader = OtherUser::start([path, oldBytes, newBytes] {
+                for (;;) {
+                    const QByteArray now = contents(path);
+                    if (now != oldBytes && now != newBytes)
+                        return 1;
+                }
+                return 0;
+            });
+            const pid_t saver = OtherUser::start([path, newBytes] {
                 for (;;) {
                     QString error;
                     SharedFile::write(path, newBytes, error);
@@ -135,13 +253,25 @@ TEST_F(SharedFolder, KillingASaveAtAnyMomentLeavesTheOldOrTheNewFile)
                 return 0;
             });
             std::this_thread::sleep_for(std::chrono::microseconds(300 + 700 * round));
-            ::kill(pid, SIGKILL);
-            EXPECT_EQ(OtherUser::wait(pid), 128 + SIGKILL);
-            SharedFile::clearLeftovers(dir.path());
+            ::kill(saver, SIGKILL);
+            EXPECT_EQ(OtherUser::wait(saver), 128 + SIGKILL);
+            ::kill(reader, SIGKILL);
+            EXPECT_EQ(OtherUser::wait(reader), 128 + SIGKILL) << "round " << round << ": the reader saw a mixed file";
             const QByteArray now = contents(file);
             EXPECT_TRUE(now == oldBytes || now == newBytes) << "round " << round << ": " << now.size() << " bytes";
-            EXPECT_EQ(names(), QStringList{"qvane.db"}) << "round " << round;
             EXPECT_EQ(statOf(file).st_gid, c.fileGroup);
+
+            // What the colleague's cut save left is the colleague's: another user's start leaves it...
+            const QStringList left = names();
+            SharedFile::clearLeftovers(folder);
+            EXPECT_EQ(names(), left) << "round " << round;
+            // ...and the colleague's own next start removes it.
+            EXPECT_EQ(OtherUser::run([folder] {
+                          SharedFile::clearLeftovers(folder);
+                          return 0;
+                      }),
+                      0);
+            EXPECT_EQ(names(), QStringList{"qvane.db"}) << "round " << round;
         }
     }
 }
@@ -149,26 +279,44 @@ TEST_F(SharedFolder, KillingASaveAtAnyMomentLeavesTheOldOrTheNewFile)
 TEST_F(SharedFolder, LeftoversOfARunningSaveOrOfOtherFilesAreLeftAlone)
 {
     // What a save of this very process would leave: it is still running, so it stays.
-    QString error;
     put(file, "x");
-    const QString mine = file + "~" + QSysInfo::machineHostName() + "~"
-                         + QString::number(QCoreApplication::applicationPid()) + "~abc.qvtmp";
-    const QString gone = file + "~" + QSysInfo::machineHostName() + "~999999999~abc.qvtmp";
-    const QString foreign = file + "~another-computer~12~abc.qvtmp";
-    for (const QString& p : {mine, gone, foreign, dir.filePath("notes.txt"), dir.filePath("old.db.bak")})
+    const QString mine = tempOf(file, host(), QCoreApplication::applicationPid());
+    const QString gone = tempOf(file, host(), DeadPid);
+    const QString foreign = tempOf(file, "another-computer", 12);
+    const QString foreignOld = tempOf(dir.filePath("docket.ini"), "another-computer", 13);
+    for (const QString& p : {mine, gone, foreign, foreignOld, dir.filePath("notes.txt"), dir.filePath("old.db.bak")})
         put(p, "left");
-    EXPECT_TRUE(SharedFile::clearLeftovers(dir.path()).isEmpty());
+    age(foreignOld, 11 * 60);
+    QStringList removed = SharedFile::clearLeftovers(dir.path());
+    removed.sort();
+    EXPECT_EQ(removed, (QStringList{foreignOld, gone}));
     EXPECT_TRUE(QFile::exists(mine));
     EXPECT_FALSE(QFile::exists(gone));
     EXPECT_TRUE(QFile::exists(foreign));  // a fresh leftover of another computer may be a live save
+    EXPECT_FALSE(QFile::exists(foreignOld));
     EXPECT_TRUE(QFile::exists(dir.filePath("notes.txt")));
     EXPECT_TRUE(QFile::exists(dir.filePath("old.db.bak")));
 
-    // A backup whose save was cut short is put back over the file it guarded.
+    // A backup of the former in-place saves is neither written back nor removed.
     put(file, "trunc");
-    put(file + "~" + QSysInfo::machineHostName() + "~999999999.qvbackup", "whole old content");
-    EXPECT_EQ(SharedFile::clearLeftovers(dir.path()), QStringList{file});
-    EXPECT_EQ(contents(file), "whole old content");
+    const QString backup = file + "~" + host() + "~" + QString::number(DeadPid) + ".qvbackup";
+    put(backup, "whole old content");
+    EXPECT_TRUE(SharedFile::clearLeftovers(dir.path()).isEmpty());
+    EXPECT_EQ(contents(file), "trunc");
+    EXPECT_EQ(contents(backup), "whole old content");
+
+    // A recording saved in a folder that no start clears: its next save clears what an earlier
+    // cut save of it left there, and only that.
+    QTemporaryDir elsewhere;
+    const QString recording = elsewhere.filePath("site.vld");
+    const QString cut = tempOf(recording, host(), DeadPid);
+    const QString other = tempOf(elsewhere.filePath("other.vld"), host(), DeadPid);
+    put(cut, "half");
+    put(other, "half");
+    QString error;
+    ASSERT_TRUE(SharedFile::write(recording, "recording", error)) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(cut));
+    EXPECT_TRUE(QFile::exists(other));
 
     // None of these names is one that a search for databases (*.db, *.dba) would list.
     for (const QString& name : {mine, gone, foreign}) {
@@ -176,6 +324,96 @@ TEST_F(SharedFolder, LeftoversOfARunningSaveOrOfOtherFilesAreLeftAlone)
         EXPECT_FALSE(name.endsWith(".db") || name.endsWith(".dba"));
     }
     EXPECT_FALSE(SharedFile::isLeftoverName("qvane.db"));
+    EXPECT_FALSE(SharedFile::isLeftoverName(QFileInfo(backup).fileName()));
+}
+
+// What another user of the folder plants is never acted on, neither at start-up nor by a save: no
+// file outside the program's own saves is written or created, and the planted files stay.
+TEST_F(SharedFolder, NothingAnotherUserPlantsIsFollowedWrittenOrCreated)
+{
+    if (!OtherUser::otherUserAvailable())
+        GTEST_SKIP() << "needs root to own files as a second user";
+    QTemporaryDir home;
+    const QString victim = home.filePath("victim1.txt");
+    const QString otherHost = "otherhost";
+    struct Planted {
+        QString name;
+        QString linkTo;  // empty: a file holding "planted"
+        int ageSeconds;
+        bool colleagues;  // else this user's own
+    };
+    struct Case {
+        const char* name;
+        QList<Planted> planted;
+        bool databaseSaved;
+    };
+    const QList<Case> cases = {
+        {"a link to a victim beside a backup of it",
+         {{"notes.txt", victim, 0, true}, {"notes.txt~otherhost~4242.qvbackup", {}, 7200, true}},
+         true},
+        {"a link in place of the database", {{"qvane.db", victim, 0, true}}, false},
+        {"a foreign leftover of this computer", {{tempOf("qvane.db", host(), DeadPid), {}, 7200, true}}, true},
+        {"a leftover that is a link to a victim",
+         {{tempOf("qvane.db", host(), DeadPid), victim, 7200, true},
+          {tempOf("qvane.db", otherHost, 5), victim, 7200, false}},
+         true},
+        {"a backup of a dead local pid", {{"qvane.db~" + host() + "~999999999.qvbackup", {}, 0, true}}, true},
+        {"another host's old leftovers",
+         {{tempOf("qvane.db", otherHost, 77), {}, 7200, true}, {"qvane.db~otherhost~77.qvbackup", {}, 7200, true}},
+         true},
+        {"leftovers with no target",
+         {{"brandnew.sh~otherhost~77.qvbackup", {}, 7200, true},
+          {tempOf("brandnew.sh", host(), DeadPid), {}, 7200, true},
+          {"brandnew.sh~" + host() + "~999999999.qvbackup", {}, 7200, false}},
+         true},
+    };
+    int row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        put(victim, "victim text");
+        const QString folder = dir.filePath(QString::number(++row));
+        ASSERT_TRUE(QDir().mkdir(folder));
+        ::chmod(QFile::encodeName(folder).constData(), 0777);
+        const QString db = folder + "/qvane.db";
+        QStringList expected;
+        for (const Planted& p : c.planted) {
+            const QString path = folder + "/" + p.name;
+            if (p.linkTo.isEmpty())
+                put(path, "planted");
+            else
+                link(p.linkTo, path);
+            if (p.colleagues)
+                giveToColleague(path);
+            if (p.ageSeconds)
+                age(path, p.ageSeconds);
+            expected << p.name;
+        }
+        if (!QFileInfo(db).isSymLink() && !QFileInfo::exists(db)) {
+            put(db, "database");
+            expected << "qvane.db";
+        }
+        expected.sort();
+
+        // The start-up clearing, then a save of the database and of a docket beside it.
+        SharedFile::clearLeftovers(folder);
+        QString error;
+        EXPECT_EQ(SharedFile::write(db, "saved", error), c.databaseSaved) << error.toStdString();
+        if (c.databaseSaved) {
+            EXPECT_EQ(contents(db), "saved");
+        } else {
+            EXPECT_TRUE(error.contains("is a link that belongs to another user")) << error.toStdString();
+            EXPECT_TRUE(QFileInfo(db).isSymLink());
+        }
+
+        EXPECT_EQ(contents(victim), "victim text");
+        EXPECT_EQ(entries(folder),
+                  expected);
+        for (const Planted& p : c.planted) {
+            if (p.linkTo.isEmpty()) {
+                EXPECT_EQ(contents(folder + "/" + p.name), "planted") << p.name.toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(SharedFolder, AnExclusiveCreateIsReadableByEveryUserOfTheFolder)
