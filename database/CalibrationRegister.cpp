@@ -158,6 +158,26 @@ QString TCalibrationRegister::SetAsideFileName()
     return name;
 }
 
+QString TCalibrationRegister::KeepDamagedFile()
+{
+    // A damaged register stays as it is until an edit, so it may be opened many times: a copy kept
+    // already with the same bytes serves again instead of a new one each time.
+    const QString path = FileName();
+    QFile original(path);
+    if (!original.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray bytes = original.readAll();
+    original.close();
+    QString name = FileName() + QStringLiteral(".bad");
+    for (int n = 2; QFileInfo::exists(name); ++n) {
+        QFile kept(name);
+        if (kept.open(QIODevice::ReadOnly) && kept.size() == bytes.size() && kept.readAll() == bytes)
+            return name;
+        name = FileName() + QStringLiteral(".%1.bad").arg(n);
+    }
+    return QFile::copy(path, name) ? name : QString();
+}
+
 bool TCalibrationRegister::LoadItems(TCalibrationItemList& list)
 {
     QString fault;
@@ -184,26 +204,55 @@ bool TCalibrationRegister::ReadItems(TCalibrationItemList& list, QString& fault)
         fault = QDir::toNativeSeparators(path) + QStringLiteral(": ") + file.errorString();
         return false;
     }
-    // Where the file stops making sense: its name, the line's number and the line itself.
-    const auto badLineAt = [&path, &fault](const QStringList& lines, qsizetype index) {
+    const QStringList lines = splitLines(DecodeProgramText(file.readAll()));
+    // Where the file first stops making sense (its name, the line's number and the line itself),
+    // then what of it is not shown.
+    const auto damaged = [&path, &fault, &lines](qsizetype index, const QString& notShown) {
         fault = QDir::toNativeSeparators(path) + QStringLiteral(", ") + Translate("line") + QLatin1Char(' ')
-                + QString::number(index + 1) + QStringLiteral(": ") + lines.value(index).left(80);
+                + QString::number(index + 1) + QStringLiteral(": ") + lines.value(index).left(80)
+                + QLatin1String("\n\n") + notShown;
         return false;
     };
-    const QStringList lines = splitLines(DecodeProgramText(file.readAll()));
+    const auto linesFrom = [](qsizetype index) {
+        return Translate("The lines from %1 on could not be read and are not shown.").arg(index + 1);
+    };
     const bool version2 = !lines.isEmpty() && lines.first() == QLatin1String(Heading2);
     const bool version1 = !lines.isEmpty() && lines.first() == QLatin1String(Heading1);
     if (!version1 && !version2)
-        return badLineAt(lines, 0);
+        return damaged(0, linesFrom(0));
     const int block = version2 ? kBlockLines2 : kBlockLines1;
+    // Lines after the last whole block are damage (a block cut short, or lines added), unless all
+    // of them are empty, as a hand-edited file that ends in a blank line is.
+    const qsizetype surplusAt = 1 + (lines.size() - 1) / block * block;
+    bool aligned = true;
+    for (qsizetype i = surplusAt; i < lines.size(); ++i)
+        aligned = aligned && lines[i].isEmpty();
+    // Where every block has its whole number of lines, a block that fails is set aside and the
+    // next one is still an entry of its own; otherwise a line is missing or extra somewhere, and
+    // every block after the first that fails is shifted, so reading stops there.
+    qsizetype firstBad = -1;
+    QStringList setAside;
     for (qsizetype at = 1; at + block <= lines.size(); at += block) {
         auto item = std::make_unique<TCalibrationItem>();
         qsizetype badLine = at;
-        if (!readItem(lines, at, version2, *item, badLine))
-            return badLineAt(lines, badLine);
+        if (!readItem(lines, at, version2, *item, badLine)) {
+            if (!aligned)
+                return damaged(badLine, linesFrom(at));
+            if (firstBad < 0)
+                firstBad = badLine;
+            setAside << Translate("%1 (lines %2 to %3)")
+                            .arg(lines[at].trimmed().left(40), QString::number(at + 1), QString::number(at + block))
+                            .trimmed();
+            continue;
+        }
         UpdateDerivedFields(*item);
         list.push_back(std::move(item));
     }
+    if (!aligned)
+        return damaged(surplusAt, linesFrom(surplusAt));
+    if (firstBad >= 0)
+        return damaged(firstBad, Translate("These entries could not be read and are not shown: %1.")
+                                     .arg(setAside.join(QStringLiteral(", "))));
     return true;
 }
 
@@ -258,14 +307,16 @@ void TCalibrationRegister::Load()
     m_setAside = false;
     if (!m_loadFailed)
         return;
-    // One message says what is wrong and where; the file is kept at once under a name of its own,
-    // so the next save (which writes only what was read) loses nothing of it.
+    // One message says what is wrong, where, and what is not shown; the file is kept at once under
+    // a name of its own, and the register itself is left alone until an entry is edited.
     QString text = loadErrorText() + QLatin1String("\n\n") + fault;
-    const QString path = FileName();
-    const QString aside = SetAsideFileName();
-    if (QFileInfo::exists(path) && QFile::copy(path, aside)) {
+    const QString aside = QFileInfo::exists(FileName()) ? KeepDamagedFile() : QString();
+    if (!aside.isEmpty()) {
         m_setAside = true;
-        text += QLatin1String("\n\n") + Translate("The file has been kept as %1.").arg(QDir::toNativeSeparators(aside));
+        text += QLatin1String("\n\n") + Translate("The file has been kept as %1.").arg(QDir::toNativeSeparators(aside))
+                + QLatin1Char(' ')
+                + Translate("The register is written again only when an entry is added, changed or erased; what is "
+                            "not shown then stays only in the kept copy.");
     }
     ShowMessageDlg(text);
 }
@@ -275,7 +326,7 @@ bool TCalibrationRegister::SaveItems()
     const QString path = FileName();
     if (m_loadFailed && !m_setAside && QFileInfo::exists(path)) {
         // What could not be read is kept beside the register instead of being overwritten.
-        if (!QFile::copy(path, SetAsideFileName())) {
+        if (KeepDamagedFile().isEmpty()) {
             ShowMessageDlg(saveErrorText());
             return false;
         }

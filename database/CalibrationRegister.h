@@ -46,12 +46,19 @@ public:
     // name not taken yet: calibration.dat.bad, calibration.dat.2.bad, ...).
     static QString FileName();
     static QString SetAsideFileName();
+    // Copies the register aside, unless a copy kept already holds the same bytes; the copy's name,
+    // or empty when it could not be made.
+    static QString KeepDamagedFile();
 
     // Empties `list`, then fills it from the file, or with the two demonstration items when there
-    // is no file. A file that cannot be read completely keeps the items before the fault and says
-    // so; the answer is then false. Never throws.
+    // is no file. Where every block of the file has its whole number of lines, a block that does
+    // not read is left out and the rest are read; otherwise reading stops at the first block that
+    // does not read (the later ones are shifted), and lines after the last whole block that are
+    // not all empty are damage too. A file not read completely says so; the answer is then false.
+    // Never throws.
     static bool LoadItems(TCalibrationItemList& list);
-    // The same without a message: `fault` names the file and its first bad line.
+    // The same without a message: `fault` names the file and its first bad line, then the entries
+    // or lines that are not shown.
     static bool ReadItems(TCalibrationItemList& list, QString& fault);
     // Frees every item of `list` and empties it.
     static void ClearItems(TCalibrationItemList& list);
@@ -61,7 +68,8 @@ public:
     static QStringList RegisterLines(const TCalibrationItemList& list);
 
     // Loads ItemList; remembers whether the file was read completely. A damaged file gives one
-    // message, with the file's name and its first bad line, and is copied aside at once.
+    // message (its name, its first bad line, what is not shown and where the file is kept) and is
+    // copied aside at once; the register is then left as it is until SaveItems.
     void Load();
     // Writes ItemList to the file (whole, in the current version). A file that the last Load could
     // not read completely is first set aside, so the entries that were not read stay on disk.
@@ -78,6 +86,8 @@ public:
 
     // The index of `item` in ItemList, or -1.
     int indexOf(const TCalibrationItem* item) const;
+    // The last Load did not read the whole file and nothing has been saved since: the register on
+    // disk holds more than ItemList and is written only after an edit.
     bool loadFailed() const { return m_loadFailed; }
 
 private:

@@ -129,6 +129,8 @@ bool CalibrationHost::AddOrUpdateItem(const QString& SerialNo, const QString& Mo
                                       const QString& CalValue1, const QString& CalValue2, const QString& CalValue3,
                                       const QString& CalValue4, const QString& CalValue5, const QString& CalValue6)
 {
+    // A damaged register says so here and is kept aside; the new entry is the edit that writes
+    // every entry read with it.
     TCalibrationRegister reg;
     reg.Load();
     return reg.AddOrUpdateItem(SerialNo, ModelName, LoggerType, PlugType, Frequency, Notes, CalibrationAlarm,

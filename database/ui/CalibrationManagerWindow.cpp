@@ -152,8 +152,10 @@ TfrmCalibrationManager::TfrmCalibrationManager(TMainWindowHub* main, QWidget* pa
 
 TfrmCalibrationManager::~TfrmCalibrationManager()
 {
-    // Closing always writes the register, the demonstration items included.
-    Register.SaveItems();
+    // Closing writes a register that was read whole, the demonstration items included; one that was
+    // not is left as it is unless an edit has saved it already, so no entry leaves it unasked.
+    if (!Register.loadFailed())
+        Register.SaveItems();
     if (g_instance == this)
         g_instance = nullptr;
 }

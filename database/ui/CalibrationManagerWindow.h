@@ -11,8 +11,8 @@ class TMainWindowHub;
 class TfrmCalibrationManagerReport;
 
 // The calibration manager: the register's loggers in a grid, overdue ones in red, with Add,
-// Update, Erase, sorting, export and its report. One at a time; it writes the register when it
-// closes.
+// Update, Erase, sorting, export and its report. One at a time; it writes the register after each
+// edit and, when the register was read whole, when it closes.
 class TfrmCalibrationManager : public QWidget {
     Q_OBJECT
 public:

@@ -5233,5 +5233,21 @@ Použijte prosím rozbočovač USB s vlastním napájením, který může probl�
         <source></source>
         <translation>Ve složce %1 smí soubor nahradit jen jeho vlastník a %2 patří jinému uživateli.</translation>
     </message>
+    <message id="The lines from %1 on could not be read and are not shown.">
+        <source></source>
+        <translation>Řádky od %1 dále nebylo možné přečíst a nejsou zobrazeny.</translation>
+    </message>
+    <message id="%1 (lines %2 to %3)">
+        <source></source>
+        <translation>%1 (řádky %2 až %3)</translation>
+    </message>
+    <message id="These entries could not be read and are not shown: %1.">
+        <source></source>
+        <translation>Tyto záznamy nebylo možné přečíst a nejsou zobrazeny: %1.</translation>
+    </message>
+    <message id="The register is written again only when an entry is added, changed or erased; what is not shown then stays only in the kept copy.">
+        <source></source>
+        <translation>Registr se znovu zapíše, až když je záznam přidán, změněn nebo vymazán; co není zobrazeno, pak zůstane jen v ponechané kopii.</translation>
+    </message>
 </context>
 </TS>

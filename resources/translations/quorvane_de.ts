@@ -5233,5 +5233,21 @@ Bitte verwenden Sie einen USB-Hub mit eigener Stromversorgung; das kann das Prob
         <source></source>
         <translation>Im Ordner %1 darf nur der Eigentümer einer Datei sie ersetzen, und %2 gehört einem anderen Benutzer.</translation>
     </message>
+    <message id="The lines from %1 on could not be read and are not shown.">
+        <source></source>
+        <translation>Die Zeilen ab Zeile %1 konnten nicht gelesen werden und werden nicht angezeigt.</translation>
+    </message>
+    <message id="%1 (lines %2 to %3)">
+        <source></source>
+        <translation>%1 (Zeilen %2 bis %3)</translation>
+    </message>
+    <message id="These entries could not be read and are not shown: %1.">
+        <source></source>
+        <translation>Diese Einträge konnten nicht gelesen werden und werden nicht angezeigt: %1.</translation>
+    </message>
+    <message id="The register is written again only when an entry is added, changed or erased; what is not shown then stays only in the kept copy.">
+        <source></source>
+        <translation>Das Register wird erst wieder geschrieben, wenn ein Eintrag hinzugefügt, geändert oder gelöscht wird; was nicht angezeigt wird, bleibt dann nur in der aufbewahrten Kopie.</translation>
+    </message>
 </context>
 </TS>

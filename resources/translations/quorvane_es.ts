@@ -5233,5 +5233,21 @@ Use un concentrador USB con alimentación externa, que puede resolver el problem
         <source></source>
         <translation>En la carpeta %1 solo el propietario de un archivo puede reemplazarlo, y %2 pertenece a otro usuario.</translation>
     </message>
+    <message id="The lines from %1 on could not be read and are not shown.">
+        <source></source>
+        <translation>No se han podido leer las líneas a partir de la %1 y no se muestran.</translation>
+    </message>
+    <message id="%1 (lines %2 to %3)">
+        <source></source>
+        <translation>%1 (líneas %2 a %3)</translation>
+    </message>
+    <message id="These entries could not be read and are not shown: %1.">
+        <source></source>
+        <translation>No se han podido leer estas entradas y no se muestran: %1.</translation>
+    </message>
+    <message id="The register is written again only when an entry is added, changed or erased; what is not shown then stays only in the kept copy.">
+        <source></source>
+        <translation>El registro solo se vuelve a escribir cuando se añade, cambia o borra una entrada; lo que no se muestra queda entonces solo en la copia conservada.</translation>
+    </message>
 </context>
 </TS>

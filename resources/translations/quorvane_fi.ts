@@ -5233,5 +5233,21 @@ Käytä ulkoisella virtalähteellä varustettua USB-keskitintä, mikä voi korja
         <source></source>
         <translation>Kansiossa %1 vain tiedoston omistaja voi korvata sen, ja %2 kuuluu toiselle käyttäjälle.</translation>
     </message>
+    <message id="The lines from %1 on could not be read and are not shown.">
+        <source></source>
+        <translation>Rivejä %1 alkaen ei voitu lukea, eikä niitä näytetä.</translation>
+    </message>
+    <message id="%1 (lines %2 to %3)">
+        <source></source>
+        <translation>%1 (rivit %2–%3)</translation>
+    </message>
+    <message id="These entries could not be read and are not shown: %1.">
+        <source></source>
+        <translation>Näitä merkintöjä ei voitu lukea, eikä niitä näytetä: %1.</translation>
+    </message>
+    <message id="The register is written again only when an entry is added, changed or erased; what is not shown then stays only in the kept copy.">
+        <source></source>
+        <translation>Rekisteri kirjoitetaan uudelleen vasta, kun merkintä lisätään, muutetaan tai poistetaan; se, mitä ei näytetä, jää silloin vain säilytettyyn kopioon.</translation>
+    </message>
 </context>
 </TS>

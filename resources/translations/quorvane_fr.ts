@@ -5233,5 +5233,21 @@ Veuillez utiliser un concentrateur USB à alimentation externe, ce qui peut rés
         <source></source>
         <translation>Dans le dossier %1, seul le propriétaire d'un fichier peut le remplacer, et %2 appartient à un autre utilisateur.</translation>
     </message>
+    <message id="The lines from %1 on could not be read and are not shown.">
+        <source></source>
+        <translation>Les lignes à partir de la ligne %1 n'ont pas pu être lues et ne sont pas affichées.</translation>
+    </message>
+    <message id="%1 (lines %2 to %3)">
+        <source></source>
+        <translation>%1 (lignes %2 à %3)</translation>
+    </message>
+    <message id="These entries could not be read and are not shown: %1.">
+        <source></source>
+        <translation>Ces entrées n'ont pas pu être lues et ne sont pas affichées : %1.</translation>
+    </message>
+    <message id="The register is written again only when an entry is added, changed or erased; what is not shown then stays only in the kept copy.">
+        <source></source>
+        <translation>Le registre n'est réécrit que lorsqu'une entrée est ajoutée, modifiée ou supprimée ; ce qui n'est pas affiché ne reste alors que dans la copie conservée.</translation>
+    </message>
 </context>
 </TS>

@@ -5233,5 +5233,21 @@ Használjon külső tápellátású USB-elosztót, ami megoldhatja a problémát
         <source></source>
         <translation>A(z) %1 mappában csak a fájl tulajdonosa cserélheti le, és a(z) %2 egy másik felhasználóé.</translation>
     </message>
+    <message id="The lines from %1 on could not be read and are not shown.">
+        <source></source>
+        <translation>A(z) %1. sortól kezdődő sorokat nem sikerült beolvasni, ezért nem jelennek meg.</translation>
+    </message>
+    <message id="%1 (lines %2 to %3)">
+        <source></source>
+        <translation>%1 (%2–%3. sor)</translation>
+    </message>
+    <message id="These entries could not be read and are not shown: %1.">
+        <source></source>
+        <translation>Ezeket a bejegyzéseket nem sikerült beolvasni, ezért nem jelennek meg: %1.</translation>
+    </message>
+    <message id="The register is written again only when an entry is added, changed or erased; what is not shown then stays only in the kept copy.">
+        <source></source>
+        <translation>A nyilvántartás csak akkor íródik újra, ha egy bejegyzést hozzáadnak, módosítanak vagy törölnek; ami nem jelenik meg, az ezután csak a megőrzött másolatban marad meg.</translation>
+    </message>
 </context>
 </TS>

@@ -5233,5 +5233,21 @@ Usare un hub USB con alimentazione esterna, che può risolvere il problema.</tra
         <source></source>
         <translation>Nella cartella %1 solo il proprietario di un file può sostituirlo, e %2 appartiene a un altro utente.</translation>
     </message>
+    <message id="The lines from %1 on could not be read and are not shown.">
+        <source></source>
+        <translation>Le righe dalla %1 in poi non sono state lette e non vengono mostrate.</translation>
+    </message>
+    <message id="%1 (lines %2 to %3)">
+        <source></source>
+        <translation>%1 (righe da %2 a %3)</translation>
+    </message>
+    <message id="These entries could not be read and are not shown: %1.">
+        <source></source>
+        <translation>Queste voci non sono state lette e non vengono mostrate: %1.</translation>
+    </message>
+    <message id="The register is written again only when an entry is added, changed or erased; what is not shown then stays only in the kept copy.">
+        <source></source>
+        <translation>Il registro viene riscritto solo quando una voce viene aggiunta, modificata o cancellata; ciò che non è mostrato resta allora solo nella copia conservata.</translation>
+    </message>
 </context>
 </TS>

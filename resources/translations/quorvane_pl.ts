@@ -5233,5 +5233,21 @@ Użyj koncentratora USB z zewnętrznym zasilaniem, co może rozwiązać problem.
         <source></source>
         <translation>W folderze %1 tylko właściciel pliku może go zastąpić, a %2 należy do innego użytkownika.</translation>
     </message>
+    <message id="The lines from %1 on could not be read and are not shown.">
+        <source></source>
+        <translation>Wierszy od %1 nie można było odczytać i nie są wyświetlane.</translation>
+    </message>
+    <message id="%1 (lines %2 to %3)">
+        <source></source>
+        <translation>%1 (wiersze od %2 do %3)</translation>
+    </message>
+    <message id="These entries could not be read and are not shown: %1.">
+        <source></source>
+        <translation>Tych wpisów nie można było odczytać i nie są wyświetlane: %1.</translation>
+    </message>
+    <message id="The register is written again only when an entry is added, changed or erased; what is not shown then stays only in the kept copy.">
+        <source></source>
+        <translation>Rejestr jest zapisywany ponownie dopiero po dodaniu, zmianie lub usunięciu wpisu; to, co nie jest wyświetlane, pozostaje wtedy tylko w zachowanej kopii.</translation>
+    </message>
 </context>
 </TS>

@@ -5233,5 +5233,21 @@ Utilize um hub USB com alimentação externa, o que pode resolver o problema.</t
         <source></source>
         <translation>Na pasta %1 só o proprietário de um ficheiro o pode substituir, e %2 pertence a outro utilizador.</translation>
     </message>
+    <message id="The lines from %1 on could not be read and are not shown.">
+        <source></source>
+        <translation>Não foi possível ler as linhas a partir da %1 e não são mostradas.</translation>
+    </message>
+    <message id="%1 (lines %2 to %3)">
+        <source></source>
+        <translation>%1 (linhas %2 a %3)</translation>
+    </message>
+    <message id="These entries could not be read and are not shown: %1.">
+        <source></source>
+        <translation>Não foi possível ler estas entradas e não são mostradas: %1.</translation>
+    </message>
+    <message id="The register is written again only when an entry is added, changed or erased; what is not shown then stays only in the kept copy.">
+        <source></source>
+        <translation>O registo só volta a ser escrito quando uma entrada é adicionada, alterada ou apagada; o que não é mostrado fica então apenas na cópia conservada.</translation>
+    </message>
 </context>
 </TS>

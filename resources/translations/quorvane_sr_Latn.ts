@@ -5233,5 +5233,21 @@ Koristite USB razdelnik sa spoljnim napajanjem, što može rešiti problem.</tra
         <source></source>
         <translation>U fascikli %1 samo vlasnik datoteke sme da je zameni, a %2 pripada drugom korisniku.</translation>
     </message>
+    <message id="The lines from %1 on could not be read and are not shown.">
+        <source></source>
+        <translation>Redovi od %1 nadalje nisu mogli da se pročitaju i nisu prikazani.</translation>
+    </message>
+    <message id="%1 (lines %2 to %3)">
+        <source></source>
+        <translation>%1 (redovi od %2 do %3)</translation>
+    </message>
+    <message id="These entries could not be read and are not shown: %1.">
+        <source></source>
+        <translation>Ovi unosi nisu mogli da se pročitaju i nisu prikazani: %1.</translation>
+    </message>
+    <message id="The register is written again only when an entry is added, changed or erased; what is not shown then stays only in the kept copy.">
+        <source></source>
+        <translation>Registar se ponovo upisuje tek kada se unos doda, izmeni ili obriše; ono što nije prikazano tada ostaje samo u sačuvanoj kopiji.</translation>
+    </message>
 </context>
 </TS>

@@ -5233,5 +5233,21 @@ Använd en USB-hubb med egen strömförsörjning, vilket kan lösa problemet.</t
         <source></source>
         <translation>I mappen %1 får bara ägaren av en fil ersätta den, och %2 tillhör en annan användare.</translation>
     </message>
+    <message id="The lines from %1 on could not be read and are not shown.">
+        <source></source>
+        <translation>Raderna från rad %1 och framåt kunde inte läsas och visas inte.</translation>
+    </message>
+    <message id="%1 (lines %2 to %3)">
+        <source></source>
+        <translation>%1 (rad %2 till %3)</translation>
+    </message>
+    <message id="These entries could not be read and are not shown: %1.">
+        <source></source>
+        <translation>De här posterna kunde inte läsas och visas inte: %1.</translation>
+    </message>
+    <message id="The register is written again only when an entry is added, changed or erased; what is not shown then stays only in the kept copy.">
+        <source></source>
+        <translation>Registret skrivs på nytt först när en post läggs till, ändras eller raderas; det som inte visas finns då bara kvar i den sparade kopian.</translation>
+    </message>
 </context>
 </TS>

@@ -135,7 +135,7 @@ TEST_F(AlarmsTest, OpeningTheManagerStopsTheAlarmAndLeavingItStartsItAgain)
 }
 
 // A damaged register is reported once, when the manager opens: not by the alarm's readings at
-// start, on leaving the manager or on closing it, nor again by the save that replaces the file.
+// start, on leaving the manager or on closing it; closing it without an edit leaves the file alone.
 TEST_F(AlarmsTest, ADamagedRegisterIsReportedOnceWithItsFirstBadLine)
 {
     const QByteArray damaged = kHeading2 + block("00001", 46100, true) + "00002\r\nthirty-three\r\n"
@@ -161,7 +161,7 @@ TEST_F(AlarmsTest, ADamagedRegisterIsReportedOnceWithItsFirstBadLine)
     EXPECT_FALSE(w.CalibrationManagerForm);
     EXPECT_EQ(ctx.messages.shown().size(), 1u);
     EXPECT_EQ(readBytes(TCalibrationRegister::FileName() + ".bad"), damaged);
-    EXPECT_EQ(readBytes(TCalibrationRegister::FileName()).count('\n'), 17);
+    EXPECT_EQ(readBytes(TCalibrationRegister::FileName()), damaged) << "closing without an edit writes nothing";
 }
 
 TEST_F(AlarmsTest, ExportAsWritesTheRegisterWhileTheManagerIsActive)

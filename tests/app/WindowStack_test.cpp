@@ -187,6 +187,46 @@ TEST_F(WindowStackTest, TheWholeCalibrationWizardReachesTheCertificate)
     EXPECT_FALSE(w.ApdComPort1->isTakenOver());
 }
 
+// The wizard saves its entry into a damaged register with no manager open: the one message says
+// what is not shown, and the saved register holds every whole entry and the new one; the original
+// stays in the kept copy.
+TEST_F(WindowStackTest, TheWizardsEntryGoesIntoADamagedRegisterWithEveryWholeEntry)
+{
+    const auto entry = [](const QByteArray& serial, const QByteArray& last) {
+        return serial + "\r\n33\r\n4\r\n" + last + "\r\n46500\r\n0\r\n1\r\nnote " + serial
+               + "\r\nE6\r\n-\r\n2A7\r\n2B1\r\n29C\r\n0FF\r\n0FF\r\n0FF\r\n";
+    };
+    const QByteArray heading = "Quorvane Calibration Data v2.0\r\n";
+    const QByteArray damaged = heading + entry("A1001", "45000") + entry("A1002", "1e300") + entry("A1003", "45000");
+    const QString file = t.context.DocsDir + "calibration.dat";
+    writeBytes(file, damaged);
+    TfrmQVMain& w = start(QByteArray("XT9AB145Z20517E6A79C"), QByteArray());
+    user::Answers answers;
+    answers.on<TfrmCalibrate>([](TfrmCalibrate& d) {
+        d.CBFrequency->setCurrentIndex(0);
+        user::click(d.chkCleanSupply);
+        user::click(d.btnCalibrationWizardNext);
+    });
+    answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.btnCalibrationVoltageNext); },
+                              [](TfrmCalibrate& d) { return page(d) == QLatin1String("tabCalibrationVoltage"); });
+    answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.btnCalibrateLogger); },
+                              [](TfrmCalibrate& d) { return page(d) == QLatin1String("tabCalibrateLogger"); });
+    answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.btnCalibrateLoggerNext); },
+                              [](TfrmCalibrate& d) { return d.lblChannelStatus[0]->text() == QLatin1String("Successful"); });
+    answers.message("Would you like to save the Calibration Information", MsgButtons::Yes);
+    answers.message("These entries could not be read and are not shown: A1002 (lines 18 to 33).");
+    answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.ElPopupButton2); },
+                              [](TfrmCalibrate& d) { return page(d) == QLatin1String("tabFinish"); });
+    ASSERT_TRUE(user::use(w.Calibration1));
+    EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+    const QByteArray saved = readBytes(file);
+    EXPECT_TRUE(saved.startsWith(heading + entry("A1001", "45000") + entry("A1003", "45000") + "20517\r\n9\r\n"))
+        << saved.toStdString();
+    EXPECT_EQ(saved.count('\n'), 49);
+    EXPECT_EQ(readBytes(file + ".bad").toStdString(), damaged.toStdString());
+    program->expectCommandsRespond();
+}
+
 // The logger as it comes, on the reference supply at the voltage it was calibrated at: its own
 // samples give its own calibration values back, and a Read Logger afterwards opens the recording.
 TEST_F(WindowStackTest, ACalibratedLoggerReadsBackAfterwards)

@@ -83,9 +83,9 @@ TEST_F(CalibrationRegisterTest, VersionOneFileIsReadAndWrittenBackInVersionTwoFo
     EXPECT_EQ(lines[16], "");
 }
 
-TEST_F(CalibrationRegisterTest, SurplusLinesAreIgnoredAndFractionsWrittenAsWholeDays)
+TEST_F(CalibrationRegisterTest, FractionsAreWrittenAsWholeDaysAndABlankLastLineIsNoDamage)
 {
-    writeBytes(file(), kHeading2 + block("00001", "45000.75", "46500.5") + block("00002") + "surplus\r\n7\r\n");
+    writeBytes(file(), kHeading2 + block("00001", "45000.75", "46500.5") + block("00002") + "\r\n");
     TCalibrationRegister reg;
     reg.Load();
     ASSERT_EQ(reg.ItemList.size(), 2u);
@@ -100,33 +100,100 @@ TEST_F(CalibrationRegisterTest, SurplusLinesAreIgnoredAndFractionsWrittenAsWhole
     EXPECT_FALSE(QFileInfo::exists(TCalibrationRegister::SetAsideFileName()));
 }
 
-TEST_F(CalibrationRegisterTest, ADamagedRegisterKeepsTheItemsBeforeTheFaultSaysSoOnceAndEveryCopyIsKept)
+// Which entries a damaged register gives, and what its message says is not shown: where every
+// block has its lines a bad block is left out and reading goes on; otherwise reading stops at the
+// first bad block, or at the lines after the last whole one.
+TEST_F(CalibrationRegisterTest, ADamagedBlockIsLeftOutWhereTheBlocksAreAlignedElseReadingStops)
+{
+    const QByteArray v1Heading = "Quorvane Calibration Data v1.0\r\n";
+    const auto v1 = [](const QByteArray& serial, const QByteArray& type = "9") {
+        return serial + "\r\n" + type + "\r\n4\r\n45000\r\n46000\r\n1\r\n0\r\nold\r\n";
+    };
+    QByteArray lineMissing = block("00002");
+    lineMissing.replace("\r\n33\r\n", "\r\n");
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QStringList serials;
+        QString fault;
+        QString notShown;
+    } cases[] = {
+        {"bad middle date", kHeading2 + block("00001") + block("00002", "1e300") + block("00003"),
+         {"00001", "00003"}, ", line 21: 1e300", "These entries could not be read and are not shown: 00002 (lines 18 to 33)."},
+        {"two bad blocks", kHeading2 + block("00001", "nan") + block("00002") + block("00003", "45000", "46500", "99999999999"),
+         {"00002"}, ", line 5: nan",
+         "These entries could not be read and are not shown: 00001 (lines 2 to 17), 00003 (lines 34 to 49)."},
+        {"v1 bad middle block", v1Heading + v1("00001") + v1("00002", "x") + v1("00003"), {"00001", "00003"},
+         ", line 11: x", "These entries could not be read and are not shown: 00002 (lines 10 to 17)."},
+        {"cut inside the last block", kHeading2 + block("00001") + block("00002") + block("00003").left(40),
+         {"00001", "00002"}, ", line 34: 00003", "The lines from 34 on could not be read and are not shown."},
+        {"a line missing in the middle block", kHeading2 + block("00001") + lineMissing + block("00003"), {"00001"},
+         ", line 24: notes 00002", "The lines from 18 on could not be read and are not shown."},
+        {"surplus lines", kHeading2 + block("00001") + block("00002") + "surplus\r\n\r\n7\r\n", {"00001", "00002"},
+         ", line 34: surplus", "The lines from 34 on could not be read and are not shown."},
+        {"unknown heading", "Quorvane Calibration Data v3.0\r\n" + block("00001"), {}, ", line 1: Quorvane",
+         "The lines from 1 on could not be read and are not shown."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(file(), c.bytes);
+        TCalibrationItemList list;
+        QString fault;
+        EXPECT_FALSE(TCalibrationRegister::ReadItems(list, fault));
+        QStringList serials;
+        for (const auto& item : list)
+            serials << item->SerialNo;
+        EXPECT_EQ(serials, c.serials);
+        EXPECT_TRUE(fault.startsWith(file() + c.fault)) << fault.toStdString();
+        EXPECT_TRUE(fault.endsWith("\n\n" + c.notShown)) << fault.toStdString();
+        EXPECT_EQ(readBytes(file()), c.bytes) << "reading never writes";
+    }
+}
+
+TEST_F(CalibrationRegisterTest, ADamagedRegisterIsKeptAsideOnceAndWrittenOnlyBySaveItems)
 {
     const QByteArray damaged = kHeading2 + block("00001") + block("00002", "not a date") + block("00003");
     writeBytes(file(), damaged);
     const QString older = TCalibrationRegister::SetAsideFileName();
     writeBytes(older, "an older set-aside file");
-    // One message: what the load error says, where the file went wrong, and where it is kept.
+    // One message: what the load error says, where the file went wrong, what is not shown, where
+    // it is kept and when the register is written again.
     ctx.messages.expect(kLoadError);
     TCalibrationRegister reg;
     reg.Load();
-    ASSERT_EQ(reg.ItemList.size(), 1u);
+    ASSERT_EQ(reg.ItemList.size(), 2u);
     EXPECT_EQ(reg.ItemList[0]->SerialNo, "00001");
+    EXPECT_EQ(reg.ItemList[1]->SerialNo, "00003");
     EXPECT_TRUE(reg.loadFailed());
     const QString kept = file() + ".2.bad";
     const QString text = ctx.messages.last().text;
     EXPECT_TRUE(text.contains(file() + ", line 21: not a date")) << text.toStdString();
-    EXPECT_TRUE(text.contains(kSetAside + kept + ".")) << text.toStdString();
+    EXPECT_TRUE(text.contains("These entries could not be read and are not shown: 00002 (lines 18 to 33)."));
+    EXPECT_TRUE(text.contains(kSetAside + kept + ". The register is written again only when an entry is added, "
+                                                 "changed or erased; what is not shown then stays only in the kept copy."))
+        << text.toStdString();
     EXPECT_EQ(readBytes(kept), damaged);
     EXPECT_EQ(readBytes(older), "an older set-aside file");
+    EXPECT_EQ(readBytes(file()), damaged) << "loading leaves the register as it is";
 
-    // Saving says nothing more, keeps both copies and writes what was read.
+    // Loading the same damaged register again names the same copy and makes no other.
+    ctx.messages.expect(kLoadError);
+    TCalibrationRegister twice;
+    twice.Load();
+    EXPECT_TRUE(ctx.messages.last().text.contains(kSetAside + kept + "."));
+    EXPECT_FALSE(QFileInfo::exists(file() + ".3.bad"));
+
+    // Saving says nothing more, keeps both copies and writes what is shown.
     ASSERT_TRUE(reg.SaveItems());
-    EXPECT_EQ(savedLines().size(), 17);
+    EXPECT_FALSE(reg.loadFailed());
+    const QList<QByteArray> lines = savedLines();
+    ASSERT_EQ(lines.size(), 33);
+    EXPECT_EQ(lines[1], "00001");
+    EXPECT_EQ(lines[17], "00003");
     EXPECT_EQ(readBytes(kept), damaged);
     EXPECT_EQ(readBytes(older), "an older set-aside file");
     ASSERT_TRUE(reg.SaveItems());
-    EXPECT_EQ(ctx.messages.shown().size(), 1u);
+    EXPECT_EQ(ctx.messages.shown().size(), 2u);
     EXPECT_TRUE(ctx.messages.allAnswered());
 
     // A second damaged register is kept under the next number; the alarm's reading says nothing.
@@ -138,7 +205,19 @@ TEST_F(CalibrationRegisterTest, ADamagedRegisterKeepsTheItemsBeforeTheFaultSaysS
     EXPECT_TRUE(ctx.messages.last().text.contains(file() + ", line 1: Some other file"));
     EXPECT_TRUE(ctx.messages.last().text.contains(kSetAside + file() + ".3.bad."));
     EXPECT_EQ(readBytes(file() + ".3.bad"), "Some other file\r\n");
-    EXPECT_EQ(ctx.messages.shown().size(), 2u);
+    EXPECT_EQ(ctx.messages.shown().size(), 3u);
+}
+
+TEST_F(CalibrationRegisterTest, TheAlarmReadsPastADamagedBlockAndWritesNothing)
+{
+    ctx.clock.setNow(46000.5);
+    const QByteArray damaged =
+        kHeading2 + block("00001", "45000", "46500") + block("00002", "nan") + block("00003", "45000", "45990");
+    writeBytes(file(), damaged);
+    EXPECT_TRUE(CalibrationAlarm::Due()) << "the overdue entry after the damaged one counts";
+    EXPECT_EQ(readBytes(file()), damaged);
+    EXPECT_FALSE(QFileInfo::exists(TCalibrationRegister::SetAsideFileName()));
+    EXPECT_TRUE(ctx.messages.shown().empty());
 }
 
 TEST_F(CalibrationRegisterTest, ADateOutsideTheYearsOneTo9999IsADamagedItemNeverRewrittenAsAnotherNumber)
