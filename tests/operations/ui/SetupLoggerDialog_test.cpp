@@ -40,13 +40,18 @@ public:
         ++docketOffers;
         return copies;
     }
-    void printDocket(TVarilog& logger) override { printedSummaries << logger.SetupSummary; }
+    bool printDocket(TVarilog& logger) override
+    {
+        printedSummaries << logger.SetupSummary;
+        return printSucceeds;
+    }
     bool batteryCheckMode() const override { return batteryMode; }
 
     TComPort port;
     int commsErrors = 0;
     int docketOffers = 0;
     int copies = 0;
+    bool printSucceeds = true;
     QStringList printedSummaries;
     bool batteryMode = false;
 };
