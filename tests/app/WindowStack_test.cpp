@@ -143,6 +143,38 @@ TEST_F(WindowStackTest, SetupLoggerReadThenWritePrintsTheDocketFromSetupComplete
     program->expectCommandsRespond();
 }
 
+// A docket whose PDF save the user cancels was not printed: Exit still reminds of it.
+TEST_F(WindowStackTest, ACancelledDocketSaveLeavesTheReminderAtExit)
+{
+    TfrmQVMain& w = start(9);
+    user::Answers answers;
+    answers.on<TFormSetup>([](TFormSetup& d) { user::use(d.tbiReadSetup); });
+    answers.on<TFormSetup>(
+        [](TFormSetup& d) {
+            d.EditName->setFocus();
+            d.EditName->setText(QStringLiteral("North Substation"));
+            user::use(d.tbiWriteSetup);
+        },
+        [](TFormSetup& d) { return d.Status->text() == QLatin1String("Read successful"); });
+    answers.message("You are about to overwrite this Logger.", MsgButtons::Yes);
+    answers.on<TfmPrintDispatch>([](TfmPrintDispatch& d) {
+        d.seCopies->setValue(1);
+        user::click(d.btnYes);
+    });
+    answers.message("No printer is set up on this computer.", MsgButtons::Yes);
+    t.fileDialogs.answer(QString());  // Cancel in the save dialog
+    answers.on<TFormSetup>([](TFormSetup& d) {
+        EXPECT_EQ(d.Status->text(), "Write successful");
+        EXPECT_FALSE(d.DocketPrinted);
+        user::use(d.tbiExit);
+    });
+    answers.message("The dispatch documentation has not been printed.", MsgButtons::No);
+    ASSERT_TRUE(user::use(w.tbiSetupVarilog));
+    EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+    EXPECT_FALSE(QFileInfo::exists(t.path("docket.pdf")));
+    program->expectCommandsRespond();
+}
+
 TEST_F(WindowStackTest, CheckBatteryShowsTheVoltageAndCloses)
 {
     TfrmQVMain& w = start(9);

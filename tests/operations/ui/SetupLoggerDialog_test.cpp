@@ -43,7 +43,7 @@ public:
     bool printDocket(TVarilog& logger) override
     {
         printedSummaries << logger.SetupSummary;
-        return printSucceeds;
+        return true;
     }
     bool batteryCheckMode() const override { return batteryMode; }
 
@@ -51,7 +51,6 @@ public:
     int commsErrors = 0;
     int docketOffers = 0;
     int copies = 0;
-    bool printSucceeds = true;
     QStringList printedSummaries;
     bool batteryMode = false;
 };
