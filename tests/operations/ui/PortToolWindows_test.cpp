@@ -178,3 +178,19 @@ TEST(RS232Terminal, ShowsWhatTheLoggerAnswersToWhatIsTyped)
     terminal.accept();
     EXPECT_TRUE(port.isOpen());  // the terminal leaves the main port open
 }
+
+TEST(RS232Terminal, APortThisUserMayNotOpenIsNamedWithTheRemedy)
+{
+    TestContext t;
+    SimulatedLine line(t.clock, QByteArray("XT9AB145Z20517E6A79C"), {}, 8);
+    line.openResult = ISerialBackend::OpenResult::Forbidden;
+    TComPort port;
+    port.setComNumber(8);
+    TfrmRS232Debug terminal(port);
+    t.messages.expect("You may not use COM Port 8: your user has no permission to open its device.");
+    terminal.show();
+    EXPECT_TRUE(t.messages.allAnswered());
+    EXPECT_TRUE(t.messages.last().text.contains("member of that group")) << t.messages.last().text.toStdString();
+    EXPECT_FALSE(port.isOpen());
+    terminal.accept();
+}
