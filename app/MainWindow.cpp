@@ -220,7 +220,7 @@ void TfrmQVMain::FormShow()
     Database.DatabaseList.clear();
     EnableFileCommands(false);
     DisableReports();
-    if (Settings.Username.isEmpty()) {
+    if (Settings.Username.trimmed().isEmpty()) {
         TfmDBUsername local(this);
         ShowModal(fmDBUsername ? *fmDBUsername : local);
     }

@@ -4,6 +4,7 @@
 
 #include "common/AppContext.h"
 #include "common/Messages.h"
+#include "common/PortPermission.h"
 #include "common/Translation.h"
 #include "logger/Varilogger.h"
 #include "operations/ReadLoggerFlow.h"
@@ -55,9 +56,9 @@ public:
             return 0;
         return fmPrintDispatch->copies();
     }
-    void printDocket(TVarilog& logger) override
+    bool printDocket(TVarilog& logger) override
     {
-        PrintDocket(AppContext::current().DocsDir, QStringLiteral("Docket.ini"), logger, false);
+        return PrintDocket(AppContext::current().DocsDir, QStringLiteral("Docket.ini"), logger, false);
     }
 
 private:
@@ -156,7 +157,9 @@ void TfrmQVMain::SetPortControlLines(bool firstUnit)
 
 void TfrmQVMain::ShowCommsError()
 {
-    TfrmCommsError dialog(this);
+    // A port this user may not open has one cause only, which the window names with its remedy.
+    const bool forbidden = ApdComPort1->lastOpenResult() == TComPort::OpenResult::Forbidden;
+    TfrmCommsError dialog(this, forbidden ? PortPermission::ForbiddenText(*ApdComPort1) : QString());
     // The wizard button offers only what the Tools menu offers: no button that does nothing.
     dialog.btnRunWizard->setEnabled(COMPortDetection1->isEnabled());
     dialog.btnRunWizard->setToolTip(COMPortDetection1->toolTip());

@@ -4,6 +4,7 @@
 
 #include "common/AppContext.h"
 #include "common/Messages.h"
+#include "common/PortPermission.h"
 #include "common/Translation.h"
 #include "logger/LoggerSettings.h"
 #include "logger/ValidateUnitID.h"
@@ -279,6 +280,8 @@ std::uint8_t TVarilog::Connect()
                                                   "Port, such as ActiveSync, HotSync or TrueSync."),
                      MsgIcon::Warning, MsgButtons::OK, app.mainWindow);
     }
+    if (opened == TComPort::OpenResult::Forbidden)
+        MessageDlgEx(PortPermission::ForbiddenText(*Port), MsgIcon::Warning, MsgButtons::OK, app.mainWindow);
     if (opened != TComPort::OpenResult::Ok) {
         if (IProgressService* p = progress())
             p->closeStatus();

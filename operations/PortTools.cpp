@@ -2,6 +2,7 @@
 
 #include "common/AppContext.h"
 #include "common/Messages.h"
+#include "common/PortPermission.h"
 #include "common/Translation.h"
 #include "common/Utility.h"
 #include "logger/ValidateUnitID.h"
@@ -48,12 +49,17 @@ PortScan ScanComPorts(TComPort& testPort, const std::function<void(int)>& progre
         testPort.close();
         Delay(200);
         testPort.setComNumber(n);
-        const bool opened = testPort.open() == TComPort::OpenResult::Ok;
+        const TComPort::OpenResult opened = testPort.open();
+        const QString group = testPort.deviceGroup();
         testPort.close();
         const QString head = T("COM Port") + QLatin1Char(' ') + PortDisplayName(n) + QStringLiteral(" - ");
-        if (opened) {
+        if (opened == TComPort::OpenResult::Ok) {
             scan.lines << head + T("Found");
             scan.freePorts << n;
+        } else if (opened == TComPort::OpenResult::Forbidden) {
+            scan.lines << head + T("Exists, but you have no permission to use it");
+            if (scan.forbiddenPorts++ == 0)
+                scan.forbiddenGroup = group;
         } else {
             scan.lines << head + T("Exists but is used by another Application");
             ++scan.busyPorts;
@@ -176,7 +182,11 @@ bool DataRecoveryFlow::runPass(bool firstPass)
     auto lease = m_port.takeOver([this](TComPort& port, int count) { m_input += port.getBlock(count); });
     m_port.close();
     Delay(200);
-    if (m_port.open() != TComPort::OpenResult::Ok) {
+    const TComPort::OpenResult opened = m_port.open();
+    if (opened != TComPort::OpenResult::Ok) {
+        if (opened == TComPort::OpenResult::Forbidden)
+            MessageDlgEx(PortPermission::ForbiddenText(m_port), MsgIcon::Warning, MsgButtons::OK,
+                         AppContext::current().mainWindow);
         m_view.setButtons(false, true);
         return false;
     }
@@ -228,18 +238,17 @@ bool DataRecoveryFlow::runPass(bool firstPass)
         }
         if (m_received == 0)
             continue;  // nothing has come yet: the window waits until the user closes it
-        // Two seconds without a packet: the logger has sent what it holds; run the count up.
-        while (m_received < m_expected) {
-            Delay(40);
-            m_received += kPacketLength;
-            showCount();
-            if (m_cancelled)
-                return false;
-        }
+        // Two seconds without a packet: the logger has sent what it holds.
         break;
     }
-    m_received = m_expected;
     m_view.setPhase(RecoveryView::Phase::Finished);
+    if (m_received >= m_expected) {
+        m_received = m_expected;
+    } else {
+        // The expected count is the memory of the largest model of its kind: a logger may hold
+        // less. What came is shown as it is, without a verdict.
+        m_shortPasses << qMakePair(m_received, m_expected);
+    }
     showCount();
     m_view.setButtons(true, false);
     ++m_passes;
@@ -253,12 +262,20 @@ bool DataRecoveryFlow::Run()
     m_cancelled = false;
     m_sendFailed = false;
     m_passes = 0;
+    m_shortPasses.clear();
     bool ok = runPass(true);
     if (ok && m_twoUnit)
         ok = runPass(false);
     if (ok) {
         Delay(1000);
-        ShowMessageDlg(T("The process has completed successfully."));
+        if (m_shortPasses.isEmpty()) {
+            ShowMessageDlg(T("The process has completed successfully."));
+        } else {
+            QStringList stopped;
+            for (const auto& [received, expected] : std::as_const(m_shortPasses))
+                stopped << T("The logger stopped sending after %1 of %2 characters.").arg(received).arg(expected);
+            ShowMessageDlg(stopped.join(QLatin1Char('\n')));
+        }
     }
     m_view.setButtons(!m_sendFailed, true);
     m_running = false;

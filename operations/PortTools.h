@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -23,7 +24,10 @@ struct PortScan {
     QStringList lines;     // one "COM Port n (device) - Found" / "... - Exists but ..." per port
     QList<int> freePorts;  // ascending
     int busyPorts = 0;
-    bool anyPort() const { return !freePorts.isEmpty() || busyPorts > 0; }
+    // Ports that exist but that this user may not open, and the group owning the first of them.
+    int forbiddenPorts = 0;
+    QString forbiddenGroup;
+    bool anyPort() const { return !freePorts.isEmpty() || busyPorts > 0 || forbiddenPorts > 0; }
 };
 
 // Tries every port number: a port that exists is opened and closed on `testPort` (after 200 ms
@@ -53,8 +57,9 @@ public:
 // The fixed exchange with a logger whose data the program will not download: "1" for its
 // identity, then "dD" and "1", each character 100 ms apart, after which the logger sends its whole
 // memory; the flow counts what comes in 20-character packets (keeping nothing) until more than the
-// memory's size has come, or 2 s pass without a packet, when the count is run up to the size. A
-// two-unit logger runs the exchange twice, once per unit.
+// memory's size has come, or 2 s pass without a packet. A pass that got less than the memory's
+// size is told with its true count ("The logger stopped sending after N of M characters."), not
+// as a success. A two-unit logger runs the exchange twice, once per unit.
 class DataRecoveryFlow {
 public:
     DataRecoveryFlow(TComPort& port, RecoveryView& view);
@@ -72,6 +77,8 @@ public:
     int ReceivedCount() const { return m_received; }
     bool TwoUnit() const { return m_twoUnit; }
     int Passes() const { return m_passes; }
+    // The passes that ended before the expected count: (received, expected) each.
+    QList<QPair<int, int>> ShortPasses() const { return m_shortPasses; }
     // Expected characters by the model character (the identity's third character).
     static int ExpectedFor(char model);
     static bool IsTwoUnitModel(char model);
@@ -96,6 +103,7 @@ private:
     int m_received = 0;
     bool m_twoUnit = false;
     int m_passes = 0;
+    QList<QPair<int, int>> m_shortPasses;
 };
 
 } // namespace PortTools

@@ -23,8 +23,9 @@ public:
     virtual void showCommsError() = 0;
     // "Setup Complete!": how many dispatch dockets to print for the logger just set up (0: none).
     virtual int askDispatchCopies(TVarilog&) { return 0; }
-    // Prints one dispatch docket of the logger.
-    virtual void printDocket(TVarilog&) {}
+    // Prints one dispatch docket of the logger; true when it was printed or saved (false when the
+    // print failed or the user cancelled it, e.g. the save dialog of a PDF docket).
+    virtual bool printDocket(TVarilog&) { return false; }
     // The Check Battery command is showing the dialog: its showing starts the battery check.
     virtual bool batteryCheckMode() const { return false; }
 };

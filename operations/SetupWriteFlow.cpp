@@ -323,10 +323,11 @@ void SetupLoggerOperations::writeSucceeded(TLoggerType connected, double start, 
     }
     SetupWritten = true;
     const int copies = m_host.askDispatchCopies(*Logger);
+    // Only a docket that came out (on paper or as a file) counts: a cancelled save leaves the
+    // reminder at Exit.
     for (int i = 0; i < copies; ++i)
-        m_host.printDocket(*Logger);
-    if (copies > 0)
-        DocketPrinted = true;
+        if (m_host.printDocket(*Logger))
+            DocketPrinted = true;
 }
 
 bool SetupLoggerOperations::verifyReadBack(const QByteArray& sent, bool interruption)

@@ -182,7 +182,7 @@ TqrptPrintDocket& qrptPrintDocket()
     return *form;
 }
 
-void PrintDocket(const QString& folder, const QString& iniName, const TVarilog& logger, bool preview)
+bool PrintDocket(const QString& folder, const QString& iniName, const TVarilog& logger, bool preview)
 {
     const AppContext& ctx = AppContext::current();
     const TSystemSettings* settings = ctx.settings;
@@ -191,5 +191,5 @@ void PrintDocket(const QString& folder, const QString& iniName, const TVarilog& 
     TqrptPrintDocket& form = qrptPrintDocket();
     form.Fill(docket, logger, now, settings ? settings->PaperSize : 0, settings && settings->LogoUse,
               settings ? settings->LogoFilename : QString());
-    RunReport(form, preview);
+    return RunReport(form, preview);
 }

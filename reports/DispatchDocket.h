@@ -58,5 +58,5 @@ TqrptPrintDocket& qrptPrintDocket();
 
 // Fills the docket from the settings file `iniName` in `folder` and the logger (which the caller
 // owns), then previews it in the program's preview window or prints one copy on the current
-// printer.
-void PrintDocket(const QString& folder, const QString& iniName, const TVarilog& logger, bool preview);
+// printer. True when a copy was printed (or saved instead); a preview gives false.
+bool PrintDocket(const QString& folder, const QString& iniName, const TVarilog& logger, bool preview);

@@ -36,15 +36,15 @@ double DrawReportTitleBlock(report::BandCanvas& c, const QString& title)
     return 68;
 }
 
-void RunReport(report::Report& form, bool preview)
+bool RunReport(report::Report& form, bool preview)
 {
     if (preview) {
         form.previewModal();
         if (QCoreApplication::instance())
             QCoreApplication::processEvents();
-    } else {
-        form.print();
+        return false;
     }
+    return form.print();
 }
 
 void ApplyPaperSetting(report::Report& form)

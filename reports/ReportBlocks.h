@@ -18,8 +18,10 @@ QFont ReportFont(const QFont& base, int points, bool bold = false);
 // it took (68 points).
 double DrawReportTitleBlock(report::BandCanvas& canvas, const QString& title);
 
-// Previews the form modally (and lets pending events run afterwards) or prints it at once.
-void RunReport(report::Report& form, bool preview);
+// Previews the form modally (and lets pending events run afterwards) or prints it at once; true
+// when it was printed (or saved instead of printed), false for a preview or a print that failed or
+// was cancelled.
+bool RunReport(report::Report& form, bool preview);
 
 // Gives the form, made on first use with the paper size of the settings in force.
 void ApplyPaperSetting(report::Report& form);

@@ -46,7 +46,8 @@ void TfmDBUsername::showEvent(QShowEvent* event)
 
 void TfmDBUsername::btnOKClick()
 {
-    const QString name = edtUsername->text();
+    // Blanks around a name are no part of it, and blanks alone are no name.
+    const QString name = edtUsername->text().trimmed();
     if (name.isEmpty()) {
         ShowMessageDlg(Translate("You must enter a Name to continue."), this);
         return;
@@ -60,7 +61,7 @@ void TfmDBUsername::btnOKClick()
 
 bool TfmDBUsername::mayClose() const
 {
-    return !DatabaseState::Username().isEmpty();
+    return !DatabaseState::Username().trimmed().isEmpty();
 }
 
 void TfmDBUsername::reject()

@@ -38,7 +38,7 @@ const char* const kCauses[] = {
 
 } // namespace
 
-TfrmCommsError::TfrmCommsError(QWidget* parent) : QDialog(parent)
+TfrmCommsError::TfrmCommsError(QWidget* parent, const QString& forbiddenCause) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmCommsError"));
     setWindowTitle(UI_TEXT("Cannot connect to Logger"));
@@ -51,11 +51,23 @@ TfrmCommsError::TfrmCommsError(QWidget* parent) : QDialog(parent)
     layout->addWidget(header);
     layout->addWidget(WrappedLabel(UI_TEXT("PROGRAM_NAME is unable to connect to your Logger on the COM Port specified"),
                               this));
-    layout->addWidget(WrappedLabel(UI_TEXT("PROGRAM_NAME is unable to connect to your Logger on the COM Port "
-                                             "specified.  This may be because:"),
-                              this));
-    for (const char* cause : kCauses)
-        layout->addWidget(CauseRow(Translate(cause), this));
+    if (!forbiddenCause.isEmpty()) {
+        // The cause is known: the hardware causes below would only mislead.
+        auto* because = WrappedLabel(UI_TEXT("PROGRAM_NAME is unable to connect to your Logger on the COM Port "
+                                             "specified.  This is because:"),
+                                     this);
+        because->setObjectName(QStringLiteral("lblForbiddenIntro"));
+        layout->addWidget(because);
+        QWidget* cause = CauseRow(forbiddenCause, this);
+        cause->setObjectName(QStringLiteral("rowForbidden"));
+        layout->addWidget(cause);
+    } else {
+        layout->addWidget(WrappedLabel(UI_TEXT("PROGRAM_NAME is unable to connect to your Logger on the COM Port "
+                                                 "specified.  This may be because:"),
+                                  this));
+        for (const char* cause : kCauses)
+            layout->addWidget(CauseRow(Translate(cause), this));
+    }
     layout->addWidget(WrappedLabel(UI_TEXT("If you are using a USB Logger or a USB->RS-232 Converter, please run the "
                                              "Automatic COM Port Detection Wizard below to ensure that the COM Port "
                                              "assigned has not changed."),

@@ -1,5 +1,6 @@
 #include "operations/ui/PortDetectionWizard.h"
 
+#include "common/PortPermission.h"
 #include "common/Translation.h"
 #include "common/Utility.h"
 #include "common/WaitCursor.h"
@@ -150,6 +151,20 @@ TfrmAutomaticCOMPortDetection::TfrmAutomaticCOMPortDetection(QWidget* parent) : 
     l->addWidget(CauseRow(Translate(kUsbDrivers), tabNoComPortsFound));
     buttonRow(l, tabNoComPortsFound, TEXT_NOOP("Rescan COM Ports"), &m_rescanPorts);
 
+    l = page(tabNoPermission, "tabNoPermission");
+    l->addWidget(WrappedLabel(UI_TEXT("COM Ports have been found, but you have no permission to use them"),
+                              tabNoPermission, true));
+    l->addWidget(WrappedLabel(UI_TEXT("The following COM Port(s) were found on your PC, however your user may not "
+                                        "open them."),
+                              tabNoPermission));
+    memForbiddenCOMPortsFound = readOnlyList(tabNoPermission, "memForbiddenCOMPortsFound");
+    l->addWidget(memForbiddenCOMPortsFound);
+    // Filled in with the group of the ports found.
+    lblPermissionRemedy = WrappedLabel(PortPermission::RemedyText(QString()), tabNoPermission);
+    lblPermissionRemedy->setObjectName(QStringLiteral("lblPermissionRemedy"));
+    l->addWidget(lblPermissionRemedy);
+    buttonRow(l, tabNoPermission, TEXT_NOOP("Rescan COM Ports"), &m_rescanPorts);
+
     l = page(tabNoLoggerFound, "tabNoLoggerFound");
     l->addWidget(WrappedLabel(UI_TEXT("No Loggers detected on your COM Ports"), tabNoLoggerFound, true));
     l->addWidget(WrappedLabel(UI_TEXT("No Loggers could be detected on any of the COM Port(s) found in your PC."),
@@ -247,7 +262,11 @@ void TfrmAutomaticCOMPortDetection::PortScan()
     Delay(1000);
     QApplication::processEvents();
     m_freePorts = scan.freePorts;
-    if (scan.busyPorts > 0 && scan.freePorts.isEmpty()) {
+    if (scan.forbiddenPorts > 0 && scan.freePorts.isEmpty()) {
+        memForbiddenCOMPortsFound->setPlainText(memCOMPortsFound->toPlainText());
+        lblPermissionRemedy->setText(PortPermission::RemedyText(scan.forbiddenGroup));
+        pgcPages->setCurrentWidget(tabNoPermission);
+    } else if (scan.busyPorts > 0 && scan.freePorts.isEmpty()) {
         memBusyCOMPortsFound->setPlainText(memCOMPortsFound->toPlainText());
         pgcPages->setCurrentWidget(tabCOMPortsAllBusy);
     } else if (!scan.freePorts.isEmpty()) {

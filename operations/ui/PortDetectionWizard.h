@@ -33,9 +33,13 @@ public:
     QWidget* tabNoComPortsFound = nullptr;
     QWidget* tabNoLoggerFound = nullptr;
     QWidget* tabLoggerFound = nullptr;
+    // Ports exist, but this user may not open any of them: the remedy.
+    QWidget* tabNoPermission = nullptr;
     QProgressBar* pbCOMPorts = nullptr;
     QPlainTextEdit* memCOMPortsFound = nullptr;
     QPlainTextEdit* memBusyCOMPortsFound = nullptr;
+    QPlainTextEdit* memForbiddenCOMPortsFound = nullptr;
+    QLabel* lblPermissionRemedy = nullptr;
     QTableWidget* sgrdVarilogScan = nullptr;
     QLabel* lblFoundPort = nullptr;
     QTimer* tmrInitialScan = nullptr;

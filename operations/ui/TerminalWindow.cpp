@@ -1,4 +1,6 @@
 #include "operations/ui/TerminalWindow.h"
+#include "common/Messages.h"
+#include "common/PortPermission.h"
 #include "common/Translation.h"
 
 #include "common/Utility.h"
@@ -43,7 +45,8 @@ void TfrmRS232Debug::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     m_port.close();
     Delay(200);
-    m_port.open();
+    if (m_port.open() == TComPort::OpenResult::Forbidden)
+        MessageDlgEx(PortPermission::ForbiddenText(m_port), MsgIcon::Warning, MsgButtons::OK, this);
     m_lease = m_port.takeOver([this](TComPort& port, int count) { received(port.getBlock(count)); });
     Terminal->setFocus();
 }

@@ -90,14 +90,18 @@ void TComPort::setBaud(int baud)
 TComPort::OpenResult TComPort::open()
 {
     if (m_backend)
-        return OpenResult::Ok;
+        return m_lastOpen = OpenResult::Ok;
+    m_deviceGroup.clear();
     auto backend = makeBackend(m_comNumber);
     if (!backend) {
         m_error = QStringLiteral("COM%1 does not exist").arg(m_comNumber);
-        return OpenResult::NoSuchPort;
+        return m_lastOpen = OpenResult::NoSuchPort;
     }
     const OpenResult result = backend->open(m_baud);
     m_error = backend->errorString();
+    m_lastOpen = result;
+    if (result == OpenResult::Forbidden)
+        m_deviceGroup = backend->deviceGroup();
     if (result != OpenResult::Ok)
         return result;
     m_backend = std::move(backend);
@@ -307,6 +311,8 @@ TComPort::Availability TComPort::availability(int number)
         return Availability::Free;
     case OpenResult::InUse:
         return Availability::InUse;
+    case OpenResult::Forbidden:
+        return Availability::Forbidden;
     default:
         return Availability::Missing;
     }

@@ -43,7 +43,7 @@ public:
     // Count: characters waiting, at most the input buffer size.
     using TriggerAvail = std::function<void(TComPort& port, int count)>;
     using BackendFactory = std::function<std::unique_ptr<ISerialBackend>()>;
-    enum class Availability { Missing, Free, InUse };
+    enum class Availability { Missing, Free, InUse, Forbidden };
 
     using Lease = TComPortLease;
 
@@ -61,6 +61,10 @@ public:
     void close();
     bool isOpen() const { return m_backend != nullptr; }
     QString errorString() const { return m_error; }
+    // How the last open() ended, and the group owning the device when it was Forbidden (the
+    // group whose members may open it).
+    OpenResult lastOpenResult() const { return m_lastOpen; }
+    QString deviceGroup() const { return m_deviceGroup; }
 
     // The requested states are kept even where the line has no such control line.
     bool Rts() const { return m_rts; }
@@ -114,6 +118,8 @@ private:
     bool m_rts = true;
     bool m_dtr = false;
     QString m_error;
+    OpenResult m_lastOpen = OpenResult::Ok;
+    QString m_deviceGroup;
     std::unique_ptr<ISerialBackend> m_backend;
     TriggerAvail m_defaultHandler;
     std::vector<Entry> m_leases;

@@ -2,7 +2,11 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
+
+#include <grp.h>
 #include <linux/serial.h>
+#include <sys/stat.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -54,8 +58,20 @@ ISerialBackend::OpenResult QtSerialBackend::open(int baud)
         const QByteArray native = QFile::encodeName(m_path);
         if (::access(native.constData(), R_OK | W_OK) == 0)
             return OpenResult::InUse;
+        if (errno == EACCES)
+            return OpenResult::Forbidden;
     }
     return OpenResult::Failed;
+}
+
+QString QtSerialBackend::deviceGroup() const
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(m_path).constData(), &info) != 0)
+        return {};
+    if (const struct group* owner = ::getgrgid(info.st_gid))
+        return QString::fromLocal8Bit(owner->gr_name);
+    return QString::number(info.st_gid);
 }
 
 void QtSerialBackend::close()

@@ -13,12 +13,15 @@ constexpr int Overrun = 1, Parity = 2, Framing = 4, Break = 8;
 // port is open; it tells its owner about new input through `readyRead`, on the UI thread.
 class ISerialBackend {
 public:
-    enum class OpenResult { Ok, NoSuchPort, InUse, Failed };
+    // Forbidden: the device is there, but this user may not open it (its mode and group).
+    enum class OpenResult { Ok, NoSuchPort, InUse, Forbidden, Failed };
 
     virtual ~ISerialBackend() = default;
 
     virtual OpenResult open(int baud) = 0;
     virtual QString errorString() const = 0;
+    // The group that owns the device, whose members may open it; empty when unknown.
+    virtual QString deviceGroup() const { return {}; }
     virtual void close() = 0;
     virtual bool setBaud(int baud) = 0;
     // False when the line has no such control line (a pseudo-terminal); never an error.

@@ -5249,5 +5249,33 @@ Použijte prosím rozbočovač USB s vlastním napájením, který může probl�
         <source></source>
         <translation>Registr se znovu zapíše, až když je záznam přidán, změněn nebo vymazán; co není zobrazeno, pak zůstane jen v ponechané kopii.</translation>
     </message>
+    <message id="You may not use COM Port %1: your user has no permission to open its device.">
+        <source></source>
+        <translation>Port COM %1 nemůžete použít: váš uživatel nemá oprávnění otevřít jeho zařízení.</translation>
+    </message>
+    <message id="The device belongs to the group &quot;%1&quot;. Ask the administrator of this computer to make your user a member of that group (for example with the command: sudo usermod -a -G %1 $USER), then log out and log in again.">
+        <source></source>
+        <translation>Zařízení patří skupině „%1“. Požádejte správce tohoto počítače, aby vašeho uživatele přidal do této skupiny (například příkazem: sudo usermod -a -G %1 $USER), a poté se odhlaste a znovu přihlaste.</translation>
+    </message>
+    <message id="Exists, but you have no permission to use it">
+        <source></source>
+        <translation>Existuje, ale nemáte oprávnění jej používat</translation>
+    </message>
+    <message id="COM Ports have been found, but you have no permission to use them">
+        <source></source>
+        <translation>Byly nalezeny porty COM, ale nemáte oprávnění je používat</translation>
+    </message>
+    <message id="The following COM Port(s) were found on your PC, however your user may not open them.">
+        <source></source>
+        <translation>V počítači byly nalezeny následující porty COM, váš uživatel je však nesmí otevřít.</translation>
+    </message>
+    <message id="PROGRAM_NAME is unable to connect to your Logger on the COM Port specified.  This is because:">
+        <source></source>
+        <translation>PROGRAM_NAME se nemůže připojit k vašemu záznamníku na zadaném portu COM.  Příčina:</translation>
+    </message>
+    <message id="The logger stopped sending after %1 of %2 characters.">
+        <source></source>
+        <translation>Záznamník přestal odesílat po %1 z %2 znaků.</translation>
+    </message>
 </context>
 </TS>

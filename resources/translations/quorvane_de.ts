@@ -5249,5 +5249,33 @@ Bitte verwenden Sie einen USB-Hub mit eigener Stromversorgung; das kann das Prob
         <source></source>
         <translation>Das Register wird erst wieder geschrieben, wenn ein Eintrag hinzugefügt, geändert oder gelöscht wird; was nicht angezeigt wird, bleibt dann nur in der aufbewahrten Kopie.</translation>
     </message>
+    <message id="You may not use COM Port %1: your user has no permission to open its device.">
+        <source></source>
+        <translation>Sie dürfen COM-Port %1 nicht verwenden: Ihr Benutzer hat keine Berechtigung, das zugehörige Gerät zu öffnen.</translation>
+    </message>
+    <message id="The device belongs to the group &quot;%1&quot;. Ask the administrator of this computer to make your user a member of that group (for example with the command: sudo usermod -a -G %1 $USER), then log out and log in again.">
+        <source></source>
+        <translation>Das Gerät gehört der Gruppe „%1“. Bitten Sie den Administrator dieses Computers, Ihren Benutzer in diese Gruppe aufzunehmen (zum Beispiel mit dem Befehl: sudo usermod -a -G %1 $USER), und melden Sie sich danach ab und wieder an.</translation>
+    </message>
+    <message id="Exists, but you have no permission to use it">
+        <source></source>
+        <translation>Vorhanden, aber Sie haben keine Berechtigung, ihn zu verwenden</translation>
+    </message>
+    <message id="COM Ports have been found, but you have no permission to use them">
+        <source></source>
+        <translation>Es wurden COM-Ports gefunden, Sie haben jedoch keine Berechtigung, sie zu verwenden</translation>
+    </message>
+    <message id="The following COM Port(s) were found on your PC, however your user may not open them.">
+        <source></source>
+        <translation>Die folgenden COM-Ports wurden an Ihrem PC gefunden, Ihr Benutzer darf sie jedoch nicht öffnen.</translation>
+    </message>
+    <message id="PROGRAM_NAME is unable to connect to your Logger on the COM Port specified.  This is because:">
+        <source></source>
+        <translation>PROGRAM_NAME kann am angegebenen COM-Port keine Verbindung zu Ihrem Logger herstellen.  Die Ursache:</translation>
+    </message>
+    <message id="The logger stopped sending after %1 of %2 characters.">
+        <source></source>
+        <translation>Der Logger hat nach %1 von %2 Zeichen aufgehört zu senden.</translation>
+    </message>
 </context>
 </TS>

@@ -5249,5 +5249,33 @@ Use un concentrador USB con alimentación externa, que puede resolver el problem
         <source></source>
         <translation>El registro solo se vuelve a escribir cuando se añade, cambia o borra una entrada; lo que no se muestra queda entonces solo en la copia conservada.</translation>
     </message>
+    <message id="You may not use COM Port %1: your user has no permission to open its device.">
+        <source></source>
+        <translation>No puede utilizar el puerto COM %1: su usuario no tiene permiso para abrir su dispositivo.</translation>
+    </message>
+    <message id="The device belongs to the group &quot;%1&quot;. Ask the administrator of this computer to make your user a member of that group (for example with the command: sudo usermod -a -G %1 $USER), then log out and log in again.">
+        <source></source>
+        <translation>El dispositivo pertenece al grupo «%1». Pida al administrador de este ordenador que haga a su usuario miembro de ese grupo (por ejemplo con la orden: sudo usermod -a -G %1 $USER) y, a continuación, cierre la sesión y vuelva a iniciarla.</translation>
+    </message>
+    <message id="Exists, but you have no permission to use it">
+        <source></source>
+        <translation>Existe, pero no tiene permiso para utilizarlo</translation>
+    </message>
+    <message id="COM Ports have been found, but you have no permission to use them">
+        <source></source>
+        <translation>Se han encontrado puertos COM, pero no tiene permiso para utilizarlos</translation>
+    </message>
+    <message id="The following COM Port(s) were found on your PC, however your user may not open them.">
+        <source></source>
+        <translation>Se han encontrado los siguientes puertos COM en su PC, pero su usuario no puede abrirlos.</translation>
+    </message>
+    <message id="PROGRAM_NAME is unable to connect to your Logger on the COM Port specified.  This is because:">
+        <source></source>
+        <translation>PROGRAM_NAME no puede conectar con su registrador en el puerto COM especificado.  El motivo es el siguiente:</translation>
+    </message>
+    <message id="The logger stopped sending after %1 of %2 characters.">
+        <source></source>
+        <translation>El registrador dejó de enviar tras %1 de %2 caracteres.</translation>
+    </message>
 </context>
 </TS>

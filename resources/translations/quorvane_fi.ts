@@ -5249,5 +5249,33 @@ Käytä ulkoisella virtalähteellä varustettua USB-keskitintä, mikä voi korja
         <source></source>
         <translation>Rekisteri kirjoitetaan uudelleen vasta, kun merkintä lisätään, muutetaan tai poistetaan; se, mitä ei näytetä, jää silloin vain säilytettyyn kopioon.</translation>
     </message>
+    <message id="You may not use COM Port %1: your user has no permission to open its device.">
+        <source></source>
+        <translation>Et voi käyttää COM-porttia %1: käyttäjälläsi ei ole oikeutta avata sen laitetta.</translation>
+    </message>
+    <message id="The device belongs to the group &quot;%1&quot;. Ask the administrator of this computer to make your user a member of that group (for example with the command: sudo usermod -a -G %1 $USER), then log out and log in again.">
+        <source></source>
+        <translation>Laite kuuluu ryhmään ”%1”. Pyydä tämän tietokoneen ylläpitäjää lisäämään käyttäjäsi kyseiseen ryhmään (esimerkiksi komennolla: sudo usermod -a -G %1 $USER), kirjaudu sitten ulos ja uudelleen sisään.</translation>
+    </message>
+    <message id="Exists, but you have no permission to use it">
+        <source></source>
+        <translation>Olemassa, mutta sinulla ei ole oikeutta käyttää sitä</translation>
+    </message>
+    <message id="COM Ports have been found, but you have no permission to use them">
+        <source></source>
+        <translation>COM-portteja löytyi, mutta sinulla ei ole oikeutta käyttää niitä</translation>
+    </message>
+    <message id="The following COM Port(s) were found on your PC, however your user may not open them.">
+        <source></source>
+        <translation>Tietokoneesta löytyi seuraavat COM-portit, mutta käyttäjäsi ei saa avata niitä.</translation>
+    </message>
+    <message id="PROGRAM_NAME is unable to connect to your Logger on the COM Port specified.  This is because:">
+        <source></source>
+        <translation>PROGRAM_NAME ei saa yhteyttä tallentimeesi määritetyssä COM-portissa.  Syy:</translation>
+    </message>
+    <message id="The logger stopped sending after %1 of %2 characters.">
+        <source></source>
+        <translation>Tallennin lopetti lähettämisen %1/%2 merkin jälkeen.</translation>
+    </message>
 </context>
 </TS>

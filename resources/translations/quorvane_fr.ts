@@ -5249,5 +5249,33 @@ Veuillez utiliser un concentrateur USB à alimentation externe, ce qui peut rés
         <source></source>
         <translation>Le registre n'est réécrit que lorsqu'une entrée est ajoutée, modifiée ou supprimée ; ce qui n'est pas affiché ne reste alors que dans la copie conservée.</translation>
     </message>
+    <message id="You may not use COM Port %1: your user has no permission to open its device.">
+        <source></source>
+        <translation>Vous ne pouvez pas utiliser le port COM %1 : votre utilisateur n&apos;a pas l&apos;autorisation d&apos;ouvrir son périphérique.</translation>
+    </message>
+    <message id="The device belongs to the group &quot;%1&quot;. Ask the administrator of this computer to make your user a member of that group (for example with the command: sudo usermod -a -G %1 $USER), then log out and log in again.">
+        <source></source>
+        <translation>Le périphérique appartient au groupe « %1 ». Demandez à l&apos;administrateur de cet ordinateur de rendre votre utilisateur membre de ce groupe (par exemple avec la commande : sudo usermod -a -G %1 $USER), puis déconnectez-vous et reconnectez-vous.</translation>
+    </message>
+    <message id="Exists, but you have no permission to use it">
+        <source></source>
+        <translation>Existe, mais vous n&apos;avez pas l&apos;autorisation de l&apos;utiliser</translation>
+    </message>
+    <message id="COM Ports have been found, but you have no permission to use them">
+        <source></source>
+        <translation>Des ports COM ont été trouvés, mais vous n&apos;avez pas l&apos;autorisation de les utiliser</translation>
+    </message>
+    <message id="The following COM Port(s) were found on your PC, however your user may not open them.">
+        <source></source>
+        <translation>Les ports COM suivants ont été trouvés sur votre PC, mais votre utilisateur n&apos;a pas le droit de les ouvrir.</translation>
+    </message>
+    <message id="PROGRAM_NAME is unable to connect to your Logger on the COM Port specified.  This is because:">
+        <source></source>
+        <translation>PROGRAM_NAME ne parvient pas à se connecter à votre enregistreur sur le port COM indiqué.  En voici la raison :</translation>
+    </message>
+    <message id="The logger stopped sending after %1 of %2 characters.">
+        <source></source>
+        <translation>L&apos;enregistreur a cessé d&apos;envoyer après %1 caractères sur %2.</translation>
+    </message>
 </context>
 </TS>

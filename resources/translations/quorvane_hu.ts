@@ -5249,5 +5249,33 @@ Használjon külső tápellátású USB-elosztót, ami megoldhatja a problémát
         <source></source>
         <translation>A nyilvántartás csak akkor íródik újra, ha egy bejegyzést hozzáadnak, módosítanak vagy törölnek; ami nem jelenik meg, az ezután csak a megőrzött másolatban marad meg.</translation>
     </message>
+    <message id="You may not use COM Port %1: your user has no permission to open its device.">
+        <source></source>
+        <translation>A(z) %1 COM port nem használható: a felhasználójának nincs jogosultsága az eszköz megnyitására.</translation>
+    </message>
+    <message id="The device belongs to the group &quot;%1&quot;. Ask the administrator of this computer to make your user a member of that group (for example with the command: sudo usermod -a -G %1 $USER), then log out and log in again.">
+        <source></source>
+        <translation>Az eszköz a(z) „%1” csoporthoz tartozik. Kérje meg a számítógép rendszergazdáját, hogy vegye fel a felhasználóját ebbe a csoportba (például a következő paranccsal: sudo usermod -a -G %1 $USER), majd jelentkezzen ki és be újra.</translation>
+    </message>
+    <message id="Exists, but you have no permission to use it">
+        <source></source>
+        <translation>Létezik, de nincs jogosultsága a használatára</translation>
+    </message>
+    <message id="COM Ports have been found, but you have no permission to use them">
+        <source></source>
+        <translation>Találhatók COM portok, de nincs jogosultsága a használatukra</translation>
+    </message>
+    <message id="The following COM Port(s) were found on your PC, however your user may not open them.">
+        <source></source>
+        <translation>A számítógépen a következő COM port(ok) találhatók, de a felhasználója nem nyithatja meg őket.</translation>
+    </message>
+    <message id="PROGRAM_NAME is unable to connect to your Logger on the COM Port specified.  This is because:">
+        <source></source>
+        <translation>A PROGRAM_NAME nem tud csatlakozni az adatgyűjtőhöz a megadott COM porton.  Ennek oka:</translation>
+    </message>
+    <message id="The logger stopped sending after %1 of %2 characters.">
+        <source></source>
+        <translation>Az adatgyűjtő %1/%2 karakter után abbahagyta a küldést.</translation>
+    </message>
 </context>
 </TS>

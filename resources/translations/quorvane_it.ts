@@ -5249,5 +5249,33 @@ Usare un hub USB con alimentazione esterna, che può risolvere il problema.</tra
         <source></source>
         <translation>Il registro viene riscritto solo quando una voce viene aggiunta, modificata o cancellata; ciò che non è mostrato resta allora solo nella copia conservata.</translation>
     </message>
+    <message id="You may not use COM Port %1: your user has no permission to open its device.">
+        <source></source>
+        <translation>Non è possibile usare la porta COM %1: il suo utente non ha l&apos;autorizzazione ad aprire il relativo dispositivo.</translation>
+    </message>
+    <message id="The device belongs to the group &quot;%1&quot;. Ask the administrator of this computer to make your user a member of that group (for example with the command: sudo usermod -a -G %1 $USER), then log out and log in again.">
+        <source></source>
+        <translation>Il dispositivo appartiene al gruppo «%1». Chieda all&apos;amministratore di questo computer di rendere il suo utente membro di quel gruppo (ad esempio con il comando: sudo usermod -a -G %1 $USER), quindi esca dalla sessione ed entri di nuovo.</translation>
+    </message>
+    <message id="Exists, but you have no permission to use it">
+        <source></source>
+        <translation>Esiste, ma non si dispone dell&apos;autorizzazione per usarla</translation>
+    </message>
+    <message id="COM Ports have been found, but you have no permission to use them">
+        <source></source>
+        <translation>Sono state trovate porte COM, ma non si dispone dell&apos;autorizzazione per usarle</translation>
+    </message>
+    <message id="The following COM Port(s) were found on your PC, however your user may not open them.">
+        <source></source>
+        <translation>Sul PC sono state trovate le seguenti porte COM, ma il suo utente non può aprirle.</translation>
+    </message>
+    <message id="PROGRAM_NAME is unable to connect to your Logger on the COM Port specified.  This is because:">
+        <source></source>
+        <translation>PROGRAM_NAME non riesce a connettersi al registratore sulla porta COM specificata.  Il motivo è il seguente:</translation>
+    </message>
+    <message id="The logger stopped sending after %1 of %2 characters.">
+        <source></source>
+        <translation>Il registratore ha smesso di inviare dopo %1 caratteri su %2.</translation>
+    </message>
 </context>
 </TS>

@@ -5249,5 +5249,33 @@ Użyj koncentratora USB z zewnętrznym zasilaniem, co może rozwiązać problem.
         <source></source>
         <translation>Rejestr jest zapisywany ponownie dopiero po dodaniu, zmianie lub usunięciu wpisu; to, co nie jest wyświetlane, pozostaje wtedy tylko w zachowanej kopii.</translation>
     </message>
+    <message id="You may not use COM Port %1: your user has no permission to open its device.">
+        <source></source>
+        <translation>Nie możesz używać portu COM %1: Twój użytkownik nie ma uprawnień do otwarcia jego urządzenia.</translation>
+    </message>
+    <message id="The device belongs to the group &quot;%1&quot;. Ask the administrator of this computer to make your user a member of that group (for example with the command: sudo usermod -a -G %1 $USER), then log out and log in again.">
+        <source></source>
+        <translation>Urządzenie należy do grupy „%1”. Poproś administratora tego komputera o dodanie Twojego użytkownika do tej grupy (na przykład poleceniem: sudo usermod -a -G %1 $USER), a następnie wyloguj się i zaloguj ponownie.</translation>
+    </message>
+    <message id="Exists, but you have no permission to use it">
+        <source></source>
+        <translation>Istnieje, ale nie masz uprawnień do jego używania</translation>
+    </message>
+    <message id="COM Ports have been found, but you have no permission to use them">
+        <source></source>
+        <translation>Znaleziono porty COM, ale nie masz uprawnień do ich używania</translation>
+    </message>
+    <message id="The following COM Port(s) were found on your PC, however your user may not open them.">
+        <source></source>
+        <translation>W komputerze znaleziono następujące porty COM, jednak Twój użytkownik nie może ich otwierać.</translation>
+    </message>
+    <message id="PROGRAM_NAME is unable to connect to your Logger on the COM Port specified.  This is because:">
+        <source></source>
+        <translation>Program PROGRAM_NAME nie może połączyć się z rejestratorem na wskazanym porcie COM.  Przyczyna:</translation>
+    </message>
+    <message id="The logger stopped sending after %1 of %2 characters.">
+        <source></source>
+        <translation>Rejestrator przestał wysyłać po %1 z %2 znaków.</translation>
+    </message>
 </context>
 </TS>

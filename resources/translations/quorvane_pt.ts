@@ -5249,5 +5249,33 @@ Utilize um hub USB com alimentação externa, o que pode resolver o problema.</t
         <source></source>
         <translation>O registo só volta a ser escrito quando uma entrada é adicionada, alterada ou apagada; o que não é mostrado fica então apenas na cópia conservada.</translation>
     </message>
+    <message id="You may not use COM Port %1: your user has no permission to open its device.">
+        <source></source>
+        <translation>Não pode utilizar a porta COM %1: o seu utilizador não tem permissão para abrir o respetivo dispositivo.</translation>
+    </message>
+    <message id="The device belongs to the group &quot;%1&quot;. Ask the administrator of this computer to make your user a member of that group (for example with the command: sudo usermod -a -G %1 $USER), then log out and log in again.">
+        <source></source>
+        <translation>O dispositivo pertence ao grupo «%1». Peça ao administrador deste computador que torne o seu utilizador membro desse grupo (por exemplo com o comando: sudo usermod -a -G %1 $USER) e, em seguida, termine a sessão e volte a iniciá-la.</translation>
+    </message>
+    <message id="Exists, but you have no permission to use it">
+        <source></source>
+        <translation>Existe, mas não tem permissão para a utilizar</translation>
+    </message>
+    <message id="COM Ports have been found, but you have no permission to use them">
+        <source></source>
+        <translation>Foram encontradas portas COM, mas não tem permissão para as utilizar</translation>
+    </message>
+    <message id="The following COM Port(s) were found on your PC, however your user may not open them.">
+        <source></source>
+        <translation>Foram encontradas as seguintes portas COM no seu PC, mas o seu utilizador não as pode abrir.</translation>
+    </message>
+    <message id="PROGRAM_NAME is unable to connect to your Logger on the COM Port specified.  This is because:">
+        <source></source>
+        <translation>O PROGRAM_NAME não consegue ligar ao seu registador na porta COM especificada.  O motivo é o seguinte:</translation>
+    </message>
+    <message id="The logger stopped sending after %1 of %2 characters.">
+        <source></source>
+        <translation>O registador deixou de enviar após %1 de %2 caracteres.</translation>
+    </message>
 </context>
 </TS>

@@ -5249,5 +5249,33 @@ Koristite USB razdelnik sa spoljnim napajanjem, što može rešiti problem.</tra
         <source></source>
         <translation>Registar se ponovo upisuje tek kada se unos doda, izmeni ili obriše; ono što nije prikazano tada ostaje samo u sačuvanoj kopiji.</translation>
     </message>
+    <message id="You may not use COM Port %1: your user has no permission to open its device.">
+        <source></source>
+        <translation>Ne možete da koristite COM port %1: vaš korisnik nema dozvolu da otvori njegov uređaj.</translation>
+    </message>
+    <message id="The device belongs to the group &quot;%1&quot;. Ask the administrator of this computer to make your user a member of that group (for example with the command: sudo usermod -a -G %1 $USER), then log out and log in again.">
+        <source></source>
+        <translation>Uređaj pripada grupi „%1”. Zamolite administratora ovog računara da vašeg korisnika učini članom te grupe (na primer komandom: sudo usermod -a -G %1 $USER), a zatim se odjavite i ponovo prijavite.</translation>
+    </message>
+    <message id="Exists, but you have no permission to use it">
+        <source></source>
+        <translation>Postoji, ali nemate dozvolu da ga koristite</translation>
+    </message>
+    <message id="COM Ports have been found, but you have no permission to use them">
+        <source></source>
+        <translation>COM portovi su pronađeni, ali nemate dozvolu da ih koristite</translation>
+    </message>
+    <message id="The following COM Port(s) were found on your PC, however your user may not open them.">
+        <source></source>
+        <translation>Na vašem računaru pronađeni su sledeći COM portovi, ali vaš korisnik ne sme da ih otvori.</translation>
+    </message>
+    <message id="PROGRAM_NAME is unable to connect to your Logger on the COM Port specified.  This is because:">
+        <source></source>
+        <translation>PROGRAM_NAME ne može da se poveže sa vašim logerom na navedenom COM portu.  Razlog:</translation>
+    </message>
+    <message id="The logger stopped sending after %1 of %2 characters.">
+        <source></source>
+        <translation>Loger je prestao da šalje posle %1 od %2 znakova.</translation>
+    </message>
 </context>
 </TS>

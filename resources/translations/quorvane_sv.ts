@@ -5249,5 +5249,33 @@ Använd en USB-hubb med egen strömförsörjning, vilket kan lösa problemet.</t
         <source></source>
         <translation>Registret skrivs på nytt först när en post läggs till, ändras eller raderas; det som inte visas finns då bara kvar i den sparade kopian.</translation>
     </message>
+    <message id="You may not use COM Port %1: your user has no permission to open its device.">
+        <source></source>
+        <translation>Du får inte använda COM-port %1: din användare har inte behörighet att öppna dess enhet.</translation>
+    </message>
+    <message id="The device belongs to the group &quot;%1&quot;. Ask the administrator of this computer to make your user a member of that group (for example with the command: sudo usermod -a -G %1 $USER), then log out and log in again.">
+        <source></source>
+        <translation>Enheten tillhör gruppen ”%1”. Be datorns administratör att göra din användare till medlem i gruppen (till exempel med kommandot: sudo usermod -a -G %1 $USER), och logga sedan ut och in igen.</translation>
+    </message>
+    <message id="Exists, but you have no permission to use it">
+        <source></source>
+        <translation>Finns, men du har inte behörighet att använda den</translation>
+    </message>
+    <message id="COM Ports have been found, but you have no permission to use them">
+        <source></source>
+        <translation>COM-portar har hittats, men du har inte behörighet att använda dem</translation>
+    </message>
+    <message id="The following COM Port(s) were found on your PC, however your user may not open them.">
+        <source></source>
+        <translation>Följande COM-portar hittades på datorn, men din användare får inte öppna dem.</translation>
+    </message>
+    <message id="PROGRAM_NAME is unable to connect to your Logger on the COM Port specified.  This is because:">
+        <source></source>
+        <translation>PROGRAM_NAME kan inte ansluta till loggern på den angivna COM-porten.  Orsaken är:</translation>
+    </message>
+    <message id="The logger stopped sending after %1 of %2 characters.">
+        <source></source>
+        <translation>Loggern slutade skicka efter %1 av %2 tecken.</translation>
+    </message>
 </context>
 </TS>

@@ -190,6 +190,30 @@ TEST_F(MainWindowTest, FirstStartAsksPaperUserAndCompanyInThatOrderOnce)
     EXPECT_EQ(asked.size(), 6);
 }
 
+// A name of blanks alone (as an older version stored) is no name: the start asks again, and the
+// name typed with blanks around it is stored and shown without them.
+TEST_F(MainWindowTest, AStoredNameOfBlanksIsAskedForAgain)
+{
+    writeIni("[Language]\r\nLanguageCode=2\r\n[Paper]\r\nSize=0\r\n[Lock]\r\nUsername=   \r\nCompany=Acme\r\n"
+             "[Comms]\r\nPort=3\r\n[General]\r\nShowTips=0\r\n");
+    TfrmQVMain::ModalRunner = [this](QDialog& d) {
+        if (auto* user = qobject_cast<TfmDBUsername*>(&d)) {
+            asked.append("TfmDBUsername");
+            d.show();
+            user->edtUsername->setText("  Sam Smith ");
+            user->btnOK->click();
+            d.hide();
+            return d.result();
+        }
+        return answerDialog(d);
+    };
+    TfrmQVMain& w = start();
+    EXPECT_EQ(asked, QStringList({"TfmDBUsername"}));
+    EXPECT_EQ(w.Settings.Username, "Sam Smith");
+    EXPECT_EQ(w.lblUserName->text(), "Sam Smith");
+    EXPECT_EQ(SettingsFile(t.context.UserDir + "qvane.ini").readString("Lock", "Username"), "Sam Smith");
+}
+
 TEST_F(MainWindowTest, NamesWithLettersOutsideCodePage1252SurviveARestart)
 {
     // A Czech user types the company at the first-start prompt.

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -58,6 +59,9 @@ protected:
         if (auto* comms = qobject_cast<TfrmCommsError*>(&d)) {
             EXPECT_TRUE(comms->isEnabled()) << "the advice can be answered";
             EXPECT_EQ(comms->btnRunWizard->isEnabled(), window->COMPortDetection1->isEnabled());
+            for (const QLabel* label : comms->findChildren<QLabel*>())
+                if (!label->text().isEmpty())
+                    commsTexts << label->text();
             comms->btnContinue->click();
         }
         return d.result();
@@ -93,6 +97,7 @@ protected:
     std::unique_ptr<SimulatedLine> line;
     std::unique_ptr<TfrmQVMain> window;
     QStringList asked;
+    QStringList commsTexts;  // every text of the connection-error windows shown
 };
 
 TEST_F(ReadLoggerMainTest, EachKindOfLoggerOpensInANewUnsavedWindow)
@@ -168,6 +173,36 @@ TEST_F(ReadLoggerMainTest, NoAnswerShowsTheConnectionAdvice)
     sim().faults.silent = true;
     w.LoadfromVarilog1->trigger();
     EXPECT_EQ(asked, QStringList{"TfrmCommsError"});
+    expectNothingOpened();
+}
+
+// A port this user may not open: the user is told which port and the remedy, and the
+// connection-error window names that cause alone instead of the hardware causes.
+TEST_F(ReadLoggerMainTest, AForbiddenPortNamesThePortAndTheRemedy)
+{
+    TfrmQVMain& w = start(1);
+    line->openResult = ISerialBackend::OpenResult::Forbidden;
+    line->deviceGroup = "uucp";
+    t.messages.expect("You may not use COM Port 3: your user has no permission to open its device.");
+    w.LoadfromVarilog1->trigger();
+    EXPECT_TRUE(t.messages.last().text.contains("the group \"uucp\"")) << t.messages.last().text.toStdString();
+    EXPECT_EQ(asked, QStringList{"TfrmCommsError"});
+    const QString texts = commsTexts.join('\n');
+    EXPECT_TRUE(texts.contains("This is because:")) << texts.toStdString();
+    EXPECT_TRUE(texts.contains("You may not use COM Port 3")) << texts.toStdString();
+    EXPECT_TRUE(texts.contains("sudo usermod -a -G uucp $USER), then log out and log in again.")) << texts.toStdString();
+    EXPECT_FALSE(texts.contains("run out of battery power")) << texts.toStdString();
+    expectNothingOpened();
+
+    // Once the port opens, the window is back to its usual causes.
+    commsTexts.clear();
+    asked.clear();
+    line->openResult = ISerialBackend::OpenResult::Ok;
+    sim().faults.silent = true;
+    w.LoadfromVarilog1->trigger();
+    EXPECT_EQ(asked, QStringList{"TfrmCommsError"});
+    EXPECT_TRUE(commsTexts.join('\n').contains("run out of battery power"));
+    EXPECT_FALSE(commsTexts.join('\n').contains("You may not use"));
     expectNothingOpened();
 }
 

@@ -9,6 +9,7 @@
 #include "database/ui/PrintDispatchDialog.h"
 #include "operations/ui/CalibrationWizard.h"
 #include "operations/ui/ConnectionErrorDialog.h"
+#include "operations/ui/DataRecoveryWindow.h"
 #include "operations/ui/SetupLoggerDialog.h"
 #include "platform/report/ReportPrinterSink.h"
 #include "platform/serial/ComPort.h"
@@ -24,7 +25,9 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QLabel>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -141,6 +144,73 @@ TEST_F(WindowStackTest, SetupLoggerReadThenWritePrintsTheDocketFromSetupComplete
     EXPECT_EQ(sim().unit(0).setupTail.mid(43, 16), "North Substation");
     expectProgressAbove("TFormSetup");
     program->expectCommandsRespond();
+}
+
+// A docket whose PDF save the user cancels was not printed: Exit still reminds of it.
+TEST_F(WindowStackTest, ACancelledDocketSaveLeavesTheReminderAtExit)
+{
+    TfrmQVMain& w = start(9);
+    user::Answers answers;
+    answers.on<TFormSetup>([](TFormSetup& d) { user::use(d.tbiReadSetup); });
+    answers.on<TFormSetup>(
+        [](TFormSetup& d) {
+            d.EditName->setFocus();
+            d.EditName->setText(QStringLiteral("North Substation"));
+            user::use(d.tbiWriteSetup);
+        },
+        [](TFormSetup& d) { return d.Status->text() == QLatin1String("Read successful"); });
+    answers.message("You are about to overwrite this Logger.", MsgButtons::Yes);
+    answers.on<TfmPrintDispatch>([](TfmPrintDispatch& d) {
+        d.seCopies->setValue(1);
+        user::click(d.btnYes);
+    });
+    answers.message("No printer is set up on this computer.", MsgButtons::Yes);
+    t.fileDialogs.answer(QString());  // Cancel in the save dialog
+    answers.on<TFormSetup>([](TFormSetup& d) {
+        EXPECT_EQ(d.Status->text(), "Write successful");
+        EXPECT_FALSE(d.DocketPrinted);
+        user::use(d.tbiExit);
+    });
+    answers.message("The dispatch documentation has not been printed.", MsgButtons::No);
+    ASSERT_TRUE(user::use(w.tbiSetupVarilog));
+    EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+    EXPECT_FALSE(QFileInfo::exists(t.path("docket.pdf")));
+    program->expectCommandsRespond();
+}
+
+// Data Recovery from the Tools menu: a logger that stops half-way is told with its true count and
+// where it stopped; one that sends its whole memory ends with the success message.
+TEST_F(WindowStackTest, DataRecoveryTellsWhatCameFromTheLogger)
+{
+    TfrmQVMain& w = start(QByteArray("VA3AB145Z20517E6A79C"), QByteArray());  // 63500 characters expected
+    for (const bool halfWay : {true, false}) {
+        SCOPED_TRACE(halfWay);
+        sim().recoveryLimit = halfWay ? 30000 : -1;
+        user::Answers answers;
+        QString recovered;
+        int percent = -1;
+        answers.on<TfrmMemoryRecovery>([&](TfrmMemoryRecovery& d) {
+            user::click(d.btnStart);
+            recovered = d.lblRecovered->text();
+            percent = d.pbRecovered->value();
+            user::click(d.btnExit);
+        });
+        if (halfWay)
+            answers.message("The logger stopped sending after 300");
+        else
+            answers.message("The process has completed successfully.");
+        ASSERT_TRUE(user::use(w.DataRecovery1));
+        EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+        if (halfWay) {
+            EXPECT_TRUE(recovered.startsWith("Recovered 300")) << recovered.toStdString();
+            EXPECT_TRUE(recovered.endsWith("/63500 bytes.")) << recovered.toStdString();
+            EXPECT_EQ(percent, 47);
+        } else {
+            EXPECT_EQ(recovered, "Recovered 63500/63500 bytes.");
+            EXPECT_EQ(percent, 100);
+        }
+        program->expectCommandsRespond();
+    }
 }
 
 TEST_F(WindowStackTest, CheckBatteryShowsTheVoltageAndCloses)

@@ -13,6 +13,7 @@
 #include "database/ui/DatabaseUserNameDialog.h"
 #include "database/ui/PrintDispatchDialog.h"
 #include "operations/ui/ConnectionErrorDialog.h"
+#include "common/PortPermission.h"
 #include "reports/ui/PaperSizeDialog.h"
 #include "reports/ui/PrintingMessage.h"
 #include "common/Translation.h"
@@ -309,6 +310,11 @@ protected:
         // The window a failed connection shows, made when it is needed.
         TfrmCommsError comms(window.get());
         comms.show();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        // And the same window for a port this user may not open.
+        TfrmCommsError forbidden(window.get(), PortPermission::ForbiddenText(3, QStringLiteral("dialout")));
+        forbidden.show();
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         // Each kind of recording in its own window, with its tabs and dialogs.

@@ -90,6 +90,14 @@ TEST_F(PortsFixture, ScanTellsFreeBusyAndMissingPortsApart)
     EXPECT_EQ(seen.size(), 99);  // only 1 to 99
     EXPECT_EQ(seen.first(), 1);
     EXPECT_FALSE(testPort.isOpen());
+
+    // A device this user may not open is there, and listed as such: neither free nor busy.
+    setClosed(6, ISerialBackend::OpenResult::Forbidden);
+    const PortScan forbidden = ScanComPorts(testPort);
+    EXPECT_EQ(forbidden.freePorts, QList<int>({3}));
+    EXPECT_EQ(forbidden.busyPorts, 2);
+    EXPECT_EQ(forbidden.forbiddenPorts, 1);
+    EXPECT_TRUE(forbidden.lines.contains("COM Port 6 - Exists, but you have no permission to use it"));
 }
 
 TEST_F(PortsFixture, ProbeFindsTheLoggerAndTellsWhyNot)
@@ -169,17 +177,38 @@ TEST_F(PortsFixture, RecoveryOfATwoUnitLoggerRunsTwiceAndTellsOnce)
     EXPECT_EQ(line.logger().commands, QByteArrayList({"1", "dD", "1", "1", "dD", "1"}));
 }
 
-TEST_F(PortsFixture, ASilentLoggerAfterSomeDataIsRunUpToItsMemory)
+// A logger that stops short of the expected count is told as it is: the count stays what came,
+// and the closing message says where the logger stopped instead of claiming success.
+TEST_F(PortsFixture, ALoggerThatStopsShortIsToldItsTrueCount)
 {
-    logger(1, "XT9AB145Z20517E6A79C");
-    TComPort port;
-    port.setComNumber(1);
-    RecordedView view;
-    DataRecoveryFlow flow(port, view);
-    // The logger answers its identity, then sends only 1000 characters of its memory.
-    lines.back()->logger().recoveryLimit = 1000;
-    t.messages.expect("The process has completed successfully.");
-    ASSERT_TRUE(flow.Run());
-    EXPECT_EQ(flow.ReceivedCount(), 128000);
-    EXPECT_EQ(view.recovered.last(), "Recovered 128000/128000 bytes.");
+    struct Case {
+        const char* unitId;
+        int limit;
+        int expected;
+    };
+    for (const Case& c : {Case{"VA3AB145Z20517E6A79C", 30000, 63500}, Case{"XT9AB145Z20517E6A79C", 1000, 128000}}) {
+        SCOPED_TRACE(c.unitId);
+        lines.clear();
+        logger(1, c.unitId).logger().recoveryLimit = c.limit;
+        TComPort port;
+        port.setComNumber(1);
+        RecordedView view;
+        DataRecoveryFlow flow(port, view);
+        t.messages.clear();
+        t.messages.expect("The logger stopped sending after");
+        ASSERT_TRUE(flow.Run());
+        const int received = flow.ReceivedCount();
+        EXPECT_GE(received, c.limit);
+        EXPECT_LT(received, c.limit + 100);  // the identity and the echoes, no run-up
+        EXPECT_EQ(flow.ExpectedCount(), c.expected);
+        const QString count = QString::number(received) + "/" + QString::number(c.expected);
+        EXPECT_EQ(view.recovered.last(), "Recovered " + count + " bytes.");
+        EXPECT_TRUE(view.recovered.filter(QString::number(c.expected) + "/").isEmpty());
+        EXPECT_EQ(t.messages.last().text, QString("The logger stopped sending after %1 of %2 characters.")
+                                              .arg(received)
+                                              .arg(c.expected));
+        EXPECT_EQ(flow.ShortPasses().size(), 1);
+        EXPECT_TRUE(t.messages.allAnswered());
+        EXPECT_EQ(view.phases.last(), RecoveryView::Phase::Finished);
+    }
 }

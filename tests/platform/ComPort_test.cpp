@@ -1,4 +1,5 @@
 #include "platform/serial/ComPort.h"
+#include "tests/support/OtherUser.h"
 #include "tests/support/PseudoTerminal.h"
 #include "tests/support/SimulatedLine.h"
 #include "tests/support/TestContext.h"
@@ -7,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -189,6 +192,66 @@ TEST(ComPort, PseudoTerminalRoundTripAndBusyDevice)
     other.setComNumber(40);
     EXPECT_EQ(other.open(), TComPort::OpenResult::InUse);
     TComPort::unbind(40);
+}
+
+// A device this user may not open is neither missing nor busy: it is forbidden, and the port
+// names the group that owns it (whose members may open it). Run as another user, since root may
+// open any device whatever its mode.
+TEST(ComPort, ADeviceThisUserMayNotOpenIsForbiddenAndNamesItsGroup)
+{
+    if (!OtherUser::otherUserAvailable())
+        GTEST_SKIP() << "needs root to run as another user";
+    TestContext t;
+    Pty pty;
+    TComPort::bindDevice(41, pty.slave);
+    const QByteArray slave = QFile::encodeName(pty.slave);
+    const auto groupName = [](gid_t gid) {
+        const struct group* g = ::getgrgid(gid);
+        return g ? QString::fromLocal8Bit(g->gr_name) : QString::number(gid);
+    };
+    // What the other user's open gives, as an exit code: 10 + the result, +20 when the group is
+    // `group`, +40 when availability() agrees.
+    const auto openAs = [&](gid_t userGroup, const QString& group) {
+        return OtherUser::run(
+            [&] {
+                TComPort port;
+                port.setComNumber(41);
+                const TComPort::OpenResult result = port.open();
+                port.close();
+                const TComPort::Availability seen = TComPort::availability(41);
+                int code = 10 + int(result);
+                if (result == TComPort::OpenResult::Forbidden && port.deviceGroup() == group)
+                    code += 20;
+                if ((result == TComPort::OpenResult::Forbidden && seen == TComPort::Availability::Forbidden)
+                    || (result == TComPort::OpenResult::Ok && seen == TComPort::Availability::Free)
+                    || (result == TComPort::OpenResult::InUse && seen == TComPort::Availability::InUse))
+                    code += 40;
+                return code;
+            },
+            userGroup);
+    };
+    const int forbidden = 10 + int(TComPort::OpenResult::Forbidden) + 20 + 40;
+    const int ok = 10 + int(TComPort::OpenResult::Ok) + 40;
+    const int inUse = 10 + int(TComPort::OpenResult::InUse) + 40;
+
+    // As the system makes it: the pty belongs to root and its group, and others may not open it.
+    struct stat info {};
+    ASSERT_EQ(::stat(slave.constData(), &info), 0);
+    EXPECT_EQ(openAs(OtherUser::Gid, groupName(info.st_gid)), forbidden);
+
+    // A device of a group: forbidden outside it, free to its members.
+    ASSERT_EQ(::chown(slave.constData(), 0, OtherUser::SharedGid), 0);
+    ASSERT_EQ(::chmod(slave.constData(), 0660), 0);
+    EXPECT_EQ(openAs(OtherUser::Gid, groupName(OtherUser::SharedGid)), forbidden);
+    EXPECT_EQ(openAs(OtherUser::SharedGid, QString()), ok);
+
+    // A device the user may open but another program holds is busy, not forbidden.
+    TComPort holder;
+    holder.setComNumber(41);
+    ASSERT_EQ(holder.open(), TComPort::OpenResult::Ok);
+    EXPECT_EQ(openAs(OtherUser::SharedGid, QString()), inUse);
+    holder.close();
+    TComPort::unbind(41);
 }
 
 TEST(ComPort, PortNumbersComeFromTheSettingsFileBeforeTheSystemList)

@@ -40,10 +40,12 @@ public:
         switch (m_line->openResult) {
         case OpenResult::InUse: return QStringLiteral("Device or resource busy");
         case OpenResult::NoSuchPort: return QStringLiteral("No such file or directory");
+        case OpenResult::Forbidden: return QStringLiteral("Permission denied");
         case OpenResult::Failed: return QStringLiteral("Input/output error");
         default: return {};
         }
     }
+    QString deviceGroup() const override { return m_line ? m_line->deviceGroup : QString(); }
     void close() override
     {
         if (m_line && m_line->m_open == this)

@@ -23,7 +23,7 @@ class SimulatedLineBackend;
 // A simulated logger on an in-process line bound to a port number: TComPort opens it like a
 // device. The line sees the port's speed and RTS/DTR (which choose the unit of a two-unit
 // logger), garbles characters sent at the wrong speed with a framing error, and can refuse to
-// open as a missing or busy port.
+// open as a missing or busy port, or as a device this user may not open.
 class SimulatedLine {
 public:
     SimulatedLine(VirtualClock& clock, int loggerType, int comNumber = 1);
@@ -38,6 +38,8 @@ public:
 
     // How opening the port ends.
     ISerialBackend::OpenResult openResult = ISerialBackend::OpenResult::Ok;
+    // The group that owns the line's device (named when opening is Forbidden).
+    QString deviceGroup = QStringLiteral("dialout");
     // A line without control lines (as a pseudo-terminal): setting RTS/DTR fails quietly.
     bool hasControlLines = true;
 

@@ -46,6 +46,31 @@ TEST(DBUsername, CannotBeLeftWithoutANameAndStoresItAtOnce)
 }
 
 // The name goes into the lock file, an 8-bit file: letters it cannot hold are named first.
+// Blanks around a name are dropped before it is stored; blanks alone are no name.
+TEST(DBUsername, BlanksAloneAreNoNameAndBlanksAroundOneAreDropped)
+{
+    TestContext t;
+    TfmDBUsername dlg;
+    dlg.show();
+    for (const char* blanks : {" ", "    ", "\t \t"}) {
+        SCOPED_TRACE(blanks);
+        dlg.edtUsername->setText(blanks);
+        t.messages.expect("You must enter a Name to continue.");
+        dlg.btnOK->click();
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_TRUE(t.settings.Username.isEmpty());
+        EXPECT_FALSE(dlg.close());  // still no name: the dialog stays
+    }
+    dlg.edtUsername->setText("  Pat Jones   ");
+    dlg.btnOK->click();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(t.settings.Username, "Pat Jones");
+    EXPECT_EQ(SettingsFile(t.context.UserDir + "qvane.ini").readString("Lock", "Username"), "Pat Jones");
+    ASSERT_EQ(TryLockDatabase(t.path("qvane.lck"), DatabaseState::Username()), lrAcquired);
+    EXPECT_EQ(GetLockUsername(t.path("qvane.lck")), "Pat Jones");
+    EXPECT_TRUE(t.messages.allAnswered());
+}
+
 TEST(DBUsername, ANameTheLockFileCannotHoldIsNamedBeforeItIsStored)
 {
     TestContext t;

@@ -96,6 +96,46 @@ TEST(PortDetectionWizard, PagesForNoPortsAllBusyAndNoLogger)
     unbindAll();
 }
 
+// Ports this user may not open are listed as there without permission; when no port can be used
+// for that reason the wizard ends with the remedy (the group that owns the device), not with the
+// advice for a PC without ports.
+TEST(PortDetectionWizard, PortsThisUserMayNotOpenEndWithTheRemedy)
+{
+    TestContext t;
+    bindNothing();
+    TComPort::unbind(2);
+    TComPort::unbind(4);
+    SimulatedLine forbidden(t.clock, QByteArray("XT9AB145Z20517E6A79C"), {}, 2);
+    forbidden.openResult = ISerialBackend::OpenResult::Forbidden;
+    forbidden.deviceGroup = "uucp";
+    SimulatedLine busy(t.clock, QByteArray("XT9AB145Z20518E6A79C"), {}, 4);
+    busy.openResult = ISerialBackend::OpenResult::InUse;
+    const QString forbiddenLine = "COM Port 2 - Exists, but you have no permission to use it";
+    {
+        TfrmAutomaticCOMPortDetection wizard;
+        wizard.PortScan();
+        EXPECT_EQ(wizard.pgcPages->currentWidget(), wizard.tabNoPermission);
+        EXPECT_EQ(wizard.memForbiddenCOMPortsFound->toPlainText(),
+                  forbiddenLine + "\nCOM Port 4 - Exists but is used by another Application");
+        const QString remedy = wizard.lblPermissionRemedy->text();
+        EXPECT_TRUE(remedy.contains("the group \"uucp\"")) << remedy.toStdString();
+        EXPECT_TRUE(remedy.contains("usermod -a -G uucp")) << remedy.toStdString();
+        EXPECT_TRUE(remedy.contains("log out and log in again")) << remedy.toStdString();
+    }
+    // With a port free as well, the scan goes on to it and the list still tells the forbidden one.
+    busy.openResult = ISerialBackend::OpenResult::Ok;
+    {
+        TfrmAutomaticCOMPortDetection wizard;
+        wizard.PortScan();
+        wizard.tmrVarilogScan->stop();
+        EXPECT_EQ(wizard.pgcPages->currentWidget(), wizard.tabCheckCOMPorts);
+        EXPECT_TRUE(wizard.memCOMPortsFound->toPlainText().startsWith(forbiddenLine));
+        ASSERT_EQ(wizard.sgrdVarilogScan->rowCount(), 1);
+        EXPECT_EQ(wizard.sgrdVarilogScan->item(0, 0)->data(Qt::UserRole).toInt(), 4);
+    }
+    unbindAll();
+}
+
 TEST(PortDetectionWizard, EveryPageShowsItsTextsWholeInEveryLanguage)
 {
     bindNothing();
@@ -137,4 +177,20 @@ TEST(RS232Terminal, ShowsWhatTheLoggerAnswersToWhatIsTyped)
     EXPECT_EQ(line.logger().commands, QByteArrayList({"1"}));
     terminal.accept();
     EXPECT_TRUE(port.isOpen());  // the terminal leaves the main port open
+}
+
+TEST(RS232Terminal, APortThisUserMayNotOpenIsNamedWithTheRemedy)
+{
+    TestContext t;
+    SimulatedLine line(t.clock, QByteArray("XT9AB145Z20517E6A79C"), {}, 8);
+    line.openResult = ISerialBackend::OpenResult::Forbidden;
+    TComPort port;
+    port.setComNumber(8);
+    TfrmRS232Debug terminal(port);
+    t.messages.expect("You may not use COM Port 8: your user has no permission to open its device.");
+    terminal.show();
+    EXPECT_TRUE(t.messages.allAnswered());
+    EXPECT_TRUE(t.messages.last().text.contains("member of that group")) << t.messages.last().text.toStdString();
+    EXPECT_FALSE(port.isOpen());
+    terminal.accept();
 }

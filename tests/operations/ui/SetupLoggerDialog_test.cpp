@@ -40,7 +40,11 @@ public:
         ++docketOffers;
         return copies;
     }
-    void printDocket(TVarilog& logger) override { printedSummaries << logger.SetupSummary; }
+    bool printDocket(TVarilog& logger) override
+    {
+        printedSummaries << logger.SetupSummary;
+        return true;
+    }
     bool batteryCheckMode() const override { return batteryMode; }
 
     TComPort port;
@@ -354,6 +358,15 @@ TEST_F(SetupDialogTest, NoLoggerGivesTheConnectionWarning)
     EXPECT_EQ(dialog().CheckBattery(id), -1.0f);
     EXPECT_EQ(dialog().BatteryVoltage, -1.0f);
     EXPECT_TRUE(ctx.messages.allAnswered());
+
+    // A port this user may not open is named with the remedy before the warning.
+    sim().faults.silent = false;
+    line->openResult = ISerialBackend::OpenResult::Forbidden;
+    ctx.messages.expect(QStringLiteral("your user has no permission to open its device."));
+    ctx.messages.expect(QStringLiteral("Cannot connect to Logger."));
+    EXPECT_EQ(dialog().CheckBattery(id), -1.0f);
+    EXPECT_TRUE(ctx.messages.allAnswered());
+    EXPECT_TRUE(ctx.messages.shown()[ctx.messages.shown().size() - 2].text.contains("log out and log in again"));
 }
 
 // --- Setup write ---------------------------------------------------------------------------------
