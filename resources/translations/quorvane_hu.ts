@@ -5209,5 +5209,13 @@ Használjon külső tápellátású USB-elosztót, ami megoldhatja a problémát
         <source></source>
         <translation>Ezek a karakterek nem tárolhatók az eszköz-adatbázisban, és „?” jelként kerülnének mentésre: %1&#10;&#10;Mégis menti?</translation>
     </message>
+    <message id="The update file is larger than 512 MiB and has not been downloaded.">
+        <source></source>
+        <translation>A frissítési fájl nagyobb 512 MiB-nál, ezért nem lett letöltve.</translation>
+    </message>
+    <message id="The downloaded update is not newer than this version of Quorvane and has been deleted.">
+        <source></source>
+        <translation>A letöltött frissítés nem újabb a Quorvane jelenlegi verziójánál, ezért törölve lett.</translation>
+    </message>
 </context>
 </TS>

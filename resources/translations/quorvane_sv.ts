@@ -5209,5 +5209,13 @@ Använd en USB-hubb med egen strömförsörjning, vilket kan lösa problemet.</t
         <source></source>
         <translation>Dessa tecken kan inte lagras i utrustningsdatabasen och skulle sparas som "?": %1&#10;&#10;Spara ändå?</translation>
     </message>
+    <message id="The update file is larger than 512 MiB and has not been downloaded.">
+        <source></source>
+        <translation>Uppdateringsfilen är större än 512 MiB och har inte laddats ned.</translation>
+    </message>
+    <message id="The downloaded update is not newer than this version of Quorvane and has been deleted.">
+        <source></source>
+        <translation>Den nedladdade uppdateringen är inte nyare än den här versionen av Quorvane och har tagits bort.</translation>
+    </message>
 </context>
 </TS>
