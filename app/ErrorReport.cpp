@@ -18,6 +18,8 @@
 #include <QThread>
 #include <QTimeZone>
 
+#include <algorithm>
+
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
