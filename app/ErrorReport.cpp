@@ -18,6 +18,8 @@
 #include <QThread>
 #include <QTimeZone>
 
+#include <algorithm>
+
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
@@ -149,8 +151,9 @@ QStringList FileBlock(const QString& path, QString (*decode)(const QByteArray&))
 
 namespace {
 
-// A variable whose name says it holds a secret: PASS, PWD, TOKEN, SECRET, KEY, AUTH, COOKIE or
-// CREDENTIAL anywhere in it, or PAT as a whole part between underscores (GH_PAT, but not PATH).
+// A name that says it stands for a secret, as a variable's name or as a key inside a value:
+// PASS, PWD, TOKEN, SECRET, KEY, AUTH, COOKIE or CREDENTIAL anywhere in it, or PAT as a whole part
+// between underscores (GH_PAT, but not PATH).
 bool namesASecret(const QString& name)
 {
     const QString upper = name.toUpper();
@@ -161,18 +164,167 @@ bool namesASecret(const QString& name)
     return upper.split(QLatin1Char('_')).contains(QStringLiteral("PAT"));
 }
 
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+// What ends a value that is not quoted, and what separates one key=value pair from the next.
+bool isSeparator(QChar c)
+{
+    return c == QLatin1Char(';') || c == QLatin1Char('&') || c == QLatin1Char('?') || c == QLatin1Char(',')
+           || c.isSpace();
+}
+
+bool isQuote(QChar c)
+{
+    return c == QLatin1Char('"') || c == QLatin1Char('\'');
+}
+
+bool isKeyChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('-') || c == QLatin1Char('.');
+}
+
+// Which characters of one value are shown as "(hidden)".
+class Hiding {
+public:
+    explicit Hiding(const QString& value) : m_value(value), m_hidden(value.size(), false) {}
+
+    void hide(qsizetype from, qsizetype to)
+    {
+        for (qsizetype i = std::max<qsizetype>(from, 0); i < std::min(to, m_value.size()); ++i)
+            m_hidden[i] = true;
+    }
+    // Hides the value that starts at `i` (after any blanks): a quoted one up to its closing quote
+    // (the quotes stay), else up to the next separator. Gives the position after it.
+    qsizetype hideValue(qsizetype i)
+    {
+        const qsizetype n = m_value.size();
+        while (i < n && isBlank(m_value.at(i)))
+            ++i;
+        if (i < n && isQuote(m_value.at(i))) {
+            const qsizetype close = m_value.indexOf(m_value.at(i), i + 1);
+            hide(i + 1, close < 0 ? n : close);
+            return close < 0 ? n : close + 1;
+        }
+        qsizetype end = i;
+        while (end < n && !isSeparator(m_value.at(end)))
+            ++end;
+        hide(i, end);
+        return end;
+    }
+    QString text() const
+    {
+        QString shown;
+        for (qsizetype i = 0; i < m_value.size(); ++i) {
+            if (!m_hidden[i])
+                shown += m_value.at(i);
+            else if (i == 0 || !m_hidden[i - 1])
+                shown += QStringLiteral("(hidden)");
+        }
+        return shown;
+    }
+    const QString& value() const { return m_value; }
+
+private:
+    QString m_value;
+    QList<bool> m_hidden;
+};
+
+// "key=value" and "key: value" pairs anywhere in the value, split at ; & ? , and blanks: the
+// value of a key that names a secret is hidden, and after "Authorization:" everything is.
+void hideKeyedSecrets(Hiding& h)
+{
+    const QString& v = h.value();
+    const qsizetype n = v.size();
+    qsizetype i = 0;
+    while (i < n) {
+        if (isSeparator(v.at(i))) {
+            ++i;
+            continue;
+        }
+        // A key may stand in quotes or brackets, as in JSON or a list.
+        while (i < n && (isQuote(v.at(i)) || QStringLiteral("([{<").contains(v.at(i))))
+            ++i;
+        qsizetype k = i;
+        while (k < n && isKeyChar(v.at(k)))
+            ++k;
+        qsizetype d = k;
+        if (d < n && isQuote(v.at(d)))
+            ++d;
+        while (d < n && isBlank(v.at(d)))
+            ++d;
+        const bool keyed = k > i && d < n && (v.at(d) == QLatin1Char('=') || v.at(d) == QLatin1Char(':'));
+        if (!keyed) {
+            // No key: a path, a word or a list of them, shown as it is.
+            while (i < n && !isSeparator(v.at(i)))
+                ++i;
+            continue;
+        }
+        if (v.at(d) == QLatin1Char(':') && v.mid(d + 1, 2) == QLatin1String("//")) {
+            // A URL's scheme, no key; its user-info ("user:password@") is no pair either.
+            qsizetype end = d + 3;
+            while (end < n && !v.at(end).isSpace())
+                ++end;
+            i = std::max(v.lastIndexOf(QLatin1Char('@'), end - 1) + 1, d + 3);
+            continue;
+        }
+        const QString key = v.mid(i, k - i);
+        if (key.toUpper().endsWith(QLatin1String("AUTHORIZATION"))) {
+            h.hide(d + 1, n);
+            return;
+        }
+        // The value of a key that names no secret may itself hold keys ("unix:path=...").
+        i = namesASecret(key) ? h.hideValue(d + 1) : d + 1;
+    }
+}
+
+// The word after "Bearer " or "Basic " (the credentials of an authorisation header) and after
+// netrc's "password" and "account".
+void hideWordSecrets(Hiding& h)
+{
+    static const QRegularExpression word(QStringLiteral("(?<![A-Za-z0-9_])(bearer|basic|password|account)[ \\t]+(?=[^=: \\t])"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    auto matches = word.globalMatch(h.value());
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch m = matches.next();
+        h.hideValue(m.capturedEnd());
+    }
+}
+
+// A URL's user-info: after "scheme://", up to the last "@" before the next blank or the end (a
+// password may hold "@" itself; a user name alone may be a token too).
+void hideUserInfo(Hiding& h)
+{
+    static const QRegularExpression scheme(QStringLiteral("[A-Za-z][A-Za-z0-9+.-]*://"));
+    const QString& v = h.value();
+    auto matches = scheme.globalMatch(v);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch m = matches.next();
+        const qsizetype from = m.capturedEnd();
+        qsizetype end = from;
+        while (end < v.size() && !v.at(end).isSpace())
+            ++end;
+        const qsizetype at = v.lastIndexOf(QLatin1Char('@'), end - 1);
+        if (at > from)
+            h.hide(from, at);
+    }
+}
+
 }  // namespace
 
 QString MaskedEnvironmentLine(const QString& line)
 {
-    const int equals = line.indexOf(QLatin1Char('='));
+    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    const QString name = equals >= 0 ? line.left(equals + 1) : QString();
     if (equals >= 0 && namesASecret(line.left(equals)))
-        return line.left(equals) + QStringLiteral("=(hidden)");
-    // The user-info part of an address: a user name alone may be a token too.
-    static const QRegularExpression credentials(QStringLiteral("([A-Za-z][A-Za-z0-9+.-]*://)[^/?#@\\s]+@"));
-    QString masked = line;
-    masked.replace(credentials, QStringLiteral("\\1(hidden)@"));
-    return masked;
+        return name + QStringLiteral("(hidden)");
+    Hiding value(line.mid(name.size()));
+    hideKeyedSecrets(value);
+    hideWordSecrets(value);
+    hideUserInfo(value);
+    return name + value.text();
 }
 
 QStringList BuildReport(const ReportInput& in)

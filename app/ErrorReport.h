@@ -41,9 +41,12 @@ QString NotOnThisSystem();
 // or the line saying it is missing or could not be read; a blank line after each.
 QStringList FileBlock(const QString& path, QString (*decode)(const QByteArray&));
 
-// The environment line as the report shows it: the value of a variable whose name holds PASS, PWD,
-// TOKEN, SECRET, KEY, AUTH, COOKIE or CREDENTIAL, or PAT as a whole "_"-separated part, and the
-// user-info part of any URL (a user name alone too), become "(hidden)".
+// The environment line as the report shows it, every secret of it "(hidden)": the whole value of
+// a variable whose name holds PASS, PWD, TOKEN, SECRET, KEY, AUTH, COOKIE or CREDENTIAL, or PAT as
+// a whole "_"-separated part; inside any value, the value of a "key=value" or "key: value" pair
+// whose key holds one of those words, everything after "Authorization:", the word after "Bearer",
+// "Basic", "password" and "account", and a URL's user-info (a user name alone too). The rest
+// (paths, PATH, locale, plain addresses) stays readable.
 QString MaskedEnvironmentLine(const QString& line);
 
 struct ReportInput {

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QHBoxLayout>
@@ -26,6 +27,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -35,10 +37,10 @@ std::function<bool(const QString&)> TfrmWebUpdate::InstallPackage = [](const QSt
 };
 std::function<void()> TfrmWebUpdate::Quit = [] { QCoreApplication::quit(); };
 QString TfrmWebUpdate::VerificationKey = DefaultUpdatePublicKey();
+TfrmWebUpdate::TransferBounds TfrmWebUpdate::Bounds;
 
 namespace {
 
-constexpr int ReadTimeoutMs = 20000;
 const char kUserAgent[] = "Quormax 2009 5.2.0 Build 0219";
 
 QString T(const char* text)
@@ -70,11 +72,12 @@ double now()
 } // namespace
 
 struct TfrmWebUpdate::Fetch {
-    enum Kind { Done, Cancelled, TimedOut, Closed, Protocol, Certificate, Other } kind = Other;
+    enum Kind { Done, Cancelled, TimedOut, Closed, Protocol, Certificate, SaveFailed, Other } kind = Other;
     int status = 0;
     QString reason;
     QString errorText;
     QByteArray body;
+    std::int64_t received = 0;
     std::int64_t announced = -1;
 };
 
@@ -220,23 +223,45 @@ void TfrmWebUpdate::FormShow()
     tmrWebUpdate->start();
 }
 
-TfrmWebUpdate::Fetch TfrmWebUpdate::fetch(const QUrl& url, std::int64_t limit, bool download)
+TfrmWebUpdate::Fetch TfrmWebUpdate::fetch(const QUrl& url, std::int64_t limit, QIODevice* sink, UpdateDigest* digest)
 {
     Fetch result;
+    const bool download = sink != nullptr;
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::UserAgentHeader, QLatin1String(kUserAgent));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply* reply = m_network->get(request);
+    const qint64 chunk = std::max(Bounds.chunkBytes, 1);
+    // The network stops reading while this much waits unread: memory holds one chunk at most.
+    reply->setReadBufferSize(chunk);
     m_reply = reply;
     QEventLoop loop;
-    QTimer idle;
-    idle.setSingleShot(true);
-    idle.setInterval(ReadTimeoutMs);
     bool timedOut = false;
     bool tooLong = false;
-    connect(&idle, &QTimer::timeout, &loop, [&] {
+    bool saveFailed = false;
+    const auto timeOut = [&] {
         timedOut = true;
         reply->abort();
+    };
+    // A read time-out restarts with every byte, so a server sending a byte now and then would
+    // hold it for ever: the description and the signature also have a deadline for the whole
+    // transfer, and the package a lowest average rate once it has had its time to start.
+    QTimer idle;
+    idle.setSingleShot(true);
+    idle.setInterval(Bounds.idleMs);
+    connect(&idle, &QTimer::timeout, &loop, timeOut);
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.setInterval(Bounds.deadlineMs);
+    connect(&deadline, &QTimer::timeout, &loop, timeOut);
+    QElapsedTimer started;
+    started.start();
+    QTimer rate;
+    rate.setInterval(std::clamp(Bounds.rateGraceMs / 10, 10, 1000));
+    connect(&rate, &QTimer::timeout, &loop, [&] {
+        const qint64 elapsed = started.elapsed();
+        if (elapsed >= Bounds.rateGraceMs && result.received * 1000 < std::int64_t{Bounds.minimumBytesPerSecond} * elapsed)
+            timeOut();
     });
     connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
@@ -244,26 +269,46 @@ TfrmWebUpdate::Fetch TfrmWebUpdate::fetch(const QUrl& url, std::int64_t limit, b
             result.announced = length.toLongLong();
             if (download) {
                 UpdateFileSize = result.announced;
-                prgStatus->setMaximum(static_cast<int>(std::min<std::int64_t>(result.announced, INT32_MAX)));
+                prgStatus->setMaximum(static_cast<int>(std::clamp<std::int64_t>(result.announced, 0, INT32_MAX)));
                 BytesAtLastRate = 0;
+            }
+            // More than may be kept: the transfer can only end short.
+            if (result.announced > limit) {
+                tooLong = true;
+                reply->abort();
             }
         }
     });
     connect(reply, &QNetworkReply::readyRead, &loop, [&] {
         idle.start();
-        // The buffer never grows past what was announced (or, without an announcement, the limit).
+        // Nothing is kept past what was announced (or, without an announcement, the limit).
         const std::int64_t cap = result.announced >= 0 ? std::min(result.announced, limit) : limit;
-        const QByteArray chunk = reply->readAll();
-        const std::int64_t room = cap - result.body.size();
-        if (chunk.size() > room) {
-            result.body.append(chunk.constData(), static_cast<qsizetype>(std::max<std::int64_t>(room, 0)));
-            tooLong = true;
-            reply->abort();
-            return;
+        while (reply->bytesAvailable() > 0) {
+            QByteArray piece = reply->read(chunk);
+            const std::int64_t room = std::max<std::int64_t>(cap - result.received, 0);
+            if (piece.size() > room) {
+                piece.truncate(static_cast<qsizetype>(room));
+                tooLong = true;
+            }
+            if (sink) {
+                if (sink->write(piece) != piece.size()) {
+                    saveFailed = true;
+                    reply->abort();
+                    return;
+                }
+                if (digest)
+                    digest->add(piece.constData(), static_cast<std::size_t>(piece.size()));
+            } else {
+                result.body.append(piece);
+            }
+            result.received += piece.size();
+            if (tooLong) {
+                reply->abort();
+                return;
+            }
         }
-        result.body.append(chunk);
         if (download) {
-            BytesReceived = static_cast<std::int32_t>(result.body.size());
+            BytesReceived = static_cast<std::int32_t>(result.received);
             if (!tmrStatusUpdate->isActive())
                 tmrStatusUpdate->start();
             if (!tmrTransferRate->isActive())
@@ -274,6 +319,10 @@ TfrmWebUpdate::Fetch TfrmWebUpdate::fetch(const QUrl& url, std::int64_t limit, b
     connect(reply, &QNetworkReply::sslErrors, &loop, [&] { certificate = true; });
     connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     idle.start();
+    if (download)
+        rate.start();
+    else
+        deadline.start();
     if (!reply->isFinished())
         loop.exec();
     m_reply = nullptr;
@@ -286,6 +335,8 @@ TfrmWebUpdate::Fetch TfrmWebUpdate::fetch(const QUrl& url, std::int64_t limit, b
         result.kind = Fetch::Cancelled;
     else if (timedOut)
         result.kind = Fetch::TimedOut;
+    else if (saveFailed)
+        result.kind = Fetch::SaveFailed;
     else if (result.status != 0 || tooLong)
         result.kind = Fetch::Done;
     else if (certificate || error == QNetworkReply::SslHandshakeFailedError)
@@ -304,7 +355,7 @@ int TfrmWebUpdate::GetUpdateInfo(const QUrl& url)
     prgStatus->setMaximum(100);
     prgStatus->setValue(33);
     QApplication::processEvents();
-    const Fetch f = fetch(url, 1 << 20, false);
+    const Fetch f = fetch(url, 1 << 20);
     int result = 2;
     switch (f.kind) {
     case Fetch::Cancelled:
@@ -333,6 +384,7 @@ int TfrmWebUpdate::GetUpdateInfo(const QUrl& url)
     case Fetch::TimedOut:
         ShowMessageDlg(T("A Read Timeout has occurred while downloading the Update."), this);
         break;
+    case Fetch::SaveFailed:
     case Fetch::Other:
         break;
     }
@@ -426,18 +478,37 @@ void TfrmWebUpdate::btnUpdateClick()
     prgStatus->setValue(0);
     BytesReceived = 0;
     DownloadStart = QDateTime::currentDateTime();
-    m_package.clear();
+    m_sha256.clear();
     UpdateFileSize = Info.UpdateFileSize;
     const QString userDir = AppContext::current().UserDir;
     const QString name = LocalUpdateFileName(Info.UpdateFileName);
     const QUrl packageUrl = PackageUrl(m_base, Info.UpdateFileName);
-    if (userDir.isEmpty() || packageUrl.isEmpty() || !IsAcceptableUpdateFileName(name)) {
+    const auto savingFailed = [this] {
         ShowMessageDlg(T("An Error occurred while saving the Update File to your computer."), this);
+    };
+    if (userDir.isEmpty() || packageUrl.isEmpty() || !IsAcceptableUpdateFileName(name)) {
+        savingFailed();
         return;
     }
-    const Fetch f = fetch(packageUrl, std::max<std::int64_t>(Info.UpdateFileSize, 0), true);
+    if (Info.UpdateFileSize > MaxUpdateFileSize) {
+        ShowMessageDlg(T("The update file is larger than 512 MiB and has not been downloaded."), this);
+        return;
+    }
+    // The package goes to a name of the program's own as it arrives, which every way out below
+    // but the last deletes; only a verified package takes its final name, replacing an earlier one.
+    QTemporaryFile part(QDir(userDir).filePath(UpdateDownloadTemplate()));
+    if (!part.open()) {
+        savingFailed();
+        return;
+    }
+    UpdateDigest digest;
+    const Fetch f = fetch(packageUrl, std::max<std::int64_t>(Info.UpdateFileSize, 0), &part, &digest);
     tmrStatusUpdateTimer();
     stopStatusTimers();
+    const auto timedOut = [this] {
+        ShowMessageDlg(T("A Read Timeout has occurred while downloading the Update."), this);
+        failedCheckQuestion();
+    };
     switch (f.kind) {
     case Fetch::Cancelled:
         return;
@@ -454,8 +525,10 @@ void TfrmWebUpdate::btnUpdateClick()
         failedCheckQuestion();
         return;
     case Fetch::TimedOut:
-        ShowMessageDlg(T("A Read Timeout has occurred while downloading the Update."), this);
-        failedCheckQuestion();
+        timedOut();
+        return;
+    case Fetch::SaveFailed:
+        savingFailed();
         return;
     case Fetch::Other:
         failedCheckQuestion();
@@ -468,46 +541,48 @@ void TfrmWebUpdate::btnUpdateClick()
         return;
     }
     // The whole package: what the server announced, and what the description said.
-    if (f.announced != BytesReceived || f.body.size() != Info.UpdateFileSize) {
+    if (f.announced != BytesReceived || f.received != Info.UpdateFileSize) {
         ShowMessageDlg(T("Complete update file was not downloaded"), this);
         return;
     }
     lblBytesRemaining->setText(T("Download Complete!"));
-    // The package is checked under a name of the program's own, which every way out below but the
-    // last deletes; only a verified package takes its final name, replacing an earlier one.
-    QTemporaryFile part(QDir(userDir).filePath(UpdateDownloadTemplate()));
-    if (!part.open() || part.write(f.body) != f.body.size() || !part.flush()) {
-        ShowMessageDlg(T("An Error occurred while saving the Update File to your computer."), this);
+    if (!part.flush()) {
+        savingFailed();
         return;
     }
     part.close();
-    std::uint32_t crc = 0;
-    try {
-        crc = FileCrc32(part.fileName());
-    } catch (const std::exception&) {
-        crc = ~static_cast<std::uint32_t>(Info.UpdateCrc);
-    }
-    if (crc != static_cast<std::uint32_t>(Info.UpdateCrc & 0xFFFFFFFF)) {
+    if (digest.crc() != static_cast<std::uint32_t>(Info.UpdateCrc & 0xFFFFFFFF)) {
         ShowMessageDlg(T("An error occurred while checking the contents of the Update.  Please try again."), this);
         return;
     }
-    // The CRC comes from the same server; only the signature of the maker's key proves the origin.
-    const Fetch signature = fetch(PackageUrl(m_base, Info.UpdateFileName + QStringLiteral(".sig")), 4096, false);
+    // The CRC comes from the same server; only the maker's signature proves the origin, and it
+    // covers what is offered (name, version, build, size) with the hash of what arrived, so that a
+    // genuine older package cannot be offered as a newer one.
+    const Fetch signature = fetch(PackageUrl(m_base, Info.UpdateFileName + QStringLiteral(".sig")), 4096);
     if (signature.kind == Fetch::Cancelled)
         return;
+    if (signature.kind == Fetch::TimedOut) {
+        timedOut();
+        return;
+    }
+    const QByteArray sha256 = digest.sha256Hex();
     if (signature.kind != Fetch::Done || signature.status != 200
-        || !VerifyPackageSignature(f.body, signature.body, VerificationKey)) {
+        || !VerifyPackageSignature(UpdateStatement(Info, sha256), signature.body, VerificationKey)) {
         ShowMessageDlg(T("The downloaded update could not be verified and has been deleted."), this);
+        return;
+    }
+    if (DecideUpdate(Info.LatestVersion, Info.LatestBuild) != UpdateDecision::Offered) {
+        ShowMessageDlg(T("The downloaded update is not newer than this version of Quorvane and has been deleted."), this);
         return;
     }
     const QString path = QDir(userDir).filePath(name);
     if (std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
-        ShowMessageDlg(T("An Error occurred while saving the Update File to your computer."), this);
+        savingFailed();
         return;
     }
     part.setAutoRemove(false);  // it is the installer now
     m_localFile = path;
-    m_package = f.body;
+    m_sha256 = sha256;
     btnInstallUpdate->setEnabled(true);
     ShowMessageDlg(T("Your Quorvane Update is downloaded!  Please click on ") + QStringLiteral("\"Install Update Now\"")
                        + T(" to install this new update."),
@@ -521,15 +596,14 @@ void TfrmWebUpdate::btnInstallUpdateClick()
                      MsgIcon::Question, MsgButtons::YesNo, this)
         == MsgResult::No)
         return;
-    // The file may have changed since it was checked: what is handed over is checked again.
-    QFile file(m_localFile);
-    if (m_localFile.isEmpty() || !file.open(QIODevice::ReadOnly) || file.readAll() != m_package) {
-        QFile::remove(m_localFile);
+    // The file may have changed since it was verified: what is handed over is hashed again.
+    if (m_localFile.isEmpty() || m_sha256.isEmpty() || FileSha256Hex(m_localFile) != m_sha256) {
+        if (!m_localFile.isEmpty())
+            QFile::remove(m_localFile);
         btnInstallUpdate->setEnabled(false);
         ShowMessageDlg(T("The downloaded update could not be verified and has been deleted."), this);
         return;
     }
-    file.close();
     // The program's normal shut-down: every unsaved recording is asked about, the lock released and
     // the settings saved; the user may still cancel it.
     QDialog::accept();

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 
+class QIODevice;
 class QLabel;
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -18,6 +19,7 @@ class QStackedWidget;
 class QTextBrowser;
 class QTimer;
 class TfrmQVMain;
+class UpdateDigest;
 
 // "Web Update": asks the update server whether a newer version exists, and on request downloads
 // the package into the user's folder, checks its size, CRC-32 and signature, and installs it after
@@ -84,13 +86,26 @@ public:
     // a key of their own here).
     static QString VerificationKey;
 
+    // What bounds every transfer, so that no server can hold the check or fill the memory (tests
+    // shorten them).
+    struct TransferBounds {
+        int idleMs = 20000;                // no byte for this long: the read time-out
+        int deadlineMs = 60000;            // the description and the signature: the whole transfer
+        int rateGraceMs = 30000;           // the package: after this long from its request...
+        int minimumBytesPerSecond = 1024;  // ...it must have averaged at least this
+        int chunkBytes = 256 * 1024;       // the most of the package held in memory at a time
+    };
+    static TransferBounds Bounds;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void reject() override;
 
 private:
     struct Fetch;
-    Fetch fetch(const QUrl& url, std::int64_t limit, bool download);
+    // GETs `url`, keeping at most `limit` bytes: in the result's body, or, for the package, written
+    // to `sink` and fed to `digest` as they arrive.
+    Fetch fetch(const QUrl& url, std::int64_t limit, QIODevice* sink = nullptr, UpdateDigest* digest = nullptr);
     // The question after a failed check; it names the certificate when that was what failed.
     void failedCheckQuestion(bool certificate = false);
     QString baseUrl() const;
@@ -104,7 +119,8 @@ private:
     // The update server's address as the check used it; the download asks the same server.
     QString m_base;
     QString m_localFile;
-    QByteArray m_package;
+    // The SHA-256 of the verified package: what is handed over must still have it.
+    QByteArray m_sha256;
 };
 
 extern TfrmWebUpdate* frmWebUpdate;

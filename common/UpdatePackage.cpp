@@ -177,6 +177,42 @@ std::uint32_t FileCrc32(const QString& fileName)
     return crc;
 }
 
+void UpdateDigest::add(const char* data, std::size_t count)
+{
+    m_crc = UpdateCrc32(m_crc, data, count);
+    m_sha.addData(QByteArrayView(data, static_cast<qsizetype>(count)));
+}
+
+QByteArray UpdateDigest::sha256Hex() const
+{
+    return m_sha.resultView().toByteArray().toHex();
+}
+
+QByteArray FileSha256Hex(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash sha(QCryptographicHash::Sha256);
+    QByteArray block(32768, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = file.read(block.data(), block.size());
+        if (n < 0)
+            return {};
+        if (n == 0)
+            break;
+        sha.addData(QByteArrayView(block.constData(), static_cast<qsizetype>(n)));
+    }
+    return sha.result().toHex();
+}
+
+QByteArray UpdateStatement(const TUpdateInfo& info, const QByteArray& sha256Hex)
+{
+    return QByteArrayLiteral("quorvane-update 1\n") + "name=" + info.UpdateFileName.toUtf8() + "\nversion="
+           + info.LatestVersion.toUtf8() + "\nbuild=" + info.LatestBuild.toUtf8() + "\nsize="
+           + QByteArray::number(info.UpdateFileSize) + "\nsha256=" + sha256Hex + "\n";
+}
+
 bool VerifyPackageSignature(const QByteArray& data, const QByteArray& signature, const QString& publicKeyBase64)
 {
     const QByteArray key = QByteArray::fromBase64(publicKeyBase64.trimmed().toLatin1());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QString>
 #include <cstdint>
 
@@ -56,6 +57,36 @@ std::uint32_t UpdateCrc32(std::uint32_t crc, const char* buffer, std::size_t cou
 // The CRC-32 of a whole file; throws std::runtime_error when the file does not exist or cannot be
 // read.
 std::uint32_t FileCrc32(const QString& fileName);
+
+// The largest package a description may announce; a larger one is not downloaded at all.
+constexpr std::int64_t MaxUpdateFileSize = std::int64_t{512} * 1024 * 1024;
+
+// The CRC-32 and SHA-256 of a package fed to it piece by piece as it arrives.
+class UpdateDigest {
+public:
+    void add(const char* data, std::size_t count);
+    std::uint32_t crc() const { return m_crc; }
+    // The SHA-256 so far as 64 lower-case hexadecimal digits.
+    QByteArray sha256Hex() const;
+
+private:
+    std::uint32_t m_crc = 0;
+    QCryptographicHash m_sha{QCryptographicHash::Sha256};
+};
+// The SHA-256 of a whole file, read in blocks, as 64 lower-case hexadecimal digits; empty when the
+// file cannot be read.
+QByteArray FileSha256Hex(const QString& fileName);
+
+// The text an update's signature covers, rebuilt from the description and the SHA-256 the program
+// computed itself, so that what is offered and what is signed agree by construction. UTF-8, each
+// line ended by LF:
+//   quorvane-update 1
+//   name=<the description's file name>
+//   version=<the description's version>
+//   build=<the description's build>
+//   size=<the description's size in bytes>
+//   sha256=<64 lower-case hexadecimal digits>
+QByteArray UpdateStatement(const TUpdateInfo& info, const QByteArray& sha256Hex);
 
 // True when `signature` is a valid Ed25519 signature of `data` under the base64 public key.
 bool VerifyPackageSignature(const QByteArray& data, const QByteArray& signature, const QString& publicKeyBase64);

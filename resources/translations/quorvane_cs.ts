@@ -5277,5 +5277,13 @@ Použijte prosím rozbočovač USB s vlastním napájením, který může probl�
         <source></source>
         <translation>Záznamník přestal odesílat po %1 z %2 znaků.</translation>
     </message>
+    <message id="The update file is larger than 512 MiB and has not been downloaded.">
+        <source></source>
+        <translation>Soubor aktualizace je větší než 512 MiB a nebyl stažen.</translation>
+    </message>
+    <message id="The downloaded update is not newer than this version of Quorvane and has been deleted.">
+        <source></source>
+        <translation>Stažená aktualizace není novější než tato verze programu Quorvane a byla odstraněna.</translation>
+    </message>
 </context>
 </TS>

@@ -5277,5 +5277,13 @@ Bitte verwenden Sie einen USB-Hub mit eigener Stromversorgung; das kann das Prob
         <source></source>
         <translation>Der Logger hat nach %1 von %2 Zeichen aufgehört zu senden.</translation>
     </message>
+    <message id="The update file is larger than 512 MiB and has not been downloaded.">
+        <source></source>
+        <translation>Die Update-Datei ist größer als 512 MiB und wurde nicht heruntergeladen.</translation>
+    </message>
+    <message id="The downloaded update is not newer than this version of Quorvane and has been deleted.">
+        <source></source>
+        <translation>Das heruntergeladene Update ist nicht neuer als diese Version von Quorvane und wurde gelöscht.</translation>
+    </message>
 </context>
 </TS>

@@ -5277,5 +5277,13 @@ Use un concentrador USB con alimentación externa, que puede resolver el problem
         <source></source>
         <translation>El registrador dejó de enviar tras %1 de %2 caracteres.</translation>
     </message>
+    <message id="The update file is larger than 512 MiB and has not been downloaded.">
+        <source></source>
+        <translation>El archivo de actualización supera los 512 MiB y no se ha descargado.</translation>
+    </message>
+    <message id="The downloaded update is not newer than this version of Quorvane and has been deleted.">
+        <source></source>
+        <translation>La actualización descargada no es más reciente que esta versión de Quorvane y se ha eliminado.</translation>
+    </message>
 </context>
 </TS>

@@ -5277,5 +5277,13 @@ Käytä ulkoisella virtalähteellä varustettua USB-keskitintä, mikä voi korja
         <source></source>
         <translation>Tallennin lopetti lähettämisen %1/%2 merkin jälkeen.</translation>
     </message>
+    <message id="The update file is larger than 512 MiB and has not been downloaded.">
+        <source></source>
+        <translation>Päivitystiedosto on suurempi kuin 512 MiB, eikä sitä ladattu.</translation>
+    </message>
+    <message id="The downloaded update is not newer than this version of Quorvane and has been deleted.">
+        <source></source>
+        <translation>Ladattu päivitys ei ole tätä Quorvane-versiota uudempi, ja se on poistettu.</translation>
+    </message>
 </context>
 </TS>

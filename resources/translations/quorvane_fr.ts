@@ -5277,5 +5277,13 @@ Veuillez utiliser un concentrateur USB à alimentation externe, ce qui peut rés
         <source></source>
         <translation>L&apos;enregistreur a cessé d&apos;envoyer après %1 caractères sur %2.</translation>
     </message>
+    <message id="The update file is larger than 512 MiB and has not been downloaded.">
+        <source></source>
+        <translation>Le fichier de mise à jour dépasse 512 Mio et n&apos;a pas été téléchargé.</translation>
+    </message>
+    <message id="The downloaded update is not newer than this version of Quorvane and has been deleted.">
+        <source></source>
+        <translation>La mise à jour téléchargée n&apos;est pas plus récente que cette version de Quorvane et a été supprimée.</translation>
+    </message>
 </context>
 </TS>

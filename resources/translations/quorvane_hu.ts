@@ -5277,5 +5277,13 @@ Használjon külső tápellátású USB-elosztót, ami megoldhatja a problémát
         <source></source>
         <translation>Az adatgyűjtő %1/%2 karakter után abbahagyta a küldést.</translation>
     </message>
+    <message id="The update file is larger than 512 MiB and has not been downloaded.">
+        <source></source>
+        <translation>A frissítési fájl nagyobb 512 MiB-nál, ezért nem lett letöltve.</translation>
+    </message>
+    <message id="The downloaded update is not newer than this version of Quorvane and has been deleted.">
+        <source></source>
+        <translation>A letöltött frissítés nem újabb a Quorvane jelenlegi verziójánál, ezért törölve lett.</translation>
+    </message>
 </context>
 </TS>

@@ -5277,5 +5277,13 @@ Usare un hub USB con alimentazione esterna, che può risolvere il problema.</tra
         <source></source>
         <translation>Il registratore ha smesso di inviare dopo %1 caratteri su %2.</translation>
     </message>
+    <message id="The update file is larger than 512 MiB and has not been downloaded.">
+        <source></source>
+        <translation>Il file di aggiornamento supera 512 MiB e non è stato scaricato.</translation>
+    </message>
+    <message id="The downloaded update is not newer than this version of Quorvane and has been deleted.">
+        <source></source>
+        <translation>L&apos;aggiornamento scaricato non è più recente di questa versione di Quorvane ed è stato eliminato.</translation>
+    </message>
 </context>
 </TS>

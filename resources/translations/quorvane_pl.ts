@@ -5277,5 +5277,13 @@ Użyj koncentratora USB z zewnętrznym zasilaniem, co może rozwiązać problem.
         <source></source>
         <translation>Rejestrator przestał wysyłać po %1 z %2 znaków.</translation>
     </message>
+    <message id="The update file is larger than 512 MiB and has not been downloaded.">
+        <source></source>
+        <translation>Plik aktualizacji jest większy niż 512 MiB i nie został pobrany.</translation>
+    </message>
+    <message id="The downloaded update is not newer than this version of Quorvane and has been deleted.">
+        <source></source>
+        <translation>Pobrana aktualizacja nie jest nowsza niż ta wersja programu Quorvane i została usunięta.</translation>
+    </message>
 </context>
 </TS>

@@ -5277,5 +5277,13 @@ Utilize um hub USB com alimentação externa, o que pode resolver o problema.</t
         <source></source>
         <translation>O registador deixou de enviar após %1 de %2 caracteres.</translation>
     </message>
+    <message id="The update file is larger than 512 MiB and has not been downloaded.">
+        <source></source>
+        <translation>O ficheiro de atualização tem mais de 512 MiB e não foi transferido.</translation>
+    </message>
+    <message id="The downloaded update is not newer than this version of Quorvane and has been deleted.">
+        <source></source>
+        <translation>A atualização transferida não é mais recente do que esta versão do Quorvane e foi eliminada.</translation>
+    </message>
 </context>
 </TS>

@@ -5277,5 +5277,13 @@ Koristite USB razdelnik sa spoljnim napajanjem, što može rešiti problem.</tra
         <source></source>
         <translation>Loger je prestao da šalje posle %1 od %2 znakova.</translation>
     </message>
+    <message id="The update file is larger than 512 MiB and has not been downloaded.">
+        <source></source>
+        <translation>Datoteka ažuriranja je veća od 512 MiB i nije preuzeta.</translation>
+    </message>
+    <message id="The downloaded update is not newer than this version of Quorvane and has been deleted.">
+        <source></source>
+        <translation>Preuzeto ažuriranje nije novije od ove verzije programa Quorvane i obrisano je.</translation>
+    </message>
 </context>
 </TS>

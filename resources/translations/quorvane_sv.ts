@@ -5277,5 +5277,13 @@ Använd en USB-hubb med egen strömförsörjning, vilket kan lösa problemet.</t
         <source></source>
         <translation>Loggern slutade skicka efter %1 av %2 tecken.</translation>
     </message>
+    <message id="The update file is larger than 512 MiB and has not been downloaded.">
+        <source></source>
+        <translation>Uppdateringsfilen är större än 512 MiB och har inte laddats ned.</translation>
+    </message>
+    <message id="The downloaded update is not newer than this version of Quorvane and has been deleted.">
+        <source></source>
+        <translation>Den nedladdade uppdateringen är inte nyare än den här versionen av Quorvane och har tagits bort.</translation>
+    </message>
 </context>
 </TS>

@@ -122,7 +122,34 @@ TEST_F(ReportTest, SecretsOfTheEnvironmentAreHidden)
         {"AWS_CREDENTIALS_FILE=/c", "AWS_CREDENTIALS_FILE=(hidden)"},
         {"OLDPWD=/home/pat/secret-project", "OLDPWD=(hidden)"},
         {"CLONE=https://ghp_x@github.example/o/r.git", "CLONE=https://(hidden)@github.example/o/r.git"},
-        {"SEARCH=https://host.example/find?who=a@b.example", "SEARCH=https://host.example/find?who=a@b.example"},
+        // The user-info runs to the last "@" before a blank, so a password holding "@" stays hidden
+        // (and an "@" in the rest of a URL hides what comes before it: better too much than a leak).
+        {"U=https://user:p@ssLEAK6@host.example/x", "U=https://(hidden)@host.example/x"},
+        {"SEARCH=https://host.example/find?who=a@b.example", "SEARCH=https://(hidden)@b.example"},
+        // Keys inside harmlessly named values, in the forms connection strings, URLs, headers and
+        // netrc lines take.
+        {"DB_CONN=Server=db;User Id=sa;Password=LEAK7;", "DB_CONN=Server=db;User Id=sa;Password=(hidden);"},
+        {"DB_CONN='Server=db;User Id=sa;Password=LEAK7;'", "DB_CONN='Server=db;User Id=sa;Password=(hidden);'"},
+        {"JDBC_URL=jdbc:mysql://db/x?user=sa&password=LEAK8", "JDBC_URL=jdbc:mysql://db/x?user=sa&password=(hidden)"},
+        {"HDR=Authorization: Bearer LEAK9", "HDR=Authorization:(hidden)"},
+        {"HDR2=X-Trace: 1, Proxy-Authorization: Digest u=\"a\", r=LEAK", "HDR2=X-Trace: 1, Proxy-Authorization:(hidden)"},
+        {"CURL_ARGS=-H Bearer LEAK11 -v", "CURL_ARGS=-H Bearer (hidden) -v"},
+        {"CURL_ARGS=-H Basic dXNlcjpMRUFL -s", "CURL_ARGS=-H Basic (hidden) -s"},
+        {"NETRC_LINE=machine h login u password LEAK10", "NETRC_LINE=machine h login u password (hidden)"},
+        {"NETRC_LINE=machine h account LEAK12 login u", "NETRC_LINE=machine h account (hidden) login u"},
+        {"HOOK=https://h.example/cb?token=LEAK13&x=1", "HOOK=https://h.example/cb?token=(hidden)&x=1"},
+        {"OPTS=verbose,api_key=LEAK14,retries=3", "OPTS=verbose,api_key=(hidden),retries=3"},
+        {"STORE=DefaultEndpointsProtocol=https;AccountName=a;AccountKey=LEAK15==;EndpointSuffix=core.example",
+         "STORE=DefaultEndpointsProtocol=https;AccountName=a;AccountKey=(hidden);EndpointSuffix=core.example"},
+        {"CFG=secret: \"two words LEAK16\" next", "CFG=secret: \"(hidden)\" next"},
+        {"JSON={\"user\":\"pat\",\"password\":\"LEAK17\"}", "JSON={\"user\":\"pat\",\"password\":\"(hidden)\"}"},
+        {"ARGS=--db-password = LEAK18 --user=pat", "ARGS=--db-password = (hidden) --user=pat"},
+        {"BUS=unix:path=/run/user/1000/bus,guid=0f3a", "BUS=unix:path=/run/user/1000/bus,guid=0f3a"},
+        // What helps support stays readable: paths, plain addresses, the locale, the session.
+        {"HOME=/home/pat", "HOME=/home/pat"},
+        {"DIRS=/home/pat/.tokens:/usr/share", "DIRS=/home/pat/.tokens:/usr/share"},
+        {"DOCS=https://docs.example/guide/page?lang=en#top", "DOCS=https://docs.example/guide/page?lang=en#top"},
+        {"LC_ALL=en_GB.UTF-8", "LC_ALL=en_GB.UTF-8"},
         // Names that only look alike stay visible.
         {"PATH=/usr/local/bin:/usr/bin", "PATH=/usr/local/bin:/usr/bin"},
         {"XDG_SESSION_TYPE=x11", "XDG_SESSION_TYPE=x11"},

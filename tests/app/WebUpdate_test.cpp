@@ -11,9 +11,12 @@
 #include "tests/support/TestFiles.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -66,6 +69,15 @@ private:
 std::uint32_t crcOf(const QByteArray& data)
 {
     return static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(data.constData()), static_cast<uInt>(data.size())));
+}
+
+// The text a publisher signs for a package, written out as the README tells them.
+QByteArray statementOf(const QByteArray& name, const QByteArray& version, const QByteArray& build, qint64 size,
+                       const QByteArray& package)
+{
+    return "quorvane-update 1\nname=" + name + "\nversion=" + version + "\nbuild=" + build + "\nsize="
+           + QByteArray::number(size) + "\nsha256=" + QCryptographicHash::hash(package, QCryptographicHash::Sha256).toHex()
+           + "\n";
 }
 
 TEST(UpdateDescription, LineBreaksOfAnyKindGiveTheSameValues)
@@ -225,6 +237,58 @@ TEST(UpdateDescription, CrcSignatureAndWeeklyRule)
     EXPECT_EQ(TransferTimeText(59), "0:00:59");
 }
 
+TEST(UpdateDescription, TheSignedTextNamesWhatIsOfferedAndTheHashOfWhatArrived)
+{
+    TUpdateInfo info;
+    info.UpdateFileName = "a/setup 5.3.0.exe";
+    info.LatestVersion = "5.3.0";
+    info.LatestBuild = "0300";
+    info.UpdateFileSize = 3;
+    UpdateDigest digest;
+    digest.add("a", 1);
+    digest.add("bc", 2);
+    EXPECT_EQ(digest.crc(), crcOf("abc"));
+    EXPECT_EQ(digest.sha256Hex(), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(UpdateStatement(info, digest.sha256Hex()),
+              "quorvane-update 1\nname=a/setup 5.3.0.exe\nversion=5.3.0\nbuild=0300\nsize=3\n"
+              "sha256=ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad\n");
+
+    // A file is hashed in blocks to the same value; one that cannot be read has no hash.
+    QTemporaryDir dir;
+    const QByteArray big = QByteArray(100000, 'x') + "end";
+    writeBytes(dir.filePath("big.bin"), big);
+    EXPECT_EQ(FileSha256Hex(dir.filePath("big.bin")), QCryptographicHash::hash(big, QCryptographicHash::Sha256).toHex());
+    EXPECT_TRUE(FileSha256Hex(dir.filePath("missing.bin")).isEmpty());
+
+    // Signed as a publisher does it, with openssl's command line: the key, the text, the signature.
+    const auto openssl = [&dir](const QStringList& args) {
+        QProcess p;
+        p.setWorkingDirectory(dir.path());
+        p.start("openssl", args);
+        return p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    };
+    ASSERT_TRUE(openssl({"genpkey", "-algorithm", "ed25519", "-out", "key.pem"}));
+    ASSERT_TRUE(openssl({"pkey", "-in", "key.pem", "-pubout", "-outform", "DER", "-out", "public.der"}));
+    info.UpdateFileName = "setup.exe";
+    info.UpdateFileSize = static_cast<std::int32_t>(big.size());
+    writeBytes(dir.filePath("text"), statementOf("setup.exe", "5.3.0", "0300", big.size(), big));
+    ASSERT_TRUE(openssl({"pkeyutl", "-sign", "-rawin", "-inkey", "key.pem", "-in", "text", "-out", "setup.exe.sig"}));
+    const QString key = QString::fromLatin1(readBytes(dir.filePath("public.der")).right(32).toBase64());
+    const QByteArray signature = readBytes(dir.filePath("setup.exe.sig"));
+    EXPECT_EQ(signature.size(), 64);
+    const QByteArray hash = FileSha256Hex(dir.filePath("big.bin"));
+    EXPECT_TRUE(VerifyPackageSignature(UpdateStatement(info, hash), signature, key));
+    // Any value offered otherwise than signed fails.
+    for (auto change : std::initializer_list<void (*)(TUpdateInfo&)>{
+             [](TUpdateInfo& i) { i.LatestVersion = "5.3.1"; }, [](TUpdateInfo& i) { i.LatestBuild = "0301"; },
+             [](TUpdateInfo& i) { i.UpdateFileName = "other.exe"; }, [](TUpdateInfo& i) { ++i.UpdateFileSize; }}) {
+        TUpdateInfo offered = info;
+        change(offered);
+        EXPECT_FALSE(VerifyPackageSignature(UpdateStatement(offered, hash), signature, key));
+    }
+    EXPECT_FALSE(VerifyPackageSignature(UpdateStatement(info, FileSha256Hex(dir.filePath("text"))), signature, key));
+}
+
 // ---- The window against a real HTTPS server on loopback ---------------------------------------
 
 class WebUpdateTest : public ::testing::Test {
@@ -247,6 +311,7 @@ protected:
         TfrmWebUpdate::Quit = [this] { ++quits; };
         previousKey = TfrmWebUpdate::VerificationKey;
         TfrmWebUpdate::VerificationKey = signer.publicKey();
+        previousBounds = TfrmWebUpdate::Bounds;
     }
     void TearDown() override
     {
@@ -258,19 +323,23 @@ protected:
         TfrmWebUpdate::InstallPackage = previousInstall;
         TfrmWebUpdate::Quit = previousQuit;
         TfrmWebUpdate::VerificationKey = previousKey;
+        TfrmWebUpdate::Bounds = previousBounds;
     }
     // Serves a description of `version`/`build` offering `package` under `remoteName`; the
-    // description's size and CRC can be set apart from the package's own.
+    // description's size and CRC can be set apart from the package's own. The signature is the
+    // publisher's over what is offered unless given.
     void publish(const QString& version, const QString& build, const QByteArray& package, const QString& remoteName,
                  qint64 size = -1, qint64 crc = -1, const QByteArray& signature = {})
     {
+        const QByteArray genuine = signer.sign(statementOf(remoteName.toUtf8(), version.toUtf8(), build.toUtf8(),
+                                                           size < 0 ? package.size() : size, package));
         const QStringList lines = {version, "10 Jan 2010", build, "<p>An update. <a href=\"https://www.varilog.example/news\">News</a></p>",
                                    remoteName, QString::number(size < 0 ? package.size() : size),
                                    QString::number(crc < 0 ? qint64(crcOf(package)) : crc), "<p>Version 6 is out.</p>",
                                    "<p>Nothing new.</p>"};
         writeBytes(root.filePath("update/quorvane_update.txt"), lines.join("\r\n").toLatin1());
         writeBytes(root.filePath("update/" + remoteName), package);
-        writeBytes(root.filePath("update/" + remoteName + ".sig"), signature.isNull() ? signer.sign(package) : signature);
+        writeBytes(root.filePath("update/" + remoteName + ".sig"), signature.isNull() ? genuine : signature);
     }
     // Starts the server and writes the settings; `webUpdate` is appended to their [WebUpdate]
     // section, whose BaseURL is the server's unless `scheme` says otherwise.
@@ -317,6 +386,7 @@ protected:
     std::function<bool(const QString&)> previousInstall;
     std::function<void()> previousQuit;
     QString previousKey;
+    TfrmWebUpdate::TransferBounds previousBounds;
     QStringList installed;
     int quits = 0;
 };
@@ -405,6 +475,8 @@ TEST_F(WebUpdateTest, APackageThatFailsAnyCheckIsDeletedAndTouchesNothingElse)
         {"CRC mismatch", -1, 12345, {}, {}, "An error occurred while checking the contents of the Update.  Please try again."},
         {"signed by another key", -1, -1, TestSigner().sign(package), {}, unverified},
         {"signature of other bytes", -1, -1, signer.sign("other"), {}, unverified},
+        {"signature of the package bytes alone", -1, -1, signer.sign(package), {}, unverified},
+        {"signed for another name", -1, -1, signer.sign(statementOf("other.exe", "5.3.0", "0300", package.size(), package)), {}, unverified},
         {"no signature", -1, -1, QByteArray(""), {}, unverified},
     };
     for (const Case& c : cases) {
@@ -488,7 +560,8 @@ TEST_F(WebUpdateTest, AKeyPlantedInTheSettingsVerifiesNothing)
     // the program counts.
     TestSigner planted;
     const QByteArray package(20000, 'm');
-    publish("5.3.0", "0300", package, "setup.exe", -1, -1, planted.sign(package));
+    publish("5.3.0", "0300", package, "setup.exe", -1, -1,
+            planted.sign(statementOf("setup.exe", "5.3.0", "0300", package.size(), package)));
     start({}, "PublicKey=" + planted.publicKey().toLatin1() + "\r\n");
     check();
     ASSERT_TRUE(form->btnUpdate->isEnabled());
@@ -618,6 +691,142 @@ TEST_F(WebUpdateTest, FromTheHelpMenuOfTheRunningProgramToTheInstaller)
     EXPECT_EQ(quits, 1);
     EXPECT_TRUE(t.messages.allAnswered());
     DestroyStartupWindows();
+}
+
+TEST_F(WebUpdateTest, ATricklingServerEndsEveryTransferWithTheTimeOut)
+{
+    // One byte every 50 ms keeps the read time-out from ever firing; the deadline of the
+    // description and the signature, and the lowest rate of the package, end them all the same.
+    TfrmWebUpdate::Bounds.idleMs = 20000;
+    TfrmWebUpdate::Bounds.deadlineMs = 700;
+    TfrmWebUpdate::Bounds.rateGraceMs = 500;
+    const char* const timeOut = "A Read Timeout has occurred while downloading the Update.";
+    const char* const failed = "An Error occurred while checking for the Quorvane Web Update.";
+    const QByteArray package(4000, 't');
+    for (const char* trickled : {"/update/quorvane_update.txt", "/update/setup.exe", "/update/setup.exe.sig"}) {
+        SCOPED_TRACE(trickled);
+        form.reset();
+        window.reset();
+        publish("5.3.0", "0300", package, "setup.exe");
+        start({"--trickle", trickled});
+        const bool ofDescription = QByteArray(trickled).endsWith(".txt");
+        t.messages.expect(timeOut);
+        t.messages.expect(failed, MsgResult::No);
+        check();
+        if (!ofDescription) {
+            ASSERT_TRUE(form->btnUpdate->isEnabled());
+            download();
+            EXPECT_FALSE(form->btnInstallUpdate->isEnabled());
+            EXPECT_FALSE(QFile::exists(t.context.UserDir + "setup.exe"));
+            // The progress went on while the package trickled in.
+            if (QByteArray(trickled).endsWith(".exe")) {
+                EXPECT_GT(form->BytesReceived, 0);
+                EXPECT_LT(form->BytesReceived, package.size());
+                EXPECT_EQ(form->prgStatus->value(), form->BytesReceived);
+            }
+        } else {
+            EXPECT_FALSE(form->isVisible());
+        }
+        EXPECT_EQ(QDir(t.context.UserDir).entryList(QDir::Files | QDir::Hidden), QStringList({"qvane.ini"}));
+        EXPECT_TRUE(t.messages.allAnswered());
+    }
+}
+
+TEST_F(WebUpdateTest, UpdateLaterEndsATricklingCheckQuietly)
+{
+    publish("5.3.0", "0300", "pkg", "setup.exe");
+    start({"--trickle", "/update/quorvane_update.txt"});
+    QTimer::singleShot(600, form.get(), [this] { QTest::mouseClick(form->btnUpdateLater, Qt::LeftButton); });
+    check();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(t.messages.shown().empty());
+}
+
+TEST_F(WebUpdateTest, APackageOfSeveralMiBPassesThroughASmallChunkAndInstalls)
+{
+    TfrmWebUpdate::Bounds.chunkBytes = 64 * 1024;
+    QByteArray package(6 * 1024 * 1024 + 123, Qt::Uninitialized);
+    for (qsizetype i = 0; i < package.size(); ++i)
+        package[i] = static_cast<char>((i * 131) ^ (i >> 11));
+    publish("5.2.1", "0230", package, "setup.exe");
+    start();
+    check();
+    ASSERT_TRUE(form->btnUpdate->isEnabled());
+    t.messages.expect("Your Quorvane Update is downloaded!");
+    download();
+    const QString local = t.context.UserDir + "setup.exe";
+    EXPECT_EQ(readBytes(local), package);
+    EXPECT_EQ(form->BytesReceived, package.size());
+    t.messages.expect("Quorvane needs to shut itself down so it can apply the Update.", MsgResult::Yes);
+    t.messages.expect("The Update will now be installed.");
+    QTest::mouseClick(form->btnInstallUpdate, Qt::LeftButton);
+    EXPECT_EQ(installed, QStringList({local}));
+    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(t.messages.allAnswered());
+}
+
+TEST_F(WebUpdateTest, OnlyASignedNewerVersionIsKept)
+{
+    // A genuine older package with its genuine signature, offered as the newest: the text the
+    // program rebuilds names the version offered, which the maker never signed.
+    const QByteArray older(30000, 'o');
+    const char* const unverified = "The downloaded update could not be verified and has been deleted.";
+    publish("5.3.0", "0300", older, "setup.exe", -1, -1, signer.sign(statementOf("setup.exe", "5.1.0", "0200", older.size(), older)));
+    start();
+    check();
+    ASSERT_TRUE(form->btnUpdate->isEnabled());
+    t.messages.expect(unverified);
+    download();
+    EXPECT_FALSE(form->btnInstallUpdate->isEnabled());
+    EXPECT_EQ(QDir(t.context.UserDir).entryList(QDir::Files | QDir::Hidden), QStringList({"qvane.ini"}));
+
+    // Signed as it is offered, an older version is still no update, whatever led to the download.
+    publish("5.1.0", "0200", older, "setup.exe");
+    form->Info.LatestVersion = "5.1.0";
+    form->Info.LatestBuild = "0200";
+    t.messages.expect("The downloaded update is not newer than this version of Quorvane and has been deleted.");
+    download();
+    EXPECT_FALSE(form->btnInstallUpdate->isEnabled());
+    EXPECT_EQ(QDir(t.context.UserDir).entryList(QDir::Files | QDir::Hidden), QStringList({"qvane.ini"}));
+    EXPECT_TRUE(t.messages.allAnswered());
+}
+
+TEST_F(WebUpdateTest, AnOversizedPackageIsNotAskedFor)
+{
+    publish("5.3.0", "0300", "pkg", "setup.exe", 512 * 1024 * 1024 + 1);
+    start();
+    check();
+    ASSERT_TRUE(form->btnUpdate->isEnabled());
+    t.messages.expect("The update file is larger than 512 MiB and has not been downloaded.");
+    download();
+    EXPECT_FALSE(form->btnInstallUpdate->isEnabled());
+    EXPECT_EQ(requests().size(), 1) << "only the description was asked for";
+    EXPECT_EQ(QDir(t.context.UserDir).entryList(QDir::Files | QDir::Hidden), QStringList({"qvane.ini"}));
+    EXPECT_TRUE(t.messages.allAnswered());
+}
+
+TEST_F(WebUpdateTest, APackageChangedAfterItsCheckIsDeletedAndNotInstalled)
+{
+    const QByteArray package(40000, 'v');
+    publish("5.2.1", "0230", package, "setup.exe");
+    start();
+    check();
+    t.messages.expect("Your Quorvane Update is downloaded!");
+    download();
+    const QString local = t.context.UserDir + "setup.exe";
+    ASSERT_TRUE(form->btnInstallUpdate->isEnabled());
+    QByteArray changed = package;
+    changed[20000] = 'w';
+    writeBytes(local, changed);
+    t.messages.expect("Quorvane needs to shut itself down so it can apply the Update.", MsgResult::Yes);
+    t.messages.expect("The downloaded update could not be verified and has been deleted.");
+    QTest::mouseClick(form->btnInstallUpdate, Qt::LeftButton);
+    EXPECT_TRUE(installed.isEmpty());
+    EXPECT_EQ(quits, 0);
+    EXPECT_FALSE(QFile::exists(local));
+    EXPECT_FALSE(form->btnInstallUpdate->isEnabled());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(t.messages.allAnswered());
 }
 
 TEST(WebUpdateAddresses, OnlySchemeAndHostComeFromTheSetting)

@@ -4,6 +4,8 @@
 Prints "PORT <n>" once it listens. Every request's path and User-Agent go to <root>/requests.log.
   --short PATH  announce the whole length of PATH but send only half of it, then close
   --stall PATH  send the headers and a first part of PATH, then wait until the client goes
+  --trickle PATH  announce the whole length of PATH, then send it one byte every
+                --trickle-interval seconds (0.05 unless given) until done or the client goes
 """
 import argparse
 import http.server
@@ -51,6 +53,16 @@ def make_handler(args):
                 time.sleep(30)
                 self.close_connection = True
                 return
+            if path in args.trickle:
+                try:
+                    for i in range(len(data)):
+                        self.wfile.write(data[i : i + 1])
+                        self.wfile.flush()
+                        time.sleep(args.trickle_interval)
+                except OSError:
+                    pass
+                self.close_connection = True
+                return
             self.wfile.write(data)
 
     return Handler
@@ -63,6 +75,8 @@ def main():
     parser.add_argument("--key", required=True)
     parser.add_argument("--short", action="append", default=[])
     parser.add_argument("--stall", action="append", default=[])
+    parser.add_argument("--trickle", action="append", default=[])
+    parser.add_argument("--trickle-interval", type=float, default=0.05)
     args = parser.parse_args()
     args.root = os.path.abspath(args.root)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), make_handler(args))
