@@ -165,9 +165,9 @@ TAboutBox::TAboutBox(TfrmQVMain* main, QWidget* parent) : QDialog(parent), m_mai
     lblCopyright->setText(QStringLiteral("Copyright \u00A9 2009 ") + QLatin1String(ProductInfo::MakerCompany));
     contacts->addWidget(lblCopyright, row++, 0, 1, 2);
     lblLicence = label("lblLicence", this);
-    lblLicence->setText(Translate("Free software under the GNU General Public License, version 3 or later, "
-                                  "with ABSOLUTELY NO WARRANTY: see the Copyright Notices."));
-    lblLicence->setWordWrap(true);
+    lblLicence->setText(Translate("Free software under the GNU General Public License,\n"
+                                  "version 3 or later, with ABSOLUTELY NO WARRANTY:\n"
+                                  "see the Copyright Notices."));
     contacts->addWidget(lblLicence, row++, 0, 1, 2);
     lblCopyrightNotices = label("lblCopyrightNotices", this, true);
     lblCopyrightNotices->setText(Translate("Copyright Notices"));

@@ -5249,9 +5249,9 @@ Použijte prosím rozbočovač USB s vlastním napájením, který může probl�
         <source></source>
         <translation>Zdrojový kód této verze je archiv %1, který je dodáván s jejím balíčkem; je také nabízen na %2.</translation>
     </message>
-    <message id="Free software under the GNU General Public License, version 3 or later, with ABSOLUTELY NO WARRANTY: see the Copyright Notices.">
+    <message id="Free software under the GNU General Public License,&#10;version 3 or later, with ABSOLUTELY NO WARRANTY:&#10;see the Copyright Notices.">
         <source></source>
-        <translation>Svobodný software podle licence GNU General Public License verze 3 nebo novější, ZCELA BEZ ZÁRUKY: viz Upozornění na autorská práva.</translation>
+        <translation>Svobodný software podle licence GNU General Public License,&#10;verze 3 nebo novější, ZCELA BEZ ZÁRUKY:&#10;viz Upozornění na autorská práva.</translation>
     </message>
 </context>
 </TS>

@@ -5249,9 +5249,9 @@ Bitte verwenden Sie einen USB-Hub mit eigener Stromversorgung; das kann das Prob
         <source></source>
         <translation>Der Quelltext dieser Version ist das Archiv %1, das mit ihrem Paket geliefert wird; er wird auch unter %2 angeboten.</translation>
     </message>
-    <message id="Free software under the GNU General Public License, version 3 or later, with ABSOLUTELY NO WARRANTY: see the Copyright Notices.">
+    <message id="Free software under the GNU General Public License,&#10;version 3 or later, with ABSOLUTELY NO WARRANTY:&#10;see the Copyright Notices.">
         <source></source>
-        <translation>Freie Software unter der GNU General Public License, Version 3 oder später, OHNE JEDE GEWÄHRLEISTUNG: siehe die Urheberrechtshinweise.</translation>
+        <translation>Freie Software unter der GNU General Public License,&#10;Version 3 oder später, OHNE JEDE GEWÄHRLEISTUNG:&#10;siehe die Urheberrechtshinweise.</translation>
     </message>
 </context>
 </TS>

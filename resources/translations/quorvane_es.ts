@@ -5249,9 +5249,9 @@ Use un concentrador USB con alimentación externa, que puede resolver el problem
         <source></source>
         <translation>El código fuente de esta versión es el archivo %1 que acompaña a su paquete; también se ofrece en %2.</translation>
     </message>
-    <message id="Free software under the GNU General Public License, version 3 or later, with ABSOLUTELY NO WARRANTY: see the Copyright Notices.">
+    <message id="Free software under the GNU General Public License,&#10;version 3 or later, with ABSOLUTELY NO WARRANTY:&#10;see the Copyright Notices.">
         <source></source>
-        <translation>Software libre bajo la Licencia Pública General de GNU, versión 3 o posterior, SIN NINGUNA GARANTÍA: consulte los Avisos de copyright.</translation>
+        <translation>Software libre bajo la Licencia Pública General de GNU,&#10;versión 3 o posterior, SIN NINGUNA GARANTÍA:&#10;consulte los Avisos de copyright.</translation>
     </message>
 </context>
 </TS>

@@ -5249,9 +5249,9 @@ Käytä ulkoisella virtalähteellä varustettua USB-keskitintä, mikä voi korja
         <source></source>
         <translation>Tämän version lähdekoodi on sen paketin mukana tuleva arkisto %1; se on saatavilla myös osoitteessa %2.</translation>
     </message>
-    <message id="Free software under the GNU General Public License, version 3 or later, with ABSOLUTELY NO WARRANTY: see the Copyright Notices.">
+    <message id="Free software under the GNU General Public License,&#10;version 3 or later, with ABSOLUTELY NO WARRANTY:&#10;see the Copyright Notices.">
         <source></source>
-        <translation>Vapaa ohjelmisto GNU General Public License -lisenssin version 3 tai myöhemmän ehdoin, ILMAN MITÄÄN TAKUUTA: katso Tekijänoikeustiedot.</translation>
+        <translation>Vapaa ohjelmisto GNU General Public License -lisenssin&#10;version 3 tai myöhemmän ehdoin, ILMAN MITÄÄN TAKUUTA:&#10;katso Tekijänoikeustiedot.</translation>
     </message>
 </context>
 </TS>

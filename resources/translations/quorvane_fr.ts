@@ -5249,9 +5249,9 @@ Veuillez utiliser un concentrateur USB à alimentation externe, ce qui peut rés
         <source></source>
         <translation>Le code source de cette version est l'archive %1 fournie avec son paquet ; il est également proposé sur %2.</translation>
     </message>
-    <message id="Free software under the GNU General Public License, version 3 or later, with ABSOLUTELY NO WARRANTY: see the Copyright Notices.">
+    <message id="Free software under the GNU General Public License,&#10;version 3 or later, with ABSOLUTELY NO WARRANTY:&#10;see the Copyright Notices.">
         <source></source>
-        <translation>Logiciel libre sous la Licence publique générale GNU, version 3 ou ultérieure, SANS AUCUNE GARANTIE : voir les Mentions de copyright.</translation>
+        <translation>Logiciel libre sous la Licence publique générale GNU,&#10;version 3 ou ultérieure, SANS AUCUNE GARANTIE :&#10;voir les Mentions de copyright.</translation>
     </message>
 </context>
 </TS>

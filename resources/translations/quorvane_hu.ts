@@ -5249,9 +5249,9 @@ Használjon külső tápellátású USB-elosztót, ami megoldhatja a problémát
         <source></source>
         <translation>E változat forráskódja a csomagjához mellékelt %1 archívum; a(z) %2 címen is elérhető.</translation>
     </message>
-    <message id="Free software under the GNU General Public License, version 3 or later, with ABSOLUTELY NO WARRANTY: see the Copyright Notices.">
+    <message id="Free software under the GNU General Public License,&#10;version 3 or later, with ABSOLUTELY NO WARRANTY:&#10;see the Copyright Notices.">
         <source></source>
-        <translation>Szabad szoftver a GNU General Public License 3. vagy későbbi változata szerint, MINDENFÉLE GARANCIA NÉLKÜL: lásd a Szerzői jogi közleményeket.</translation>
+        <translation>Szabad szoftver a GNU General Public License&#10;3. vagy későbbi változata szerint, MINDENFÉLE GARANCIA NÉLKÜL:&#10;lásd a Szerzői jogi közleményeket.</translation>
     </message>
 </context>
 </TS>

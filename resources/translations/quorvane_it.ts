@@ -5249,9 +5249,9 @@ Usare un hub USB con alimentazione esterna, che può risolvere il problema.</tra
         <source></source>
         <translation>Il codice sorgente di questa versione è l'archivio %1 fornito con il suo pacchetto; è offerto anche su %2.</translation>
     </message>
-    <message id="Free software under the GNU General Public License, version 3 or later, with ABSOLUTELY NO WARRANTY: see the Copyright Notices.">
+    <message id="Free software under the GNU General Public License,&#10;version 3 or later, with ABSOLUTELY NO WARRANTY:&#10;see the Copyright Notices.">
         <source></source>
-        <translation>Software libero secondo la GNU General Public License, versione 3 o successiva, SENZA ALCUNA GARANZIA: si vedano le Note sul copyright.</translation>
+        <translation>Software libero secondo la GNU General Public License,&#10;versione 3 o successiva, SENZA ALCUNA GARANZIA:&#10;si vedano le Note sul copyright.</translation>
     </message>
 </context>
 </TS>

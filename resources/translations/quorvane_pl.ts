@@ -5249,9 +5249,9 @@ Użyj koncentratora USB z zewnętrznym zasilaniem, co może rozwiązać problem.
         <source></source>
         <translation>Kod źródłowy tej wersji to archiwum %1 dołączone do jej pakietu; jest on również dostępny pod adresem %2.</translation>
     </message>
-    <message id="Free software under the GNU General Public License, version 3 or later, with ABSOLUTELY NO WARRANTY: see the Copyright Notices.">
+    <message id="Free software under the GNU General Public License,&#10;version 3 or later, with ABSOLUTELY NO WARRANTY:&#10;see the Copyright Notices.">
         <source></source>
-        <translation>Wolne oprogramowanie na warunkach licencji GNU General Public License w wersji 3 lub późniejszej, BEZ JAKIEJKOLWIEK GWARANCJI: zobacz Informacje o prawach autorskich.</translation>
+        <translation>Wolne oprogramowanie na warunkach licencji GNU General Public License&#10;w wersji 3 lub późniejszej, BEZ JAKIEJKOLWIEK GWARANCJI:&#10;zobacz Informacje o prawach autorskich.</translation>
     </message>
 </context>
 </TS>

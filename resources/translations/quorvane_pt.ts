@@ -5249,9 +5249,9 @@ Utilize um hub USB com alimentação externa, o que pode resolver o problema.</t
         <source></source>
         <translation>O código-fonte desta versão é o arquivo %1 que acompanha o seu pacote; também é disponibilizado em %2.</translation>
     </message>
-    <message id="Free software under the GNU General Public License, version 3 or later, with ABSOLUTELY NO WARRANTY: see the Copyright Notices.">
+    <message id="Free software under the GNU General Public License,&#10;version 3 or later, with ABSOLUTELY NO WARRANTY:&#10;see the Copyright Notices.">
         <source></source>
-        <translation>Software livre nos termos da Licença Pública Geral GNU, versão 3 ou posterior, SEM QUALQUER GARANTIA: consulte os Avisos de direitos de autor.</translation>
+        <translation>Software livre nos termos da Licença Pública Geral GNU,&#10;versão 3 ou posterior, SEM QUALQUER GARANTIA:&#10;consulte os Avisos de direitos de autor.</translation>
     </message>
 </context>
 </TS>

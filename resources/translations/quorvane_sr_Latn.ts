@@ -5249,9 +5249,9 @@ Koristite USB razdelnik sa spoljnim napajanjem, što može rešiti problem.</tra
         <source></source>
         <translation>Izvorni kod ove verzije je arhiva %1 koja dolazi uz njen paket; nudi se i na adresi %2.</translation>
     </message>
-    <message id="Free software under the GNU General Public License, version 3 or later, with ABSOLUTELY NO WARRANTY: see the Copyright Notices.">
+    <message id="Free software under the GNU General Public License,&#10;version 3 or later, with ABSOLUTELY NO WARRANTY:&#10;see the Copyright Notices.">
         <source></source>
-        <translation>Slobodan softver pod licencom GNU General Public License, verzija 3 ili novija, BEZ IKAKVE GARANCIJE: pogledajte Obaveštenja o autorskim pravima.</translation>
+        <translation>Slobodan softver pod licencom GNU General Public License,&#10;verzija 3 ili novija, BEZ IKAKVE GARANCIJE:&#10;pogledajte Obaveštenja o autorskim pravima.</translation>
     </message>
 </context>
 </TS>

@@ -5249,9 +5249,9 @@ Använd en USB-hubb med egen strömförsörjning, vilket kan lösa problemet.</t
         <source></source>
         <translation>Källkoden till denna version är arkivet %1 som följer med dess paket; den erbjuds även på %2.</translation>
     </message>
-    <message id="Free software under the GNU General Public License, version 3 or later, with ABSOLUTELY NO WARRANTY: see the Copyright Notices.">
+    <message id="Free software under the GNU General Public License,&#10;version 3 or later, with ABSOLUTELY NO WARRANTY:&#10;see the Copyright Notices.">
         <source></source>
-        <translation>Fri programvara enligt GNU General Public License, version 3 eller senare, HELT UTAN GARANTI: se Upphovsrättsmeddelanden.</translation>
+        <translation>Fri programvara enligt GNU General Public License,&#10;version 3 eller senare, HELT UTAN GARANTI:&#10;se Upphovsrättsmeddelanden.</translation>
     </message>
 </context>
 </TS>
