@@ -58,8 +58,9 @@ install: build
 	  command -v update-desktop-database >/dev/null && update-desktop-database $(PREFIX)/share/applications || true; \
 	fi
 
+# The Debian package and, beside it, the source archive it is built from.
 package: build
-	cd $(BUILD_DIR) && cpack
+	cd $(BUILD_DIR) && cpack && cpack --config CPackSourceConfig.cmake
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

@@ -164,6 +164,11 @@ TAboutBox::TAboutBox(TfrmQVMain* main, QWidget* parent) : QDialog(parent), m_mai
     lblCopyright = label("lblCopyright", this, true);
     lblCopyright->setText(QStringLiteral("Copyright \u00A9 2009 ") + QLatin1String(ProductInfo::MakerCompany));
     contacts->addWidget(lblCopyright, row++, 0, 1, 2);
+    lblLicence = label("lblLicence", this);
+    lblLicence->setText(Translate("Free software under the GNU General Public License,\n"
+                                  "version 3 or later, with ABSOLUTELY NO WARRANTY:\n"
+                                  "see the Copyright Notices."));
+    contacts->addWidget(lblLicence, row++, 0, 1, 2);
     lblCopyrightNotices = label("lblCopyrightNotices", this, true);
     lblCopyrightNotices->setText(Translate("Copyright Notices"));
     contacts->addWidget(lblCopyrightNotices, row++, 0, 1, 2);

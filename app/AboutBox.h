@@ -25,6 +25,7 @@ public:
     QLabel* lblEmail = nullptr;
     QLabel* lblWeb = nullptr;
     QLabel* lblCopyright = nullptr;
+    QLabel* lblLicence = nullptr;
     QLabel* lblCopyrightNotices = nullptr;
     QLabel* lblCalibrationCorrectionFileVersion = nullptr;
     QLabel* lblCalibrationCorrectionVersion = nullptr;

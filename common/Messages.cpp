@@ -3,6 +3,7 @@
 #include "common/AppContext.h"
 #include "common/ProductInfo.h"
 #include "common/Translation.h"
+#include "platform/shell/DesktopOpen.h"
 #include "platform/shell/Links.h"
 
 #include <QCoreApplication>
@@ -56,10 +57,19 @@ void ShowHelp(QWidget* owner)
                        owner);
         return;
     }
-    if (!OpenWithDesktop(QUrl::fromLocalFile(path)))
-        ShowMessageDlg(Translate("Error opening help file.  Please ensure that a web "
-                                                "browser is set up."),
-                       owner);
+    const auto failed = [] {
+        // Told to the main window: the window whose Help button was pressed may be gone by then.
+        ShowMessageDlg(Translate("Error opening help file.  Please ensure that a web browser is set up."));
+    };
+    if (AppContext::current().openUrl) {
+        if (!OpenWithDesktop(QUrl::fromLocalFile(path)))
+            ShowMessageDlg(Translate("Error opening help file.  Please ensure that a web browser is set up."),
+                           owner);
+        return;
+    }
+    // The desktop's opener only says that it started; whether a browser took the manual is known
+    // from how it ends, a moment later.
+    DesktopOpen::openFile(path, failed);
 }
 
 QString MessageTitle()

@@ -5285,5 +5285,49 @@ Bitte verwenden Sie einen USB-Hub mit eigener Stromversorgung; das kann das Prob
         <source></source>
         <translation>Das heruntergeladene Update ist nicht neuer als diese Version von Quorvane und wurde gelöscht.</translation>
     </message>
+    <message id="Used under the GNU Lesser General Public License version 3 (LGPLv3).">
+        <source></source>
+        <translation>Verwendet unter der GNU Lesser General Public License Version 3 (LGPLv3).</translation>
+    </message>
+    <message id="Used under the GNU General Public License version 3 or later (GPLv3+).">
+        <source></source>
+        <translation>Verwendet unter der GNU General Public License Version 3 oder später (GPLv3+).</translation>
+    </message>
+    <message id="Used under the three-clause BSD licence.">
+        <source></source>
+        <translation>Verwendet unter der BSD-Lizenz mit drei Klauseln.</translation>
+    </message>
+    <message id="Used under the curl licence (an MIT/X derivative).">
+        <source></source>
+        <translation>Verwendet unter der curl-Lizenz (einer Ableitung der MIT/X-Lizenz).</translation>
+    </message>
+    <message id="Used under the Apache License 2.0.">
+        <source></source>
+        <translation>Verwendet unter der Apache License 2.0.</translation>
+    </message>
+    <message id="Used under the zlib licence.">
+        <source></source>
+        <translation>Verwendet unter der zlib-Lizenz.</translation>
+    </message>
+    <message id="The command pictures. Used under the GNU Lesser General Public License version 3 or later (LGPLv3+).">
+        <source></source>
+        <translation>Die Bilder der Befehle. Verwendet unter der GNU Lesser General Public License Version 3 oder später (LGPLv3+).</translation>
+    </message>
+    <message id="Used under the two-clause BSD licence.">
+        <source></source>
+        <translation>Verwendet unter der BSD-Lizenz mit zwei Klauseln.</translation>
+    </message>
+    <message id="This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.&#10;&#10;This program is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU General Public License for more details.&#10;&#10;You should have received a copy of the GNU General Public License along with this program.  If not, see https://www.gnu.org/licenses/.">
+        <source></source>
+        <translation>Dieses Programm ist freie Software: Sie können es unter den Bedingungen der GNU General Public License, wie von der Free Software Foundation veröffentlicht, weitergeben und/oder verändern, entweder gemäß Version 3 der Lizenz oder (nach Ihrer Wahl) jeder späteren Version.&#10;&#10;Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHNE JEDE GEWÄHRLEISTUNG; sogar ohne die stillschweigende Gewährleistung der MARKTREIFE oder der EIGNUNG FÜR EINEN BESTIMMTEN ZWECK.  Einzelheiten finden Sie in der GNU General Public License.&#10;&#10;Sie sollten eine Kopie der GNU General Public License zusammen mit diesem Programm erhalten haben.  Wenn nicht, siehe https://www.gnu.org/licenses/.</translation>
+    </message>
+    <message id="The source of this version is the archive %1 that comes with its package; it is also offered at %2.">
+        <source></source>
+        <translation>Der Quelltext dieser Version ist das Archiv %1, das mit ihrem Paket geliefert wird; er wird auch unter %2 angeboten.</translation>
+    </message>
+    <message id="Free software under the GNU General Public License,&#10;version 3 or later, with ABSOLUTELY NO WARRANTY:&#10;see the Copyright Notices.">
+        <source></source>
+        <translation>Freie Software unter der GNU General Public License,&#10;Version 3 oder später, OHNE JEDE GEWÄHRLEISTUNG:&#10;siehe die Urheberrechtshinweise.</translation>
+    </message>
 </context>
 </TS>

@@ -5285,5 +5285,49 @@ Use un concentrador USB con alimentación externa, que puede resolver el problem
         <source></source>
         <translation>La actualización descargada no es más reciente que esta versión de Quorvane y se ha eliminado.</translation>
     </message>
+    <message id="Used under the GNU Lesser General Public License version 3 (LGPLv3).">
+        <source></source>
+        <translation>Utilizado según la Licencia Pública General Reducida de GNU versión 3 (LGPLv3).</translation>
+    </message>
+    <message id="Used under the GNU General Public License version 3 or later (GPLv3+).">
+        <source></source>
+        <translation>Utilizado según la Licencia Pública General de GNU versión 3 o posterior (GPLv3+).</translation>
+    </message>
+    <message id="Used under the three-clause BSD licence.">
+        <source></source>
+        <translation>Utilizado según la licencia BSD de tres cláusulas.</translation>
+    </message>
+    <message id="Used under the curl licence (an MIT/X derivative).">
+        <source></source>
+        <translation>Utilizado según la licencia curl (una derivada de MIT/X).</translation>
+    </message>
+    <message id="Used under the Apache License 2.0.">
+        <source></source>
+        <translation>Utilizado según la Licencia Apache 2.0.</translation>
+    </message>
+    <message id="Used under the zlib licence.">
+        <source></source>
+        <translation>Utilizado según la licencia zlib.</translation>
+    </message>
+    <message id="The command pictures. Used under the GNU Lesser General Public License version 3 or later (LGPLv3+).">
+        <source></source>
+        <translation>Las imágenes de los comandos. Utilizadas según la Licencia Pública General Reducida de GNU versión 3 o posterior (LGPLv3+).</translation>
+    </message>
+    <message id="Used under the two-clause BSD licence.">
+        <source></source>
+        <translation>Utilizado según la licencia BSD de dos cláusulas.</translation>
+    </message>
+    <message id="This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.&#10;&#10;This program is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU General Public License for more details.&#10;&#10;You should have received a copy of the GNU General Public License along with this program.  If not, see https://www.gnu.org/licenses/.">
+        <source></source>
+        <translation>Este programa es software libre: puede redistribuirlo y/o modificarlo según los términos de la Licencia Pública General de GNU publicada por la Free Software Foundation, ya sea la versión 3 de la Licencia o (a su elección) cualquier versión posterior.&#10;&#10;Este programa se distribuye con la esperanza de que sea útil, pero SIN NINGUNA GARANTÍA; ni siquiera la garantía implícita de COMERCIABILIDAD o IDONEIDAD PARA UN PROPÓSITO PARTICULAR.  Consulte la Licencia Pública General de GNU para más detalles.&#10;&#10;Debería haber recibido una copia de la Licencia Pública General de GNU junto con este programa.  Si no es así, consulte https://www.gnu.org/licenses/.</translation>
+    </message>
+    <message id="The source of this version is the archive %1 that comes with its package; it is also offered at %2.">
+        <source></source>
+        <translation>El código fuente de esta versión es el archivo %1 que acompaña a su paquete; también se ofrece en %2.</translation>
+    </message>
+    <message id="Free software under the GNU General Public License,&#10;version 3 or later, with ABSOLUTELY NO WARRANTY:&#10;see the Copyright Notices.">
+        <source></source>
+        <translation>Software libre bajo la Licencia Pública General de GNU,&#10;versión 3 o posterior, SIN NINGUNA GARANTÍA:&#10;consulte los Avisos de copyright.</translation>
+    </message>
 </context>
 </TS>

@@ -5285,5 +5285,49 @@ Käytä ulkoisella virtalähteellä varustettua USB-keskitintä, mikä voi korja
         <source></source>
         <translation>Ladattu päivitys ei ole tätä Quorvane-versiota uudempi, ja se on poistettu.</translation>
     </message>
+    <message id="Used under the GNU Lesser General Public License version 3 (LGPLv3).">
+        <source></source>
+        <translation>Käytetään GNU Lesser General Public License -lisenssin version 3 (LGPLv3) ehdoin.</translation>
+    </message>
+    <message id="Used under the GNU General Public License version 3 or later (GPLv3+).">
+        <source></source>
+        <translation>Käytetään GNU General Public License -lisenssin version 3 tai myöhemmän (GPLv3+) ehdoin.</translation>
+    </message>
+    <message id="Used under the three-clause BSD licence.">
+        <source></source>
+        <translation>Käytetään kolmilausekkeisen BSD-lisenssin ehdoin.</translation>
+    </message>
+    <message id="Used under the curl licence (an MIT/X derivative).">
+        <source></source>
+        <translation>Käytetään curl-lisenssin (MIT/X-lisenssin johdannainen) ehdoin.</translation>
+    </message>
+    <message id="Used under the Apache License 2.0.">
+        <source></source>
+        <translation>Käytetään Apache License 2.0 -lisenssin ehdoin.</translation>
+    </message>
+    <message id="Used under the zlib licence.">
+        <source></source>
+        <translation>Käytetään zlib-lisenssin ehdoin.</translation>
+    </message>
+    <message id="The command pictures. Used under the GNU Lesser General Public License version 3 or later (LGPLv3+).">
+        <source></source>
+        <translation>Komentojen kuvat. Käytetään GNU Lesser General Public License -lisenssin version 3 tai myöhemmän (LGPLv3+) ehdoin.</translation>
+    </message>
+    <message id="Used under the two-clause BSD licence.">
+        <source></source>
+        <translation>Käytetään kaksilausekkeisen BSD-lisenssin ehdoin.</translation>
+    </message>
+    <message id="This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.&#10;&#10;This program is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU General Public License for more details.&#10;&#10;You should have received a copy of the GNU General Public License along with this program.  If not, see https://www.gnu.org/licenses/.">
+        <source></source>
+        <translation>Tämä ohjelma on vapaa ohjelmisto: voit levittää sitä edelleen ja/tai muokata sitä Free Software Foundationin julkaiseman GNU General Public License -lisenssin ehtojen mukaisesti, joko lisenssin version 3 tai (valintasi mukaan) minkä tahansa myöhemmän version mukaisesti.&#10;&#10;Tätä ohjelmaa levitetään siinä toivossa, että se olisi hyödyllinen, mutta ILMAN MITÄÄN TAKUUTA; ilman edes hiljaista takuuta KAUPALLISESTI HYVÄKSYTTÄVÄSTÄ LAADUSTA tai SOVELTUVUUDESTA TIETTYYN TARKOITUKSEEN.  Katso lisätietoja GNU General Public License -lisenssistä.&#10;&#10;Sinun olisi pitänyt saada kopio GNU General Public License -lisenssistä tämän ohjelman mukana.  Jos et saanut, katso https://www.gnu.org/licenses/.</translation>
+    </message>
+    <message id="The source of this version is the archive %1 that comes with its package; it is also offered at %2.">
+        <source></source>
+        <translation>Tämän version lähdekoodi on sen paketin mukana tuleva arkisto %1; se on saatavilla myös osoitteessa %2.</translation>
+    </message>
+    <message id="Free software under the GNU General Public License,&#10;version 3 or later, with ABSOLUTELY NO WARRANTY:&#10;see the Copyright Notices.">
+        <source></source>
+        <translation>Vapaa ohjelmisto GNU General Public License -lisenssin&#10;version 3 tai myöhemmän ehdoin, ILMAN MITÄÄN TAKUUTA:&#10;katso Tekijänoikeustiedot.</translation>
+    </message>
 </context>
 </TS>

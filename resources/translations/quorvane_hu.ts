@@ -5285,5 +5285,49 @@ Használjon külső tápellátású USB-elosztót, ami megoldhatja a problémát
         <source></source>
         <translation>A letöltött frissítés nem újabb a Quorvane jelenlegi verziójánál, ezért törölve lett.</translation>
     </message>
+    <message id="Used under the GNU Lesser General Public License version 3 (LGPLv3).">
+        <source></source>
+        <translation>A GNU Lesser General Public License 3. változata (LGPLv3) szerint használva.</translation>
+    </message>
+    <message id="Used under the GNU General Public License version 3 or later (GPLv3+).">
+        <source></source>
+        <translation>A GNU General Public License 3. vagy későbbi változata (GPLv3+) szerint használva.</translation>
+    </message>
+    <message id="Used under the three-clause BSD licence.">
+        <source></source>
+        <translation>A háromzáradékos BSD-licenc szerint használva.</translation>
+    </message>
+    <message id="Used under the curl licence (an MIT/X derivative).">
+        <source></source>
+        <translation>A curl-licenc (az MIT/X-licenc változata) szerint használva.</translation>
+    </message>
+    <message id="Used under the Apache License 2.0.">
+        <source></source>
+        <translation>Az Apache License 2.0 szerint használva.</translation>
+    </message>
+    <message id="Used under the zlib licence.">
+        <source></source>
+        <translation>A zlib-licenc szerint használva.</translation>
+    </message>
+    <message id="The command pictures. Used under the GNU Lesser General Public License version 3 or later (LGPLv3+).">
+        <source></source>
+        <translation>A parancsok képei. A GNU Lesser General Public License 3. vagy későbbi változata (LGPLv3+) szerint használva.</translation>
+    </message>
+    <message id="Used under the two-clause BSD licence.">
+        <source></source>
+        <translation>A kétzáradékos BSD-licenc szerint használva.</translation>
+    </message>
+    <message id="This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.&#10;&#10;This program is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU General Public License for more details.&#10;&#10;You should have received a copy of the GNU General Public License along with this program.  If not, see https://www.gnu.org/licenses/.">
+        <source></source>
+        <translation>Ez a program szabad szoftver: terjesztheti és/vagy módosíthatja a Free Software Foundation által közzétett GNU General Public License feltételei szerint, a licenc 3. változata vagy (választása szerint) bármely későbbi változata alapján.&#10;&#10;Ezt a programot abban a reményben terjesztjük, hogy hasznos lesz, de MINDENFÉLE GARANCIA NÉLKÜL; még az ELADHATÓSÁGRA vagy az ADOTT CÉLRA VALÓ ALKALMASSÁGRA vonatkozó hallgatólagos garanciát is kizárva.  A részletekért lásd a GNU General Public License szövegét.&#10;&#10;A programmal együtt meg kellett kapnia a GNU General Public License egy példányát.  Ha nem kapta meg, lásd: https://www.gnu.org/licenses/.</translation>
+    </message>
+    <message id="The source of this version is the archive %1 that comes with its package; it is also offered at %2.">
+        <source></source>
+        <translation>E változat forráskódja a csomagjához mellékelt %1 archívum; a(z) %2 címen is elérhető.</translation>
+    </message>
+    <message id="Free software under the GNU General Public License,&#10;version 3 or later, with ABSOLUTELY NO WARRANTY:&#10;see the Copyright Notices.">
+        <source></source>
+        <translation>Szabad szoftver a GNU General Public License&#10;3. vagy későbbi változata szerint, MINDENFÉLE GARANCIA NÉLKÜL:&#10;lásd a Szerzői jogi közleményeket.</translation>
+    </message>
 </context>
 </TS>

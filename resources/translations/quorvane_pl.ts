@@ -5285,5 +5285,49 @@ Użyj koncentratora USB z zewnętrznym zasilaniem, co może rozwiązać problem.
         <source></source>
         <translation>Pobrana aktualizacja nie jest nowsza niż ta wersja programu Quorvane i została usunięta.</translation>
     </message>
+    <message id="Used under the GNU Lesser General Public License version 3 (LGPLv3).">
+        <source></source>
+        <translation>Używane na warunkach licencji GNU Lesser General Public License w wersji 3 (LGPLv3).</translation>
+    </message>
+    <message id="Used under the GNU General Public License version 3 or later (GPLv3+).">
+        <source></source>
+        <translation>Używane na warunkach licencji GNU General Public License w wersji 3 lub późniejszej (GPLv3+).</translation>
+    </message>
+    <message id="Used under the three-clause BSD licence.">
+        <source></source>
+        <translation>Używane na warunkach trzyklauzulowej licencji BSD.</translation>
+    </message>
+    <message id="Used under the curl licence (an MIT/X derivative).">
+        <source></source>
+        <translation>Używane na warunkach licencji curl (pochodnej licencji MIT/X).</translation>
+    </message>
+    <message id="Used under the Apache License 2.0.">
+        <source></source>
+        <translation>Używane na warunkach licencji Apache License 2.0.</translation>
+    </message>
+    <message id="Used under the zlib licence.">
+        <source></source>
+        <translation>Używane na warunkach licencji zlib.</translation>
+    </message>
+    <message id="The command pictures. Used under the GNU Lesser General Public License version 3 or later (LGPLv3+).">
+        <source></source>
+        <translation>Obrazki poleceń. Używane na warunkach licencji GNU Lesser General Public License w wersji 3 lub późniejszej (LGPLv3+).</translation>
+    </message>
+    <message id="Used under the two-clause BSD licence.">
+        <source></source>
+        <translation>Używane na warunkach dwuklauzulowej licencji BSD.</translation>
+    </message>
+    <message id="This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.&#10;&#10;This program is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU General Public License for more details.&#10;&#10;You should have received a copy of the GNU General Public License along with this program.  If not, see https://www.gnu.org/licenses/.">
+        <source></source>
+        <translation>Ten program jest wolnym oprogramowaniem: możesz go rozpowszechniać i/lub modyfikować na warunkach Powszechnej Licencji Publicznej GNU, wydanej przez Free Software Foundation, w wersji 3 tej Licencji lub (według twojego wyboru) dowolnej późniejszej wersji.&#10;&#10;Ten program jest rozpowszechniany w nadziei, że będzie użyteczny, ale BEZ JAKIEJKOLWIEK GWARANCJI; nawet bez domyślnej gwarancji PRZYDATNOŚCI HANDLOWEJ albo PRZYDATNOŚCI DO OKREŚLONYCH ZASTOSOWAŃ.  Szczegóły znajdziesz w Powszechnej Licencji Publicznej GNU.&#10;&#10;Kopia Powszechnej Licencji Publicznej GNU powinna zostać dostarczona razem z tym programem.  Jeśli nie, zobacz https://www.gnu.org/licenses/.</translation>
+    </message>
+    <message id="The source of this version is the archive %1 that comes with its package; it is also offered at %2.">
+        <source></source>
+        <translation>Kod źródłowy tej wersji to archiwum %1 dołączone do jej pakietu; jest on również dostępny pod adresem %2.</translation>
+    </message>
+    <message id="Free software under the GNU General Public License,&#10;version 3 or later, with ABSOLUTELY NO WARRANTY:&#10;see the Copyright Notices.">
+        <source></source>
+        <translation>Wolne oprogramowanie na warunkach licencji GNU General Public License&#10;w wersji 3 lub późniejszej, BEZ JAKIEJKOLWIEK GWARANCJI:&#10;zobacz Informacje o prawach autorskich.</translation>
+    </message>
 </context>
 </TS>

@@ -5285,5 +5285,49 @@ Koristite USB razdelnik sa spoljnim napajanjem, što može rešiti problem.</tra
         <source></source>
         <translation>Preuzeto ažuriranje nije novije od ove verzije programa Quorvane i obrisano je.</translation>
     </message>
+    <message id="Used under the GNU Lesser General Public License version 3 (LGPLv3).">
+        <source></source>
+        <translation>Koristi se pod uslovima licence GNU Lesser General Public License, verzija 3 (LGPLv3).</translation>
+    </message>
+    <message id="Used under the GNU General Public License version 3 or later (GPLv3+).">
+        <source></source>
+        <translation>Koristi se pod uslovima licence GNU General Public License, verzija 3 ili novija (GPLv3+).</translation>
+    </message>
+    <message id="Used under the three-clause BSD licence.">
+        <source></source>
+        <translation>Koristi se pod uslovima BSD licence sa tri klauzule.</translation>
+    </message>
+    <message id="Used under the curl licence (an MIT/X derivative).">
+        <source></source>
+        <translation>Koristi se pod uslovima curl licence (izvedene iz MIT/X licence).</translation>
+    </message>
+    <message id="Used under the Apache License 2.0.">
+        <source></source>
+        <translation>Koristi se pod uslovima licence Apache License 2.0.</translation>
+    </message>
+    <message id="Used under the zlib licence.">
+        <source></source>
+        <translation>Koristi se pod uslovima zlib licence.</translation>
+    </message>
+    <message id="The command pictures. Used under the GNU Lesser General Public License version 3 or later (LGPLv3+).">
+        <source></source>
+        <translation>Slike komandi. Koriste se pod uslovima licence GNU Lesser General Public License, verzija 3 ili novija (LGPLv3+).</translation>
+    </message>
+    <message id="Used under the two-clause BSD licence.">
+        <source></source>
+        <translation>Koristi se pod uslovima BSD licence sa dve klauzule.</translation>
+    </message>
+    <message id="This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.&#10;&#10;This program is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU General Public License for more details.&#10;&#10;You should have received a copy of the GNU General Public License along with this program.  If not, see https://www.gnu.org/licenses/.">
+        <source></source>
+        <translation>Ovaj program je slobodan softver: možete ga dalje deliti i/ili menjati pod uslovima GNU opšte javne licence (GNU General Public License) koju je objavila Free Software Foundation, bilo verzije 3 licence, bilo (po vašem izboru) bilo koje novije verzije.&#10;&#10;Ovaj program se deli u nadi da će biti koristan, ali BEZ IKAKVE GARANCIJE; čak i bez podrazumevane garancije PRODAJNOSTI ili PRIKLADNOSTI ZA ODREĐENU NAMENU.  Za više pojedinosti pogledajte GNU opštu javnu licencu.&#10;&#10;Uz ovaj program trebalo je da dobijete primerak GNU opšte javne licence.  Ako niste, pogledajte https://www.gnu.org/licenses/.</translation>
+    </message>
+    <message id="The source of this version is the archive %1 that comes with its package; it is also offered at %2.">
+        <source></source>
+        <translation>Izvorni kod ove verzije je arhiva %1 koja dolazi uz njen paket; nudi se i na adresi %2.</translation>
+    </message>
+    <message id="Free software under the GNU General Public License,&#10;version 3 or later, with ABSOLUTELY NO WARRANTY:&#10;see the Copyright Notices.">
+        <source></source>
+        <translation>Slobodan softver pod licencom GNU General Public License,&#10;verzija 3 ili novija, BEZ IKAKVE GARANCIJE:&#10;pogledajte Obaveštenja o autorskim pravima.</translation>
+    </message>
 </context>
 </TS>

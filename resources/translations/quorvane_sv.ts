@@ -5285,5 +5285,49 @@ Använd en USB-hubb med egen strömförsörjning, vilket kan lösa problemet.</t
         <source></source>
         <translation>Den nedladdade uppdateringen är inte nyare än den här versionen av Quorvane och har tagits bort.</translation>
     </message>
+    <message id="Used under the GNU Lesser General Public License version 3 (LGPLv3).">
+        <source></source>
+        <translation>Används enligt GNU Lesser General Public License version 3 (LGPLv3).</translation>
+    </message>
+    <message id="Used under the GNU General Public License version 3 or later (GPLv3+).">
+        <source></source>
+        <translation>Används enligt GNU General Public License version 3 eller senare (GPLv3+).</translation>
+    </message>
+    <message id="Used under the three-clause BSD licence.">
+        <source></source>
+        <translation>Används enligt BSD-licensen med tre klausuler.</translation>
+    </message>
+    <message id="Used under the curl licence (an MIT/X derivative).">
+        <source></source>
+        <translation>Används enligt curl-licensen (en variant av MIT/X).</translation>
+    </message>
+    <message id="Used under the Apache License 2.0.">
+        <source></source>
+        <translation>Används enligt Apache License 2.0.</translation>
+    </message>
+    <message id="Used under the zlib licence.">
+        <source></source>
+        <translation>Används enligt zlib-licensen.</translation>
+    </message>
+    <message id="The command pictures. Used under the GNU Lesser General Public License version 3 or later (LGPLv3+).">
+        <source></source>
+        <translation>Kommandonas bilder. Används enligt GNU Lesser General Public License version 3 eller senare (LGPLv3+).</translation>
+    </message>
+    <message id="Used under the two-clause BSD licence.">
+        <source></source>
+        <translation>Används enligt BSD-licensen med två klausuler.</translation>
+    </message>
+    <message id="This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.&#10;&#10;This program is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU General Public License for more details.&#10;&#10;You should have received a copy of the GNU General Public License along with this program.  If not, see https://www.gnu.org/licenses/.">
+        <source></source>
+        <translation>Detta program är fri programvara: du kan sprida det vidare och/eller ändra det enligt villkoren i GNU General Public License, utgiven av Free Software Foundation, antingen version 3 av licensen eller (om du så vill) någon senare version.&#10;&#10;Detta program sprids i hopp om att det ska vara användbart, men UTAN NÅGON GARANTI; inte ens underförstådd garanti om SÄLJBARHET eller LÄMPLIGHET FÖR ETT VISST ÄNDAMÅL.  Se GNU General Public License för mer information.&#10;&#10;Du bör ha fått en kopia av GNU General Public License tillsammans med detta program.  Om inte, se https://www.gnu.org/licenses/.</translation>
+    </message>
+    <message id="The source of this version is the archive %1 that comes with its package; it is also offered at %2.">
+        <source></source>
+        <translation>Källkoden till denna version är arkivet %1 som följer med dess paket; den erbjuds även på %2.</translation>
+    </message>
+    <message id="Free software under the GNU General Public License,&#10;version 3 or later, with ABSOLUTELY NO WARRANTY:&#10;see the Copyright Notices.">
+        <source></source>
+        <translation>Fri programvara enligt GNU General Public License,&#10;version 3 eller senare, HELT UTAN GARANTI:&#10;se Upphovsrättsmeddelanden.</translation>
+    </message>
 </context>
 </TS>

@@ -21,6 +21,43 @@ lintian --fail-on error,warning --display-level ">=info" "$deb" >"$work/lintian.
 grep -v '^running with root privileges' "$work/lintian.log" || true
 [ "$status" -eq 0 ] || fail "lintian reports errors or warnings (above)"
 
+# Hardened as Debian's own packages are, whatever lintian's level of detail: immediate binding and
+# a position-independent program, the stack protector and the checked string functions in use,
+# and no compiler notes left in it.
+unpacked="$work/unpacked"
+dpkg-deb -x "$deb" "$unpacked"
+program="$unpacked/usr/bin/quorvane"
+readelf -d "$program" | grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' || fail "the program is not linked with -z now"
+readelf -d "$program" | grep -Eq '\(FLAGS_1\).*PIE' || fail "the program is not position-independent"
+symbols=$(readelf --dyn-syms -W "$program")
+grep -q ' __stack_chk_fail' <<<"$symbols" || fail "the program is built without the stack protector"
+grep -Eq ' __[a-z_]+_chk(@|$)' <<<"$symbols" || fail "the program is built without _FORTIFY_SOURCE"
+! readelf -S -W "$program" | grep -q ' \.comment ' || fail "the program keeps its .comment section"
+! grep -E '^[EWI]: .*hardening-' "$work/lintian.log" || fail "lintian reports hardening tags (above)"
+
+# Anyone may pass it on: the licence is in the copyright file, the program's notices say so, and
+# lintian's overrides (for the manual beside the program) are shipped.
+copyright="$unpacked/usr/share/doc/quorvane/copyright"
+grep -q '^License: GPL-3+' "$copyright" || fail "the copyright file grants no GPL-3+ licence"
+! grep -qi 'all rights reserved' "$copyright" || fail "the copyright file still reserves all rights"
+grep -q '/usr/share/common-licenses/GPL-3' "$copyright" || fail "the copyright file does not name the GPL text"
+grep -q 'GNU General Public License' "$unpacked/usr/share/doc/quorvane/README.md" \
+  || fail "the users' README does not state the licence"
+[ -f "$unpacked/usr/share/lintian/overrides/quorvane" ] || fail "lintian's overrides are not in the package"
+dpkg-deb -f "$deb" Recommends | grep -q 'www-browser' || fail "Recommends names no web browser"
+
+# The source archive that goes with it: the licence, the README and the build files, and none of
+# the build folders.
+cpack --config "$build/CPackSourceConfig.cmake" -B "$work/source" >"$work/source.log" 2>&1 \
+  || { cat "$work/source.log" >&2; fail "cpack could not build the source archive"; }
+archive=$(find "$work/source" -maxdepth 1 -name 'quorvane-*.tar.gz' | head -n 1)
+[ -n "$archive" ] || fail "cpack made no source archive"
+listing=$(tar -tzf "$archive")
+for file in COPYING README.md CMakeLists.txt Makefile app/ProgramMain.cpp resources/linux/copyright; do
+  grep -qx "quorvane-[0-9.]*/$file" <<<"$listing" || fail "the source archive lacks $file"
+done
+! grep -Eq '^[^/]+/(build[^/]*|\.git)/' <<<"$listing" || fail "the source archive holds a build folder or .git"
+
 # Qt's own texts in the chosen language come from a package that nothing else pulls in.
 dpkg-deb -f "$deb" Recommends | grep -qw qt6-translations-l10n || fail "Recommends does not name qt6-translations-l10n"
 echo "package built and accepted by lintian: $(basename "$deb")"

@@ -1,0 +1,8 @@
+# Run by CPack on the staged tree before it is packed: the program loses the sections that Debian's
+# dh_strip removes besides the symbols (compiler version notes), so the package matches its own.
+find_program(QUORVANE_OBJCOPY NAMES objcopy REQUIRED)
+file(GLOB_RECURSE _programs LIST_DIRECTORIES false "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/bin/*")
+foreach(_program ${_programs})
+  execute_process(COMMAND ${QUORVANE_OBJCOPY} --remove-section=.comment --remove-section=.note "${_program}"
+                  COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
