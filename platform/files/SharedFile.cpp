@@ -270,8 +270,11 @@ bool replaceTarget(const Target& t, const QByteArray& bytes, QString& error)
         // The old owner where this user may give the file away, else at least the old group; when
         // neither can be given, the folder's or this user's group, as for any new file.
         if ((made.st_uid != t.old.st_uid || made.st_gid != t.old.st_gid)
-            && ::fchown(fd, t.old.st_uid, t.old.st_gid) != 0 && made.st_gid != t.old.st_gid)
-            (void)::fchown(fd, static_cast<uid_t>(-1), t.old.st_gid);
+            && ::fchown(fd, t.old.st_uid, t.old.st_gid) != 0 && made.st_gid != t.old.st_gid) {
+            // Refused where this user is no member of the old group: the file keeps the one it got.
+            if (::fchown(fd, static_cast<uid_t>(-1), t.old.st_gid) != 0)
+                errno = 0;
+        }
         // Set after the owner, which may clear bits; a data file never carries set-id or sticky bits.
         ok = ::fchmod(fd, t.old.st_mode & 0777) == 0;
     }
