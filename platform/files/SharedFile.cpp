@@ -10,6 +10,7 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <csignal>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -181,13 +182,13 @@ bool resolveTarget(const QString& requested, Target& t, QString& error)
     QString current = QFileInfo(requested).absoluteFilePath();
     for (int hop = 0; hop < 40; ++hop) {
         const QFileInfo info(current);
-        char* real = ::realpath(native(info.absolutePath()).constData(), nullptr);
-        if (!real) {
+        // Buffers of a known size, so the hardened build checks these calls too.
+        char real[PATH_MAX];
+        if (!::realpath(native(info.absolutePath()).constData(), real)) {
             error = failedIn(info.absolutePath(), errno);
             return false;
         }
         t.folder = QFile::decodeName(real);
-        std::free(real);
         t.path = (t.folder.endsWith(QLatin1Char('/')) ? t.folder : t.folder + QLatin1Char('/')) + info.fileName();
         if (::lstat(native(t.path).constData(), &t.old) != 0) {
             if (errno != ENOENT) {
@@ -205,14 +206,13 @@ bool resolveTarget(const QString& requested, Target& t, QString& error)
             error = text(QT_TRID_NOOP("The file %1 is a link that belongs to another user.")).arg(t.path);
             return false;
         }
-        QByteArray link(4096, '\0');
-        const ssize_t n = ::readlink(native(t.path).constData(), link.data(), static_cast<size_t>(link.size()));
-        if (n < 0 || n >= link.size()) {
+        char link[PATH_MAX];
+        const ssize_t n = ::readlink(native(t.path).constData(), link, sizeof link);
+        if (n < 0 || n >= static_cast<ssize_t>(sizeof link)) {
             error = failedIn(t.folder, n < 0 ? errno : ENAMETOOLONG);
             return false;
         }
-        link.truncate(n);
-        const QString to = QFile::decodeName(link);
+        const QString to = QFile::decodeName(QByteArray(link, n));
         current = QDir::isAbsolutePath(to) ? to : t.folder + QLatin1Char('/') + to;
     }
     error = failedIn(t.folder, ELOOP);
