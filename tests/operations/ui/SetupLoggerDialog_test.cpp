@@ -557,6 +557,7 @@ TEST_F(SetupDialogTest, UnverifiedWritesFailAfterThreeAttempts)
     };
     const Case cases[] = {
         {"a read-back that differs in the name", [](SimLogger& s) { s.changeReportedSetupAt = 70; }},
+        {"a read-back that names another unit", [](SimLogger& s) { s.unit(0).setupUnitId = "XTLAB145Z20517E6A79C"; }},
         {"a restart reply that comes too late", [](SimLogger& s) { s.restartDelayMs = 9000; }},
         {"no read-back at all", [](SimLogger& s) {
              s.faults.onlyCommand = '2';
@@ -718,6 +719,22 @@ TEST_F(SetupDialogTest, ReadWithoutALoggerShowsTheAdviceAndReadFailed)
     EXPECT_EQ(host.commsErrors, 1);
     EXPECT_EQ(d.Status->text(), "Read failed");
     EXPECT_FALSE(host.port.isTakenOver());
+}
+
+// A setup block that names another unit than the ID reply before it was garbled on the line:
+// the read fails and nothing of the block reaches the form.
+TEST_F(SetupDialogTest, ReadOfABlockNamingAnotherUnitFails)
+{
+    useLogger(9);
+    sim().unit(0).setupUnitId = "XTLAB145Z20518E6A79C";
+    TFormSetup& d = dialog();
+    d.BtnExtractClick();
+    EXPECT_EQ(d.Status->text(), "Read failed");
+    EXPECT_TRUE(d.EditName->text().isEmpty()) << "the block's site name is not taken";
+    EXPECT_EQ(QString(d.Logger->UnitID), QString::fromLatin1(sim().unit(0).unitId));
+    EXPECT_FALSE(d.lblLastOperation->text().contains("20518"));
+    EXPECT_FALSE(host.port.isTakenOver());
+    EXPECT_TRUE(ctx.messages.allAnswered());
 }
 
 TEST_F(SetupDialogTest, BatteryCheckModeStartsTheCheckWhenShown)
