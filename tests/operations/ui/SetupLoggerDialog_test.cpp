@@ -626,6 +626,36 @@ TEST_F(SetupDialogTest, InterruptionLoggerThresholdCountAndItsLimits)
     }
 }
 
+// The threshold as the user types it (50 to 300 V) and then presses Write on the toolbar, whose
+// button takes no focus: every value can be typed, and what is written is what editing's end
+// makes of the text.
+TEST_F(SetupDialogTest, TypedThresholdIsWrittenAsEditingEndsIt)
+{
+    struct Case {
+        const char* keys;
+        const char* written;  // the threshold voltage at positions 42-44
+        int shown;
+    } cases[] = {{"210", "0D2", 210}, {"2", "032", 50}, {"999", "12C", 300}, {"abc", "032", 50}};
+    for (const Case& c : cases) {
+        useLogger(QByteArray("VI5AFF45040C15E6B9FF"));
+        form.reset();
+        ctx.messages.clear();
+        TFormSetup& d = dialog();
+        d.show();
+        clickGroup(7);
+        fillLocation();
+        d.seILThreshold->setFocus();
+        d.seILThreshold->selectAll();
+        QTest::keyClicks(d.seILThreshold, QString::fromLatin1(c.keys));
+        ctx.messages.answerAllWith(MsgResult::Yes);
+        d.tbiWriteSetup->trigger();
+        EXPECT_TRUE(d.SetupWritten) << c.keys << " " << shownTexts().join('|').toStdString();
+        EXPECT_EQ(setupCommands().mid(2 + 21, 3), c.written) << c.keys;
+        EXPECT_EQ(d.seILThreshold->value(), c.shown) << c.keys;
+        EXPECT_EQ(d.seILThreshold->text(), QString::number(c.shown)) << c.keys;
+    }
+}
+
 TEST_F(SetupDialogTest, TwoUnitLoggerWritesBothUnitsAndIsRecordedByItsFirst)
 {
     useLogger(25);
