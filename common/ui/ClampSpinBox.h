@@ -3,12 +3,12 @@
 #include <QDoubleSpinBox>
 #include <QSpinBox>
 
-// Bounded number edits that never refuse a key, so every value of the range can be typed: a
-// typed number above the upper bound becomes that bound at once (more digits can only make it
-// larger), while a number below the lower bound may be the start of a valid one and is raised to
-// the bound only when editing ends (Enter, focus leaving, finishEditing()). Text that is no
-// number counts as the lower bound when editing ends. Either decimal separator is accepted by
-// the real edit.
+// Bounded number edits that (unless made plain number fields) never refuse a key and take every
+// value of their range as typed: a number above the upper bound becomes that bound at once (more
+// digits can only make it larger), while a number below the lower bound may be the start of a
+// valid one and is raised to the bound only when editing ends (Enter, focus leaving,
+// finishEditing()). Text that is no number counts as the lower bound when editing ends. Either
+// decimal separator is accepted by the real edit.
 class TClampSpinBox : public QSpinBox {
     Q_OBJECT
 public:
