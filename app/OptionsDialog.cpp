@@ -317,6 +317,8 @@ void TDlgSystemSetup::done(int result)
 // all have passed is the whole edit taken over into the live settings, the port and qvane.ini.
 void TDlgSystemSetup::btnCloseClick()
 {
+    // The save reads what the number edits will show once their editing has ended.
+    FinishNumberEdits(this);
     AppContext& ctx = AppContext::current();
     TSystemSettings edited = m_main->Settings;
     takeOverGeneralPages(edited);

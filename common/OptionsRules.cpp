@@ -31,17 +31,22 @@ int ClampTypedInteger(const QString& text, int minimum, int maximum)
     return minimum;
 }
 
-double ClampTypedReal(const QString& text, double minimum, double maximum)
+bool ParseTypedReal(const QString& text, double& value)
 {
-    double value = 0;
     if (!TryStrToFloat(text.trimmed(), value)) {
         QString swapped = text.trimmed();
         const QString sep = SystemDecimalSeparator();
         swapped.replace(sep == QLatin1String(",") ? QLatin1Char('.') : QLatin1Char(','), sep.at(0));
         if (!TryStrToFloat(swapped, value))
-            return minimum;
+            return false;
     }
-    if (std::isnan(value))
+    return !std::isnan(value);
+}
+
+double ClampTypedReal(const QString& text, double minimum, double maximum)
+{
+    double value = 0;
+    if (!ParseTypedReal(text, value))
         return minimum;
     return std::clamp(value, minimum, maximum);
 }

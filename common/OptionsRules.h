@@ -14,6 +14,8 @@ int ClampTypedInteger(const QString& text, int minimum, int maximum);
 int ClampInteger(long long value, int minimum, int maximum);
 // The same for a real edit; the text may use either decimal separator.
 double ClampTypedReal(const QString& text, double minimum, double maximum);
+// The number a real edit's text gives (either decimal separator); false for text that is none.
+bool ParseTypedReal(const QString& text, double& value);
 
 // The default recording method that the Setup Logger dialog offers: EN50160, or an averaging
 // period of seconds or minutes. Stored as [VLSetup] DefaultLoggingResolution (3 EN50160, 2 a

@@ -277,6 +277,9 @@ public:
     SetupBlock SetupText{};
     ShortString<22> UnitID;
     ShortString<22> UnitID2;
+    // The unit ID of the last ID reply that came whole (and, when checked, was accepted); empty
+    // when the last ID read got none. A setup block read after it must carry this ID.
+    QString ReportedUnitID;
     ShortString<255> FirmwareVersion;
     // 0: the whole memory; 1-3: channels 1-3; 4-6: channels 4-6 (see ReceiveBuffer()).
     std::array<TRecData128k, 7> ReceiveBuffers;
@@ -491,6 +494,8 @@ public:
     std::uint8_t ReadVersion();
     // 1 read (and accepted), 2 refused by ValidateUnitID, 3 no complete reply.
     std::uint8_t ReadID(bool validate);
+    // False for an incomplete block, a field that does not convert, or a block that names another
+    // unit than the ID reply just before it (ReportedUnitID): such a block is decoded not at all.
     bool ReadSetup(bool showMessages);
     // False when the logger interrupted the sending (the send delay has been raised).
     bool WriteID();

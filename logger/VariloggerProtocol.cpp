@@ -327,6 +327,7 @@ std::uint8_t TVarilog::ReadID(bool validate)
 {
     ReceiveMode = rmUnitID;
     ReceivedCount = 1;
+    ReportedUnitID.clear();
     if (Port) {
         Port->flushIn();
         Port->flushOut();
@@ -341,8 +342,9 @@ std::uint8_t TVarilog::ReadID(bool validate)
     ReceiveMode = rmIdle;
     if (ReceivedCount <= kUnitIDLength || timedOut)
         return 3;
-    if (validate)
-        return ValidateUnitID(UnitID) ? 1 : 2;
+    if (validate && !ValidateUnitID(UnitID))
+        return 2;
+    ReportedUnitID = QString(UnitID).left(kUnitIDLength);
     return 1;
 }
 
@@ -360,6 +362,13 @@ bool TVarilog::ReadSetup(bool showMessages)
     pollUntil([this] { return ReceivedCount >= SetupReadLength; }, kReplyTimeout);
     ReceiveMode = rmIdle;
     if (ReceivedCount < SetupReadLength)
+        return false;
+    // The block repeats the unit ID at its start. A block that names another unit than the ID
+    // reply just before it was garbled on the line: its ID would replace the checked one, and
+    // its other fields are no more to be trusted.
+    if (!ReportedUnitID.isEmpty()
+        && QString::fromLatin1(SetupTextBytes().left(kUnitIDLength))
+               != ReportedUnitID.leftJustified(kUnitIDLength, QLatin1Char(' ')))
         return false;
     return DecodeSetup(showMessages);
 }

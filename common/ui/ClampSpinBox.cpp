@@ -3,7 +3,8 @@
 #include "common/OptionsRules.h"
 
 #include <QLineEdit>
-#include <QLocale>
+#include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 TClampSpinBox::TClampSpinBox(QWidget* parent, int minimum, int maximum) : QSpinBox(parent)
@@ -18,6 +19,12 @@ void TClampSpinBox::load(int value)
     setValue(ClampInteger(value, minimum(), maximum()));
     // setValue leaves text typed but not taken over; the loaded value must show.
     lineEdit()->setText(prefix() + textFromValue(this->value()) + suffix());
+}
+
+void TClampSpinBox::finishEditing()
+{
+    interpretText();
+    lineEdit()->setText(prefix() + textFromValue(value()) + suffix());
 }
 
 QValidator::State TClampSpinBox::validate(QString& text, int& pos) const
@@ -39,21 +46,23 @@ int TClampSpinBox::valueFromText(const QString& text) const
 
 void TClampSpinBox::focusOutEvent(QFocusEvent* event)
 {
-    interpretText();
-    lineEdit()->setText(prefix() + textFromValue(value()) + suffix());
+    finishEditing();
     QSpinBox::focusOutEvent(event);
 }
 
-// A whole number outside the bounds is replaced by the nearest bound as it is typed.
-void TClampSpinBox::typed(const QString& text)
+// A number above the upper bound is lowered to it as it is typed: appending digits to a number
+// that is not negative never makes it smaller. Below the lower bound it waits for editing's end.
+void TClampSpinBox::typed()
 {
+    const QString text = cleanText().trimmed();
     bool ok = false;
-    const long long number = text.trimmed().toLongLong(&ok);
-    if (!ok || (number >= minimum() && number <= maximum()))
+    const long long number = text.toLongLong(&ok);
+    static const QRegularExpression digits(QStringLiteral("^[+]?[0-9]+$"));
+    const bool tooLong = !ok && digits.match(text).hasMatch();  // beyond 64 bits
+    if (!tooLong && (!ok || number < 0 || number <= maximum()))
         return;
-    const int bound = ClampInteger(number, minimum(), maximum());
-    setValue(bound);
-    lineEdit()->setText(prefix() + textFromValue(bound) + suffix());
+    setValue(maximum());
+    lineEdit()->setText(prefix() + textFromValue(maximum()) + suffix());
 }
 
 TClampDoubleSpinBox::TClampDoubleSpinBox(QWidget* parent, double minimum, double maximum, int decimals)
@@ -62,6 +71,7 @@ TClampDoubleSpinBox::TClampDoubleSpinBox(QWidget* parent, double minimum, double
     setDecimals(decimals);
     setRange(minimum, maximum);
     setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &TClampDoubleSpinBox::typed);
 }
 
 void TClampDoubleSpinBox::load(double value)
@@ -70,25 +80,72 @@ void TClampDoubleSpinBox::load(double value)
     lineEdit()->setText(prefix() + textFromValue(this->value()) + suffix());
 }
 
+void TClampDoubleSpinBox::finishEditing()
+{
+    interpretText();
+    lineEdit()->setText(prefix() + textFromValue(value()) + suffix());
+}
+
 QValidator::State TClampDoubleSpinBox::validate(QString& text, int& pos) const
 {
+    if (m_numbersOnly) {
+        QString body = text;
+        if (!prefix().isEmpty() && body.startsWith(prefix()))
+            body.remove(0, prefix().size());
+        if (!suffix().isEmpty() && body.endsWith(suffix()))
+            body.chop(suffix().size());
+        const QRegularExpression shape(QStringLiteral("^\\s*[0-9]*([.,][0-9]{0,%1})?\\s*$").arg(decimals()));
+        if (!shape.match(body).hasMatch())
+            return QValidator::Invalid;
+        double number = 0;
+        if (!ParseTypedReal(body, number))
+            return QValidator::Intermediate;  // empty, or a separator alone
+        return number < minimum() || number > maximum() ? QValidator::Intermediate : QValidator::Acceptable;
+    }
     const QValidator::State state = QDoubleSpinBox::validate(text, pos);
     return state == QValidator::Invalid ? QValidator::Intermediate : state;
 }
 
 void TClampDoubleSpinBox::fixup(QString& text) const
 {
+    double number = 0;
+    if (m_numbersOnly && !ParseTypedReal(text, number)) {
+        text = textFromValue(value());
+        return;
+    }
     text = textFromValue(ClampTypedReal(text, minimum(), maximum()));
 }
 
 double TClampDoubleSpinBox::valueFromText(const QString& text) const
 {
+    double number = 0;
+    if (m_numbersOnly && !ParseTypedReal(text, number))
+        return value();
     return ClampTypedReal(text, minimum(), maximum());
 }
 
 void TClampDoubleSpinBox::focusOutEvent(QFocusEvent* event)
 {
-    interpretText();
-    lineEdit()->setText(prefix() + textFromValue(value()) + suffix());
+    finishEditing();
     QDoubleSpinBox::focusOutEvent(event);
+}
+
+// As for the whole-number edit: above the upper bound at once, below the lower bound at the end.
+void TClampDoubleSpinBox::typed()
+{
+    double number = 0;
+    if (!ParseTypedReal(cleanText(), number) || number < 0 || number <= maximum())
+        return;
+    setValue(maximum());
+    lineEdit()->setText(prefix() + textFromValue(maximum()) + suffix());
+}
+
+void FinishNumberEdits(QWidget* root)
+{
+    if (!root)
+        return;
+    for (TClampSpinBox* edit : root->findChildren<TClampSpinBox*>())
+        edit->finishEditing();
+    for (TClampDoubleSpinBox* edit : root->findChildren<TClampDoubleSpinBox*>())
+        edit->finishEditing();
 }

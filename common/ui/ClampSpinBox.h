@@ -3,9 +3,12 @@
 #include <QDoubleSpinBox>
 #include <QSpinBox>
 
-// Bounded number edits that never refuse a key: a typed value outside the bounds becomes the
-// nearest bound (at once for a number, when editing ends for other text), and text that is no
-// number counts as the lower bound. Either decimal separator is accepted by the real edit.
+// Bounded number edits that (unless made plain number fields) never refuse a key and take every
+// value of their range as typed: a number above the upper bound becomes that bound at once (more
+// digits can only make it larger), while a number below the lower bound may be the start of a
+// valid one and is raised to the bound only when editing ends (Enter, focus leaving,
+// finishEditing()). Text that is no number counts as the lower bound when editing ends. Either
+// decimal separator is accepted by the real edit.
 class TClampSpinBox : public QSpinBox {
     Q_OBJECT
 public:
@@ -13,6 +16,8 @@ public:
     using QSpinBox::lineEdit;  // typing into it, for whoever drives the edit
     // Sets the value as loaded: held within the bounds, with no text left over from typing.
     void load(int value);
+    // Ends the editing as leaving the edit does: the text becomes the value it stands for.
+    void finishEditing();
 
 protected:
     QValidator::State validate(QString& text, int& pos) const override;
@@ -21,7 +26,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void typed(const QString& text);
+    void typed();
 };
 
 class TClampDoubleSpinBox : public QDoubleSpinBox {
@@ -31,13 +36,27 @@ public:
                                  int decimals = 1);
     using QDoubleSpinBox::lineEdit;
     void load(double value);
+    void finishEditing();
+    // A plain number field: only digits with at most decimals() places after one decimal
+    // separator can be typed (any other key is refused), and an edit left empty gets back the
+    // last number it held. Text that is no number never stands for the lower bound here.
+    void setNumbersOnly(bool on) { m_numbersOnly = on; }
+    bool numbersOnly() const { return m_numbersOnly; }
 
 protected:
     QValidator::State validate(QString& text, int& pos) const override;
     void fixup(QString& text) const override;
     double valueFromText(const QString& text) const override;
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void typed();
+    bool m_numbersOnly = false;
 };
+
+// Ends the editing of every bounded number edit under root, as leaving it would: a command that
+// reads the values (a Save, a Write) then reads what the edits will show.
+void FinishNumberEdits(QWidget* root);
 
 // Filling a page from the settings must fire none of its change rules. Handlers return at once
 // while a load is under way: `if (loading) return;` with a Scope held around the filling.

@@ -126,7 +126,12 @@ void TFormSetup::FormCreate()
         action->setObjectName(QString::fromLatin1(name));
         if (hint)
             action->setToolTip(QString::fromLatin1(hint));
-        connect(action, &QAction::triggered, this, handler);
+        // A tool button takes no focus: what was typed into a number edit is taken over first,
+        // as leaving the edit would.
+        connect(action, &QAction::triggered, this, [this, handler] {
+            FinishNumberEdits(this);
+            handler();
+        });
     };
     item(tbiWriteSetup, "tbiWriteSetup", TEXT_NOOP("Write"), TEXT_NOOP("Write setup to Logger"), [this] { BtnUpdateClick(); });
     item(tbiReadSetup, "tbiReadSetup", TEXT_NOOP("Read"), TEXT_NOOP("Read setup from Logger"), [this] { BtnExtractClick(); });

@@ -1,6 +1,7 @@
 #include "tests/app/OptionsDialogFixture.h"
 
 #include <QPlainTextEdit>
+#include <QTest>
 
 namespace {
 
@@ -257,4 +258,60 @@ TEST_F(OptionsPagesTest, CustomColourIsAskedForAndKept)
     TDlgSystemSetup::ColourDialog = {};
     EXPECT_EQ(main.Settings.Tolerance, 0x00563412);
     EXPECT_EQ(SettingsFile(ini()).readString("Colours", "Tolerance"), "00563412");
+}
+
+// The number edits of Options as a user types into them, then Save Changes and Exit clicked with
+// the last edit still being typed in (a click of the button ends its editing): every value of a
+// range can be typed, above the range is lowered at once, below it or no number is the lower
+// bound at the end, and the two plain number fields refuse what is no number and keep theirs.
+TEST_F(OptionsPagesTest, NumberEditsTakeWhatIsTyped)
+{
+    {
+        SettingsFile file(ini());
+        file.writeString("General", "PowerFactorDefault", "29");
+    }
+    TfrmQVMain& main = start();
+    main.LoadSettings();
+    main.Settings.DefaultkWHCost = 0.15;
+    using Edit = std::function<QAbstractSpinBox*(TDlgSystemSetup&)>;
+    using Stored = std::function<double(const TSystemSettings&)>;
+    struct Case {
+        const char* edit;
+        Edit box;
+        const char* keys;
+        QString shownAtOnce;  // the edit's text right after the keys
+        Stored stored;
+        double expected;
+    };
+    const Case cases[] = {
+        {"RTS delay", [](TDlgSystemSetup& d) { return d.seTellanRTSDelay; }, "2500", "2500",
+         [](const TSystemSettings& s) { return s.RTSChangeDelay; }, 2500},
+        {"points removed", [](TDlgSystemSetup& d) { return d.seNumberPointsRemoved; }, "25", "10",
+         [](const TSystemSettings& s) { return s.TruncateNumberPointsRemoved; }, 10},
+        {"optimisation level", [](TDlgSystemSetup& d) { return d.seVoltageOptimisationLevel; }, "abc", "abc",
+         [](const TSystemSettings& s) { return s.VoltageOptimisationVoltageLevelDefault; }, 1},
+        {"optimisation percentage", [](TDlgSystemSetup& d) { return d.seVoltageOptimisationPercentage; }, "0.5",
+         "0.5", [](const TSystemSettings& s) { return s.VoltageOptimisationPercentageDefault; }, 1.0},
+        {"power factor", [](TDlgSystemSetup& d) { return d.txtPowerFactor; }, "abc", "0.29",
+         [](const TSystemSettings& s) { return s.PowerFactorDefault; }, 29},
+        {"cost per kWh", [](TDlgSystemSetup& d) { return d.txtCostPerkWH; }, "x1y", "1",
+         [](const TSystemSettings& s) { return s.DefaultkWHCost; }, 1.0},
+        // Last, so the save comes while it is still being typed in.
+        {"power voltage", [](TDlgSystemSetup& d) { return d.sePowerVoltageDefault; }, "0", "0",
+         [](const TSystemSettings& s) { return s.PowerVoltageDefault; }, 1},
+    };
+    t.messages.answerAllWith(MsgResult::OK);  // the data-settings note
+    options([&](TDlgSystemSetup& d) {
+        for (const Case& c : cases) {
+            QAbstractSpinBox* box = c.box(d);
+            box->selectAll();
+            QTest::keyClicks(box, QString::fromLatin1(c.keys));
+            EXPECT_EQ(box->text(), c.shownAtOnce) << c.edit;
+        }
+        d.btnClose->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(c.stored(main.Settings), c.expected) << c.edit;
+    EXPECT_EQ(iniValue(ini(), "General", "PowerFactorDefault"), "29") << "the mistyped factor is not 0";
 }

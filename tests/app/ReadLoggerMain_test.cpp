@@ -167,6 +167,21 @@ TEST_F(ReadLoggerMainTest, EmptyMemoryAndALoggerThatStopsAnsweringOpenNothing)
     EXPECT_EQ(t.messages.last().icon, MsgIcon::Error);
 }
 
+// The default logger (V3-192) whose setup block arrives with its model digit garbled: the
+// incorrect-data message, not "no recorded data"; nothing opens and nothing is recorded.
+TEST_F(ReadLoggerMainTest, AGarbledUnitIDInTheSetupBlockIsIncorrectData)
+{
+    TfrmQVMain& w = start(9);
+    ASSERT_EQ(sim().unit(0).unitId, "XT9AB145Z20517E6A79C");
+    sim().unit(0).setupUnitId = "XTLAB145Z20517E6A79C";
+    t.messages.expect("The Logger's Setup Information contains incorrect data.");
+    w.tbiReadData->trigger();
+    expectNothingOpened();
+    EXPECT_EQ(t.messages.last().icon, MsgIcon::Error);
+    EXPECT_FALSE(sim().commandLetters().contains('4')) << "no download";
+    EXPECT_TRUE(w.DatabaseList().empty());
+}
+
 TEST_F(ReadLoggerMainTest, NoAnswerShowsTheConnectionAdvice)
 {
     TfrmQVMain& w = start(1);

@@ -225,6 +225,33 @@ TEST_F(CalibrationFlowTest, ThreeChannelSuccessWritesReadsBackAndRecordsANextDat
     expectCleanEnd();
 }
 
+// A logger whose setup blocks name other units (garbled on the line) is calibrated from its ID
+// replies alone: the wizard never asks for a setup block, so nothing of a block reaches the IDs it
+// shows, checks or writes.
+TEST_F(CalibrationFlowTest, SetupBlocksNamingOtherUnitsDoNotReachTheWizard)
+{
+    const QByteArray first = "XSH1D81500823F0AE1DE";
+    const QByteArray second = "XSH1E31500823F64DAD5";
+    useLogger(first, second);
+    sim().unit(0).setupUnitId = "XSLAD81500829F0AE1DE";
+    sim().unit(1).setupUnitId = "XSH1E31500823F64DAD6";
+    means(0, {0x0D7, 0x0C4, 0x0CB});
+    means(1, {0x2A9, 0x2B2, 0x2BF});
+    connect();
+    ASSERT_EQ(flow.CurrentPage, TCalibrationFlow::Page::CalibrationVoltage);
+    EXPECT_EQ(flow.lblUnitID, QString::fromLatin1(first));
+    EXPECT_EQ(flow.lblUnitID2, QString::fromLatin1(second));
+    flow.btnCalibrationVoltageNextClick();
+    ctx.messages.expect(kStartButton);
+    ctx.messages.expect(kStartButton);
+    flow.btnCalibrateLoggerClick();
+    EXPECT_EQ(QString(sim().unit(0).unitId), encoded(first, "0A", "0D7", "0C4", "0CB"));
+    EXPECT_EQ(QString(sim().unit(1).unitId), encoded(second, "64", "2A9", "2B2", "2BF"));
+    for (const QByteArray& c : sim().commands)
+        EXPECT_NE(c, "2") << "no setup block is read";
+    expectCleanEnd();
+}
+
 TEST_F(CalibrationFlowTest, AnsweringNoStillFinishes)
 {
     useLogger("XT9AB145Z20517E6A79C");

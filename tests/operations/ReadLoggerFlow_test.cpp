@@ -357,6 +357,41 @@ TEST_F(ReadLoggerTest, ACutSetupBlockIsReported)
     EXPECT_TRUE(ctx.database.DatabaseList.isEmpty());
 }
 
+// A setup block that names another unit than the ID reply just accepted was garbled on the line
+// (a model digit and a serial digit here): it is incorrect data, so nothing is recorded under the
+// garbled ID and no download starts.
+TEST_F(ReadLoggerTest, ASetupBlockNamingAnotherUnitIsIncorrectData)
+{
+    useLogger("XT9AB145Z20517E6A79C");
+    sim().unit(0).setupUnitId = "XTLAB145Z20518E6A79C";
+    ctx.messages.expect("The Logger's Setup Information contains incorrect data.  Please attempt to Read Data "
+                        "from this Logger again.");
+    EXPECT_EQ(read(), ReadLoggerOutcome::SetupFailed);
+    EXPECT_EQ(commands(), "1112") << "no download after the setup block";
+    expectCleanEnd();
+    expectNothingListed();
+    EXPECT_TRUE(ctx.database.DatabaseList.isEmpty());
+    for (const QString& text : statusTexts())
+        EXPECT_FALSE(text.contains("Unknown")) << text.toStdString();
+}
+
+// The same for the second unit of a two-unit logger: its channels are not downloaded, and the
+// record of the first unit (whose ID and block agreed, written before its download) keeps its ID.
+TEST_F(ReadLoggerTest, ASecondUnitSetupBlockNamingAnotherUnitIsIncorrectData)
+{
+    useLogger(20);
+    QByteArray garbled = sim().unit(1).unitId;
+    garbled[11] = garbled[11] == '7' ? '8' : '7';
+    sim().unit(1).setupUnitId = garbled;
+    ctx.messages.expect("The Logger's Setup Information contains incorrect data.");
+    EXPECT_EQ(read(), ReadLoggerOutcome::SetupFailed);
+    EXPECT_EQ(commands(), "11124RF12") << "the second unit's channels are not downloaded";
+    expectCleanEnd();
+    expectNothingListed();
+    ASSERT_EQ(ctx.database.DatabaseList.size(), 1);
+    EXPECT_EQ(ctx.database.DatabaseList[0].UnitID, QString::fromLatin1(sim().unit(0).unitId));
+}
+
 TEST_F(ReadLoggerTest, NoAnswerGivesTheConnectionAdvice)
 {
     useLogger(1);

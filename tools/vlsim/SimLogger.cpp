@@ -376,7 +376,7 @@ QByteArray SimLogger::dumpFor(int unitIndex, int channel) const
 QByteArray SimLogger::reportedSetup(int unitIndex) const
 {
     const SimUnit& u = m_units[unitIndex];
-    QByteArray block = padded(u.unitId, 20) + u.setupTail;
+    QByteArray block = padded(u.setupUnitId.isEmpty() ? u.unitId : u.setupUnitId, 20) + u.setupTail;
     const int counts = u.type == 7 ? 17 : 20;
     if (block.size() >= 24 + counts)
         block.replace(24, counts, u.runningCounts.leftJustified(20, '0', true).left(counts));

@@ -30,6 +30,9 @@ struct SimUnit {
     int type = 5;
     QByteArray unitId;      // 20 characters
     QByteArray setupTail;   // block positions 21..384 as the logger stores them
+    // The unit ID the setup block carries in place of unitId (a block garbled on its way); empty:
+    // the block carries unitId.
+    QByteArray setupUnitId;
     // Positions 25-44 as the logger reports them: its start and stop counts, brown-out voltage,
     // wrap-arounds and memory offset (the interruption logger reports 25-41 from here and its
     // threshold at 42-44 as it was sent).

@@ -40,6 +40,7 @@ const char* kDescription =
     "  nodata on|off   answer downloads with NO DATA\n"
     "  restart MS      send the restart reply after a setup MS milliseconds late\n"
     "  readback N      report the setup block with its character N changed (0: off)\n"
+    "  setupid N [ID]  unit N (1 or 2) reports its setup block with unit ID ID (none: its own)\n"
     "  noise TEXT      send TEXT now, unasked\n"
     "  status          show the identity, setup and what was received\n"
     "  quit\n"
@@ -72,6 +73,8 @@ void handleCommand(const QString& line, SimLogger& sim, PtyServer& server, QText
         sim.restartDelayMs = arg.toInt();
     } else if (cmd == QLatin1String("readback")) {
         sim.changeReportedSetupAt = arg.toInt();
+    } else if (cmd == QLatin1String("setupid")) {
+        sim.unit(arg == QLatin1String("2") ? 1 : 0).setupUnitId = words.value(2).toLatin1();
     } else if (cmd == QLatin1String("noise")) {
         sim.sendUnsolicited(line.section(QLatin1Char(' '), 1).toLatin1());
     } else if (cmd == QLatin1String("status")) {

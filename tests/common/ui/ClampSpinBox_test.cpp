@@ -48,6 +48,112 @@ TEST(ClampSpinBox, ANumberOutOfRangeIsHeldAtOnce)
     EXPECT_FALSE(changes.isEmpty());
 }
 
+enum class End { None, FocusOut, Enter };
+
+// Replaces the edit's text by typing keys into the spin edit, then ends the editing as given.
+template <class Box>
+void typeInto(Box& box, const QString& keys, End end)
+{
+    box.setFocus();
+    box.selectAll();
+    if (keys.isEmpty())
+        QTest::keyClick(&box, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(&box, keys);
+    if (end == End::Enter) {
+        QTest::keyClick(&box, Qt::Key_Return);
+    } else if (end == End::FocusOut) {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(&box, &out);
+    }
+}
+
+// Every value of a range can be typed: a number above the upper bound is lowered at once, one
+// below the lower bound (perhaps the start of a valid one) is raised only when editing ends, and
+// the change signal follows the value as it stands after each key.
+TEST(ClampSpinBox, EveryValueOfTheRangeCanBeTyped)
+{
+    struct Case {
+        const char* keys;
+        End end;
+        int value;                // as it stands after the last key and the end
+        QList<int> changes;       // every value the change handlers saw, in order
+    } cases[] = {
+        {"210", End::None, 210, {210}},
+        {"2", End::None, 200, {}},  // not yet taken: it may become 210
+        {"2", End::FocusOut, 50, {50}},
+        {"2", End::Enter, 50, {50}},
+        {"999", End::None, 300, {99, 300}},
+        {"abc", End::FocusOut, 50, {50}},
+        {"-7", End::FocusOut, 50, {50}},
+        {"50", End::Enter, 50, {50, 50}},  // Enter tells the value once more, as every spin edit does
+        {"300", End::None, 300, {300}},
+    };
+    for (const Case& c : cases) {
+        TClampSpinBox box(nullptr, 50, 300);
+        box.setValue(200);
+        box.show();
+        QList<int> seen;
+        QObject::connect(&box, &QSpinBox::valueChanged, [&seen](int v) { seen << v; });
+        typeInto(box, QString::fromLatin1(c.keys), c.end);
+        EXPECT_EQ(box.value(), c.value) << c.keys;
+        EXPECT_EQ(seen, c.changes) << c.keys;
+        if (c.end != End::None || c.value != 200) {
+            EXPECT_EQ(box.text(), QString::number(c.value)) << c.keys;
+        }
+    }
+
+    struct RealCase {
+        const char* keys;
+        End end;
+        double value;
+    } reals[] = {
+        {"75.5", End::None, 75.5}, {"0.5", End::FocusOut, 1.0}, {"150", End::None, 100.0},
+        {"abc", End::FocusOut, 1.0}, {"2", End::Enter, 2.0},
+    };
+    for (const RealCase& c : reals) {
+        TClampDoubleSpinBox box(nullptr, 1.0, 100.0, 1);
+        box.setLocale(QLocale::c());
+        box.setValue(50.0);
+        box.show();
+        typeInto(box, QString::fromLatin1(c.keys), c.end);
+        EXPECT_DOUBLE_EQ(box.value(), c.value) << c.keys;
+    }
+}
+
+// A plain number field refuses every key that would not leave a number of its decimals, not
+// below 0; an emptied field gets back its last number. Text never stands for 0 there.
+TEST(ClampSpinBox, APlainNumberFieldRefusesWhatIsNoNumberAndKeepsTheLastOne)
+{
+    struct Case {
+        const char* keys;
+        End end;
+        double value;
+        const char* text;
+    } cases[] = {
+        {"abc", End::FocusOut, 0.85, "0.85"},
+        {"abc", End::Enter, 0.85, "0.85"},
+        {"", End::FocusOut, 0.85, "0.85"},
+        {"1.234", End::None, 1.23, "1.23"},
+        {"-1", End::FocusOut, 1.0, "1.00"},
+        {"0.9x", End::FocusOut, 0.9, "0.90"},
+        {"0,5", End::FocusOut, 0.5, "0.50"},
+        {"200000", End::None, 100000.0, "100000.00"},
+    };
+    for (const Case& c : cases) {
+        TClampDoubleSpinBox box(nullptr, 0, 100000, 2);
+        box.setLocale(QLocale::c());
+        box.setNumbersOnly(true);
+        box.load(0.85);
+        box.show();
+        typeInto(box, QString::fromLatin1(c.keys), c.end);
+        EXPECT_DOUBLE_EQ(box.value(), c.value) << c.keys;
+        if (c.end != End::None) {
+            EXPECT_EQ(box.text(), QString::fromLatin1(c.text)) << c.keys;
+        }
+    }
+}
+
 TEST(ClampSpinBox, LoadHoldsWithinBoundsAndRealEditTakesEitherSeparator)
 {
     TClampSpinBox box(nullptr, 1, 10000);

@@ -570,6 +570,7 @@ TEST_F(SetupDialogTest, UnverifiedWritesFailAfterThreeAttempts)
     };
     const Case cases[] = {
         {"a read-back that differs in the name", [](SimLogger& s) { s.changeReportedSetupAt = 70; }},
+        {"a read-back that names another unit", [](SimLogger& s) { s.unit(0).setupUnitId = "XTLAB145Z20517E6A79C"; }},
         {"a restart reply that comes too late", [](SimLogger& s) { s.restartDelayMs = 9000; }},
         {"no read-back at all", [](SimLogger& s) {
              s.faults.onlyCommand = '2';
@@ -635,6 +636,36 @@ TEST_F(SetupDialogTest, InterruptionLoggerThresholdCountAndItsLimits)
         EXPECT_EQ(sim().restarts, 0) << "the interruption logger is not restarted";
         EXPECT_EQ(d.lblThresholdVoltage->text(), "200V");
         EXPECT_EQ(d.lblAveragingPeriod->text(), "-");
+    }
+}
+
+// The threshold as the user types it (50 to 300 V) and then presses Write on the toolbar, whose
+// button takes no focus: every value can be typed, and what is written is what editing's end
+// makes of the text.
+TEST_F(SetupDialogTest, TypedThresholdIsWrittenAsEditingEndsIt)
+{
+    struct Case {
+        const char* keys;
+        const char* written;  // the threshold voltage at positions 42-44
+        int shown;
+    } cases[] = {{"210", "0D2", 210}, {"2", "032", 50}, {"999", "12C", 300}, {"abc", "032", 50}};
+    for (const Case& c : cases) {
+        useLogger(QByteArray("VI5AFF45040C15E6B9FF"));
+        form.reset();
+        ctx.messages.clear();
+        TFormSetup& d = dialog();
+        d.show();
+        clickGroup(7);
+        fillLocation();
+        d.seILThreshold->setFocus();
+        d.seILThreshold->selectAll();
+        QTest::keyClicks(d.seILThreshold, QString::fromLatin1(c.keys));
+        ctx.messages.answerAllWith(MsgResult::Yes);
+        d.tbiWriteSetup->trigger();
+        EXPECT_TRUE(d.SetupWritten) << c.keys << " " << shownTexts().join('|').toStdString();
+        EXPECT_EQ(setupCommands().mid(2 + 21, 3), c.written) << c.keys;
+        EXPECT_EQ(d.seILThreshold->value(), c.shown) << c.keys;
+        EXPECT_EQ(d.seILThreshold->text(), QString::number(c.shown)) << c.keys;
     }
 }
 
@@ -731,6 +762,22 @@ TEST_F(SetupDialogTest, ReadWithoutALoggerShowsTheAdviceAndReadFailed)
     EXPECT_EQ(host.commsErrors, 1);
     EXPECT_EQ(d.Status->text(), "Read failed");
     EXPECT_FALSE(host.port.isTakenOver());
+}
+
+// A setup block that names another unit than the ID reply before it was garbled on the line:
+// the read fails and nothing of the block reaches the form.
+TEST_F(SetupDialogTest, ReadOfABlockNamingAnotherUnitFails)
+{
+    useLogger(9);
+    sim().unit(0).setupUnitId = "XTLAB145Z20518E6A79C";
+    TFormSetup& d = dialog();
+    d.BtnExtractClick();
+    EXPECT_EQ(d.Status->text(), "Read failed");
+    EXPECT_TRUE(d.EditName->text().isEmpty()) << "the block's site name is not taken";
+    EXPECT_EQ(QString(d.Logger->UnitID), QString::fromLatin1(sim().unit(0).unitId));
+    EXPECT_FALSE(d.lblLastOperation->text().contains("20518"));
+    EXPECT_FALSE(host.port.isTakenOver());
+    EXPECT_TRUE(ctx.messages.allAnswered());
 }
 
 TEST_F(SetupDialogTest, BatteryCheckModeStartsTheCheckWhenShown)
