@@ -681,7 +681,11 @@ bool TPowerQualityChart::seriesExtent(const QCPAbstractPlottable* series, QCPRan
     keys = series->getKeyRange(foundKeys);
     values = series->getValueRange(foundValues);
     // A bar stands on both sides of its time: the axis must hold all of the first and last bar.
+    // The bars' own key range already takes in their width, but measured in pixels of the axis
+    // as it stands (nothing before the chart is laid out), so a second fit would widen the axis
+    // again: the times alone and the width in days give the same axis every time.
     if (const auto* bars = qobject_cast<const QCPBars*>(series)) {
+        keys = bars->data()->keyRange(foundKeys);
         keys.lower -= bars->width() / 2;
         keys.upper += bars->width() / 2;
     }
