@@ -21,6 +21,7 @@ constexpr int LegendColumns = 3;
 constexpr int LegendRows = 36;         // at most, beside the chart
 constexpr double LegendShare = 0.25;   // of the chart's height (above or below) or width (beside)
 constexpr int SmallestLegendFont = 6;  // points; a long legend gets smaller down to this
+constexpr int LegendEntryFoot = 1;    // pixels of room below each legend entry's text
 
 // Value labels with the unit behind them; power and energy count in whole steps of 1 (more when
 // the range is wide), unbalance in whatever steps suit its range, with at most two decimals.
@@ -469,6 +470,12 @@ void TPowerQualityChart::refillLegend()
     for (QCPAbstractPlottable* series : order)
         if (series->visible())
             series->addToLegend();
+    // The chart clips each entry one pixel above its bottom edge, which an entry only as high as
+    // its text would lose the lowest pixels of (an underscore, the foot of a "g") to; a little room
+    // below keeps every title whole.
+    for (int i = 0; i < legend->itemCount(); ++i)
+        if (QCPAbstractLegendItem* entry = legend->item(i))
+            entry->setMargins(QMargins(0, 0, 0, LegendEntryFoot));
 }
 
 void TPowerQualityChart::SetLegendShown(bool shown)
