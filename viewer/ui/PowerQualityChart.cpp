@@ -21,7 +21,7 @@ constexpr int LegendColumns = 3;
 constexpr int LegendRows = 36;         // at most, beside the chart
 constexpr double LegendShare = 0.25;   // of the chart's height (above or below) or width (beside)
 constexpr int SmallestLegendFont = 6;  // points; a long legend gets smaller down to this
-constexpr int LegendEntryFoot = 1;    // pixels of room below each legend entry's text
+constexpr int LegendEntryFoot = 1;     // pixels of room below each legend entry's text
 
 // Value labels with the unit behind them; power and energy count in whole steps of 1 (more when
 // the range is wide), unbalance in whatever steps suit its range, with at most two decimals.
