@@ -4,6 +4,7 @@
 #include "tests/viewer/ViewerFixtures.h"
 #include "tools/samplegen/SampleRecordings.h"
 #include "viewer/ui/ChildHost.h"
+#include "viewer/ui/DataAnalysisTab.h"
 #include "viewer/ui/DataListTab.h"
 #include "viewer/ui/DurationTab.h"
 #include "viewer/DataListModel.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -215,8 +217,8 @@ QStringList currentColumns(const QString& line)
 }
 
 // A logger of two current units names both A1-A3: every durations row, data-list heading, CSV
-// heading and statistics caption says which unit its channel belongs to, and the duration export
-// writes the rows as the grid shows them.
+// heading, data-analysis block and statistics caption says which unit its channel belongs to, and
+// the duration export writes the rows as the grid shows them.
 TEST_F(RecordingExportsTest, ASixCurrentRecordingNamesTheUnitOfEveryChannel)
 {
     // Each channel steps between two values of its own, so that it has rows of its own.
@@ -250,6 +252,15 @@ TEST_F(RecordingExportsTest, ASixCurrentRecordingNamesTheUnitOfEveryChannel)
     EXPECT_EQ(headings, withKinds);
     for (std::size_t k = 0; k < 6; ++k)
         EXPECT_EQ(list.tbiDataListChannel[k]->text(), QStringLiteral("Channel ") + expected[static_cast<int>(k)]);
+    QStringList analysed;
+    const QTableWidget& analysis = *w.FindView<TDataAnalysisTab>()->StatsStringGrid;
+    for (int row = 0; row < analysis.rowCount(); ++row)
+        if (const QTableWidgetItem* item = analysis.item(row, 0); item && item->text().startsWith(QStringLiteral("Channel ")))
+            analysed << item->text();
+    QStringList channelRows;
+    for (const QString& channel : expected)
+        channelRows << QStringLiteral("Channel ") + channel;
+    EXPECT_EQ(analysed, channelRows);
     const TStatisticsTab& statistics = *w.FindView<TStatisticsTab>();
     for (std::size_t k = 0; k < 3; ++k)
         EXPECT_EQ(statistics.tbiStatsChannel[k]->text(),
