@@ -20,7 +20,7 @@ bool isInterruptionLogger(const TDBRec& rec)
 
 QString dateOrDash(double date)
 {
-    return date == 0 ? QStringLiteral("-") : ShortDateText(date);
+    return date == 0 ? BlankDateText() : RecordDateText(date);
 }
 
 QChar foldLetter(QChar c)
@@ -62,15 +62,30 @@ QString StatusText(const TDBRec& rec)
     return Translate(NormaliseStatus(rec.Status));
 }
 
+QString BlankDateText()
+{
+    return QStringLiteral("-");
+}
+
+QString RecordDateText(double date)
+{
+    return IsDayCountInRange(date) ? ShortDateText(date) : BlankDateText();
+}
+
+QString RecordDateTimeText(double date)
+{
+    return IsDayCountInRange(date) ? DateTimeText(date) : BlankDateText();
+}
+
 QString SentText(const TDBRec& rec)
 {
-    return ShortDateText(rec.SentDate);
+    return RecordDateText(rec.SentDate);
 }
 
 QString DueText(const TDBRec& rec)
 {
     if (isInterruptionLogger(rec) && rec.Status == QLatin1String("Out"))
-        return QStringLiteral("-");
+        return BlankDateText();
     return dateOrDash(rec.DueDate);
 }
 

@@ -24,6 +24,13 @@ QString ModelText(const TDBRec& rec);
 // unit ID too short to hold the digit.
 QString FrequencyText(const TDBRec& rec);
 QString StatusText(const TDBRec& rec);
+// What a date shows where it is none or no calendar date at all (a stored value beyond the years
+// 1 to 9999, an infinity, NaN): a damaged or foreign record's date is never shown as a real one.
+QString BlankDateText();
+// The short date, or the date and time; the blank-date text for a value that is no calendar date
+// (0, no date, is a calendar date here: where it means none, the caller says so).
+QString RecordDateText(double date);
+QString RecordDateTimeText(double date);
 QString SentText(const TDBRec& rec);
 QString DueText(const TDBRec& rec);
 QString ReminderText(const TDBRec& rec);

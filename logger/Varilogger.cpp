@@ -58,6 +58,11 @@ TChannel::TChannel()
         h.assign(HistogramBins, 0);
 }
 
+QString TChannel::UnitSuffix() const
+{
+    return UnitNumber > 0 ? QStringLiteral(" - ") + Translate("Unit %1").arg(UnitNumber) : QString();
+}
+
 void TChannel::ClearReadings()
 {
     Average.clear();
@@ -287,6 +292,7 @@ void TVarilog::CopyChannel(TChannel& dest, const TChannel& source, bool headersO
     dest.Caption = source.Caption;
     dest.UnitText = source.UnitText;
     dest.Number = source.Number;
+    dest.UnitNumber = source.UnitNumber;
     if (headersOnly)
         return;
     dest.Average.insert(dest.Average.end(), source.Average.begin(), source.Average.end());
@@ -431,11 +437,13 @@ void setCaption(TChannel& ch, Caption c, const char* number)
     ch.Number = QString::fromLatin1(number);
 }
 
-void setThree(TChannel* channels, Caption c)
+void setThree(TChannel* channels, Caption c, int unit = 0)
 {
     setCaption(channels[0], c, "1");
     setCaption(channels[1], c, "2");
     setCaption(channels[2], c, "3");
+    for (int k = 0; k < 3; ++k)
+        channels[k].UnitNumber = unit;
 }
 
 // Which channels hold what, by logger type.
@@ -471,8 +479,8 @@ const CaptionRule CaptionRules[] = {
      }},
     {{25, 26, 27, 28},
      [](TVarilog& v) {
-         setThree(&v.Channels[0], Amps);
-         setThree(&v.Channels[3], Amps);
+         setThree(&v.Channels[0], Amps, 1);
+         setThree(&v.Channels[3], Amps, 2);
          setThree(&v.LineToLine[0], Amps);
      }},
 };
@@ -553,6 +561,10 @@ void setRange(TChannel& ch, int range)
 void TVarilog::SetChannelCaptions()
 {
     const TLoggerType type = GetLoggerType();
+    for (TChannel& c : Channels)
+        c.UnitNumber = 0;
+    for (TChannel& c : LineToLine)
+        c.UnitNumber = 0;
     if (const CaptionRule* rule = findRule(CaptionRules, type))
         rule->apply(*this);
 

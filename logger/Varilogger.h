@@ -103,6 +103,7 @@ public:
     QString Caption;              // "L", "A" or "E/G"
     QString UnitText;             // "V" or "A"
     QString Number;               // "1", "2", "3" or empty
+    std::int32_t UnitNumber = 0;  // 1 or 2 on a logger of two current units (six currents), else 0
 
     // Readings held (the length of the average list).
     int Count() const { return static_cast<int>(Average.size()); }
@@ -133,6 +134,10 @@ public:
     const QString& CaptionLetter() const { return Caption; }
     const QString& UnitLetter() const { return UnitText; }
     const QString& NumberText() const { return Number; }
+    // " - Unit 1" or " - Unit 2" on a logger of two current units, whose units both name their
+    // channels A1-A3; empty on any other. It follows the whole name of a column or row ("A1min -
+    // Unit 2", "A1 - Unit 2").
+    QString UnitSuffix() const;
 };
 
 // What each of the six display slots of a recording window shows.

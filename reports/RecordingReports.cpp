@@ -165,9 +165,9 @@ TReportStatistics FillStatisticsLabels(const TVarilog& recording, const QString&
         if (!c)
             continue;
         const QString name = c->CaptionLetter() + c->NumberText();
-        out[0] = name + T("min") + QLatin1Char(':');
-        out[1] = name + T("avg") + QLatin1Char(':');
-        out[2] = name + T("max") + QLatin1Char(':');
+        out[0] = name + T("min") + c->UnitSuffix() + QLatin1Char(':');
+        out[1] = name + T("avg") + c->UnitSuffix() + QLatin1Char(':');
+        out[2] = name + T("max") + c->UnitSuffix() + QLatin1Char(':');
         const TChannelStatistics& st = c->Statistics;
         const QString unit = c->UnitLetter();
         out[3] = FormatValue(st.LowestValue, valueFormat) + unit + QLatin1Char(' ') + readingDateTime(recording, st.LowestIndex);
@@ -348,15 +348,21 @@ void drawStatistics(BandCanvas& c, double top, const TReportStatistics& s, doubl
     c.text(QRectF(width * 0.23, top, width * 0.23, 10), s.lblIgnoreValue);
     c.text(QRectF(width * 0.46, top, width * 0.54, 10), s.lblStatsNominalVariance, Qt::AlignRight | Qt::AlignVCenter);
     const double column = width / 3;
+    // The captions take 40 points, more where a channel's name holds its unit ("A1min - Unit 2:").
+    const QFont captionFont = sized(c, 7, true);
+    double captionWidth = 40;
+    for (const auto& ch : s.Channels)
+        for (std::size_t j = 0; j < 3; ++j)
+            captionWidth = std::max(captionWidth, textWidth(captionFont, ch[j]) + 1);
     for (std::size_t k = 0; k < 3; ++k) {
         const auto& ch = s.Channels[k];
         for (std::size_t j = 0; j < 3; ++j) {
             const double y = top + 12 + static_cast<double>(j) * 10;
             const double x = static_cast<double>(k) * column;
-            c.setFont(sized(c, 7, true));
-            c.text(QRectF(x, y, 40, 10), ch[j]);
+            c.setFont(captionFont);
+            c.text(QRectF(x, y, captionWidth, 10), ch[j]);
             c.setFont(sized(c, 7));
-            c.text(QRectF(x + 42, y, column - 44, 10), ch[j + 3]);
+            c.text(QRectF(x + captionWidth + 2, y, column - captionWidth - 4, 10), ch[j + 3]);
         }
     }
 }
@@ -556,7 +562,8 @@ TfrmVLDataList::TfrmVLDataList()
             const TChannel& ch = Recording->Channel(n);
             const int first = 2 + (n - 1) * 3;
             c.text(QRectF(col.left(first), 3, 3 * col.width(first), 10),
-                   T("Channel") + QLatin1Char(' ') + ch.CaptionLetter() + ch.NumberText(), Qt::AlignHCenter | Qt::AlignVCenter);
+                   T("Channel") + QLatin1Char(' ') + ch.CaptionLetter() + ch.NumberText() + ch.UnitSuffix(),
+                   Qt::AlignHCenter | Qt::AlignVCenter);
             const char* sub[] = {TEXT_NOOP("min"), TEXT_NOOP("avg"), TEXT_NOOP("max")};
             for (int j = 0; j < 3; ++j)
                 c.text(QRectF(col.left(first + j), 15, col.width(first + j), 10), T(sub[j]), Qt::AlignRight | Qt::AlignVCenter);

@@ -67,7 +67,7 @@ void Builder::addTotal()
 void Builder::addChannel(const TChannel& c, int quantity)
 {
     const TChannelStatistics& st = c.Statistics;
-    row(Translate("Channel") + QLatin1Char(' ') + c.CaptionLetter() + c.NumberText());
+    row(Translate("Channel") + QLatin1Char(' ') + c.CaptionLetter() + c.NumberText() + c.UnitSuffix());
     m_result.FixedRows = 1;
 
     TDataAnalysisRow& low = row(kindLabel(TEXT_NOOP("Lowest Recorded Voltage"), TEXT_NOOP("Lowest Recorded Current"), quantity));

@@ -183,7 +183,7 @@ QString DataListHeader(const TVarilog& recording, int column)
     }
     if (column >= Col::FirstSlot && column < Col::FirstLineToLine) {
         const TChannel* c = cs.GetChannel(column / 3);
-        return c ? channelName(*c) + T(KindTexts[column % 3]) : QString();
+        return c ? channelName(*c) + T(KindTexts[column % 3]) + c->UnitSuffix() : QString();
     }
     if (column >= Col::FirstLineToLine && column < Col::FirstPower)
         return hasLineToLine(cs) ? lineToLineHeader(recording, column) : QString();

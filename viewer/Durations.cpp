@@ -73,7 +73,7 @@ void AddChannelDurations(TDurationGrid& grid, bool hideZero, const TChannel& cha
     if (n == 0)
         return;
     const std::vector<std::int64_t> counts = DurationCounts(channel, fullScale);
-    const QString name = channel.CaptionLetter() + channel.NumberText();
+    const QString name = channel.CaptionLetter() + channel.NumberText() + channel.UnitSuffix();
     // Percentages in single precision, summed over every value whether its row shows or not.
     float cumulative = 0.0f;
     for (std::size_t v = 0; v < counts.size(); ++v) {

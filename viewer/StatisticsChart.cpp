@@ -345,7 +345,7 @@ bool StatsPainter::crossHair()
         const double share = bin > 0 && counted > 0 ? static_cast<double>(bin) / counted * 100.0 : 0.0;
         text(xv + 2, lineTop,
              FormatValue(share, st.ValueFormat) + QStringLiteral("%") + QLatin1Char(' ') + c->CaptionLetter()
-                 + c->NumberText() + T("avg"));
+                 + c->NumberText() + T("avg") + c->UnitSuffix());
         lineTop += TH;
     }
     return inside;
@@ -413,7 +413,7 @@ QString ReadingsWithinText(const TVarilog& recording, const TChildState& state, 
         const TChannel* c = channels.Channels[k];
         if (!channels.SlotEnabled[k] || !c)
             continue;
-        text += QStringLiteral(", ") + c->CaptionLetter() + c->NumberText() + QStringLiteral(": ")
+        text += QStringLiteral(", ") + c->CaptionLetter() + c->NumberText() + c->UnitSuffix() + QStringLiteral(": ")
               + FormatValue(PercentWithinBand(*c, state, recording.FullScale, s.PlusNominal, s.MinusNominal),
                             state.ValueFormat)
               + QStringLiteral("%");

@@ -190,11 +190,13 @@ void TFormDBDetails::ShowRecord(const TDBRec& rec, int index, bool overdue)
     }
     LabelState->setPalette(palette);
 
-    LabelSent->setText(DateTimeText(rec.SentDate));
+    LabelSent->setText(DBView::RecordDateTimeText(rec.SentDate));
     const bool noDue = rec.DueDate == 0 || (type == 7 && rec.Status == QLatin1String("Out"));
-    LabelDue->setText(noDue ? QStringLiteral("-") : DateTimeText(rec.DueDate));
+    LabelDue->setText(noDue ? DBView::BlankDateText() : DBView::RecordDateTimeText(rec.DueDate));
+    // The date itself is kept, not read back from its text: a save that leaves it alone writes the
+    // stored value unchanged, also one that is no calendar date.
     ReminderDate = rec.ReminderDate;
-    LabelReminder->setText(ReminderDate == 0 ? tr_("Not Sent") : DateTimeText(ReminderDate));
+    LabelReminder->setText(ReminderDate == 0 ? tr_("Not Sent") : DBView::RecordDateTimeText(ReminderDate));
     QString notes;
     SplitNotesAndFile(rec.NotesAndFile, notes, FileName);
     MemoNotes->setPlainText(notes);

@@ -164,8 +164,9 @@ TEST_F(AnalysisFlowsTest, TheEnergyTabDrawsIn3DUntilTheItemIsUnchecked)
     EXPECT_TRUE(t.messages.shown().empty());
 }
 
-// A six-current logger opened from the main window: the duration table covers both units, the power
-// titles name the unit, and a save that cannot be written says so once, with its cause.
+// A six-current logger opened from the main window: the duration table covers both units and names
+// the unit of each row, as the power titles do, and a save that cannot be written says so once, with
+// its cause.
 TEST_F(AnalysisFlowsTest, ASixCurrentRecordingShowsBothUnitsAndAFailedSaveSaysSoOnce)
 {
     using namespace ViewerFixtures;
@@ -178,7 +179,8 @@ TEST_F(AnalysisFlowsTest, ASixCurrentRecordingShowsBothUnitsAndAFailedSaveSaysSo
     QStringList channels;
     for (int row = 1; row < durations.RowCount(); ++row)
         channels << durations.Cell(0, row);
-    EXPECT_EQ(channels, QStringList({"A1", "A2", "A3", "A1", "A2", "A3"}));
+    EXPECT_EQ(channels, QStringList({"A1 - Unit 1", "A2 - Unit 1", "A3 - Unit 1", "A1 - Unit 2", "A2 - Unit 2",
+                                     "A3 - Unit 2"}));
     ASSERT_TRUE(w.PowerSeries[3].has_value());
     EXPECT_EQ(w.PowerSeries[0]->Title, QStringLiteral("Power (Channel A1 x V) - Unit 1"));
     EXPECT_EQ(w.PowerSeries[3]->Title, QStringLiteral("Power (Channel A1 x V) - Unit 2"));

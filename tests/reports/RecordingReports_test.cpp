@@ -2,6 +2,7 @@
 #include "common/Translation.h"
 #include "reports/RecordingReports.h"
 #include "tests/support/PdfText.h"
+#include "tests/support/ReportFit.h"
 #include "tests/support/TestContext.h"
 #include "tests/viewer/ViewerFixtures.h"
 
@@ -172,4 +173,39 @@ TEST(RecordingReports, ThePreviewCsvOfADataListKeepsEveryValueInItsColumnAndNoFo
         EXPECT_EQ(under[at], QStringLiteral("min")) << channel;
     }
     EXPECT_EQ(under[over.indexOf(QStringLiteral("Phase to Phase"))], QStringLiteral("L1 -> L2"));
+}
+
+// A logger of two current units: the printed statistics and data list name the unit of each
+// channel, and every caption still fits its box.
+TEST(RecordingReports, ASixCurrentRecordingNamesTheUnitsInPrint)
+{
+    TestContext test;
+    auto r = makeRecording(QStringLiteral("XSH1FF150123456400FF"), 40, [](int c, int) { return 10.0f * static_cast<float>(c); });
+    for (const bool firstUnit : {true, false}) {
+        SCOPED_TRACE(firstUnit);
+        TfrmVLStats form;
+        form.Header = FillReportHeader(QStringLiteral("Quorvane Statistics"), *r);
+        form.Statistics = FillStatisticsLabels(*r, QStringLiteral("0.0"), firstUnit, QString(), test.settings);
+        form.GraphBitmap = QImage(form.imgGraph, QImage::Format_RGB32);
+        form.GraphBitmap.fill(Qt::white);
+        form.prepare();
+        EXPECT_TRUE(textsThatDoNotFit(form.printer().document()).isEmpty())
+            << textsThatDoNotFit(form.printer().document()).join(QStringLiteral(" | ")).toStdString();
+        const QString unit = firstUnit ? QStringLiteral(" - Unit 1:") : QStringLiteral(" - Unit 2:");
+        const QString text = report::textRecord(form.printer().document());
+        for (const char* name : {"A1min", "A2avg", "A3max"})
+            EXPECT_TRUE(text.contains(QLatin1String(name) + unit)) << name;
+    }
+
+    TfrmVLDataList list;
+    list.Recording = r.get();
+    list.FirstReading = 0;
+    list.LastReading = 39;
+    list.Header = FillReportHeader(QStringLiteral("Quorvane Data List"), *r);
+    list.prepare();
+    EXPECT_TRUE(textsThatDoNotFit(list.printer().document()).isEmpty())
+        << textsThatDoNotFit(list.printer().document()).join(QStringLiteral(" | ")).toStdString();
+    const QString text = report::textRecord(list.printer().document());
+    for (const char* heading : {"Channel A1 - Unit 1", "Channel A3 - Unit 1", "Channel A1 - Unit 2", "Channel A3 - Unit 2"})
+        EXPECT_TRUE(text.contains(QLatin1String(heading))) << heading;
 }

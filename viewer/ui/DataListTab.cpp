@@ -92,7 +92,7 @@ void TDataListTab::SetupDataList()
         item->setChecked(checks.Channel[k]);
         if (on) {
             const TChannel& c = rec.Channel(static_cast<int>(k) + 1);
-            item->setText(T("Channel") + QLatin1Char(' ') + c.CaptionLetter() + c.NumberText());
+            item->setText(T("Channel") + QLatin1Char(' ') + c.CaptionLetter() + c.NumberText() + c.UnitSuffix());
         }
     }
     tbiDataListPhaseToPhase->setVisible(checks.PhaseToPhase);

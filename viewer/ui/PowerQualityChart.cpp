@@ -21,6 +21,7 @@ constexpr int LegendColumns = 3;
 constexpr int LegendRows = 36;         // at most, beside the chart
 constexpr double LegendShare = 0.25;   // of the chart's height (above or below) or width (beside)
 constexpr int SmallestLegendFont = 6;  // points; a long legend gets smaller down to this
+constexpr int LegendEntryFoot = 1;     // pixels of room below each legend entry's text
 
 // Value labels with the unit behind them; power and energy count in whole steps of 1 (more when
 // the range is wide), unbalance in whatever steps suit its range, with at most two decimals.
@@ -469,6 +470,12 @@ void TPowerQualityChart::refillLegend()
     for (QCPAbstractPlottable* series : order)
         if (series->visible())
             series->addToLegend();
+    // The chart clips each entry one pixel above its bottom edge, which an entry only as high as
+    // its text would lose the lowest pixels of (an underscore, the foot of a "g") to; a little room
+    // below keeps every title whole.
+    for (int i = 0; i < legend->itemCount(); ++i)
+        if (QCPAbstractLegendItem* entry = legend->item(i))
+            entry->setMargins(QMargins(0, 0, 0, LegendEntryFoot));
 }
 
 void TPowerQualityChart::SetLegendShown(bool shown)
@@ -681,7 +688,11 @@ bool TPowerQualityChart::seriesExtent(const QCPAbstractPlottable* series, QCPRan
     keys = series->getKeyRange(foundKeys);
     values = series->getValueRange(foundValues);
     // A bar stands on both sides of its time: the axis must hold all of the first and last bar.
+    // The bars' own key range already takes in their width, but measured in pixels of the axis
+    // as it stands (nothing before the chart is laid out), so a second fit would widen the axis
+    // again: the times alone and the width in days give the same axis every time.
     if (const auto* bars = qobject_cast<const QCPBars*>(series)) {
+        keys = bars->data()->keyRange(foundKeys);
         keys.lower -= bars->width() / 2;
         keys.upper += bars->width() / 2;
     }

@@ -259,7 +259,8 @@ void TStatisticsTab::UpdateStatisticsChannelCaptions()
     const TStatisticsChannels channels = GetStatisticsChannels(*Child.Recording, Child.StatsVoltageChosen);
     for (std::size_t k = 0; k < 3; ++k) {
         if (const TChannel* c = channels.Channels[k])
-            tbiStatsChannel[k]->setText(T("Channel") + QLatin1Char(' ') + c->CaptionLetter() + c->NumberText() + T("avg"));
+            tbiStatsChannel[k]->setText(T("Channel") + QLatin1Char(' ') + c->CaptionLetter() + c->NumberText() + T("avg")
+                                         + c->UnitSuffix());
     }
 }
 

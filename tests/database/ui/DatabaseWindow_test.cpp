@@ -6,6 +6,7 @@
 #include "database/ui/DatabaseDetailsDialog.h"
 #include "database/ui/DatabasePrintDialog.h"
 #include "platform/report/Report.h"
+#include "tests/support/PdfText.h"
 #include "tests/support/TestContext.h"
 #include "tests/support/TestFiles.h"
 
@@ -20,7 +21,10 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -89,6 +93,10 @@ TEST_F(DatabaseWindowTest, GridsShowTheListsAndOverdueRowsInRed)
     EXPECT_EQ(form.SGList->headingText(5), QStringLiteral("Due/In Date"));
     EXPECT_EQ(form.sgrdVLIn->headingText(5), QStringLiteral("In Date"));
     EXPECT_EQ(form.sgrdVLOut->headingText(5), QStringLiteral("Due Date"));
+    for (const DatabaseGrid* grid : {form.SGList, form.sgrdVL, form.sgrdVLIn, form.sgrdVLOut}) {
+        EXPECT_EQ(grid->headingText(12), QStringLiteral("Notes")) << grid->objectName().toStdString();
+        EXPECT_FALSE(grid->isColumnHidden(12));
+    }
     EXPECT_EQ(form.SGList->isRed(0, 3), true);
     EXPECT_NE(form.SGList->isRed(1, 3), true);
     EXPECT_EQ(form.sgrdVLOut->isRed(0, 8), true);
@@ -362,3 +370,82 @@ TEST_F(DatabaseWindowTest, SavingTypedTextNamesTheCharactersTheRecordCannotHold)
     EXPECT_EQ(onDisk().value(0).CustomerName, QString::fromUtf8("Zoë Œ€ ?ód?"));
     EXPECT_TRUE(ctx.messages.allAnswered());
 }
+
+namespace {
+
+// Stored dates that are no calendar date (beyond the years 1 to 9999, NaN) show the blank-date text
+// in the grids, the details dialog and the printed Database Summary, never a made-up year; the
+// overdue rule stays (a due date of -1e300 has passed), and a details save that leaves the dates
+// alone writes the file byte for byte as it was.
+TEST_F(DatabaseWindowTest, DatesThatAreNoCalendarDateShowTheBlankText)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    TDBRec huge = record(LoggerA, "Out", -1e300, QStringLiteral("Huge Ltd"));
+    huge.SentDate = 1e300;
+    huge.ReminderDate = 1e18;
+    TDBRec notANumber = record(LoggerB, "Out", nan, QStringLiteral("Nan Ltd"));
+    notANumber.SentDate = nan;
+    notANumber.ReminderDate = nan;
+    // Notes as a save writes them (padded), so that a save changes no byte but where it must.
+    for (TDBRec* rec : {&huge, &notANumber})
+        rec->NotesAndFile = ComposeNotesAndFile(QStringLiteral("notes"), QStringLiteral("site.vld"));
+    loadWithLock({huge, notANumber});
+    const QByteArray before = readBytes(ctx.context.DBLocation);
+    TFormDB form(nullptr);
+    form.show();
+
+    const QString blank = QStringLiteral("-");
+    for (const DatabaseGrid* grid : {form.SGList, form.sgrdVL, form.sgrdVLOut}) {
+        SCOPED_TRACE(grid->objectName().toStdString());
+        ASSERT_EQ(grid->rowCount(), 2);
+        for (int row = 0; row < 2; ++row)
+            for (int col : {4, 5, 6})
+                EXPECT_EQ(grid->text(row, col), blank) << "row " << row << ", column " << col;
+        EXPECT_TRUE(grid->isRed(0, 0)) << "a due date of -1e300 has passed";
+        EXPECT_FALSE(grid->isRed(1, 0)) << "no time is later than NaN";
+    }
+
+    for (int index : {0, 1}) {
+        SCOPED_TRACE(index);
+        QStringList shown;
+        TFormDB::ModalRunner = [&](QDialog& dialog) {
+            auto& d = static_cast<TFormDBDetails&>(dialog);
+            dialog.show();
+            shown = {d.LabelSent->text(), d.LabelDue->text(), d.LabelReminder->text()};
+            // A field typed over with its own text: the record is saved, its dates untouched.
+            d.txtCustomerName->setText(d.txtCustomerName->text());
+            d.txtCustomerName->setModified(true);
+            d.tbiSave->trigger();
+            EXPECT_EQ(d.result(), QDialog::Accepted);
+            return d.result();
+        };
+        form.ShowRecordDetails(index);
+        EXPECT_EQ(shown, QStringList({blank, blank, blank}));
+        EXPECT_EQ(readBytes(ctx.context.DBLocation), before);
+    }
+
+    TfmDBPrint printDialog;
+    fmDBPrint = &printDialog;
+    form.SGList->setCurrentCell(0, 0);
+    TFormDB::ModalRunner = [&](QDialog&) {
+        printDialog.rbSummary->setChecked(true);
+        printDialog.tbiPrint->trigger();
+        return printDialog.result();
+    };
+    form.BtnPrintListClick();
+    fmDBPrint = nullptr;
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].title, QStringLiteral("Quorvane Database Summary"));
+    const QString text = pdfText(jobs[0], ctx.path(QStringLiteral("summary.pdf")));
+    ASSERT_TRUE(text.contains(QStringLiteral("Huge Ltd")) && text.contains(QStringLiteral("Nan Ltd"))) << text.toStdString();
+    // No year of many digits; the three dates of each record print as blanks.
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (!line.contains(QStringLiteral("Huge Ltd")) && !line.contains(QStringLiteral("Nan Ltd")))
+            continue;
+        EXPECT_FALSE(line.contains(QRegularExpression(QStringLiteral("\\d{6,}")))) << line.toStdString();
+        EXPECT_GE(line.count(QStringLiteral(" - ")), 3) << line.toStdString();
+    }
+    EXPECT_EQ(readBytes(ctx.context.DBLocation), before);
+}
+
+} // namespace

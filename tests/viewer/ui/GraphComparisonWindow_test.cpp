@@ -413,3 +413,61 @@ TEST_F(GraphComparisonTest, SixFilesLeaveTheReportsChartMostOfItsPicture)
 }
 
 }  // namespace
+namespace {
+
+// The longest run of dark pixels along one row of `area` in `image`.
+int longestDarkRun(const QImage& image, QRect area)
+{
+    area &= image.rect();
+    int longest = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        int run = 0;
+        for (int x = area.left(); x <= area.right(); ++x) {
+            run = qGray(image.pixel(x, y)) < 140 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    }
+    return longest;
+}
+
+// File names with underscores: each legend entry shows its title whole, the underscore below the
+// line too (a stroke about as long as the underscore is wide under the text's baseline, which no
+// descender makes), on the window's chart and on the report's.
+TEST_F(GraphComparisonTest, TheLegendShowsEveryFileNameWhole)
+{
+    open({voltageFile(QStringLiteral("r1_type9.vld"), ViewerFixtures::ThreePhase),
+          voltageFile(QStringLiteral("site_a_b.vld"))});
+    ASSERT_EQ(window->Files.size(), 2u);
+    window->resize(1280, 800);
+    window->show();
+    QApplication::processEvents();
+    const auto expectUnderscores = [](TPowerQualityChart& chart, const QImage& image, const char* what) {
+        const QFontMetrics metrics(chart.legend->font());
+        const int underscore = metrics.horizontalAdvance(QLatin1Char('_'));
+        int entries = 0;
+        for (int i = 0; i < chart.legend->itemCount(); ++i) {
+            // The legend's grid counts its empty cells as well.
+            auto* entry = dynamic_cast<QCPPlottableLegendItem*>(chart.legend->item(i));
+            if (!entry)
+                continue;
+            ASSERT_TRUE(entry->plottable()->name().contains(QLatin1Char('_')));
+            // The text starts right of the symbol; below its baseline lie only the descenders.
+            const QRect r = entry->rect();
+            const int textLeft = r.left() + chart.legend->iconSize().width() + chart.legend->iconTextPadding();
+            const int baseline = r.top() + metrics.ascent();
+            const QRect below(QPoint(textLeft, baseline + 1), QPoint(r.right(), baseline + metrics.descent()));
+            EXPECT_GE(longestDarkRun(image, below), underscore - 1)
+                << what << ": " << entry->plottable()->name().toStdString();
+            ++entries;
+        }
+        EXPECT_GT(entries, 4) << what;
+    };
+    TPowerQualityChart& chart = *window->DataChart;
+    expectUnderscores(chart, chart.grab().toImage(), "window");
+    window->GraphPicture(QSize(900, 600));
+    TPowerQualityChart& report = *window->PrintChart;
+    report.replot(QCustomPlot::rpImmediateRefresh);
+    expectUnderscores(report, report.toPixmap(report.width(), report.height()).toImage(), "report");
+}
+
+}  // namespace

@@ -468,3 +468,28 @@ TEST_F(PowerTabsTest, ReportImageDrawsTheChartAsShown)
 }
 
 }  // namespace
+// The energy axis holds the first and last bar whole, and the same whether the chart was laid out
+// when it was fitted or not: a Refresh or Zoom Out with nothing changed leaves it where it was.
+TEST_F(PowerTabsTest, RefreshWithNothingChangedKeepsTheEnergyAxis)
+{
+    TFormChild& w = open(makeRecording(ThreeCurrents, 30, steady, 2));
+    TPowerTabs& p = power();
+    TPowerQualityChart& chart = *p.EnergyPage->Chart;
+    const std::vector<double>& times = w.EnergySeries[0]->Times;
+    ASSERT_GE(times.size(), 2u);
+    const double halfBar = 0.35 / 24.0;
+    const TAxisRange opened = chart.TimeRange();
+    EXPECT_NEAR(opened.Low, times.front() - halfBar, 1e-7);
+    EXPECT_NEAR(opened.High, times.back() + halfBar, 1e-7);
+    layOut(chart);
+    for (int round = 0; round < 2; ++round) {
+        p.sbtnRefreshEnergyVoltage->click();
+        chart.replot(QCustomPlot::rpImmediateRefresh);
+        EXPECT_NEAR(chart.TimeRange().Low, opened.Low, 1e-7) << "refresh " << round;
+        EXPECT_NEAR(chart.TimeRange().High, opened.High, 1e-7) << "refresh " << round;
+    }
+    p.sbtnRefreshPower->click();
+    p.EnergyPage->ZoomOutItem->trigger();
+    EXPECT_NEAR(chart.TimeRange().Low, opened.Low, 1e-7);
+    EXPECT_NEAR(chart.TimeRange().High, opened.High, 1e-7);
+}
