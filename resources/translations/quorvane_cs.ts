@@ -5209,5 +5209,17 @@ Použijte prosím rozbočovač USB s vlastním napájením, který může probl�
         <source></source>
         <translation>Tyto znaky nelze uložit do databáze zařízení a byly by uloženy jako „?“: %1&#10;&#10;Přesto uložit?</translation>
     </message>
+    <message id="day">
+        <source></source>
+        <translation>den</translation>
+    </message>
+    <message id="These characters cannot be stored in the logger's setup block or in its equipment database record and would be written to both as &quot;?&quot;: %1&#10;&#10;Write anyway?">
+        <source></source>
+        <translation>Tyto znaky nelze uložit do bloku nastavení záznamníku ani do jeho záznamu v databázi zařízení a do obou by byly zapsány jako „?“: %1&#10;&#10;Přesto zapsat?</translation>
+    </message>
+    <message id="Your name is kept whole here, but the database lock file, which shows other users who holds the database, cannot store these characters and would show them as &quot;?&quot;: %1&#10;&#10;Use this name anyway?">
+        <source></source>
+        <translation>Vaše jméno zůstane zde celé, ale soubor zámku databáze, který ostatním uživatelům ukazuje, kdo databázi drží, tyto znaky uložit nemůže a zobrazil by je jako „?“: %1&#10;&#10;Přesto použít toto jméno?</translation>
+    </message>
 </context>
 </TS>

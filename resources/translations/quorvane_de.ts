@@ -5209,5 +5209,17 @@ Bitte verwenden Sie einen USB-Hub mit eigener Stromversorgung; das kann das Prob
         <source></source>
         <translation>Diese Zeichen können in der Gerätedatenbank nicht gespeichert werden und würden als „?“ gespeichert: %1&#10;&#10;Trotzdem speichern?</translation>
     </message>
+    <message id="day">
+        <source></source>
+        <translation>Tag</translation>
+    </message>
+    <message id="These characters cannot be stored in the logger's setup block or in its equipment database record and would be written to both as &quot;?&quot;: %1&#10;&#10;Write anyway?">
+        <source></source>
+        <translation>Diese Zeichen können weder im Konfigurationsblock des Loggers noch in seinem Datensatz der Gerätedatenbank gespeichert werden und würden in beiden als „?“ geschrieben: %1&#10;&#10;Trotzdem schreiben?</translation>
+    </message>
+    <message id="Your name is kept whole here, but the database lock file, which shows other users who holds the database, cannot store these characters and would show them as &quot;?&quot;: %1&#10;&#10;Use this name anyway?">
+        <source></source>
+        <translation>Ihr Name bleibt hier vollständig erhalten, aber die Sperrdatei der Datenbank, die anderen Benutzern zeigt, wer die Datenbank belegt, kann diese Zeichen nicht speichern und würde sie als „?“ anzeigen: %1&#10;&#10;Diesen Namen trotzdem verwenden?</translation>
+    </message>
 </context>
 </TS>

@@ -5209,5 +5209,17 @@ Use un concentrador USB con alimentación externa, que puede resolver el problem
         <source></source>
         <translation>Estos caracteres no se pueden guardar en la base de datos de equipos y se guardarían como "?": %1&#10;&#10;¿Guardar de todos modos?</translation>
     </message>
+    <message id="day">
+        <source></source>
+        <translation>día</translation>
+    </message>
+    <message id="These characters cannot be stored in the logger's setup block or in its equipment database record and would be written to both as &quot;?&quot;: %1&#10;&#10;Write anyway?">
+        <source></source>
+        <translation>Estos caracteres no se pueden guardar en el bloque de configuración del registrador ni en su registro de la base de datos de equipos, y se escribirían en ambos como "?": %1&#10;&#10;¿Escribir de todos modos?</translation>
+    </message>
+    <message id="Your name is kept whole here, but the database lock file, which shows other users who holds the database, cannot store these characters and would show them as &quot;?&quot;: %1&#10;&#10;Use this name anyway?">
+        <source></source>
+        <translation>Su nombre se conserva completo aquí, pero el archivo de bloqueo de la base de datos, que muestra a los demás usuarios quién tiene la base de datos, no puede guardar estos caracteres y los mostraría como "?": %1&#10;&#10;¿Usar este nombre de todos modos?</translation>
+    </message>
 </context>
 </TS>

@@ -5209,5 +5209,17 @@ Käytä ulkoisella virtalähteellä varustettua USB-keskitintä, mikä voi korja
         <source></source>
         <translation>Näitä merkkejä ei voi tallentaa laitetietokantaan, ja ne tallentuisivat merkkinä "?": %1&#10;&#10;Tallennetaanko silti?</translation>
     </message>
+    <message id="day">
+        <source></source>
+        <translation>päivä</translation>
+    </message>
+    <message id="These characters cannot be stored in the logger's setup block or in its equipment database record and would be written to both as &quot;?&quot;: %1&#10;&#10;Write anyway?">
+        <source></source>
+        <translation>Näitä merkkejä ei voi tallentaa tallentimen asetuslohkoon eikä sen laitetietokannan tietueeseen, ja ne kirjoitettaisiin molempiin merkkinä "?": %1&#10;&#10;Kirjoitetaanko silti?</translation>
+    </message>
+    <message id="Your name is kept whole here, but the database lock file, which shows other users who holds the database, cannot store these characters and would show them as &quot;?&quot;: %1&#10;&#10;Use this name anyway?">
+        <source></source>
+        <translation>Nimesi säilyy tässä kokonaisena, mutta tietokannan lukitustiedosto, josta muut käyttäjät näkevät, kuka pitää tietokantaa hallussaan, ei voi tallentaa näitä merkkejä ja näyttäisi ne merkkinä "?": %1&#10;&#10;Käytetäänkö nimeä silti?</translation>
+    </message>
 </context>
 </TS>

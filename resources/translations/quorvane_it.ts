@@ -5209,5 +5209,17 @@ Usare un hub USB con alimentazione esterna, che può risolvere il problema.</tra
         <source></source>
         <translation>Questi caratteri non possono essere memorizzati nel database delle apparecchiature e verrebbero salvati come "?": %1&#10;&#10;Salvare comunque?</translation>
     </message>
+    <message id="day">
+        <source></source>
+        <translation>giorno</translation>
+    </message>
+    <message id="These characters cannot be stored in the logger's setup block or in its equipment database record and would be written to both as &quot;?&quot;: %1&#10;&#10;Write anyway?">
+        <source></source>
+        <translation>Questi caratteri non possono essere memorizzati né nel blocco di configurazione del registratore né nel suo record del database delle apparecchiature e verrebbero scritti in entrambi come "?": %1&#10;&#10;Scrivere comunque?</translation>
+    </message>
+    <message id="Your name is kept whole here, but the database lock file, which shows other users who holds the database, cannot store these characters and would show them as &quot;?&quot;: %1&#10;&#10;Use this name anyway?">
+        <source></source>
+        <translation>Il suo nome viene conservato per intero qui, ma il file di blocco del database, che mostra agli altri utenti chi detiene il database, non può memorizzare questi caratteri e li mostrerebbe come "?": %1&#10;&#10;Usare comunque questo nome?</translation>
+    </message>
 </context>
 </TS>

@@ -5209,5 +5209,17 @@ Użyj koncentratora USB z zewnętrznym zasilaniem, co może rozwiązać problem.
         <source></source>
         <translation>Tych znaków nie można zapisać w bazie danych urządzeń i zostałyby zapisane jako „?”: %1&#10;&#10;Zapisać mimo to?</translation>
     </message>
+    <message id="day">
+        <source></source>
+        <translation>dzień</translation>
+    </message>
+    <message id="These characters cannot be stored in the logger's setup block or in its equipment database record and would be written to both as &quot;?&quot;: %1&#10;&#10;Write anyway?">
+        <source></source>
+        <translation>Tych znaków nie można zapisać w bloku konfiguracji rejestratora ani w jego rekordzie bazy danych urządzeń; w obu zostałyby zapisane jako „?”: %1&#10;&#10;Zapisać mimo to?</translation>
+    </message>
+    <message id="Your name is kept whole here, but the database lock file, which shows other users who holds the database, cannot store these characters and would show them as &quot;?&quot;: %1&#10;&#10;Use this name anyway?">
+        <source></source>
+        <translation>Twoja nazwa zostaje tu zachowana w całości, ale plik blokady bazy danych, który pokazuje innym użytkownikom, kto zajmuje bazę danych, nie może zapisać tych znaków i pokazałby je jako „?”: %1&#10;&#10;Użyć mimo to tej nazwy?</translation>
+    </message>
 </context>
 </TS>

@@ -5209,5 +5209,17 @@ Koristite USB razdelnik sa spoljnim napajanjem, što može rešiti problem.</tra
         <source></source>
         <translation>Ovi znakovi ne mogu da se sačuvaju u bazi podataka opreme i bili bi sačuvani kao „?“: %1&#10;&#10;Ipak sačuvati?</translation>
     </message>
+    <message id="day">
+        <source></source>
+        <translation>dan</translation>
+    </message>
+    <message id="These characters cannot be stored in the logger's setup block or in its equipment database record and would be written to both as &quot;?&quot;: %1&#10;&#10;Write anyway?">
+        <source></source>
+        <translation>Ovi znakovi ne mogu da se sačuvaju u bloku podešavanja logera ni u njegovom zapisu u bazi podataka opreme i u oba bi bili upisani kao „?“: %1&#10;&#10;Ipak upisati?</translation>
+    </message>
+    <message id="Your name is kept whole here, but the database lock file, which shows other users who holds the database, cannot store these characters and would show them as &quot;?&quot;: %1&#10;&#10;Use this name anyway?">
+        <source></source>
+        <translation>Vaše ime ostaje ovde celo, ali datoteka zaključavanja baze podataka, koja drugim korisnicima pokazuje ko drži bazu podataka, ne može da sačuva ove znakove i prikazala bi ih kao „?“: %1&#10;&#10;Ipak koristiti ovo ime?</translation>
+    </message>
 </context>
 </TS>

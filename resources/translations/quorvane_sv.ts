@@ -5209,5 +5209,17 @@ Använd en USB-hubb med egen strömförsörjning, vilket kan lösa problemet.</t
         <source></source>
         <translation>Dessa tecken kan inte lagras i utrustningsdatabasen och skulle sparas som "?": %1&#10;&#10;Spara ändå?</translation>
     </message>
+    <message id="day">
+        <source></source>
+        <translation>dag</translation>
+    </message>
+    <message id="These characters cannot be stored in the logger's setup block or in its equipment database record and would be written to both as &quot;?&quot;: %1&#10;&#10;Write anyway?">
+        <source></source>
+        <translation>Dessa tecken kan inte lagras i loggerns inställningsblock eller i dess post i utrustningsdatabasen och skulle skrivas som "?" i båda: %1&#10;&#10;Skriva ändå?</translation>
+    </message>
+    <message id="Your name is kept whole here, but the database lock file, which shows other users who holds the database, cannot store these characters and would show them as &quot;?&quot;: %1&#10;&#10;Use this name anyway?">
+        <source></source>
+        <translation>Ditt namn behålls helt här, men databasens låsfil, som visar andra användare vem som har databasen, kan inte lagra dessa tecken och skulle visa dem som "?": %1&#10;&#10;Använda namnet ändå?</translation>
+    </message>
 </context>
 </TS>
