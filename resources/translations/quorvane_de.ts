@@ -5221,5 +5221,33 @@ Bitte verwenden Sie einen USB-Hub mit eigener Stromversorgung; das kann das Prob
         <source></source>
         <translation>Ihr Name bleibt hier vollständig erhalten, aber die Sperrdatei der Datenbank, die anderen Benutzern zeigt, wer die Datenbank belegt, kann diese Zeichen nicht speichern und würde sie als „?“ anzeigen: %1&#10;&#10;Diesen Namen trotzdem verwenden?</translation>
     </message>
+    <message id="&amp;Restore">
+        <source></source>
+        <translation>Wieder&amp;herstellen</translation>
+    </message>
+    <message id="&amp;Move">
+        <source></source>
+        <translation>Ver&amp;schieben</translation>
+    </message>
+    <message id="&amp;Size">
+        <source></source>
+        <translation>&amp;Größe</translation>
+    </message>
+    <message id="Mi&amp;nimize">
+        <source></source>
+        <translation>M&amp;inimieren</translation>
+    </message>
+    <message id="Ma&amp;ximize">
+        <source></source>
+        <translation>Ma&amp;ximieren</translation>
+    </message>
+    <message id="Stay on &amp;Top">
+        <source></source>
+        <translation>Im &amp;Vordergrund bleiben</translation>
+    </message>
+    <message id="&amp;Close">
+        <source></source>
+        <translation>Sch&amp;ließen</translation>
+    </message>
 </context>
 </TS>

@@ -5221,5 +5221,33 @@ Use un concentrador USB con alimentación externa, que puede resolver el problem
         <source></source>
         <translation>Su nombre se conserva completo aquí, pero el archivo de bloqueo de la base de datos, que muestra a los demás usuarios quién tiene la base de datos, no puede guardar estos caracteres y los mostraría como "?": %1&#10;&#10;¿Usar este nombre de todos modos?</translation>
     </message>
+    <message id="&amp;Restore">
+        <source></source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message id="&amp;Move">
+        <source></source>
+        <translation>&amp;Mover</translation>
+    </message>
+    <message id="&amp;Size">
+        <source></source>
+        <translation>Redimen&amp;sionar</translation>
+    </message>
+    <message id="Mi&amp;nimize">
+        <source></source>
+        <translation>Mi&amp;nimizar</translation>
+    </message>
+    <message id="Ma&amp;ximize">
+        <source></source>
+        <translation>Ma&amp;ximizar</translation>
+    </message>
+    <message id="Stay on &amp;Top">
+        <source></source>
+        <translation>Permanecer en &amp;primer plano</translation>
+    </message>
+    <message id="&amp;Close">
+        <source></source>
+        <translation>&amp;Cerrar</translation>
+    </message>
 </context>
 </TS>

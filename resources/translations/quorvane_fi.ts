@@ -5221,5 +5221,33 @@ Käytä ulkoisella virtalähteellä varustettua USB-keskitintä, mikä voi korja
         <source></source>
         <translation>Nimesi säilyy tässä kokonaisena, mutta tietokannan lukitustiedosto, josta muut käyttäjät näkevät, kuka pitää tietokantaa hallussaan, ei voi tallentaa näitä merkkejä ja näyttäisi ne merkkinä "?": %1&#10;&#10;Käytetäänkö nimeä silti?</translation>
     </message>
+    <message id="&amp;Restore">
+        <source></source>
+        <translation>&amp;Palauta</translation>
+    </message>
+    <message id="&amp;Move">
+        <source></source>
+        <translation>Sii&amp;rrä</translation>
+    </message>
+    <message id="&amp;Size">
+        <source></source>
+        <translation>Muuta k&amp;okoa</translation>
+    </message>
+    <message id="Mi&amp;nimize">
+        <source></source>
+        <translation>P&amp;ienennä</translation>
+    </message>
+    <message id="Ma&amp;ximize">
+        <source></source>
+        <translation>S&amp;uurenna</translation>
+    </message>
+    <message id="Stay on &amp;Top">
+        <source></source>
+        <translation>P&amp;ysy päällimmäisenä</translation>
+    </message>
+    <message id="&amp;Close">
+        <source></source>
+        <translation>&amp;Sulje</translation>
+    </message>
 </context>
 </TS>

@@ -5221,5 +5221,33 @@ Veuillez utiliser un concentrateur USB à alimentation externe, ce qui peut rés
         <source></source>
         <translation>Votre nom est conservé en entier ici, mais le fichier de verrouillage de la base de données, qui indique aux autres utilisateurs qui détient la base de données, ne peut pas conserver ces caractères et les afficherait sous la forme « ? » : %1&#10;&#10;Utiliser ce nom quand même ?</translation>
     </message>
+    <message id="&amp;Restore">
+        <source></source>
+        <translation>&amp;Restaurer</translation>
+    </message>
+    <message id="&amp;Move">
+        <source></source>
+        <translation>&amp;Déplacer</translation>
+    </message>
+    <message id="&amp;Size">
+        <source></source>
+        <translation>&amp;Taille</translation>
+    </message>
+    <message id="Mi&amp;nimize">
+        <source></source>
+        <translation>Réd&amp;uire</translation>
+    </message>
+    <message id="Ma&amp;ximize">
+        <source></source>
+        <translation>A&amp;grandir</translation>
+    </message>
+    <message id="Stay on &amp;Top">
+        <source></source>
+        <translation>&amp;Laisser au premier plan</translation>
+    </message>
+    <message id="&amp;Close">
+        <source></source>
+        <translation>&amp;Fermer</translation>
+    </message>
 </context>
 </TS>

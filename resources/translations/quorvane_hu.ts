@@ -5221,5 +5221,33 @@ Használjon külső tápellátású USB-elosztót, ami megoldhatja a problémát
         <source></source>
         <translation>A neve itt teljes egészében megmarad, de az adatbázis zárolási fájlja, amelyből a többi felhasználó látja, ki tartja megnyitva az adatbázist, nem tudja tárolni ezeket a karaktereket, és „?” jelként mutatná őket: %1&#10;&#10;Mégis ezt a nevet használja?</translation>
     </message>
+    <message id="&amp;Restore">
+        <source></source>
+        <translation>&amp;Visszaállítás</translation>
+    </message>
+    <message id="&amp;Move">
+        <source></source>
+        <translation>Á&amp;thelyezés</translation>
+    </message>
+    <message id="&amp;Size">
+        <source></source>
+        <translation>&amp;Méret</translation>
+    </message>
+    <message id="Mi&amp;nimize">
+        <source></source>
+        <translation>&amp;Kis méret</translation>
+    </message>
+    <message id="Ma&amp;ximize">
+        <source></source>
+        <translation>Te&amp;ljes méret</translation>
+    </message>
+    <message id="Stay on &amp;Top">
+        <source></source>
+        <translation>Mindig leg&amp;felül</translation>
+    </message>
+    <message id="&amp;Close">
+        <source></source>
+        <translation>&amp;Bezárás</translation>
+    </message>
 </context>
 </TS>

@@ -5221,5 +5221,33 @@ Usare un hub USB con alimentazione esterna, che può risolvere il problema.</tra
         <source></source>
         <translation>Il suo nome viene conservato per intero qui, ma il file di blocco del database, che mostra agli altri utenti chi detiene il database, non può memorizzare questi caratteri e li mostrerebbe come "?": %1&#10;&#10;Usare comunque questo nome?</translation>
     </message>
+    <message id="&amp;Restore">
+        <source></source>
+        <translation>&amp;Ripristina</translation>
+    </message>
+    <message id="&amp;Move">
+        <source></source>
+        <translation>&amp;Sposta</translation>
+    </message>
+    <message id="&amp;Size">
+        <source></source>
+        <translation>&amp;Dimensione</translation>
+    </message>
+    <message id="Mi&amp;nimize">
+        <source></source>
+        <translation>Mi&amp;nimizza</translation>
+    </message>
+    <message id="Ma&amp;ximize">
+        <source></source>
+        <translation>&amp;Massimizza</translation>
+    </message>
+    <message id="Stay on &amp;Top">
+        <source></source>
+        <translation>Sempre in &amp;primo piano</translation>
+    </message>
+    <message id="&amp;Close">
+        <source></source>
+        <translation>&amp;Chiudi</translation>
+    </message>
 </context>
 </TS>

@@ -5221,5 +5221,33 @@ Użyj koncentratora USB z zewnętrznym zasilaniem, co może rozwiązać problem.
         <source></source>
         <translation>Twoja nazwa zostaje tu zachowana w całości, ale plik blokady bazy danych, który pokazuje innym użytkownikom, kto zajmuje bazę danych, nie może zapisać tych znaków i pokazałby je jako „?”: %1&#10;&#10;Użyć mimo to tej nazwy?</translation>
     </message>
+    <message id="&amp;Restore">
+        <source></source>
+        <translation>&amp;Przywróć</translation>
+    </message>
+    <message id="&amp;Move">
+        <source></source>
+        <translation>Prz&amp;enieś</translation>
+    </message>
+    <message id="&amp;Size">
+        <source></source>
+        <translation>&amp;Rozmiar</translation>
+    </message>
+    <message id="Mi&amp;nimize">
+        <source></source>
+        <translation>Zmi&amp;nimalizuj</translation>
+    </message>
+    <message id="Ma&amp;ximize">
+        <source></source>
+        <translation>Zma&amp;ksymalizuj</translation>
+    </message>
+    <message id="Stay on &amp;Top">
+        <source></source>
+        <translation>Pozostaw na &amp;wierzchu</translation>
+    </message>
+    <message id="&amp;Close">
+        <source></source>
+        <translation>&amp;Zamknij</translation>
+    </message>
 </context>
 </TS>

@@ -5221,5 +5221,33 @@ Utilize um hub USB com alimentação externa, o que pode resolver o problema.</t
         <source></source>
         <translation>O seu nome é mantido completo aqui, mas o ficheiro de bloqueio da base de dados, que mostra aos outros utilizadores quem tem a base de dados, não pode guardar estes caracteres e mostrá-los-ia como "?": %1&#10;&#10;Usar este nome mesmo assim?</translation>
     </message>
+    <message id="&amp;Restore">
+        <source></source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message id="&amp;Move">
+        <source></source>
+        <translation>&amp;Mover</translation>
+    </message>
+    <message id="&amp;Size">
+        <source></source>
+        <translation>&amp;Tamanho</translation>
+    </message>
+    <message id="Mi&amp;nimize">
+        <source></source>
+        <translation>Mi&amp;nimizar</translation>
+    </message>
+    <message id="Ma&amp;ximize">
+        <source></source>
+        <translation>Ma&amp;ximizar</translation>
+    </message>
+    <message id="Stay on &amp;Top">
+        <source></source>
+        <translation>Manter em &amp;primeiro plano</translation>
+    </message>
+    <message id="&amp;Close">
+        <source></source>
+        <translation>&amp;Fechar</translation>
+    </message>
 </context>
 </TS>

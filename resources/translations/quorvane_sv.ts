@@ -5221,5 +5221,33 @@ Använd en USB-hubb med egen strömförsörjning, vilket kan lösa problemet.</t
         <source></source>
         <translation>Ditt namn behålls helt här, men databasens låsfil, som visar andra användare vem som har databasen, kan inte lagra dessa tecken och skulle visa dem som "?": %1&#10;&#10;Använda namnet ändå?</translation>
     </message>
+    <message id="&amp;Restore">
+        <source></source>
+        <translation>&amp;Återställ</translation>
+    </message>
+    <message id="&amp;Move">
+        <source></source>
+        <translation>&amp;Flytta</translation>
+    </message>
+    <message id="&amp;Size">
+        <source></source>
+        <translation>Ändra &amp;storlek</translation>
+    </message>
+    <message id="Mi&amp;nimize">
+        <source></source>
+        <translation>Mi&amp;nimera</translation>
+    </message>
+    <message id="Ma&amp;ximize">
+        <source></source>
+        <translation>Ma&amp;ximera</translation>
+    </message>
+    <message id="Stay on &amp;Top">
+        <source></source>
+        <translation>Alltid &amp;överst</translation>
+    </message>
+    <message id="&amp;Close">
+        <source></source>
+        <translation>S&amp;täng</translation>
+    </message>
 </context>
 </TS>
