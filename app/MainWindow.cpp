@@ -159,6 +159,8 @@ void TfrmQVMain::FormCreate()
     } else {
         SelectLanguage(true, this);
     }
+    // The settings were read before the language was known.
+    TranslateTextDefaults(Settings);
     TranslateComponentTree(this);
     fitTaskPane();
     setVisitCaption();

@@ -462,13 +462,17 @@ void TfrmQVMain::SelectLanguage(bool startUp, QWidget* owner)
         return;
     const int code = list->currentItem()->data(Qt::UserRole).toInt();
     Settings.LanguageCode = code;
+    // Unchanged default texts follow the language.
+    UntranslateTextDefaults(Settings);
     if (!SetDictionaryLanguage(code)) {
         Settings.LanguageCode = Languages::English;
         SetDictionaryLanguage(Languages::English);
+        TranslateTextDefaults(Settings);
         PublishSettings(Settings, AppContext::current());
         ShowMessageDlg(Translate("The Quorvane language will be reset to English."));
         return;
     }
+    TranslateTextDefaults(Settings);
     PublishSettings(Settings, AppContext::current());
     TranslateComponentTree(this);
     fitTaskPane();

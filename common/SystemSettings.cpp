@@ -246,10 +246,11 @@ struct Reader {
         // A value beyond a 32-bit float reads as the default, not as an infinity.
         f = std::fabs(v) <= std::numeric_limits<float>::max() ? static_cast<float>(v) : d;
     }
-    void text(const QString& sec, const QString& key, QString& f, const QString& d, Text kind)
+    void text(const QString& sec, const QString& key, QString& f, const QString& d, Text)
     {
-        f = file.valueExists(sec, key) ? file.readString(sec, key)
-                                       : (kind == Text::Translated ? Translate(d) : d);
+        // A missing translated text reads as its English default; TranslateTextDefaults gives it
+        // in the user's language once that is known.
+        f = file.valueExists(sec, key) ? file.readString(sec, key) : d;
     }
     void date(const QString& sec, const QString& key, double& f)
     {
@@ -285,7 +286,15 @@ struct Writer {
         put(sec, key, kind == Real::Tolerant ? SingleToStr(static_cast<float>(f)) : FloatToStr(f));
     }
     void single(const QString& sec, const QString& key, float& f, float) { put(sec, key, SingleToStr(f)); }
-    void text(const QString& sec, const QString& key, QString& f, const QString&, Text) { put(sec, key, f); }
+    void text(const QString& sec, const QString& key, QString& f, const QString& d, Text kind)
+    {
+        // A text the user never changed is not stored: it reads as the default in whatever
+        // language the program has then, not as the English text or that of an earlier language.
+        if (kind == Text::Translated && (f == d || f == Translate(d)))
+            ok = file.deleteKey(sec, key) && ok;
+        else
+            put(sec, key, f);
+    }
     void date(const QString& sec, const QString& key, double& f)
     {
         put(sec, key, QString::number(static_cast<qint64>(std::floor(f))));
@@ -295,6 +304,31 @@ struct Writer {
         put(kGeneral, QStringLiteral("DefaultDirectory"), context.DefaultDirectory);
         put(QStringLiteral("Database"), QStringLiteral("DBLocation"), context.DBLocation);
     }
+};
+
+// Gives the translated text settings that hold a default the default of the present language
+// (toEnglish false: from the English default; true: back to the English default).
+struct TextDefaultLanguage {
+    bool toEnglish = false;
+
+    void colour(const QString&, const QString&, TColor&, TColor) {}
+    void boolean(const QString&, const QString&, bool&, bool) {}
+    void readOnlyBoolean(const QString&, const QString&, bool&, bool) {}
+    void integer(const QString&, const QString&, std::int32_t&, std::int32_t) {}
+    void real(const QString&, const QString&, double&, double, Real) {}
+    void single(const QString&, const QString&, float&, float) {}
+    void text(const QString&, const QString&, QString& f, const QString& d, Text kind)
+    {
+        if (kind != Text::Translated)
+            return;
+        const QString translated = Translate(d);
+        if (toEnglish && f == translated)
+            f = d;
+        else if (!toEnglish && f == d)
+            f = translated;
+    }
+    void date(const QString&, const QString&, double&) {}
+    void folderValues() {}
 };
 
 // A file edited by hand (or by another program) can hold any number. Each key that a control
@@ -463,6 +497,18 @@ void LoadSettings(TSystemSettings& settings, const ProfileFile& file, AppContext
     holdToControlRanges(settings);
     UpdateValueFormats(settings);
     PublishSettings(settings, context);
+}
+
+void TranslateTextDefaults(TSystemSettings& settings)
+{
+    TextDefaultLanguage v{false};
+    visitSettings(settings, v);
+}
+
+void UntranslateTextDefaults(TSystemSettings& settings)
+{
+    TextDefaultLanguage v{true};
+    visitSettings(settings, v);
 }
 
 void PublishSettings(const TSystemSettings& settings, AppContext& context)

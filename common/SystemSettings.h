@@ -148,11 +148,22 @@ void UpdateValueFormats(TSystemSettings& settings);
 void PublishSettings(const TSystemSettings& settings, AppContext& context);
 
 // Fills every field from the file (missing or malformed keys give the defaults) and sets the
-// context's DefaultDirectory and DBLocation; then UpdateValueFormats. Text defaults that the user
-// reads are translated here. The recent-files list is read separately (ReadRecentFiles).
+// context's DefaultDirectory and DBLocation; then UpdateValueFormats. Text settings that the user
+// reads in the language keep their English defaults until TranslateTextDefaults. The recent-files
+// list is read separately (ReadRecentFiles).
 void LoadSettings(TSystemSettings& settings, const ProfileFile& file, AppContext& context);
+// The text settings whose default the user reads in the present language (the e-mail subject and
+// message, the comment on out-of-tolerance values): one that holds its English default (the key
+// is missing, or an earlier version wrote the English text) becomes the translated default. The
+// settings are read before the language is known: the program calls this once it is set.
+void TranslateTextDefaults(TSystemSettings& settings);
+// Before the language changes: those that hold the default of the present language get the
+// English default back, for TranslateTextDefaults to give in the next language.
+void UntranslateTextDefaults(TSystemSettings& settings);
 // Writes every field, and the context's DefaultDirectory and DBLocation, key by key; other keys of
-// the file stay as they are. Returns false when the file cannot be written.
+// the file stay as they are. A translated text that holds its default is not stored (its key is
+// removed), so it reads as the default in the language of a later start. Returns false when the
+// file cannot be written.
 bool SaveSettings(const TSystemSettings& settings, ProfileFile& file, const AppContext& context);
 
 // The same on the context's own settings and UserDir + "qvane.ini" (with the recent-files list

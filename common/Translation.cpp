@@ -68,6 +68,24 @@ const QTranslator* programTranslator(int language)
     return translator.get();
 }
 
+// Qt's own texts that the program's catalogues translate in their place: the system menu of a
+// window inside the main window, where Qt's catalogues give two of its items one access letter in
+// several languages.
+constexpr const char* kMdiSystemMenuContext = "QMdiSubWindow";
+constexpr const char* kMdiSystemMenuTexts[] = {
+    TEXT_NOOP("&Restore"),    TEXT_NOOP("&Move"),         TEXT_NOOP("&Size"),  TEXT_NOOP("Mi&nimize"),
+    TEXT_NOOP("Ma&ximize"),   TEXT_NOOP("Stay on &Top"),  TEXT_NOOP("&Close"),
+};
+
+// Answers those texts from the program's translations of the present language; every other text
+// is left to Qt's catalogue (an empty answer passes the question on).
+class QtTextsOfTheProgram final : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
+                      int n = -1) const override;
+};
+
 std::unique_ptr<QTranslator>& installedQtTranslator()
 {
     static std::unique_ptr<QTranslator> translator;
@@ -76,9 +94,13 @@ std::unique_ptr<QTranslator>& installedQtTranslator()
 
 void installQtTranslations(int language)
 {
+    static QtTextsOfTheProgram programTexts;
     auto& installed = installedQtTranslator();
-    if (installed && QCoreApplication::instance())
-        QCoreApplication::removeTranslator(installed.get());
+    if (QCoreApplication::instance()) {
+        QCoreApplication::removeTranslator(&programTexts);
+        if (installed)
+            QCoreApplication::removeTranslator(installed.get());
+    }
     installed.reset();
     if (!QCoreApplication::instance() || !Languages::isValid(language))
         return;
@@ -90,9 +112,24 @@ void installQtTranslations(int language)
         if (translator->load(QLatin1String(name), folder)) {
             QCoreApplication::installTranslator(translator.get());
             installed = std::move(translator);
-            return;
+            break;
         }
     }
+    // Installed last, so it is asked first.
+    QCoreApplication::installTranslator(&programTexts);
+}
+
+QString QtTextsOfTheProgram::translate(const char* context, const char* sourceText, const char*, int) const
+{
+    if (!context || !sourceText || qstrcmp(context, kMdiSystemMenuContext) != 0)
+        return {};
+    for (const char* text : kMdiSystemMenuTexts) {
+        if (qstrcmp(text, sourceText) != 0)
+            continue;
+        const QTranslator* translator = programTranslator(AppContext::current().LanguageCode);
+        return translator ? translator->translate("", sourceText) : QString();
+    }
+    return {};
 }
 
 } // namespace

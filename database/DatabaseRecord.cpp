@@ -238,16 +238,28 @@ bool IsValidDatabase(const QString& fileName)
     return DBFile::readFile(fileName, scratch, true).ok;
 }
 
-bool ConfirmDatabaseText(const QString& typed, QWidget* owner)
+bool ConfirmDatabaseText(const QString& typed, QWidget* owner, TypedTextStore store)
 {
     const QString unstorable = CodePage::unstorableCharacters(typed, CodePage::Western);
     if (unstorable.isEmpty())
         return true;
-    return MessageDlgEx(Translate("These characters cannot be stored in the equipment database and would be saved "
-                                  "as \"?\": %1\n\nSave anyway?")
-                            .arg(unstorable),
-                        MsgIcon::Warning, MsgButtons::YesNo, owner)
-           == MsgResult::Yes;
+    QString question;
+    switch (store) {
+    case TypedTextStore::Database:
+        question = Translate("These characters cannot be stored in the equipment database and would be saved "
+                             "as \"?\": %1\n\nSave anyway?");
+        break;
+    case TypedTextStore::LoggerSetupAndDatabase:
+        question = Translate("These characters cannot be stored in the logger's setup block or in its equipment "
+                             "database record and would be written to both as \"?\": %1\n\nWrite anyway?");
+        break;
+    case TypedTextStore::LockFile:
+        question = Translate("Your name is kept whole here, but the database lock file, which shows other users "
+                             "who holds the database, cannot store these characters and would show them as "
+                             "\"?\": %1\n\nUse this name anyway?");
+        break;
+    }
+    return MessageDlgEx(question.arg(unstorable), MsgIcon::Warning, MsgButtons::YesNo, owner) == MsgResult::Yes;
 }
 
 QString NotesText(const QStringList& lines)

@@ -88,7 +88,15 @@ bool IsValidDatabase(const QString& fileName);
 QString NotesText(const QStringList& lines);
 
 class QWidget;
-// Before typed text goes into a database record or the lock file (8-bit, Western code page): when
-// it holds characters those files cannot, asks, naming them, whether to save them as '?'. True
-// when nothing would be lost or the user answers Yes.
-bool ConfirmDatabaseText(const QString& typed, QWidget* owner = nullptr);
+// Where typed text is stored in 8 bits (Western code page), for the warning to name it.
+enum class TypedTextStore {
+    Database,               // an equipment database record
+    LoggerSetupAndDatabase, // the logger's setup block and its database record
+    LockFile,               // the lock file, where other users see who holds the database
+};
+
+// Before typed text goes into a database record, a logger's setup block or the lock file: when it
+// holds characters that store cannot, asks, naming them and the store, whether to save them as
+// '?'. True when nothing would be lost or the user answers Yes.
+bool ConfirmDatabaseText(const QString& typed, QWidget* owner = nullptr,
+                         TypedTextStore store = TypedTextStore::Database);

@@ -116,9 +116,9 @@ QString RecordingPeriodText(std::int64_t seconds)
     const std::int64_t rest = seconds % kSecondsPerDay;
     QString text;
     if (days == 1)
-        text = QStringLiteral("1 day ");
+        text = QStringLiteral("1 ") + T("day") + QLatin1Char(' ');
     else if (days > 1)
-        text = QString::number(days) + QStringLiteral(" days ");
+        text = QString::number(days) + QLatin1Char(' ') + T("days") + QLatin1Char(' ');
     auto two = [](std::int64_t v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
     return text + two(rest / 3600) + QLatin1Char(':') + two(rest % 3600 / 60) + QLatin1Char(':') + two(rest % 60);
 }

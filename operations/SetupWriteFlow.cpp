@@ -222,7 +222,7 @@ void SetupLoggerOperations::BtnUpdateClick()
     QString typed = form.name + form.phoneNo + form.refNo + form.notes;
     for (const QString& line : form.address)
         typed += line;
-    if (!ConfirmDatabaseText(typed, owner))
+    if (!ConfirmDatabaseText(typed, owner, TypedTextStore::LoggerSetupAndDatabase))
         return;
 
     QString id14;

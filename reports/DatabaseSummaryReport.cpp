@@ -127,7 +127,7 @@ QStringList TfrmReportDBList::DetailTexts(int index) const
         return {};
     const TDBRec& rec = (*m_list)[index];
     const QString status = DBView::IsOverdue(rec, m_latest.contains(index), m_now)
-                               ? Translate("OVERDUE").left(10)
+                               ? Translate("OVERDUE")
                                : DBView::StatusText(rec);
     return {TDBRec::GetSerialNo(rec), DBView::ModelText(rec),    DBView::FrequencyText(rec),
             status,                   DBView::SentText(rec),     DBView::DueText(rec),

@@ -1692,15 +1692,20 @@ QString YAxisTitle(int selectedKind)
         title = Translate("Volts/Amps");
     else
         title = Translate("Volts");
-    return title.left(10);
+    return title;
 }
 
-void DrawYAxisTitle(QPainter& painter, int height, const QString& title)
+void DrawYAxisTitle(QPainter& painter, int height, const QString& whole)
 {
     const QFontMetrics fm = painter.fontMetrics();
-    const int L = static_cast<int>(title.size());
     const int cx = fm.horizontalAdvance(QStringLiteral("XX"));
-    const int lineHeight = fm.height();
+    const int lineHeight = std::max(1, fm.height());
+    // The whole title where the axis is long enough; a shorter axis shows its start and an ellipsis.
+    QString title = whole;
+    const int fit = std::max(1, height / lineHeight);
+    if (title.size() > fit)
+        title = title.left(fit - 1) + QChar(0x2026);
+    const int L = static_cast<int>(title.size());
     for (int k = 1; k <= L; ++k) {
         const QString ch = title.mid(k - 1, 1);
         const int ty = (k - L / 2 - 1) * lineHeight + height / 2;

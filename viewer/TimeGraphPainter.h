@@ -72,7 +72,8 @@ int DrawTimeGraph(QPainter& painter, int width, int height, const TGraphMargins&
                   TTimeGraphEnvelope* envelope = nullptr);
 
 // The vertical axis title: "Amps" for currents only, "Volts/Amps" for both, else "Volts"
-// (translated), at most 10 characters.
+// (translated), whole.
 QString YAxisTitle(int selectedKind);
-// Writes the title one character per line, centred on the paint box's middle.
+// Writes the title one character per line, centred on the paint box's middle; where the box is
+// shorter than the title, its start and an ellipsis fill the box.
 void DrawYAxisTitle(QPainter& painter, int height, const QString& title);

@@ -8,9 +8,15 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStyle>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <memory>
 
 namespace {
 
@@ -43,7 +49,84 @@ QStyle::StandardPixmap iconPixmap(int icon, bool& has)
     }
 }
 
+// What a copy of shown message text holds: the text without the characters KeepPathsWhole added.
+QString withoutPathBreaks(QString text)
+{
+    return text.remove(QChar(0x200B)).remove(QChar(0x2060));
+}
+
 } // namespace
+
+MessageText::MessageText(const QString& text, QWidget* parent) : QTextBrowser(parent), m_text(text)
+{
+    setFrameShape(QFrame::NoFrame);
+    setReadOnly(true);
+    setOpenLinks(false);
+    setUndoRedoEnabled(false);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Focus only when clicked into, so that Enter still presses the default button.
+    setFocusPolicy(Qt::ClickFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    // Shown as a label is: on the dialog's own background.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, colours.color(QPalette::Window));
+    setPalette(colours);
+    document()->setDocumentMargin(0);
+    // Messages often carry text from outside (file names, logger replies): never rich text.
+    setPlainText(KeepPathsWhole(text));
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+int MessageText::frameExtra() const
+{
+    return 2 * frameWidth();
+}
+
+int MessageText::heightForWidth(int width) const
+{
+    std::unique_ptr<QTextDocument> doc(document()->clone());
+    doc->setTextWidth(std::max(1, width - frameExtra()));
+    return static_cast<int>(std::ceil(doc->size().height())) + frameExtra();
+}
+
+QSize MessageText::sizeHint() const
+{
+    // As a wrapping label chooses its width: up to 80 average letters, narrower for a short text
+    // so that it is not spread over one long line.
+    std::unique_ptr<QTextDocument> doc(document()->clone());
+    const int lineSpacing = fontMetrics().lineSpacing();
+    const int full = fontMetrics().averageCharWidth() * 80;
+    int height = 0;
+    int ideal = 0;
+    const auto layOut = [&](int width) {
+        doc->setTextWidth(width);
+        height = static_cast<int>(std::ceil(doc->size().height()));
+        ideal = static_cast<int>(std::ceil(doc->idealWidth()));
+    };
+    layOut(full);
+    if (height < 4 * lineSpacing && ideal > full / 2)
+        layOut(full / 2);
+    if (height < 2 * lineSpacing && ideal > full / 4)
+        layOut(full / 4);
+    const int width = std::max(minimumWidth(), ideal + frameExtra());
+    return {width, heightForWidth(width)};
+}
+
+QSize MessageText::minimumSizeHint() const
+{
+    return {std::max(minimumWidth(), 32), fontMetrics().lineSpacing() + frameExtra()};
+}
+
+QMimeData* MessageText::createMimeDataFromSelection() const
+{
+    auto* data = new QMimeData;
+    data->setText(withoutPathBreaks(textCursor().selection().toPlainText()));
+    return data;
+}
 
 TaskMessageDialog::TaskMessageDialog(const QString& text, int icon, int buttons, QWidget* owner)
     : QDialog(owner)
@@ -58,11 +141,7 @@ TaskMessageDialog::TaskMessageDialog(const QString& text, int icon, int buttons,
     bold.setPointSizeF(bold.pointSizeF() * 1.2);
     m_instruction->setFont(bold);
 
-    // Messages often carry text from outside (file names, logger replies): never rich text.
-    m_content = new QLabel(KeepPathsWhole(text));
-    m_content->setTextFormat(Qt::PlainText);
-    m_content->setWordWrap(true);
-    m_content->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_content = new MessageText(text);
     m_content->setMinimumWidth(320);
 
     auto* body = new QHBoxLayout;

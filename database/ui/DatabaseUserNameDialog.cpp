@@ -53,7 +53,7 @@ void TfmDBUsername::btnOKClick()
         return;
     }
     // The name is written into the lock file, which other users' programs read.
-    if (!ConfirmDatabaseText(name, this))
+    if (!ConfirmDatabaseText(name, this, TypedTextStore::LockFile))
         return;
     DatabaseState::StoreUsername(name);
     accept();

@@ -3137,7 +3137,7 @@ Po dokončení obnovy dat vyberte jako obvykle Načíst data a přečtěte data 
     </message>
     <message id="&amp;About...">
         <source></source>
-        <translation>&amp;O programu...</translation>
+        <translation>O &amp;programu...</translation>
     </message>
     <message id="Save">
         <source></source>
@@ -3177,7 +3177,7 @@ Po dokončení obnovy dat vyberte jako obvykle Načíst data a přečtěte data 
     </message>
     <message id="&amp;Tools">
         <source></source>
-        <translation>&amp;Nástroje</translation>
+        <translation>Nás&amp;troje</translation>
     </message>
     <message id="&amp;Window">
         <source></source>
@@ -5328,6 +5328,46 @@ Použijte prosím rozbočovač USB s vlastním napájením, který může probl�
     <message id="Free software under the GNU General Public License,&#10;version 3 or later, with ABSOLUTELY NO WARRANTY:&#10;see the Copyright Notices.">
         <source></source>
         <translation>Svobodný software podle licence GNU General Public License,&#10;verze 3 nebo novější, ZCELA BEZ ZÁRUKY:&#10;viz Upozornění na autorská práva.</translation>
+    </message>
+    <message id="day">
+        <source></source>
+        <translation>den</translation>
+    </message>
+    <message id="These characters cannot be stored in the logger's setup block or in its equipment database record and would be written to both as &quot;?&quot;: %1&#10;&#10;Write anyway?">
+        <source></source>
+        <translation>Tyto znaky nelze uložit do bloku nastavení záznamníku ani do jeho záznamu v databázi zařízení a do obou by byly zapsány jako „?“: %1&#10;&#10;Přesto zapsat?</translation>
+    </message>
+    <message id="Your name is kept whole here, but the database lock file, which shows other users who holds the database, cannot store these characters and would show them as &quot;?&quot;: %1&#10;&#10;Use this name anyway?">
+        <source></source>
+        <translation>Vaše jméno zůstane zde celé, ale soubor zámku databáze, který ostatním uživatelům ukazuje, kdo databázi drží, tyto znaky uložit nemůže a zobrazil by je jako „?“: %1&#10;&#10;Přesto použít toto jméno?</translation>
+    </message>
+    <message id="&amp;Restore">
+        <source></source>
+        <translation>&amp;Obnovit</translation>
+    </message>
+    <message id="&amp;Move">
+        <source></source>
+        <translation>Po&amp;sunout</translation>
+    </message>
+    <message id="&amp;Size">
+        <source></source>
+        <translation>Změnit &amp;velikost</translation>
+    </message>
+    <message id="Mi&amp;nimize">
+        <source></source>
+        <translation>Zmen&amp;šit</translation>
+    </message>
+    <message id="Ma&amp;ximize">
+        <source></source>
+        <translation>Zvě&amp;tšit</translation>
+    </message>
+    <message id="Stay on &amp;Top">
+        <source></source>
+        <translation>Zůstat v &amp;popředí</translation>
+    </message>
+    <message id="&amp;Close">
+        <source></source>
+        <translation>&amp;Zavřít</translation>
     </message>
 </context>
 </TS>

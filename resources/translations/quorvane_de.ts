@@ -5329,5 +5329,45 @@ Bitte verwenden Sie einen USB-Hub mit eigener Stromversorgung; das kann das Prob
         <source></source>
         <translation>Freie Software unter der GNU General Public License,&#10;Version 3 oder später, OHNE JEDE GEWÄHRLEISTUNG:&#10;siehe die Urheberrechtshinweise.</translation>
     </message>
+    <message id="day">
+        <source></source>
+        <translation>Tag</translation>
+    </message>
+    <message id="These characters cannot be stored in the logger's setup block or in its equipment database record and would be written to both as &quot;?&quot;: %1&#10;&#10;Write anyway?">
+        <source></source>
+        <translation>Diese Zeichen können weder im Konfigurationsblock des Loggers noch in seinem Datensatz der Gerätedatenbank gespeichert werden und würden in beiden als „?“ geschrieben: %1&#10;&#10;Trotzdem schreiben?</translation>
+    </message>
+    <message id="Your name is kept whole here, but the database lock file, which shows other users who holds the database, cannot store these characters and would show them as &quot;?&quot;: %1&#10;&#10;Use this name anyway?">
+        <source></source>
+        <translation>Ihr Name bleibt hier vollständig erhalten, aber die Sperrdatei der Datenbank, die anderen Benutzern zeigt, wer die Datenbank belegt, kann diese Zeichen nicht speichern und würde sie als „?“ anzeigen: %1&#10;&#10;Diesen Namen trotzdem verwenden?</translation>
+    </message>
+    <message id="&amp;Restore">
+        <source></source>
+        <translation>Wieder&amp;herstellen</translation>
+    </message>
+    <message id="&amp;Move">
+        <source></source>
+        <translation>Ver&amp;schieben</translation>
+    </message>
+    <message id="&amp;Size">
+        <source></source>
+        <translation>&amp;Größe</translation>
+    </message>
+    <message id="Mi&amp;nimize">
+        <source></source>
+        <translation>M&amp;inimieren</translation>
+    </message>
+    <message id="Ma&amp;ximize">
+        <source></source>
+        <translation>Ma&amp;ximieren</translation>
+    </message>
+    <message id="Stay on &amp;Top">
+        <source></source>
+        <translation>Im &amp;Vordergrund bleiben</translation>
+    </message>
+    <message id="&amp;Close">
+        <source></source>
+        <translation>Sch&amp;ließen</translation>
+    </message>
 </context>
 </TS>

@@ -5329,5 +5329,45 @@ Use un concentrador USB con alimentación externa, que puede resolver el problem
         <source></source>
         <translation>Software libre bajo la Licencia Pública General de GNU,&#10;versión 3 o posterior, SIN NINGUNA GARANTÍA:&#10;consulte los Avisos de copyright.</translation>
     </message>
+    <message id="day">
+        <source></source>
+        <translation>día</translation>
+    </message>
+    <message id="These characters cannot be stored in the logger's setup block or in its equipment database record and would be written to both as &quot;?&quot;: %1&#10;&#10;Write anyway?">
+        <source></source>
+        <translation>Estos caracteres no se pueden guardar en el bloque de configuración del registrador ni en su registro de la base de datos de equipos, y se escribirían en ambos como "?": %1&#10;&#10;¿Escribir de todos modos?</translation>
+    </message>
+    <message id="Your name is kept whole here, but the database lock file, which shows other users who holds the database, cannot store these characters and would show them as &quot;?&quot;: %1&#10;&#10;Use this name anyway?">
+        <source></source>
+        <translation>Su nombre se conserva completo aquí, pero el archivo de bloqueo de la base de datos, que muestra a los demás usuarios quién tiene la base de datos, no puede guardar estos caracteres y los mostraría como "?": %1&#10;&#10;¿Usar este nombre de todos modos?</translation>
+    </message>
+    <message id="&amp;Restore">
+        <source></source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message id="&amp;Move">
+        <source></source>
+        <translation>&amp;Mover</translation>
+    </message>
+    <message id="&amp;Size">
+        <source></source>
+        <translation>Redimen&amp;sionar</translation>
+    </message>
+    <message id="Mi&amp;nimize">
+        <source></source>
+        <translation>Mi&amp;nimizar</translation>
+    </message>
+    <message id="Ma&amp;ximize">
+        <source></source>
+        <translation>Ma&amp;ximizar</translation>
+    </message>
+    <message id="Stay on &amp;Top">
+        <source></source>
+        <translation>Permanecer en &amp;primer plano</translation>
+    </message>
+    <message id="&amp;Close">
+        <source></source>
+        <translation>&amp;Cerrar</translation>
+    </message>
 </context>
 </TS>

@@ -5329,5 +5329,45 @@ Käytä ulkoisella virtalähteellä varustettua USB-keskitintä, mikä voi korja
         <source></source>
         <translation>Vapaa ohjelmisto GNU General Public License -lisenssin&#10;version 3 tai myöhemmän ehdoin, ILMAN MITÄÄN TAKUUTA:&#10;katso Tekijänoikeustiedot.</translation>
     </message>
+    <message id="day">
+        <source></source>
+        <translation>päivä</translation>
+    </message>
+    <message id="These characters cannot be stored in the logger's setup block or in its equipment database record and would be written to both as &quot;?&quot;: %1&#10;&#10;Write anyway?">
+        <source></source>
+        <translation>Näitä merkkejä ei voi tallentaa tallentimen asetuslohkoon eikä sen laitetietokannan tietueeseen, ja ne kirjoitettaisiin molempiin merkkinä "?": %1&#10;&#10;Kirjoitetaanko silti?</translation>
+    </message>
+    <message id="Your name is kept whole here, but the database lock file, which shows other users who holds the database, cannot store these characters and would show them as &quot;?&quot;: %1&#10;&#10;Use this name anyway?">
+        <source></source>
+        <translation>Nimesi säilyy tässä kokonaisena, mutta tietokannan lukitustiedosto, josta muut käyttäjät näkevät, kuka pitää tietokantaa hallussaan, ei voi tallentaa näitä merkkejä ja näyttäisi ne merkkinä "?": %1&#10;&#10;Käytetäänkö nimeä silti?</translation>
+    </message>
+    <message id="&amp;Restore">
+        <source></source>
+        <translation>&amp;Palauta</translation>
+    </message>
+    <message id="&amp;Move">
+        <source></source>
+        <translation>Sii&amp;rrä</translation>
+    </message>
+    <message id="&amp;Size">
+        <source></source>
+        <translation>Muuta k&amp;okoa</translation>
+    </message>
+    <message id="Mi&amp;nimize">
+        <source></source>
+        <translation>P&amp;ienennä</translation>
+    </message>
+    <message id="Ma&amp;ximize">
+        <source></source>
+        <translation>S&amp;uurenna</translation>
+    </message>
+    <message id="Stay on &amp;Top">
+        <source></source>
+        <translation>P&amp;ysy päällimmäisenä</translation>
+    </message>
+    <message id="&amp;Close">
+        <source></source>
+        <translation>&amp;Sulje</translation>
+    </message>
 </context>
 </TS>

@@ -5329,5 +5329,45 @@ Veuillez utiliser un concentrateur USB à alimentation externe, ce qui peut rés
         <source></source>
         <translation>Logiciel libre sous la Licence publique générale GNU,&#10;version 3 ou ultérieure, SANS AUCUNE GARANTIE :&#10;voir les Mentions de copyright.</translation>
     </message>
+    <message id="day">
+        <source></source>
+        <translation>jour</translation>
+    </message>
+    <message id="These characters cannot be stored in the logger's setup block or in its equipment database record and would be written to both as &quot;?&quot;: %1&#10;&#10;Write anyway?">
+        <source></source>
+        <translation>Ces caractères ne peuvent être conservés ni dans le bloc de configuration de l'enregistreur ni dans sa fiche de la base de données des appareils, et y seraient écrits sous la forme « ? » : %1&#10;&#10;Écrire quand même ?</translation>
+    </message>
+    <message id="Your name is kept whole here, but the database lock file, which shows other users who holds the database, cannot store these characters and would show them as &quot;?&quot;: %1&#10;&#10;Use this name anyway?">
+        <source></source>
+        <translation>Votre nom est conservé en entier ici, mais le fichier de verrouillage de la base de données, qui indique aux autres utilisateurs qui détient la base de données, ne peut pas conserver ces caractères et les afficherait sous la forme « ? » : %1&#10;&#10;Utiliser ce nom quand même ?</translation>
+    </message>
+    <message id="&amp;Restore">
+        <source></source>
+        <translation>&amp;Restaurer</translation>
+    </message>
+    <message id="&amp;Move">
+        <source></source>
+        <translation>&amp;Déplacer</translation>
+    </message>
+    <message id="&amp;Size">
+        <source></source>
+        <translation>&amp;Taille</translation>
+    </message>
+    <message id="Mi&amp;nimize">
+        <source></source>
+        <translation>Réd&amp;uire</translation>
+    </message>
+    <message id="Ma&amp;ximize">
+        <source></source>
+        <translation>A&amp;grandir</translation>
+    </message>
+    <message id="Stay on &amp;Top">
+        <source></source>
+        <translation>&amp;Laisser au premier plan</translation>
+    </message>
+    <message id="&amp;Close">
+        <source></source>
+        <translation>&amp;Fermer</translation>
+    </message>
 </context>
 </TS>

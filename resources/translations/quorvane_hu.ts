@@ -5329,5 +5329,45 @@ Használjon külső tápellátású USB-elosztót, ami megoldhatja a problémát
         <source></source>
         <translation>Szabad szoftver a GNU General Public License&#10;3. vagy későbbi változata szerint, MINDENFÉLE GARANCIA NÉLKÜL:&#10;lásd a Szerzői jogi közleményeket.</translation>
     </message>
+    <message id="day">
+        <source></source>
+        <translation>nap</translation>
+    </message>
+    <message id="These characters cannot be stored in the logger's setup block or in its equipment database record and would be written to both as &quot;?&quot;: %1&#10;&#10;Write anyway?">
+        <source></source>
+        <translation>Ezek a karakterek nem tárolhatók sem az adatgyűjtő beállítási blokkjában, sem az eszköz-adatbázis rekordjában, és mindkettőbe „?” jelként íródnának: %1&#10;&#10;Mégis írja?</translation>
+    </message>
+    <message id="Your name is kept whole here, but the database lock file, which shows other users who holds the database, cannot store these characters and would show them as &quot;?&quot;: %1&#10;&#10;Use this name anyway?">
+        <source></source>
+        <translation>A neve itt teljes egészében megmarad, de az adatbázis zárolási fájlja, amelyből a többi felhasználó látja, ki tartja megnyitva az adatbázist, nem tudja tárolni ezeket a karaktereket, és „?” jelként mutatná őket: %1&#10;&#10;Mégis ezt a nevet használja?</translation>
+    </message>
+    <message id="&amp;Restore">
+        <source></source>
+        <translation>&amp;Visszaállítás</translation>
+    </message>
+    <message id="&amp;Move">
+        <source></source>
+        <translation>Á&amp;thelyezés</translation>
+    </message>
+    <message id="&amp;Size">
+        <source></source>
+        <translation>&amp;Méret</translation>
+    </message>
+    <message id="Mi&amp;nimize">
+        <source></source>
+        <translation>&amp;Kis méret</translation>
+    </message>
+    <message id="Ma&amp;ximize">
+        <source></source>
+        <translation>Te&amp;ljes méret</translation>
+    </message>
+    <message id="Stay on &amp;Top">
+        <source></source>
+        <translation>Mindig leg&amp;felül</translation>
+    </message>
+    <message id="&amp;Close">
+        <source></source>
+        <translation>&amp;Bezárás</translation>
+    </message>
 </context>
 </TS>

@@ -5329,5 +5329,45 @@ Usare un hub USB con alimentazione esterna, che può risolvere il problema.</tra
         <source></source>
         <translation>Software libero secondo la GNU General Public License,&#10;versione 3 o successiva, SENZA ALCUNA GARANZIA:&#10;si vedano le Note sul copyright.</translation>
     </message>
+    <message id="day">
+        <source></source>
+        <translation>giorno</translation>
+    </message>
+    <message id="These characters cannot be stored in the logger's setup block or in its equipment database record and would be written to both as &quot;?&quot;: %1&#10;&#10;Write anyway?">
+        <source></source>
+        <translation>Questi caratteri non possono essere memorizzati né nel blocco di configurazione del registratore né nel suo record del database delle apparecchiature e verrebbero scritti in entrambi come "?": %1&#10;&#10;Scrivere comunque?</translation>
+    </message>
+    <message id="Your name is kept whole here, but the database lock file, which shows other users who holds the database, cannot store these characters and would show them as &quot;?&quot;: %1&#10;&#10;Use this name anyway?">
+        <source></source>
+        <translation>Il suo nome viene conservato per intero qui, ma il file di blocco del database, che mostra agli altri utenti chi detiene il database, non può memorizzare questi caratteri e li mostrerebbe come "?": %1&#10;&#10;Usare comunque questo nome?</translation>
+    </message>
+    <message id="&amp;Restore">
+        <source></source>
+        <translation>&amp;Ripristina</translation>
+    </message>
+    <message id="&amp;Move">
+        <source></source>
+        <translation>&amp;Sposta</translation>
+    </message>
+    <message id="&amp;Size">
+        <source></source>
+        <translation>&amp;Dimensione</translation>
+    </message>
+    <message id="Mi&amp;nimize">
+        <source></source>
+        <translation>Mi&amp;nimizza</translation>
+    </message>
+    <message id="Ma&amp;ximize">
+        <source></source>
+        <translation>&amp;Massimizza</translation>
+    </message>
+    <message id="Stay on &amp;Top">
+        <source></source>
+        <translation>Sempre in &amp;primo piano</translation>
+    </message>
+    <message id="&amp;Close">
+        <source></source>
+        <translation>&amp;Chiudi</translation>
+    </message>
 </context>
 </TS>

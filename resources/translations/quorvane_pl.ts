@@ -5329,5 +5329,45 @@ Użyj koncentratora USB z zewnętrznym zasilaniem, co może rozwiązać problem.
         <source></source>
         <translation>Wolne oprogramowanie na warunkach licencji GNU General Public License&#10;w wersji 3 lub późniejszej, BEZ JAKIEJKOLWIEK GWARANCJI:&#10;zobacz Informacje o prawach autorskich.</translation>
     </message>
+    <message id="day">
+        <source></source>
+        <translation>dzień</translation>
+    </message>
+    <message id="These characters cannot be stored in the logger's setup block or in its equipment database record and would be written to both as &quot;?&quot;: %1&#10;&#10;Write anyway?">
+        <source></source>
+        <translation>Tych znaków nie można zapisać w bloku konfiguracji rejestratora ani w jego rekordzie bazy danych urządzeń; w obu zostałyby zapisane jako „?”: %1&#10;&#10;Zapisać mimo to?</translation>
+    </message>
+    <message id="Your name is kept whole here, but the database lock file, which shows other users who holds the database, cannot store these characters and would show them as &quot;?&quot;: %1&#10;&#10;Use this name anyway?">
+        <source></source>
+        <translation>Twoja nazwa zostaje tu zachowana w całości, ale plik blokady bazy danych, który pokazuje innym użytkownikom, kto zajmuje bazę danych, nie może zapisać tych znaków i pokazałby je jako „?”: %1&#10;&#10;Użyć mimo to tej nazwy?</translation>
+    </message>
+    <message id="&amp;Restore">
+        <source></source>
+        <translation>&amp;Przywróć</translation>
+    </message>
+    <message id="&amp;Move">
+        <source></source>
+        <translation>Prz&amp;enieś</translation>
+    </message>
+    <message id="&amp;Size">
+        <source></source>
+        <translation>&amp;Rozmiar</translation>
+    </message>
+    <message id="Mi&amp;nimize">
+        <source></source>
+        <translation>Zmi&amp;nimalizuj</translation>
+    </message>
+    <message id="Ma&amp;ximize">
+        <source></source>
+        <translation>Zma&amp;ksymalizuj</translation>
+    </message>
+    <message id="Stay on &amp;Top">
+        <source></source>
+        <translation>Pozostaw na &amp;wierzchu</translation>
+    </message>
+    <message id="&amp;Close">
+        <source></source>
+        <translation>&amp;Zamknij</translation>
+    </message>
 </context>
 </TS>

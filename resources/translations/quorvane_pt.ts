@@ -5329,5 +5329,45 @@ Utilize um hub USB com alimentação externa, o que pode resolver o problema.</t
         <source></source>
         <translation>Software livre nos termos da Licença Pública Geral GNU,&#10;versão 3 ou posterior, SEM QUALQUER GARANTIA:&#10;consulte os Avisos de direitos de autor.</translation>
     </message>
+    <message id="day">
+        <source></source>
+        <translation>dia</translation>
+    </message>
+    <message id="These characters cannot be stored in the logger's setup block or in its equipment database record and would be written to both as &quot;?&quot;: %1&#10;&#10;Write anyway?">
+        <source></source>
+        <translation>Estes caracteres não podem ser guardados no bloco de configuração do registador nem no seu registo da base de dados de equipamentos e seriam escritos em ambos como "?": %1&#10;&#10;Escrever mesmo assim?</translation>
+    </message>
+    <message id="Your name is kept whole here, but the database lock file, which shows other users who holds the database, cannot store these characters and would show them as &quot;?&quot;: %1&#10;&#10;Use this name anyway?">
+        <source></source>
+        <translation>O seu nome é mantido completo aqui, mas o ficheiro de bloqueio da base de dados, que mostra aos outros utilizadores quem tem a base de dados, não pode guardar estes caracteres e mostrá-los-ia como "?": %1&#10;&#10;Usar este nome mesmo assim?</translation>
+    </message>
+    <message id="&amp;Restore">
+        <source></source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message id="&amp;Move">
+        <source></source>
+        <translation>&amp;Mover</translation>
+    </message>
+    <message id="&amp;Size">
+        <source></source>
+        <translation>&amp;Tamanho</translation>
+    </message>
+    <message id="Mi&amp;nimize">
+        <source></source>
+        <translation>Mi&amp;nimizar</translation>
+    </message>
+    <message id="Ma&amp;ximize">
+        <source></source>
+        <translation>Ma&amp;ximizar</translation>
+    </message>
+    <message id="Stay on &amp;Top">
+        <source></source>
+        <translation>Manter em &amp;primeiro plano</translation>
+    </message>
+    <message id="&amp;Close">
+        <source></source>
+        <translation>&amp;Fechar</translation>
+    </message>
 </context>
 </TS>

@@ -1453,7 +1453,7 @@
     </message>
     <message id="&amp;Help">
         <source></source>
-        <translation>&amp;Pomoć</translation>
+        <translation>Po&amp;moć</translation>
     </message>
     <message id="Data Recovery">
         <source></source>
@@ -3177,7 +3177,7 @@ Kada se oporavak podataka završi, molimo izaberite Čitanje podataka kao i obi�
     </message>
     <message id="&amp;Tools">
         <source></source>
-        <translation>&amp;Alatke</translation>
+        <translation>A&amp;latke</translation>
     </message>
     <message id="&amp;Window">
         <source></source>
@@ -5328,6 +5328,46 @@ Koristite USB razdelnik sa spoljnim napajanjem, što može rešiti problem.</tra
     <message id="Free software under the GNU General Public License,&#10;version 3 or later, with ABSOLUTELY NO WARRANTY:&#10;see the Copyright Notices.">
         <source></source>
         <translation>Slobodan softver pod licencom GNU General Public License,&#10;verzija 3 ili novija, BEZ IKAKVE GARANCIJE:&#10;pogledajte Obaveštenja o autorskim pravima.</translation>
+    </message>
+    <message id="day">
+        <source></source>
+        <translation>dan</translation>
+    </message>
+    <message id="These characters cannot be stored in the logger's setup block or in its equipment database record and would be written to both as &quot;?&quot;: %1&#10;&#10;Write anyway?">
+        <source></source>
+        <translation>Ovi znakovi ne mogu da se sačuvaju u bloku podešavanja logera ni u njegovom zapisu u bazi podataka opreme i u oba bi bili upisani kao „?“: %1&#10;&#10;Ipak upisati?</translation>
+    </message>
+    <message id="Your name is kept whole here, but the database lock file, which shows other users who holds the database, cannot store these characters and would show them as &quot;?&quot;: %1&#10;&#10;Use this name anyway?">
+        <source></source>
+        <translation>Vaše ime ostaje ovde celo, ali datoteka zaključavanja baze podataka, koja drugim korisnicima pokazuje ko drži bazu podataka, ne može da sačuva ove znakove i prikazala bi ih kao „?“: %1&#10;&#10;Ipak koristiti ovo ime?</translation>
+    </message>
+    <message id="&amp;Restore">
+        <source></source>
+        <translation>&amp;Obnovi</translation>
+    </message>
+    <message id="&amp;Move">
+        <source></source>
+        <translation>Pre&amp;mesti</translation>
+    </message>
+    <message id="&amp;Size">
+        <source></source>
+        <translation>&amp;Veličina</translation>
+    </message>
+    <message id="Mi&amp;nimize">
+        <source></source>
+        <translation>Mi&amp;nimizuj</translation>
+    </message>
+    <message id="Ma&amp;ximize">
+        <source></source>
+        <translation>Ma&amp;ksimizuj</translation>
+    </message>
+    <message id="Stay on &amp;Top">
+        <source></source>
+        <translation>Uvek na vr&amp;hu</translation>
+    </message>
+    <message id="&amp;Close">
+        <source></source>
+        <translation>&amp;Zatvori</translation>
     </message>
 </context>
 </TS>

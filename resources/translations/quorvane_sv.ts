@@ -5329,5 +5329,45 @@ Använd en USB-hubb med egen strömförsörjning, vilket kan lösa problemet.</t
         <source></source>
         <translation>Fri programvara enligt GNU General Public License,&#10;version 3 eller senare, HELT UTAN GARANTI:&#10;se Upphovsrättsmeddelanden.</translation>
     </message>
+    <message id="day">
+        <source></source>
+        <translation>dag</translation>
+    </message>
+    <message id="These characters cannot be stored in the logger's setup block or in its equipment database record and would be written to both as &quot;?&quot;: %1&#10;&#10;Write anyway?">
+        <source></source>
+        <translation>Dessa tecken kan inte lagras i loggerns inställningsblock eller i dess post i utrustningsdatabasen och skulle skrivas som "?" i båda: %1&#10;&#10;Skriva ändå?</translation>
+    </message>
+    <message id="Your name is kept whole here, but the database lock file, which shows other users who holds the database, cannot store these characters and would show them as &quot;?&quot;: %1&#10;&#10;Use this name anyway?">
+        <source></source>
+        <translation>Ditt namn behålls helt här, men databasens låsfil, som visar andra användare vem som har databasen, kan inte lagra dessa tecken och skulle visa dem som "?": %1&#10;&#10;Använda namnet ändå?</translation>
+    </message>
+    <message id="&amp;Restore">
+        <source></source>
+        <translation>&amp;Återställ</translation>
+    </message>
+    <message id="&amp;Move">
+        <source></source>
+        <translation>&amp;Flytta</translation>
+    </message>
+    <message id="&amp;Size">
+        <source></source>
+        <translation>Ändra &amp;storlek</translation>
+    </message>
+    <message id="Mi&amp;nimize">
+        <source></source>
+        <translation>Mi&amp;nimera</translation>
+    </message>
+    <message id="Ma&amp;ximize">
+        <source></source>
+        <translation>Ma&amp;ximera</translation>
+    </message>
+    <message id="Stay on &amp;Top">
+        <source></source>
+        <translation>Alltid &amp;överst</translation>
+    </message>
+    <message id="&amp;Close">
+        <source></source>
+        <translation>S&amp;täng</translation>
+    </message>
 </context>
 </TS>

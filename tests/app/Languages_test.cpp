@@ -3,6 +3,8 @@
 
 #include "tests/app/QuietStart.h"
 #include "tests/support/TestContext.h"
+#include "tests/support/TestFiles.h"
+#include "common/SettingsFile.h"
 
 #include <QDialog>
 #include <QDockWidget>
@@ -114,6 +116,54 @@ TEST_F(LanguageTest, MenusAndMessagesFollowGermanAndCzech)
     }
     if (compared == 0)
         GTEST_SKIP() << "the German and Czech files translate neither the menus nor the message yet";
+}
+
+// The e-mail texts and the comment on out-of-tolerance values are defaults the user reads: in a
+// translated program they come in its language, also where an earlier version stored the English
+// text, and leaving the program never writes the English text for a user who did not change it.
+TEST_F(LanguageTest, DefaultTextsComeInTheLanguageAndAreNotStoredInEnglish)
+{
+    const QHash<QString, QString> de = finishedTranslations("de");
+    const QHash<QString, QString> cs = finishedTranslations("cs");
+    const QString subject = "Quorvane Data File", message = "Quorvane Data File Enclosed.",
+                  comment = "Anomalous Value";
+    for (const QString& text : {subject, message, comment}) {
+        ASSERT_TRUE(de.contains(text)) << text.toStdString();
+        ASSERT_TRUE(cs.contains(text)) << text.toStdString();
+    }
+    WriteQuietStart(t.context.UserDir, t.context.DocsDir, 3,
+                    "[Email]\r\nSubjectEmail1=Quorvane Data File\r\nSubjectEmail2=Readings for Acme\r\n");
+    const QString ini = t.context.UserDir + "qvane.ini";
+    window = std::make_unique<TfrmQVMain>();
+    window->show();
+    TSystemSettings& s = window->Settings;
+    EXPECT_EQ(s.EmailAccounts[0].SubjectEmail, de[subject]);  // the English text an earlier exit wrote
+    EXPECT_EQ(s.EmailAccounts[1].SubjectEmail, "Readings for Acme");  // the user's own text
+    EXPECT_EQ(s.EmailAccounts[2].SubjectEmail, de[subject]);
+    EXPECT_EQ(s.EmailAccounts[0].EmailMessage, de[message]);
+    EXPECT_EQ(s.CommentOutOfToleranceValuesString, de[comment]);
+
+    // Exit: nothing English, and the user's text kept.
+    window->close();
+    window.reset();
+    const QString stored = QString::fromUtf8(readBytes(ini));
+    for (const QString& text : {subject, comment, de[subject], de[comment]})
+        EXPECT_FALSE(stored.contains(text)) << text.toStdString() << "\n" << stored.toStdString();
+    EXPECT_TRUE(stored.contains("SubjectEmail2=Readings for Acme"));
+
+    // The next start in Czech gives the Czech defaults, and so does a change of language.
+    SettingsFile(ini).writeInteger("Language", "LanguageCode", 8);
+    window = std::make_unique<TfrmQVMain>();
+    window->show();
+    EXPECT_EQ(window->Settings.EmailAccounts[0].SubjectEmail, cs[subject]);
+    EXPECT_EQ(window->Settings.CommentOutOfToleranceValuesString, cs[comment]);
+    languageRow = 3 - 1;
+    t.messages.expect("");
+    window->mnuSelectLanguageClick();
+    ASSERT_EQ(window->Settings.LanguageCode, 3);
+    EXPECT_EQ(window->Settings.EmailAccounts[2].EmailMessage, de[message]);
+    EXPECT_EQ(window->Settings.CommentOutOfToleranceValuesString, de[comment]);
+    EXPECT_EQ(window->Settings.EmailAccounts[1].SubjectEmail, "Readings for Acme");
 }
 
 } // namespace

@@ -77,6 +77,28 @@ TEST(Translate, QtsOwnTextsFollowTheLanguage)
     }
 }
 
+// The system menu of a window inside the main window comes from the program's catalogues, whose
+// access letters differ within it; Qt's other texts still come from Qt's.
+TEST(Translate, TheWindowSystemMenuComesFromTheProgramsCatalogues)
+{
+    TestContext t;
+    const auto move = [] { return QCoreApplication::translate("QMdiSubWindow", "&Move"); };
+    const auto minimize = [] { return QCoreApplication::translate("QMdiSubWindow", "Mi&nimize"); };
+    const struct {
+        int language;
+        const char* move;
+        const char* minimize;
+    } cases[] = {{10, "Prz&enieś", "Zmi&nimalizuj"}, {11, "Pre&mesti", "Mi&nimizuj"}, {2, "&Move", "Mi&nimize"},
+                 {0, "&Move", "Mi&nimize"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(SetDictionaryLanguage(c.language));
+        EXPECT_EQ(move(), QString::fromUtf8(c.move)) << c.language;
+        EXPECT_EQ(minimize(), QString::fromUtf8(c.minimize)) << c.language;
+    }
+    ASSERT_TRUE(SetDictionaryLanguage(3));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+}
+
 TEST(Translate, TranslatesAWindowAndItsControls)
 {
     TestContext t;

@@ -1,5 +1,6 @@
 #include "operations/SetupRules.h"
 
+#include "common/Translation.h"
 #include "tests/support/TestContext.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,24 @@ TEST(SetupRules, RecordingPeriodTexts)
     for (const Case& c : cases)
         EXPECT_EQ(RecordingPeriodText(RecordingSeconds(c.readings, c.en50160, c.value, c.minutes)), c.text)
             << c.readings << " " << c.value;
+}
+
+// The word for days follows the language; the clock part stays as it is.
+TEST(SetupRules, RecordingPeriodInTheUsersLanguage)
+{
+    TestContext ctx;
+    const struct {
+        int language;
+        const char* many;
+        const char* one;
+    } cases[] = {{3, "75 Tage 09:30:00", "1 Tag 00:00:00"}, {8, "75 dní 09:30:00", "1 den 00:00:00"},
+                 {10, "75 dni 09:30:00", "1 dzień 00:00:00"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(SetDictionaryLanguage(c.language));
+        EXPECT_EQ(RecordingPeriodText(RecordingSeconds(7238, false, 15, true)), QString::fromUtf8(c.many));
+        EXPECT_EQ(RecordingPeriodText(RecordingSeconds(7200, false, 12, false)), QString::fromUtf8(c.one));
+        EXPECT_EQ(RecordingPeriodText(RecordingSeconds(7238, false, 10, false)), QStringLiteral("20:06:20"));
+    }
 }
 
 TEST(SetupRules, DueDateCountsWholeDaysOfRecordingPlusThree)

@@ -1,6 +1,7 @@
 #include "reports/DatabaseSummaryReport.h"
 
 #include "common/DateTexts.h"
+#include "common/Translation.h"
 #include "database/DatabaseView.h"
 #include "reports/DispatchDocket.h"
 #include "tests/support/PdfText.h"
@@ -88,6 +89,23 @@ TEST_F(DatabaseSummaryTest, EveryValueFitsItsColumn)
     const QString text = pdfText(jobs[0], ctx.path(QStringLiteral("fit.pdf")));
     EXPECT_TRUE(text.contains(ShortDateText(46372.0))) << text.toStdString();
     EXPECT_TRUE(text.contains(QString(23, QLatin1Char('W'))));
+}
+
+// A translated status longer than ten letters prints whole and fits its column (pl "PO TERMINIE").
+TEST_F(DatabaseSummaryTest, TranslatedOverduePrintsWhole)
+{
+    ASSERT_TRUE(SetDictionaryLanguage(10));
+    const QList<TDBRec> list{record(3, "Out", Now - 1, QStringLiteral("Late"))};
+    QStringList serials, latest;
+    DBView::BuildLatestPerLogger(list, serials, latest);
+    TfrmReportDBList& form = frmReportDBList();
+    form.setData(&list, latest, Now);
+    EXPECT_EQ(form.DetailTexts(0).value(3), QStringLiteral("PO TERMINIE"));
+    form.setData(nullptr, {}, 0);
+    PrintSummary(list, latest, false);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(textsThatDoNotFit(jobs[0]).join("; ").toStdString(), "");
+    EXPECT_TRUE(pdfText(jobs[0], ctx.path(QStringLiteral("pl.pdf"))).contains(QStringLiteral("PO TERMINIE")));
 }
 
 TEST_F(DatabaseSummaryTest, CutsAndInterruptionLogger)

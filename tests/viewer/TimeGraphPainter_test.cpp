@@ -1,11 +1,13 @@
 #include "viewer/TimeGraphPainter.h"
 
 #include "common/SystemSettings.h"
+#include "common/Translation.h"
 #include "tests/support/TestContext.h"
 #include "tests/viewer/RecordingFixture.h"
 #include "tests/viewer/RecordingPaintDevice.h"
 #include "viewer/ChannelStatistics.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -319,6 +321,45 @@ TEST(YAxisTitle, ByKind)
     EXPECT_EQ(YAxisTitle(0), "Volts");
     EXPECT_EQ(YAxisTitle(1), "Amps");
     EXPECT_EQ(YAxisTitle(2), "Volts/Amps");
+}
+
+// The title drawn one letter a line, in the given box height; the letters in drawing order.
+QString drawnTitle(const QString& title, int height)
+{
+    RecordingPaintDevice device(40, height);
+    {
+        QPainter p(&device);
+        DrawYAxisTitle(p, height, title);
+    }
+    QString letters;
+    double lastBaseline = -1e9;
+    for (const auto& t : device.engine.texts) {
+        EXPECT_GT(t.baseline.y(), lastBaseline);
+        lastBaseline = t.baseline.y();
+        letters += t.text;
+    }
+    return letters;
+}
+
+// Translated titles longer than ten letters are shown whole where the axis has room for them, and
+// only an axis shorter than the title shows its start and an ellipsis.
+TEST(YAxisTitle, WholeInLanguagesWithLongerWords)
+{
+    TestContext t;
+    const struct {
+        int language;
+        const char* bothKinds;
+    } cases[] = {{8, "Volty/ampéry"}, {9, "Voltit/ampeerit"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(SetDictionaryLanguage(c.language));
+        const QString title = YAxisTitle(2);
+        EXPECT_EQ(title, QString::fromUtf8(c.bothKinds));
+        EXPECT_EQ(drawnTitle(title, 600), title);
+        RecordingPaintDevice device(40, 100);
+        const int lineHeight = QFontMetrics(QFont(), &device).height();
+        const QString shortAxis = drawnTitle(title, lineHeight * 6);
+        EXPECT_EQ(shortAxis, title.left(5) + QChar(0x2026));
+    }
 }
 
 }  // namespace

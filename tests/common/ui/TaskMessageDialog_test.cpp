@@ -5,6 +5,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextCursor>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -21,10 +25,41 @@ TEST(TaskMessageDialog, TitleInstructionAndPlainContent)
     EXPECT_EQ(d.windowTitle(), "Quorvane 2009");
     EXPECT_EQ(d.instructionLabel()->text(), "Quorvane 2009");
     EXPECT_EQ(d.contentLabel()->text(), "<b>not bold</b>\nsecond line");
-    EXPECT_EQ(d.contentLabel()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(d.contentLabel()->toPlainText(), "<b>not bold</b>\nsecond line");  // shown as written
     EXPECT_NE(d.findChild<QLabel*>("icon"), nullptr);
     TaskMessageDialog plain("x", MsgIcon::None, MsgButtons::OK, nullptr);
     EXPECT_EQ(plain.findChild<QLabel*>("icon"), nullptr);
+}
+
+// A path in a message wraps only after its separators, by invisible characters in the shown text;
+// a user who selects the message and copies it gets the text as written, a path that names a file.
+TEST(TaskMessageDialog, CopiedTextHasNoInvisibleCharacters)
+{
+    TestContext t;
+    const QString text = QStringLiteral("Cannot open \"/home/engineer/Recordings/site-one (2).vld\".\n"
+                                        "Try C:\\Data\\north-east.vld instead.");
+    TaskMessageDialog d(text, MsgIcon::Warning, MsgButtons::OK, nullptr);
+    d.resize(360, d.height());
+    d.show();
+    MessageText* content = d.contentLabel();
+    EXPECT_TRUE(content->toPlainText().contains(QChar(0x200B)));
+    EXPECT_TRUE(content->toPlainText().contains(QChar(0x2060)));
+    // The whole text, as a user selects it with the mouse and presses Ctrl+C.
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(content->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    content->selectAll();
+    QTest::keyClick(content, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), text);
+    // A part of it: the path alone.
+    QTextCursor cursor(content->document());
+    cursor.setPosition(int(content->toPlainText().indexOf(QLatin1Char('/'))));
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    content->setTextCursor(cursor);
+    content->copy();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("/home/engineer/Recordings/site-one (2).vld\"."));
+    // The dialog is tall enough for the wrapped text: no scroll bar.
+    EXPECT_FALSE(content->verticalScrollBar()->isVisible());
+    EXPECT_GE(content->height(), content->heightForWidth(content->width()));
 }
 
 TEST(TaskMessageDialog, ButtonsGiveTheirResultCodes)

@@ -77,13 +77,15 @@ TEST(DBUsername, ANameTheLockFileCannotHoldIsNamedBeforeItIsStored)
     TfmDBUsername dlg;
     dlg.show();
     dlg.edtUsername->setText(QString::fromUtf8("Łukasz Żak"));
-    t.messages.expect("These characters cannot be stored in the equipment database", MsgResult::No);
+    // Only the lock file loses them: the warning says so, and not that the name is saved as '?'.
+    t.messages.expect("the database lock file, which shows other users who holds the database", MsgResult::No);
     dlg.btnOK->click();
+    EXPECT_FALSE(t.messages.last().text.contains("equipment database"));
     EXPECT_TRUE(t.messages.last().text.contains(QString::fromUtf8(": ŁŻ")));
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_TRUE(t.settings.Username.isEmpty());
 
-    t.messages.expect("These characters cannot be stored in the equipment database", MsgResult::Yes);
+    t.messages.expect("Use this name anyway?", MsgResult::Yes);
     dlg.btnOK->click();
     EXPECT_FALSE(dlg.isVisible());
     ASSERT_EQ(TryLockDatabase(t.path("qvane.lck"), DatabaseState::Username()), lrAcquired);

@@ -489,7 +489,8 @@ TEST_F(SetupDialogTest, DetailsTheDatabaseCannotHoldAreNamedBeforeTheWrite)
     d.EditName->setText(QString::fromUtf8("Dvořák Łódź"));
     // No: nothing reaches the logger or the database.
     ctx.messages.expect(QString::fromLatin1(kOverwrite), MsgResult::Yes);
-    ctx.messages.expect(QString::fromUtf8("cannot be stored in the equipment database and would be saved as \"?\": řŁź"),
+    ctx.messages.expect(QString::fromUtf8("cannot be stored in the logger's setup block or in its equipment database "
+                                          "record and would be written to both as \"?\": řŁź"),
                         MsgResult::No);
     d.tbiWriteSetup->trigger();
     ASSERT_TRUE(ctx.messages.allAnswered()) << shownTexts().join('|').toStdString();
@@ -497,7 +498,7 @@ TEST_F(SetupDialogTest, DetailsTheDatabaseCannotHoldAreNamedBeforeTheWrite)
     EXPECT_TRUE(ctx.database.DatabaseList.isEmpty());
     // Yes: written as the 8-bit record holds it.
     ctx.messages.expect(QString::fromLatin1(kOverwrite), MsgResult::Yes);
-    ctx.messages.expect(QStringLiteral("Save anyway?"), MsgResult::Yes);
+    ctx.messages.expect(QStringLiteral("Write anyway?"), MsgResult::Yes);
     d.tbiWriteSetup->trigger();
     ASSERT_EQ(d.Status->text(), "Write successful") << shownTexts().join('|').toStdString();
     ASSERT_EQ(ctx.database.DatabaseList.size(), 1);

@@ -1,0 +1,113 @@
+// In every language each menu bar and each menu gives every item its own access letter, so that
+// Alt and a letter reaches one command and never stops at the first of two.
+#include "app/MainWindow.h"
+#include "common/Translation.h"
+
+#include "tests/app/LanguageStart.h"
+#include "tests/support/TestContext.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QHash>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+}
+
+// The access letter of a menu text ("&Datei" gives "d"), case-folded; empty when it has none.
+QString accessLetter(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('&'))
+            continue;
+        if (text.at(i + 1) == QLatin1Char('&')) {
+            ++i;  // "&&" is an ampersand shown as such
+            continue;
+        }
+        return QString(text.at(i + 1)).toCaseFolded();
+    }
+    return {};
+}
+
+// The items of one menu bar or menu that share an access letter.
+QStringList clashes(const QString& where, const QList<QAction*>& items)
+{
+    QHash<QString, QStringList> byLetter;
+    for (QAction* item : items) {
+        if (item->isSeparator() || !item->isVisible())
+            continue;
+        const QString letter = accessLetter(item->text());
+        if (!letter.isEmpty())
+            byLetter[letter] << item->text();
+    }
+    QStringList found;
+    for (auto it = byLetter.cbegin(); it != byLetter.cend(); ++it)
+        if (it->size() > 1)
+            found << where + QStringLiteral(": \"") + it->join(QStringLiteral("\", \"")) + QLatin1Char('"');
+    return found;
+}
+
+} // namespace
+
+TEST(MenuMnemonics, UniqueOnEveryMenuBarAndInEveryMenuInEveryLanguage)
+{
+    for (int language = 1; language < Languages::Count; ++language) {
+        SCOPED_TRACE(language);
+        TestContext t;
+        QStringList samples;
+        auto window = StartInLanguage(t, language, samples);
+        settle();
+        // Every kind of recording window, the database window and the Calibration Manager, open
+        // together, as their menus are then built.
+        for (const QString& path : samples) {
+            t.fileDialogs.answer(path);
+            window->Open1Click();
+            settle();
+        }
+        for (QAction* command : {window->VarilogDatabase1, window->tbiMenuCalibrationManager}) {
+            command->setEnabled(true);
+            command->trigger();
+            settle();
+        }
+        const QString code = language == Languages::English ? QStringLiteral("en") : Languages::localeName(language);
+        QStringList windows;
+        for (QMdiSubWindow* sub : window->MdiArea->subWindowList())
+            if (sub->widget())
+                windows << sub->widget()->objectName();
+        EXPECT_GE(windows.size(), samples.size() + 2) << windows.join(QLatin1Char(' ')).toStdString();
+
+        QStringList found = clashes(code + QStringLiteral(" menu bar"), window->menuBar()->actions());
+        int menus = 0;
+        // The system menu of each window inside the main window holds Qt's own texts, which the
+        // program's catalogues give here.
+        int systemMenus = 0;
+        for (QMdiSubWindow* sub : window->MdiArea->subWindowList())
+            systemMenus += sub->systemMenu() ? 1 : 0;
+        EXPECT_EQ(systemMenus, windows.size());
+        for (QMenu* menu : window->findChildren<QMenu*>()) {
+            // A menu's own items as its window shows them (the Window menu lists the open windows).
+            emit menu->aboutToShow();
+            found << clashes(code + QStringLiteral(" menu ") + (menu->title().isEmpty() ? menu->objectName() : menu->title()),
+                             menu->actions());
+            ++menus;
+        }
+        EXPECT_GE(menus, 10);
+        found.removeDuplicates();
+        EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    SetDictionaryLanguage(Languages::English);
+}
