@@ -1,5 +1,6 @@
 #include "common/ui/ScreenFit.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLayout>
@@ -35,6 +36,18 @@ QMargins frameOf(const QWidget& window)
             std::max(told.bottom(), 4)};
 }
 
+// Lays the window out anew. A change deep inside (a page's size) reaches the window's own layout
+// only through the layout requests that each level posts to the next, so those go first.
+void settle(QLayout& layout)
+{
+    auto* window = static_cast<QWidget*>(layout.parent());
+    const QList<QWidget*> inside = window->findChildren<QWidget*>();
+    // The innermost first: each passes its change on to the one around it.
+    for (auto it = inside.crbegin(); it != inside.crend(); ++it)
+        QCoreApplication::sendPostedEvents(*it, QEvent::LayoutRequest);
+    layout.activate();
+}
+
 // The size a scrolling part needs to show its content whole.
 QSize wholeSize(const QScrollArea& area)
 {
@@ -60,7 +73,7 @@ void shrinkScrollingParts(QWidget& window, QLayout& layout, const QSize& free)
         return;
     for (QScrollArea* area : areas)
         area->setMinimumSize(wholeSize(*area));
-    layout.activate();
+    settle(layout);
     const QSize need = layout.totalMinimumSize().expandedTo(window.minimumSize());
     const int wider = need.width() - free.width();
     const int taller = need.height() - free.height();
@@ -82,7 +95,7 @@ void shrinkScrollingParts(QWidget& window, QLayout& layout, const QSize& free)
     // The window's own minimum came from the whole parts; the layout sets it anew.
     window.setMinimumSize(0, 0);
     layout.invalidate();
-    layout.activate();
+    settle(layout);
 }
 
 bool placedByProgram(const QWidget& window)
@@ -126,13 +139,17 @@ void fitInto(QWidget& window, const QRect& free)
     if (free.isEmpty())
         return;
     if (QLayout* layout = window.layout()) {
-        layout->activate();
+        settle(*layout);
         shrinkScrollingParts(window, *layout, free.size());
     }
 
-    const QSize size = window.size().boundedTo(free.size()).expandedTo(window.minimumSize()).boundedTo(window.maximumSize());
-    if (size != window.size())
-        window.resize(size);
+    // The size the layout gives it (a window system may not have reported the growth back yet),
+    // no larger than the room, as far as its minimum allows.
+    QSize size = window.size().expandedTo(window.minimumSize());
+    if (const QLayout* layout = window.layout())
+        size = size.expandedTo(layout->totalMinimumSize());
+    size = size.boundedTo(free.size()).expandedTo(window.minimumSize()).boundedTo(window.maximumSize());
+    window.resize(size);
 
     // The inside of the window, in screen coordinates.
     QRect inside(window.geometry().topLeft(), size);
