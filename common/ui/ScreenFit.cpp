@@ -92,8 +92,7 @@ void shrinkScrollingParts(QWidget& window, QLayout& layout, const QSize& free)
             least.setWidth(std::max(std::min(least.width(), Least), least.width() - wider));
         area->setMinimumSize(least);
     }
-    // The window's own minimum came from the whole parts; the layout sets it anew.
-    window.setMinimumSize(0, 0);
+    // The window's minimum came from the whole parts; the layout sets it anew.
     layout.invalidate();
     settle(layout);
 }
