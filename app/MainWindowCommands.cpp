@@ -47,10 +47,11 @@ QString menuItemText(const QString& name)
     return QString(name).replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
-// A detail from the recording file (customer name, reference), of any length: one line, elided.
-QLabel* detailLabel(const char* name, QWidget* parent)
+// A detail from the recording file or the settings (reference, user name), of any length: one
+// line, elided; a customer name wraps over up to four lines (the file holds 35 characters).
+QLabel* detailLabel(const char* name, QWidget* parent, int lines = 1)
 {
-    auto* label = new ElidingLabel(parent);
+    auto* label = new ElidingLabel(parent, lines);
     label->setObjectName(QLatin1String(name));
     return label;
 }
@@ -252,7 +253,7 @@ void TfrmQVMain::createTaskPane()
     auto* fileLayout = new QVBoxLayout(file);
     lblFileInformation = wrappedDetailLabel("lblFileInformation", file);
     lblFileSerialNo = wrappedDetailLabel("lblFileSerialNo", file);
-    lblFileName = detailLabel("lblFileName", file);
+    lblFileName = detailLabel("lblFileName", file, 4);
     lblFileRefNo = detailLabel("lblFileRefNo", file);
     lblFileAvgPeriod = wrappedDetailLabel("lblFileAvgPeriod", file);
     lblFileStartDate = wrappedDetailLabel("lblFileStartDate", file);

@@ -4,6 +4,7 @@
 #include "common/AppContext.h"
 #include "common/Messages.h"
 #include "common/Translation.h"
+#include "common/ui/ScreenFit.h"
 #include "common/ui/TranslateWidgets.h"
 #include "platform/serial/ComPort.h"
 
@@ -16,7 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QStyle>
@@ -124,7 +125,11 @@ void TDlgSystemSetup::buildFrame()
         auto* panelLayout = new QVBoxLayout(panel);
         stack = new QStackedWidget(panel);
         stack->setObjectName(QString::fromLatin1(stackName));
-        panelLayout->addWidget(stack);
+        // The tallest pages stand taller than a small laptop's screen: there they scroll, and the
+        // buttons below stay in sight.
+        QScrollArea* scroll = ScreenFit::scrollWhenShort(stack, panel);
+        scroll->setObjectName(QString::fromLatin1(stackName) + QStringLiteral("Scroll"));
+        panelLayout->addWidget(scroll);
         row->addWidget(tree);
         row->addWidget(panel, 1);
         pgcOptions->addTab(tab, caption);
@@ -264,17 +269,16 @@ void fitTreeToCaptions(QTreeWidget* tree)
 
 } // namespace
 
-void TDlgSystemSetup::showEvent(QShowEvent* event)
+// Filled before it shows, so that it is laid out, bounded to the screen and centred (as every window
+// is when it shows) at the size of what it shows.
+void TDlgSystemSetup::setVisible(bool visible)
 {
-    fitTreeToCaptions(treeGeneral);
-    fitTreeToCaptions(treeEmail);
-    FormShow();
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
+    if (visible && !isVisible()) {
+        fitTreeToCaptions(treeGeneral);
+        fitTreeToCaptions(treeEmail);
+        FormShow();
     }
-    QDialog::showEvent(event);
+    QDialog::setVisible(visible);
 }
 
 void TDlgSystemSetup::FormShow()

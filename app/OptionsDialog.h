@@ -237,8 +237,9 @@ public:
     // The page of pgcGeneral or pgcEmail with this caption, or none.
     QWidget* pageByCaption(const QString& caption) const;
 
+    void setVisible(bool visible) override;
+
 protected:
-    void showEvent(QShowEvent* event) override;
     void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -247,7 +247,7 @@ double textWidth(const QFont& font, const QString& text)
     return QFontMetricsF(font, &device).horizontalAdvance(text);
 }
 
-// The customer and recording block; 86 points high. The caption columns are as wide as their
+// The customer and recording block; 87 points high. The caption columns are as wide as their
 // longest caption in the language in use (at least 96 points), so that no caption runs into its
 // value; the values have the rest of each half.
 void drawHeaderBlock(BandCanvas& c, double top, const TReportHeader& h)
@@ -297,7 +297,9 @@ void drawHeaderBlock(BandCanvas& c, double top, const TReportHeader& h)
     caption(half, rightColumn, 6, right[6]);
     c.text(QRectF(half + rightColumn + 2, top + 2 + 6 * line, half - rightColumn - 10, 4 * line), h.lblFilename,
            Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere);
-    c.line(QPointF(0, top + 85), QPointF(c.width(), top + 85));
+    // The rule leaves the last row its descenders.
+    const double rule = top + 2 + 11 * line + 1.2;
+    c.line(QPointF(0, rule), QPointF(c.width(), rule));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "common/ui/DialogTitleFit.h"
 
+#include "common/ui/ScreenFit.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -14,10 +16,14 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* object, QEvent* event) override
     {
-        if (event->type() == QEvent::Show) {
-            auto* dialog = qobject_cast<QDialog*>(object);
-            if (dialog && dialog->isWindow())
-                fit(*dialog);
+        if (event->type() == QEvent::Show && !event->spontaneous() && object->isWidgetType()) {
+            auto* window = static_cast<QWidget*>(object);
+            if (!window->isWindow())
+                return false;
+            if (qobject_cast<QDialog*>(window))
+                fit(*window);
+            // Laid out, as wide as its title needs: now it is bounded to its screen and placed.
+            ScreenFit::fit(*window);
         }
         return false;
     }

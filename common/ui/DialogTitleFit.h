@@ -11,7 +11,8 @@ namespace DialogTitleFit {
 int widthFor(const QWidget& window);
 // Widens `window` to widthFor(window) when it is narrower (also a fixed-size one).
 void fit(QWidget& window);
-// Fits every dialog of the application as it is first shown.
+// Fits every dialog of the application as it is shown, and bounds every window to its screen
+// (ScreenFit::fit).
 void install(QApplication& app);
 
 } // namespace DialogTitleFit

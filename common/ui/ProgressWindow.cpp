@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 
 TStatusForm* StatusForm = nullptr;
 
@@ -24,6 +25,8 @@ TStatusForm::TStatusForm(QWidget* parent)
     LabelInfo = new QLabel(GroupBox);
     LabelInfo->setObjectName(QStringLiteral("LabelInfo"));
     LabelInfo->setTextFormat(Qt::PlainText);
+    // A stage text runs longer in other languages than the window is wide: it wraps.
+    LabelInfo->setWordWrap(true);
     QFont bold = LabelInfo->font();
     bold.setBold(true);
     LabelInfo->setFont(bold);
@@ -52,12 +55,26 @@ void TStatusForm::ShowStatus(const QString& text)
 {
     GaugeProgress->repaint();
     LabelInfo->setText(text);
+    fitToText();
     LabelInfo->repaint();
     if (!isVisible()) {
         placeAboveStarter();
         show();
         repaint();
     }
+}
+
+void TStatusForm::fitToText()
+{
+    // The new text's size reaches the window's layout at once, not through posted layout requests.
+    if (QLayout* inner = GroupBox->layout())
+        inner->invalidate();
+    GroupBox->updateGeometry();
+    QLayout* outer = layout();
+    outer->invalidate();
+    outer->activate();
+    const int needed = outer->hasHeightForWidth() ? outer->totalHeightForWidth(width()) : outer->totalSizeHint().height();
+    resize(width(), std::max(needed, outer->totalMinimumSize().height()));
 }
 
 void TStatusForm::StepProgress(int from, int to)

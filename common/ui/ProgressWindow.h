@@ -64,6 +64,8 @@ protected:
 
 private:
     void showGauge();
+    // As tall as the wrapped text needs at the window's width.
+    void fitToText();
     void placeAboveStarter();
 
     struct Blocked {

@@ -4,6 +4,7 @@
 #include "common/Messages.h"
 #include "common/SystemSettings.h"
 #include "common/Translation.h"
+#include "common/ui/ScreenFit.h"
 #include "reports/ReportSettings.h"
 
 #include <QAction>
@@ -17,9 +18,7 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QStyle>
 #include <QTimeEdit>
 #include <QToolBar>
@@ -103,12 +102,9 @@ TDialogPrintouts::TDialogPrintouts(QWidget* parent) : QDialog(parent)
                           grpUnbalance, grpPower, grpEnergy})
         panels->addWidget(panel);
     // The eight panels stand taller than a 768-pixel screen: they scroll where the screen is short.
-    scrollOptions = new QScrollArea(this);
+    scrollOptions = ScreenFit::scrollWhenShort(grpOptions, this);
     scrollOptions->setObjectName(QStringLiteral("scrollOptions"));
-    scrollOptions->setFrameShape(QFrame::NoFrame);
-    scrollOptions->setWidgetResizable(true);
     scrollOptions->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scrollOptions->setWidget(grpOptions);
     layout->addWidget(scrollOptions, 1);
 
     for (QCheckBox* box : reportBoxes())
@@ -225,31 +221,13 @@ bool TDialogPrintouts::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TDialogPrintouts::showEvent(QShowEvent* event)
+// Filled before it shows, so that it is laid out, bounded to the screen and centred (as every window
+// is when it shows) at the size of what it shows.
+void TDialogPrintouts::setVisible(bool visible)
 {
-    FormShow();
-    FitToScreen();
-    QDialog::showEvent(event);
-}
-
-void TDialogPrintouts::FitToScreen()
-{
-    if (const QScreen* shown = screen())
-        FitToHeight(shown->availableGeometry().height());
-}
-
-void TDialogPrintouts::FitToHeight(int available)
-{
-    // The options show whole where the screen has room for them, and scroll inside a dialog that
-    // fits the screen (its title bar included) where it has not.
-    const QSize options = grpOptions->sizeHint();
-    scrollOptions->setMinimumWidth(options.width() + scrollOptions->verticalScrollBar()->sizeHint().width());
-    const QMargins margins = layout()->contentsMargins();
-    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 16;
-    const int rest = tbPrint->sizeHint().height() + margins.top() + margins.bottom() + layout()->spacing();
-    scrollOptions->setMinimumHeight(std::max(std::min(options.height(), available - titleBar - rest), 120));
-    layout()->activate();
-    resize(width(), minimumSizeHint().height());
+    if (visible && !isVisible())
+        FormShow();
+    QDialog::setVisible(visible);
 }
 
 void TDialogPrintouts::FormShow()

@@ -21,6 +21,7 @@ class TDialogPrintouts : public QDialog {
     Q_OBJECT
 public:
     explicit TDialogPrintouts(QWidget* parent = nullptr);
+    void setVisible(bool visible) override;
 
     bool Preview = false;
 
@@ -32,9 +33,8 @@ public:
     QAction* tbiExit;
 
     QGroupBox* grpOptions;
+    // The report panels: they scroll where the screen has no room for them all.
     QScrollArea* scrollOptions;
-    // Lets the options scroll where a screen of this height has no room for them all.
-    void FitToHeight(int available);
     QFrame* grpVoltageTimeGraph;
     QFrame* grpStatistics;
     QFrame* grpAllInOneSummary;
@@ -96,8 +96,6 @@ public:
     void btnPrintSetupClick();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void FitToScreen();
     void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -10,7 +10,9 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QHash>
+#include <QGuiApplication>
 #include <QListWidget>
+#include <QScreen>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBox>
@@ -66,6 +68,31 @@ protected:
     std::unique_ptr<TfrmQVMain> window;
     int languageRow = 1;  // the dialog lists the languages from index 1
 };
+
+// At a first start the main window asks for the language before it shows itself: the question is
+// centred on the screen, as the later questions are, not at the hidden window's corner.
+TEST_F(LanguageTest, TheFirstStartsLanguageQuestionIsCentredOnTheScreen)
+{
+    WriteQuietStart(t.context.UserDir, t.context.DocsDir, 0);
+    QRect shownAt;
+    TfrmQVMain::ModalRunner = [&shownAt](QDialog& d) {
+        if (auto* list = d.findChild<QListWidget*>("lstLanguages")) {
+            d.show();
+            QCoreApplication::processEvents();
+            shownAt = d.geometry();
+            list->setCurrentRow(1);  // English
+            d.accept();
+        }
+        return d.result();
+    };
+    window = std::make_unique<TfrmQVMain>();
+    ASSERT_FALSE(shownAt.isEmpty());
+    EXPECT_EQ(window->Settings.LanguageCode, 2);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(std::abs(shownAt.center().x() - screen.center().x()), 4);
+    // Below the middle by at most half the room kept for the title bar.
+    EXPECT_LE(std::abs(shownAt.center().y() - screen.center().y()), 16);
+}
 
 // The main window's menus and the message of a change of language come in the chosen language,
 // from its translation file through the built-in translations. A file that holds none of these

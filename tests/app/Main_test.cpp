@@ -1,6 +1,7 @@
 #include "app/EnterCompanyNameDialog.h"
 #include "app/MainWindow.h"
 #include "common/Translation.h"
+#include "common/ui/ElidingLabel.h"
 #include "common/ui/TaskMessageDialog.h"
 #include "database/DatabaseRecord.h"
 #include "database/FileLock.h"
@@ -516,6 +517,30 @@ TEST_F(MainWindowTest, AHugeTextFromAFileLeavesTheTaskPaneInShape)
     EXPECT_LE(w.lblFileName->toolTip().size(), 260);
     QImage image(w.lblFileName->size(), QImage::Format_ARGB32);
     w.lblFileName->render(&image);  // paints without measuring the whole text
+}
+
+TEST_F(MainWindowTest, TheTaskPaneWrapsTheCustomerNameAndShowsItWhole)
+{
+    TfrmQVMain& w = start();
+    auto* name = dynamic_cast<ElidingLabel*>(w.lblFileName);
+    ASSERT_NE(name, nullptr);
+    TVarilog r;
+    r.UnitID = kVoltage;
+    r.FileName = "/data/site.vld";
+    // The longest names a file holds (35 characters): words, and one word longer than the pane.
+    for (const QString& customer : {QString::fromUtf8("Sample Site Dvořák Łódź Wrocław 123"), QString(35, QChar('W'))}) {
+        SCOPED_TRACE(customer.toStdString());
+        r.SetName(customer);
+        w.ShowFileInformation(true, &r);
+        for (int i = 0; i < 3; ++i)  // each level of the pane lays itself out in turn
+            QCoreApplication::processEvents();
+        const QStringList lines = name->shownLines();
+        EXPECT_GT(lines.size(), 1);
+        EXPECT_EQ(lines.join(QString()), customer);  // whole, nothing elided
+        EXPECT_GE(name->contentsRect().height(), static_cast<int>(lines.size()) * name->fontMetrics().lineSpacing());
+        for (const QString& line : lines)
+            EXPECT_LE(name->fontMetrics().horizontalAdvance(line.trimmed()), name->contentsRect().width());
+    }
 }
 
 TEST_F(MainWindowTest, ALanguageChangeLeavesTheTextsOfOpenRecordingsAlone)

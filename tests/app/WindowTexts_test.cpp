@@ -26,6 +26,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -41,6 +42,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -181,6 +184,51 @@ private:
     mutable QSet<QString> m_replaced;
 };
 
+QString rectText(const QRect& r)
+{
+    return QStringLiteral("%1 x %2 at (%3, %4)").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+}
+
+bool inScrollingPart(const QWidget* w, const QWidget* window)
+{
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(p))
+            return true;
+    return false;
+}
+
+// Where a window leaves its screen: its frame, with room above it for a window manager's title bar
+// (the offscreen platform draws a thin frame only), or a button outside a scrolling part. The
+// buttons that close it (a button box's, the default one) never scroll away.
+QStringList offScreen(QWidget* window, const QString& name)
+{
+    QStringList faults;
+    if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return faults;
+    const QRect screen = window->screen()->availableGeometry();
+    QRect frame = window->frameGeometry();
+    if (!(window->windowFlags() & Qt::FramelessWindowHint))
+        frame.setTop(std::min(frame.top(), window->geometry().top() - 30));
+    if (!screen.contains(frame))
+        faults << name + QStringLiteral(": frame ") + rectText(frame) + QStringLiteral(" on a screen of ")
+                      + rectText(screen);
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (!button->isVisible() || button->window() != window)
+            continue;
+        const bool closing = button->isDefault() || qobject_cast<QDialogButtonBox*>(button->parentWidget());
+        const QString which = name + QStringLiteral(": button \"") + button->text() + QStringLiteral("\" ");
+        if (inScrollingPart(button, window)) {
+            if (closing)
+                faults << which + QStringLiteral("scrolls");
+            continue;
+        }
+        const QRect place(button->mapToGlobal(QPoint(0, 0)), button->size());
+        if (!screen.contains(place) || !frame.contains(place))
+            faults << which + rectText(place) + QStringLiteral(" off the screen or the window");
+    }
+    return faults;
+}
+
 // Looks at every window as it comes up, then closes it, so that a dialog run with exec() returns
 // as a user's Cancel would.
 class WindowWatcher final : public QObject {
@@ -188,6 +236,8 @@ public:
     explicit WindowWatcher(ShownTexts& shown) : m_shown(shown) { qApp->installEventFilter(this); }
     ~WindowWatcher() override { qApp->removeEventFilter(this); }
     QStringList seen;
+    // Windows and buttons that leave the screen (offScreen()).
+    QStringList misplaced;
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
@@ -217,6 +267,7 @@ private:
                                                                 : window->objectName();
             seen << name;
             m_shown.collect(window, name);
+            misplaced << offScreen(window, name);
             m_pending.removeAll(window.data());
             if (auto* dialog = qobject_cast<QDialog*>(window.data()))
                 dialog->reject();
@@ -363,8 +414,12 @@ TEST_F(WindowTextsTest, EveryWindowShowsItsFixedTextsInTheChosenLanguage)
                                 << left.join(QLatin1Char('\n')).toStdString();
 }
 
-TEST_F(WindowTextsTest, EveryWindowShowsItsLabelsWholeInEveryLanguageAt1366x768)
+// Runs on a screen of a small laptop's size (its own test entry gives the platform that screen).
+class OnALaptopScreen : public WindowTextsTest {};
+
+TEST_F(OnALaptopScreen, EveryWindowShowsItsLabelsWholeAndStaysOnTheScreenInEveryLanguage)
 {
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1366, 768));
     SetLanguageTranslations(kGerman, nullptr);  // the real translations
     for (int language = 1; language < Languages::Count; ++language) {
         SCOPED_TRACE(language);
@@ -376,6 +431,7 @@ TEST_F(WindowTextsTest, EveryWindowShowsItsLabelsWholeInEveryLanguageAt1366x768)
         WriteQuietStart(t.context.UserDir, t.context.DocsDir, language);
         tour(language);
         EXPECT_TRUE(shown.clipped().isEmpty()) << shown.clipped().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(watcher->misplaced.isEmpty()) << watcher->misplaced.join(QLatin1Char('\n')).toStdString();
     }
 }
 

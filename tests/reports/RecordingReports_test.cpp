@@ -64,6 +64,10 @@ TEST(RecordingReports, HeaderCaptionsAreWholeInEveryLanguage)
         const report::Page& page = form.printer().document().pages.front();
         QStringList faults;
         int captions = 0;
+        std::vector<double> rules;  // the heights of the header's rules
+        for (const report::Item& item : page.items)
+            if (const auto* line = std::get_if<report::LineItem>(&item); line && line->from.y() == line->to.y())
+                rules.push_back(line->from.y());
         for (const report::Item& item : page.items) {
             const auto* text = std::get_if<report::TextItem>(&item);
             if (!text || text->text.isEmpty() || text->font.pointSizeF() != 6.5 || text->flags & Qt::TextWrapAnywhere)
@@ -72,6 +76,13 @@ TEST(RecordingReports, HeaderCaptionsAreWholeInEveryLanguage)
             const QFontMetricsF metrics(text->font, &points);
             if (metrics.horizontalAdvance(text->text) > text->rect.width())
                 faults << text->text + QStringLiteral(" (%1 in %2)").arg(metrics.horizontalAdvance(text->text)).arg(text->rect.width());
+            // Its letters, descenders included, stay clear of every rule.
+            const double middle = text->rect.center().y();
+            const QRectF letters(text->rect.left(), middle - (metrics.ascent() + metrics.descent()) / 2,
+                                 text->rect.width(), metrics.ascent() + metrics.descent());
+            for (double y : rules)
+                if (y > letters.top() - 0.5 && y < letters.bottom() + 0.5)
+                    faults << text->text + QStringLiteral(" touches the rule at %1").arg(y);
         }
         EXPECT_GE(captions, 15);
         EXPECT_TRUE(faults.isEmpty()) << faults.join(" | ").toStdString();

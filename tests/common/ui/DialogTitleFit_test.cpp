@@ -14,7 +14,7 @@ TEST(DialogTitleFit, EveryDialogIsShownWideEnoughForItsTitle)
     fixed.setFixedSize(120, 80);  // a small tool window, as the company-name prompt is
     QDialog roomy;
     roomy.setWindowTitle("Options");
-    roomy.resize(900, 300);
+    roomy.resize(700, 300);
     TaskMessageDialog message("x", MsgIcon::None, MsgButtons::OK, nullptr);
     message.setWindowTitle("A title far longer than the few words of a short message would ever need");
     for (QDialog* dialog : std::initializer_list<QDialog*>{&fixed, &roomy, &message}) {
@@ -25,6 +25,6 @@ TEST(DialogTitleFit, EveryDialogIsShownWideEnoughForItsTitle)
                   dialog->fontMetrics().horizontalAdvance(dialog->windowTitle()));
         dialog->hide();
     }
-    EXPECT_EQ(roomy.width(), 900);  // a wide dialog keeps its width
+    EXPECT_EQ(roomy.width(), 700);  // a wide dialog keeps its width
     EXPECT_EQ(fixed.height(), 80);
 }

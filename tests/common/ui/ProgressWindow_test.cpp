@@ -1,5 +1,6 @@
 #include "common/ui/ProgressWindow.h"
 
+#include "tests/support/LabelFit.h"
 #include "tests/support/TestContext.h"
 
 #include <QLabel>
@@ -105,9 +106,33 @@ TEST(StatusForm, ServesAsTheContextsProgress)
 #include "common/Translation.h"
 #include "common/ui/TranslateWidgets.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 
 namespace {
+
+TEST(StatusForm, ALongStageTextWrapsAndTheWindowGrowsForIt)
+{
+    TestContext t;
+    TStatusForm form;
+    form.ShowStatus("Reading");
+    QCoreApplication::processEvents();
+    const int oneLine = form.height();
+    // The French stage text is longer than the window is wide.
+    const QString stage = QString::fromUtf8("Vérification des informations de configuration dans l'enregistreur");
+    form.ShowStatus(stage);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.LabelInfo->text(), stage);
+    EXPECT_TRUE(ShownWhole(form.LabelInfo));
+    EXPECT_GT(form.height(), oneLine);
+    EXPECT_EQ(form.width(), 420);
+    EXPECT_TRUE(form.rect().contains(form.GaugeProgress->geometry().translated(form.GroupBox->pos())));
+    // A short text again: the window shrinks back.
+    form.ShowStatus("Reading");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.height(), oneLine);
+    form.CloseStatus();
+}
 
 TEST(StatusForm, FixedTextsFollowTheLanguage)
 {

@@ -1,4 +1,5 @@
 #include "common/SystemSettings.h"
+#include "common/ui/ScreenFit.h"
 #include "reports/ui/PaperSizeDialog.h"
 #include "reports/ui/PrintingMessage.h"
 #include "reports/ui/PrintSelectionDialog.h"
@@ -63,9 +64,10 @@ TEST(DialogPrintouts, FitsAShortScreenAndScrollsToTheLastReport)
     dlg.show();
     const int full = dlg.height();
 
-    // A screen shorter than the panels, as a 1366 x 768 one is for them.
-    const int available = dlg.grpOptions->sizeHint().height() - 150;
-    dlg.FitToHeight(available);
+    // A screen shorter than the panels at their smallest, as a 1366 x 768 one is for them.
+    const int available = dlg.grpOptions->minimumSizeHint().height() - 150;
+    ScreenFit::fitInto(dlg, QRect(0, 0, 1366, available));
+    QCoreApplication::processEvents();
     EXPECT_LT(dlg.height(), full);
     EXPECT_LE(dlg.height(), available);
     EXPECT_TRUE(dlg.tbiExit->isVisible());
