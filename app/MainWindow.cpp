@@ -222,7 +222,10 @@ void TfrmQVMain::FormShow()
     Database.DatabaseList.clear();
     EnableFileCommands(false);
     DisableReports();
-    if (Settings.Username.trimmed().isEmpty()) {
+    // A name stored with blanks around it (as an older version stored what was typed) is used
+    // without them: in the lock file and the task pane as well as in the test for no name.
+    Settings.Username = Settings.Username.trimmed();
+    if (Settings.Username.isEmpty()) {
         TfmDBUsername local(this);
         ShowModal(fmDBUsername ? *fmDBUsername : local);
     }

@@ -4,6 +4,7 @@
 
 #include "common/AppContext.h"
 #include "common/Messages.h"
+#include "common/PortPermission.h"
 #include "common/SystemSettings.h"
 #include "common/Translation.h"
 #include "common/WaitCursor.h"
@@ -479,7 +480,11 @@ void ReadLoggerFlow::queryFirmware()
     setStage(1, 1, T("Querying Firmware Version from Logger"));
     port.close();
     Delay(kReopenPause);
-    if (port.open() != TComPort::OpenResult::Ok)
+    const TComPort::OpenResult opened = port.open();
+    if (opened == TComPort::OpenResult::Forbidden)
+        MessageDlgEx(PortPermission::ForbiddenText(port), MsgIcon::Warning, MsgButtons::OK,
+                     AppContext::current().mainWindow);
+    if (opened != TComPort::OpenResult::Ok)
         return;
     port.flushOut();
     if (port.outBuffFree() <= 0)

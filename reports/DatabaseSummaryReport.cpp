@@ -1,7 +1,6 @@
 #include "reports/DatabaseSummaryReport.h"
 
 #include "common/AppContext.h"
-#include "common/DateTexts.h"
 #include "common/ProductInfo.h"
 #include "common/SystemSettings.h"
 #include "common/Translation.h"
@@ -162,7 +161,7 @@ QString RecordDocketSummary(const TDBRec& rec)
     return Translate("Serial No") + QLatin1Char(' ') + TDBRec::GetSerialNo(rec) + QStringLiteral(", ")
            + Translate("Model No") + QLatin1Char(' ') + DBView::ModelText(rec) + QStringLiteral(", ")
            + MainsFrequencyFromSerialNo(rec.UnitID) + QStringLiteral(", ") + Translate("Setup at")
-           + QLatin1Char(' ') + DateTimeText(rec.SentDate);
+           + QLatin1Char(' ') + DBView::RecordDateTimeText(rec.SentDate);
 }
 
 void PrintRecordDocket(const QList<TDBRec>& list, int index, bool preview)

@@ -215,6 +215,19 @@ TEST_F(MainWindowTest, AStoredNameOfBlanksIsAskedForAgain)
     EXPECT_EQ(SettingsFile(t.context.UserDir + "qvane.ini").readString("Lock", "Username"), "Sam Smith");
 }
 
+// A name stored with blanks around it (as an older version stored it) is not asked for again, and
+// the task pane and the database lock hold it without the blanks.
+TEST_F(MainWindowTest, AStoredNameWithBlanksAroundItIsUsedWithoutThem)
+{
+    writeIni("[Language]\r\nLanguageCode=2\r\n[Paper]\r\nSize=0\r\n[Lock]\r\nUsername=  Sam Smith \r\n"
+             "Company=Acme\r\n[Comms]\r\nPort=3\r\n[General]\r\nShowTips=0\r\n");
+    TfrmQVMain& w = start();
+    EXPECT_FALSE(asked.contains("TfmDBUsername"));
+    EXPECT_EQ(w.Settings.Username, "Sam Smith");
+    EXPECT_EQ(w.lblUserName->text(), "Sam Smith");
+    EXPECT_EQ(GetLockUsername(LockFileName(t.context.DocsDir + "qvane.db")), "Sam Smith");
+}
+
 TEST_F(MainWindowTest, NamesWithLettersOutsideCodePage1252SurviveARestart)
 {
     // A Czech user types the company at the first-start prompt.

@@ -241,6 +241,25 @@ TEST_F(ReadLoggerMainTest, ReadAt9600RunsTheReadWithThe9600BaudCommands)
     expectIdle();
 }
 
+// Read Logger at 9600bps opens the port itself to ask for the firmware: a port this user may not
+// open is named with its remedy there too, not only as a firmware that could not be read.
+TEST_F(ReadLoggerMainTest, ReadAt9600OnAForbiddenPortNamesThePortAndTheRemedy)
+{
+    TfrmQVMain& w = start(1);
+    sim().firmware = "582-R_r";
+    line->openResult = ISerialBackend::OpenResult::Forbidden;
+    line->deviceGroup = "uucp";
+    t.messages.expect("You may not use COM Port 3: your user has no permission to open its device.");
+    t.messages.expect("Firmware Version could not be read.");
+    w.ReadLogger9600->trigger();
+    EXPECT_TRUE(t.messages.allAnswered());
+    ASSERT_GE(t.messages.shown().size(), 2);
+    EXPECT_TRUE(t.messages.shown()[t.messages.shown().size() - 2].text.contains("sudo usermod -a -G uucp $USER"));
+    EXPECT_FALSE(w.FirmwareReplyOK);
+    EXPECT_FALSE(sim().commands.contains("9"));
+    expectNothingOpened();
+}
+
 TEST_F(ReadLoggerMainTest, TheRealProgressWindowLeavesTheMainWindowEnabledOnEveryWayOut)
 {
     TfrmQVMain& w = start(1);

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 constexpr double Now = 46000.5;
@@ -167,6 +169,23 @@ TEST_F(DatabaseSummaryTest, RecordDocketCarriesTheRecordAndItsOwnSummary)
     ASSERT_EQ(jobs.size(), 2u);
     EXPECT_EQ(report::textRecord(jobs[0]), report::textRecord(jobs[1]));
     EXPECT_EQ(docket.lblSetupSummary, RecordDocketSummary(rec));
+}
+
+// A record whose sent date is no calendar date prints the blank-date text on its docket, as the
+// grid and the summary show it, not a made-up year.
+TEST_F(DatabaseSummaryTest, RecordDocketOfADateThatIsNoCalendarDateSaysNone)
+{
+    for (const double sent : {1e300, -1e300, 1e18, std::nan("")}) {
+        SCOPED_TRACE(sent);
+        TDBRec rec = record(7, "Out", Now + 3, QStringLiteral("Dock Customer"));
+        rec.SentDate = sent;
+        PrintRecordDocket({rec}, 0, false);
+        EXPECT_TRUE(qrptPrintDocket().lblSetupSummary.endsWith(QStringLiteral(", Setup at -")))
+            << qrptPrintDocket().lblSetupSummary.toStdString();
+    }
+    TDBRec rec = record(7, "Out", Now + 3, QStringLiteral("Dock Customer"));
+    PrintRecordDocket({rec}, 0, false);
+    EXPECT_TRUE(qrptPrintDocket().lblSetupSummary.endsWith(QStringLiteral(", Setup at ") + DateTimeText(rec.SentDate)));
 }
 
 } // namespace
