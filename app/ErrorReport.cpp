@@ -271,7 +271,12 @@ void hideKeyedSecrets(Hiding& h)
             continue;
         }
         const QString key = v.mid(i, k - i);
-        if (key.toUpper().endsWith(QLatin1String("AUTHORIZATION"))) {
+        // A header whose whole value is credentials: an authorisation, or cookies, of which each
+        // pair after the first has a name of its own choosing.
+        const QString header = key.toUpper();
+        if (header.endsWith(QLatin1String("AUTHORIZATION"))
+            || (v.at(d) == QLatin1Char(':')
+                && (header == QLatin1String("COOKIE") || header == QLatin1String("SET-COOKIE")))) {
             h.hide(d + 1, n);
             return;
         }
