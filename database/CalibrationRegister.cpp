@@ -158,11 +158,19 @@ QString TCalibrationRegister::SetAsideFileName()
     return name;
 }
 
-QString TCalibrationRegister::KeepDamagedFile()
+QString TCalibrationRegister::KeepDamagedFile(QString* error)
 {
+    // The file a save would replace; the copy of what another user's link names would be readable
+    // by everybody who can read the folder.
+    QString refused;
+    const QString path = SharedFile::replacedFile(FileName(), refused);
+    if (path.isEmpty()) {
+        if (error)
+            *error = refused;
+        return QString();
+    }
     // A damaged register stays as it is until an edit, so it may be opened many times: a copy kept
     // already with the same bytes serves again instead of a new one each time.
-    const QString path = FileName();
     QFile original(path);
     if (!original.open(QIODevice::ReadOnly))
         return QString();
@@ -326,8 +334,9 @@ bool TCalibrationRegister::SaveItems()
     const QString path = FileName();
     if (m_loadFailed && !m_setAside && QFileInfo::exists(path)) {
         // What could not be read is kept beside the register instead of being overwritten.
-        if (KeepDamagedFile().isEmpty()) {
-            ShowMessageDlg(saveErrorText());
+        QString error;
+        if (KeepDamagedFile(&error).isEmpty()) {
+            ShowMessageDlg(error.isEmpty() ? saveErrorText() : saveErrorText() + QLatin1String("\n\n") + error);
             return false;
         }
     }

@@ -47,8 +47,9 @@ public:
     static QString FileName();
     static QString SetAsideFileName();
     // Copies the register aside, unless a copy kept already holds the same bytes; the copy's name,
-    // or empty when it could not be made.
-    static QString KeepDamagedFile();
+    // or empty when it could not be made. What another user's link at the register's name points
+    // to is never copied (`error` then says so).
+    static QString KeepDamagedFile(QString* error = nullptr);
 
     // Empties `list`, then fills it from the file, or with the two demonstration items when there
     // is no file. Where every block of the file has its whole number of lines, a block that does

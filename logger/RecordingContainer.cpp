@@ -24,10 +24,14 @@ bool writeWhole(const QString& path, const QByteArray& bytes, QString& error)
 void makeBackup(const QString& path)
 {
     const QString backup = backupPath(path);
-    if (!QFileInfo(path).isFile() || QFileInfo(backup) == QFileInfo(path))
+    // The file the save replaces: never what another user's link at its name points to, which
+    // the copy would hand to everybody who can read the folder.
+    QString error;
+    const QString old = SharedFile::replacedFile(path, error);
+    if (old.isEmpty() || !QFileInfo(old).isFile() || QFileInfo(backup) == QFileInfo(path))
         return;
     QFile::remove(backup);
-    QFile::copy(path, backup);
+    QFile::copy(old, backup);
 }
 
 void showSaveError(const QString& error)

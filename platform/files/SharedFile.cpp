@@ -358,6 +358,17 @@ CreateOutcome createExclusive(const QString& path, const QByteArray& bytes, QStr
     return CreateOutcome::Created;
 }
 
+QString replacedFile(const QString& path, QString& error)
+{
+#ifdef Q_OS_UNIX
+    Target t;
+    return resolveTarget(path, t, error) ? t.path : QString();
+#else
+    Q_UNUSED(error);
+    return path;
+#endif
+}
+
 bool write(const QString& path, const QByteArray& bytes, QString& error)
 {
 #ifdef Q_OS_UNIX

@@ -26,6 +26,10 @@ namespace SharedFile {
 // what earlier, interrupted saves of this user left beside this file (see clearLeftovers()).
 bool write(const QString& path, const QByteArray& bytes, QString& error);
 
+// The file that write() of `path` replaces: `path` in its real folder, after this user's own links
+// at its name. Empty with `error` where write() would refuse the name (another user's link).
+QString replacedFile(const QString& path, QString& error);
+
 enum class CreateOutcome { Created, Exists, Failed };
 // Makes `path` with `bytes` only when no file of that name exists, so that of two programs trying
 // at once exactly one succeeds, and the whole content appears at once (a file written beside it is

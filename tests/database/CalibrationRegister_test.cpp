@@ -376,7 +376,14 @@ TEST_F(CalibrationRegisterTest, ASaveRefusedForAnotherUsersLinkSaysWhyAndLeavesT
     writeBytes(victim, "the victim's own text");
     ASSERT_EQ(::symlink(QFile::encodeName(victim).constData(), QFile::encodeName(file()).constData()), 0);
     ASSERT_EQ(::lchown(QFile::encodeName(file()).constData(), OtherUser::Uid, OtherUser::Gid), 0);
+    // Read through the link it is no register; the file the link names is not copied aside beside
+    // it, where everybody who can read the folder could read the copy.
     TCalibrationRegister reg;
+    ctx.messages.expect(kLoadError);
+    reg.Load();
+    EXPECT_TRUE(ctx.messages.allAnswered());
+    EXPECT_FALSE(ctx.messages.last().text.contains(kSetAside)) << ctx.messages.last().text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(file() + ".bad"));
     ctx.messages.expect("An error occurred while saving the Calibration Manager data.");
     EXPECT_FALSE(reg.SaveItems());
     EXPECT_TRUE(ctx.messages.last().text.endsWith("/calibration.dat is a link that belongs to another user."))

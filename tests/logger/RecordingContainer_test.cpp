@@ -1,9 +1,11 @@
 #include "logger/RecordingContainer.h"
 
 #include "platform/zip/ZipContainer.h"
+#include "tests/support/OtherUser.h"
 #include "tests/support/TestContext.h"
 #include "tests/support/TestFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -61,6 +63,32 @@ TEST(RecordingContainer, KeepsThePreviousFileAsBak)
 
     EXPECT_EQ(RecordingContainer::backupPath("/a/b/site.VLD"), QStringLiteral("/a/b/site.bak"));
     EXPECT_EQ(RecordingContainer::backupPath("/a/b.c/site"), QStringLiteral("/a/b.c/site.bak"));
+}
+
+// A recording name in a shared folder that another user has made a link to one of this user's
+// files: the save is refused, and no ".bak" beside the link hands that file's content to the folder.
+TEST(RecordingContainer, NoBakIsMadeThroughAnotherUsersLink)
+{
+    if (!OtherUser::otherUserAvailable())
+        GTEST_SKIP() << "needs root to own a link as a second user";
+    TestContext test;
+    ASSERT_TRUE(QDir().mkpath(test.path("shared")));
+    ASSERT_TRUE(QDir().mkpath(test.path("private")));
+    const QString own = test.path("private/own.vld");
+    ASSERT_TRUE(RecordingContainer::SaveDataFileBytes(own, "private recording\r\n"));
+    const QByteArray ownBytes = readBytes(own);
+    const QString planted = test.path("shared/site.vld");
+    ASSERT_EQ(::symlink(QFile::encodeName(own).constData(), QFile::encodeName(planted).constData()), 0);
+    ASSERT_EQ(::lchown(QFile::encodeName(planted).constData(), OtherUser::Uid, OtherUser::Gid), 0);
+
+    test.messages.expect(QStringLiteral("An error occurred while saving the File.  Please ensure that:-"));
+    EXPECT_FALSE(RecordingContainer::SaveDataFileBytes(planted, kText));
+    EXPECT_TRUE(test.messages.allAnswered());
+    EXPECT_TRUE(test.messages.last().text.contains("is a link that belongs to another user"))
+        << test.messages.last().text.toStdString();
+    EXPECT_EQ(readBytes(own), ownBytes);
+    EXPECT_EQ(QDir(test.path("shared")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"site.vld"});
 }
 
 TEST(RecordingContainer, AFailedWriteSaysSoAndReportsFalse)
