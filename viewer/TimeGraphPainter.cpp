@@ -1706,9 +1706,11 @@ void DrawYAxisTitle(QPainter& painter, int height, const QString& whole)
     if (title.size() > fit)
         title = title.left(fit - 1) + QChar(0x2026);
     const int L = static_cast<int>(title.size());
+    // Centred on the box's middle, so that a title of an odd length keeps its last letter inside.
+    const int top = (height - L * lineHeight) / 2;
     for (int k = 1; k <= L; ++k) {
         const QString ch = title.mid(k - 1, 1);
-        const int ty = (k - L / 2 - 1) * lineHeight + height / 2;
+        const int ty = top + (k - 1) * lineHeight;
         painter.drawText(cx - fm.horizontalAdvance(ch) / 2, ty + fm.ascent(), ch);
     }
 }

@@ -14,6 +14,8 @@
 #include "database/ui/PrintDispatchDialog.h"
 #include "operations/ui/ConnectionErrorDialog.h"
 #include "common/PortPermission.h"
+#include "common/ui/TaskMessageDialog.h"
+#include "database/ui/DatabaseSearchDialog.h"
 #include "reports/ui/PaperSizeDialog.h"
 #include "reports/ui/PrintingMessage.h"
 #include "common/Translation.h"
@@ -46,10 +48,13 @@
 #include <QScreen>
 #include <QSet>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTabWidget>
 #include <QThread>
 #include <QTimer>
+#include <QToolButton>
 #include <QTranslator>
+#include <QTreeView>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
@@ -122,8 +127,15 @@ public:
                     add(where, combo->itemText(i));
             } else if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
                 if (QAbstractItemModel* model = view->model()) {
+                    // The column titles the view shows (a tree of folders hides its header).
+                    const QHeaderView* header = nullptr;
+                    if (auto* tree = qobject_cast<QTreeView*>(view))
+                        header = tree->header();
+                    else if (auto* table = qobject_cast<QTableView*>(view))
+                        header = table->horizontalHeader();
                     for (int c = 0; c < model->columnCount(); ++c)
-                        add(where, model->headerData(c, Qt::Horizontal).toString());
+                        if (!header || (!header->isHidden() && !header->isSectionHidden(c)))
+                            add(where, model->headerData(c, Qt::Horizontal).toString());
                     for (int r = 0; r < std::min(model->rowCount(), 50); ++r)
                         add(where, model->index(r, 0).data().toString());
                 }
@@ -368,6 +380,17 @@ protected:
         forbidden.show();
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
+        // A message window with a long text, as the program shows one.
+        TaskMessageDialog message(PortPermission::ForbiddenText(3, QStringLiteral("dialout")), MsgIcon::Warning,
+                                  MsgButtons::Yes | MsgButtons::No | MsgButtons::Cancel, window.get());
+        message.show();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        // The folder search that the database wizard opens for an existing database.
+        TfmSearch search(window.get());
+        search.show();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
         // Each kind of recording in its own window, with its tabs and dialogs.
         for (const QString& path : samples) {
             t.fileDialogs.answer(path);
@@ -382,6 +405,11 @@ protected:
             for (const char* name : {"tbiGraphGoToDateTime", "tbiAddComment", "tbiDisplayGraphOptions", "tbiAdd",
                                      "tbiDBDetails", "tbiDBSearch"})
                 runCommand(w, name);
+            // The graph's channel selection.
+            if (auto* channels = w->findChild<QToolButton*>(QStringLiteral("tbsChannelSelect"))) {
+                channels->click();
+                QCoreApplication::processEvents();
+            }
             window->findChildren<QMdiArea*>().value(0)->setActiveSubWindow(child);
             for (QAction* command : {window->EmailDataFile1, window->Reports1}) {
                 SCOPED_TRACE(command->objectName().toStdString());
@@ -393,7 +421,8 @@ protected:
         for (const char* name : {"DlgSystemSetup", "AboutBox", "frmTips", "frmAutomaticCOMPortDetection", "frmCalibrate",
                                  "FormPrintSetup", "frmArchiveDB", "fmCreateDB", "frmRS232Debug", "FormSetup",
                                  "frmWebUpdate", "frmEmailFile", "frmCalibrationItem", "TCustomQRPreview",
-                                 "frmGraphGoToDateTime", "DlgComment", "frmCommsError"})
+                                 "frmGraphGoToDateTime", "DlgComment", "frmCommsError", "TaskMessageDialog",
+                                 "fmSearch", "frmVLChannelSelection"})
             EXPECT_TRUE(watcher->seen.contains(QLatin1String(name))) << name;
     }
 

@@ -362,4 +362,32 @@ TEST(YAxisTitle, WholeInLanguagesWithLongerWords)
     }
 }
 
+// Every letter of the title lies inside the axis box, for a title of odd or even length, in a box
+// just tall enough for it and in boxes too short for it.
+TEST(YAxisTitle, EveryLetterInsideTheAxis)
+{
+    TestContext t;
+    RecordingPaintDevice probe(40, 100);
+    const QFontMetrics fm(QFont(), &probe);
+    const int lineHeight = fm.height();
+    for (const QString& title : {QStringLiteral("Voltit/ampeerit"), QStringLiteral("Volty/ampéry")}) {
+        const int length = int(title.size());
+        for (int height = 3 * lineHeight; height <= (length + 1) * lineHeight; height += lineHeight / 3 + 1) {
+            RecordingPaintDevice device(40, height);
+            {
+                QPainter p(&device);
+                DrawYAxisTitle(p, height, title);
+            }
+            ASSERT_FALSE(device.engine.texts.empty());
+            for (const auto& letter : device.engine.texts) {
+                EXPECT_GE(letter.baseline.y() - fm.ascent(), 0) << title.toStdString() << " " << height;
+                EXPECT_LE(letter.baseline.y() + fm.descent(), height) << title.toStdString() << " " << height;
+            }
+            if (height >= length * lineHeight) {
+                EXPECT_EQ(int(device.engine.texts.size()), length) << title.toStdString() << " " << height;
+            }
+        }
+    }
+}
+
 }  // namespace

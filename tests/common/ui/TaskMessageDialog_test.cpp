@@ -92,6 +92,37 @@ TEST(TaskMessageDialog, ButtonsGiveTheirResultCodes)
     EXPECT_EQ(closed.resultCode(), MsgResult::Cancel);
 }
 
+// The text takes focus when clicked into (to select and copy), yet Enter still presses the
+// default button and Escape still closes the window, as with the label the text once was.
+TEST(TaskMessageDialog, EnterAndEscapeAnswerAlsoFromTheClickedText)
+{
+    TestContext t;
+    const struct {
+        int key;
+        int result;
+    } cases[] = {{Qt::Key_Return, MsgResult::Yes}, {Qt::Key_Enter, MsgResult::Yes}, {Qt::Key_Escape, MsgResult::Cancel}};
+    for (const auto& c : cases) {
+        TaskMessageDialog d("Save changes to /home/engineer/Recordings/site-one.vld?", MsgIcon::Question,
+                            MsgButtons::YesNoCancel, nullptr);
+        d.show();
+        QApplication::setActiveWindow(&d);
+        QCoreApplication::processEvents();
+        MessageText* content = d.contentLabel();
+        QTest::mouseClick(content->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+        ASSERT_TRUE(content->hasFocus()) << c.key;
+        QTest::keyClick(content, Qt::Key(c.key));
+        EXPECT_FALSE(d.isVisible()) << c.key;
+        EXPECT_EQ(d.resultCode(), c.result) << c.key;
+    }
+    // Tab leaves the text for the buttons.
+    TaskMessageDialog d("text", MsgIcon::Question, MsgButtons::YesNo, nullptr);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    QTest::mouseClick(d.contentLabel()->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_NE(qobject_cast<QAbstractButton*>(QApplication::focusWidget()), nullptr);
+}
+
 TEST(TaskMessageDialog, ServiceWaitsForTheAnswer)
 {
     TestContext t;
