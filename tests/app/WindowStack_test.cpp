@@ -60,6 +60,21 @@ protected:
         answers.message("Your Report has been saved to PDF.");
     }
 
+    // Setup Logger as a user sets a logger up again: Read, a new customer name once the read has
+    // succeeded, Write, and Yes to overwriting the logger.
+    static void readThenWrite(user::Answers& answers)
+    {
+        answers.on<TFormSetup>([](TFormSetup& d) { user::use(d.tbiReadSetup); });
+        answers.on<TFormSetup>(
+            [](TFormSetup& d) {
+                d.EditName->setFocus();
+                d.EditName->setText(QStringLiteral("North Substation"));
+                user::use(d.tbiWriteSetup);
+            },
+            [](TFormSetup& d) { return d.Status->text() == QLatin1String("Read successful"); });
+        answers.message("You are about to overwrite this Logger.", MsgButtons::Yes);
+    }
+
     template <typename... Id>
     TfrmQVMain& start(Id... loggerId)
     {
@@ -118,15 +133,7 @@ TEST_F(WindowStackTest, SetupLoggerReadThenWritePrintsTheDocketFromSetupComplete
 {
     TfrmQVMain& w = start(9);
     user::Answers answers;
-    answers.on<TFormSetup>([](TFormSetup& d) { user::use(d.tbiReadSetup); });
-    answers.on<TFormSetup>(
-        [](TFormSetup& d) {
-            d.EditName->setFocus();
-            d.EditName->setText(QStringLiteral("North Substation"));
-            user::use(d.tbiWriteSetup);
-        },
-        [](TFormSetup& d) { return d.Status->text() == QLatin1String("Read successful"); });
-    answers.message("You are about to overwrite this Logger.", MsgButtons::Yes);
+    readThenWrite(answers);
     answers.on<TfmPrintDispatch>([](TfmPrintDispatch& d) {
         EXPECT_TRUE(d.seCopies->isEnabled());
         d.seCopies->setValue(1);
@@ -151,15 +158,7 @@ TEST_F(WindowStackTest, ACancelledDocketSaveLeavesTheReminderAtExit)
 {
     TfrmQVMain& w = start(9);
     user::Answers answers;
-    answers.on<TFormSetup>([](TFormSetup& d) { user::use(d.tbiReadSetup); });
-    answers.on<TFormSetup>(
-        [](TFormSetup& d) {
-            d.EditName->setFocus();
-            d.EditName->setText(QStringLiteral("North Substation"));
-            user::use(d.tbiWriteSetup);
-        },
-        [](TFormSetup& d) { return d.Status->text() == QLatin1String("Read successful"); });
-    answers.message("You are about to overwrite this Logger.", MsgButtons::Yes);
+    readThenWrite(answers);
     answers.on<TfmPrintDispatch>([](TfmPrintDispatch& d) {
         d.seCopies->setValue(1);
         user::click(d.btnYes);
