@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/serial/SerialBackend.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QStringList>
 #include <functional>
-
-#include "platform/serial/SerialBackend.h"
 
 class TComPort;
 
