@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "common/AppContext.h"
 #include "common/Messages.h"
+#include "common/PortPermission.h"
 #include "common/ProductInfo.h"
 #include "common/Translation.h"
 #include "common/Utility.h"
@@ -294,6 +295,9 @@ void TAboutBox::btnReadInformationClick()
         lblFirmwareVersionCommandClick();
     } catch (...) {
     }
+    // A port this user may not open refuses the second query as it did the first: told once.
+    if (m_main->ApdComPort1->lastOpenResult() == TComPort::OpenResult::Forbidden)
+        return;
     try {
         lblQueryUnitIDClick();
     } catch (...) {
@@ -379,6 +383,7 @@ void TAboutBox::queryLogger(bool firmware)
         if (progress)
             progress->closeStatus();
         logger.ReleaseComPort();
-        m_main->ShowCommsError();
+        if (!PortPermission::TellIfRefused(port, this))
+            m_main->ShowCommsError();
     }
 }

@@ -1,5 +1,6 @@
 #include "common/PortPermission.h"
 
+#include "common/Messages.h"
 #include "common/Translation.h"
 #include "platform/serial/ComPort.h"
 
@@ -13,26 +14,50 @@ QString portName(int number)
     return device.isEmpty() ? QString::number(number) : QStringLiteral("%1 (%2)").arg(number).arg(device);
 }
 
+constexpr unsigned kGroupReadWrite = 0060;
+
 } // namespace
 
-QString RemedyText(const QString& group)
+bool GroupRemedyApplies(long long gid, unsigned mode, long long primaryGid)
 {
-    const QString name = group.isEmpty() ? QStringLiteral("dialout") : group;
+    return gid > 0 && gid != primaryGid && (mode & kGroupReadWrite) == kGroupReadWrite;
+}
+
+QString RemedyText(const QString& group, long long gid, unsigned mode, long long primaryGid)
+{
+    if (!GroupRemedyApplies(gid, mode, primaryGid))
+        return Translate("The device gives no group access that your user may be given. The administrator of this "
+                         "computer must grant your user access to the device itself (for example with a udev rule "
+                         "for the device).");
+    const QString name = group.isEmpty() ? QString::number(gid) : group;
     return Translate("The device belongs to the group \"%1\". Ask the administrator of this computer to make your "
                      "user a member of that group (for example with the command: sudo usermod -a -G %1 $USER), "
                      "then log out and log in again.")
         .arg(name);
 }
 
-QString ForbiddenText(int number, const QString& group)
+QString RemedyText(const DeviceAccess& access)
+{
+    return RemedyText(access.group, access.gid, access.mode, TComPort::userPrimaryGroup());
+}
+
+QString ForbiddenText(int number, const DeviceAccess& access)
 {
     return Translate("You may not use COM Port %1: your user has no permission to open its device.").arg(portName(number))
-           + QStringLiteral("\n\n") + RemedyText(group);
+           + QStringLiteral("\n\n") + RemedyText(access);
 }
 
 QString ForbiddenText(const TComPort& port)
 {
-    return ForbiddenText(port.ComNumber(), port.deviceGroup());
+    return ForbiddenText(port.ComNumber(), port.deviceAccess());
+}
+
+bool TellIfRefused(const TComPort& port, QWidget* owner)
+{
+    if (port.lastOpenResult() != TComPort::OpenResult::Forbidden)
+        return false;
+    MessageDlgEx(ForbiddenText(port), MsgIcon::Warning, MsgButtons::OK, owner);
+    return true;
 }
 
 } // namespace PortPermission

@@ -1,20 +1,38 @@
 #pragma once
 
+#include "platform/serial/SerialBackend.h"
+
 #include <QString>
 
+class QWidget;
 class TComPort;
 
 // What a user is told when the system will not let them open a serial device: which port, and
-// the remedy (membership of the group that owns the device, then a new login, since a running
-// session keeps the groups it started with).
+// the remedy that would open it. Membership of the device's group (then a new login, since a
+// running session keeps the groups it started with) is offered only where that group opens the
+// device and joining it is safe; otherwise the administrator must grant the user the device itself.
 namespace PortPermission {
 
-// "COM Port 3 (/dev/ttyS2): ..." and the remedy for the group `group` (when empty: "dialout",
-// the group of serial devices on Debian), translated; two paragraphs apart.
-QString ForbiddenText(int number, const QString& group);
+// Whether membership of the device's group is the remedy: the group may read and write the device
+// (g+rw), it is not root's group (gid 0: membership would give the user every file of that group)
+// and it is not the user's primary group (the user belongs to it already, and is still refused).
+bool GroupRemedyApplies(long long gid, unsigned mode, long long primaryGid);
+
+// The remedy paragraph, translated: membership of `group` where that applies, else that the
+// device gives no group access the user may be given and the administrator must grant it.
+QString RemedyText(const QString& group, long long gid, unsigned mode, long long primaryGid);
+// The same for the user running the program.
+QString RemedyText(const DeviceAccess& access);
+
+// "You may not use COM Port 3 (/dev/ttyS2): ..." and the remedy for the device, translated; two
+// paragraphs apart.
+QString ForbiddenText(int number, const DeviceAccess& access);
 // The same for the port's last open, which was refused for want of permission.
 QString ForbiddenText(const TComPort& port);
-// The remedy paragraph alone, for a list of such ports.
-QString RemedyText(const QString& group);
+
+// When the port's last open was refused for want of permission, tells the user so with the remedy
+// and returns true; otherwise shows nothing and returns false. The operations that end there call
+// it in place of their connection or hardware advice, which would send the user the wrong way.
+bool TellIfRefused(const TComPort& port, QWidget* owner);
 
 } // namespace PortPermission

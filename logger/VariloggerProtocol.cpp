@@ -4,7 +4,6 @@
 
 #include "common/AppContext.h"
 #include "common/Messages.h"
-#include "common/PortPermission.h"
 #include "common/Translation.h"
 #include "logger/LoggerSettings.h"
 #include "logger/ValidateUnitID.h"
@@ -280,8 +279,8 @@ std::uint8_t TVarilog::Connect()
                                                   "Port, such as ActiveSync, HotSync or TrueSync."),
                      MsgIcon::Warning, MsgButtons::OK, app.mainWindow);
     }
-    if (opened == TComPort::OpenResult::Forbidden)
-        MessageDlgEx(PortPermission::ForbiddenText(*Port), MsgIcon::Warning, MsgButtons::OK, app.mainWindow);
+    // A port this user may not open is told by the caller (Port->lastOpenResult()), once, in
+    // place of its own connection advice.
     if (opened != TComPort::OpenResult::Ok) {
         if (IProgressService* p = progress())
             p->closeStatus();

@@ -4,6 +4,7 @@
 
 #include "common/Messages.h"
 #include "common/NumberFormat.h"
+#include "common/PortPermission.h"
 #include "common/WaitCursor.h"
 #include "logger/Varilogger.h"
 #include "operations/OperationSteps.h"
@@ -96,7 +97,8 @@ float SetupLoggerOperations::CheckBattery(QString& unitID)
         cursor.reset();
         probe.reset();
         processMessages();
-        MessageDlgEx(T(CannotConnectText), MsgIcon::Warning, MsgButtons::OK, MessageOwner());
+        if (!PortPermission::TellIfRefused(port, MessageOwner()))
+            MessageDlgEx(T(CannotConnectText), MsgIcon::Warning, MsgButtons::OK, MessageOwner());
         closeStatus();
         BatteryCheckBusy = false;
         BatteryVoltage = -1;
@@ -116,6 +118,15 @@ float SetupLoggerOperations::CheckBattery(QString& unitID)
     port.close();
     Delay(kReopenPause);
     if (port.open() != TComPort::OpenResult::Ok) {
+        // Refused for want of permission: nothing the user could answer would open it.
+        if (PortPermission::TellIfRefused(port, MessageOwner())) {
+            closeStatus();
+            BatteryCheckBusy = false;
+            BatteryVoltage = -1;
+            batteryRest();
+            SetPortControlLines(FirstUnitLines);
+            return -1;
+        }
         const int answer = MessageDlgEx(T("COM Port ") + portText() + T(" could not be opened.  Are you sure you want to use it?"),
                                         MsgIcon::Question, MsgButtons::YesNo, MessageOwner());
         float result = 0;

@@ -5,6 +5,7 @@
 #include "common/AppContext.h"
 #include "common/LoggerModels.h"
 #include "common/Messages.h"
+#include "common/PortPermission.h"
 #include "common/SystemSettings.h"
 #include "common/Translation.h"
 #include "common/Utility.h"
@@ -284,7 +285,8 @@ void TCalibrationFlow::ConnectLogger()
         closeProgress();
         CurrentPage = Page::CalibrationWizard;
         giveEventBack();
-        message(cannotConnectText());
+        if (!PortPermission::TellIfRefused(m_host.comPort(), m_owner))
+            message(cannotConnectText());
         return;
     }
     if (IProgressService* p = progress()) {
@@ -380,7 +382,7 @@ bool TCalibrationFlow::ConnectSecondUnit()
             }
         } else {
             closeProgress();
-            if (result != 4)
+            if (result != 4 && !PortPermission::TellIfRefused(m_host.comPort(), m_owner))
                 message(cannotConnectText());
         }
     }
@@ -462,7 +464,7 @@ bool TCalibrationFlow::CalibrateChannel(int channel)
     const std::uint8_t result = r.Connect();
     if (result != 1) {
         closeProgress();
-        if (result != 4)
+        if (result != 4 && !PortPermission::TellIfRefused(m_host.comPort(), m_owner))
             message(cannotConnectText());
         return fail(false);
     }
@@ -542,7 +544,7 @@ bool TCalibrationFlow::CalibrateBank(bool threeChannels, int bank)
     const std::uint8_t result = r.Connect();
     if (result != 1) {
         closeProgress();
-        if (result != 4)
+        if (result != 4 && !PortPermission::TellIfRefused(port, m_owner))
             message(cannotConnectText());
         return fail(false, TEXT_NOOP("Aborted"));
     }

@@ -50,7 +50,7 @@ PortScan ScanComPorts(TComPort& testPort, const std::function<void(int)>& progre
         Delay(200);
         testPort.setComNumber(n);
         const TComPort::OpenResult opened = testPort.open();
-        const QString group = testPort.deviceGroup();
+        const DeviceAccess access = testPort.deviceAccess();
         testPort.close();
         const QString head = T("COM Port") + QLatin1Char(' ') + PortDisplayName(n) + QStringLiteral(" - ");
         if (opened == TComPort::OpenResult::Ok) {
@@ -58,14 +58,35 @@ PortScan ScanComPorts(TComPort& testPort, const std::function<void(int)>& progre
             scan.freePorts << n;
         } else if (opened == TComPort::OpenResult::Forbidden) {
             scan.lines << head + T("Exists, but you have no permission to use it");
-            if (scan.forbiddenPorts++ == 0)
-                scan.forbiddenGroup = group;
+            scan.refusedPorts << RefusedPort{n, TComPort::devicePath(n), access};
         } else {
             scan.lines << head + T("Exists but is used by another Application");
             ++scan.busyPorts;
         }
     }
     return scan;
+}
+
+QStringList RefusedPortRemedies(const QList<RefusedPort>& ports)
+{
+    QStringList remedies;
+    QList<QStringList> names;
+    for (const RefusedPort& port : ports) {
+        const QString remedy = PortPermission::RemedyText(port.access);
+        const QString name = T("COM Port") + QLatin1Char(' ')
+                             + (port.device.isEmpty() ? QString::number(port.number)
+                                                      : QStringLiteral("%1 (%2)").arg(port.number).arg(port.device));
+        const qsizetype at = remedies.indexOf(remedy);
+        if (at >= 0) {
+            names[at] << name;
+        } else {
+            remedies << remedy;
+            names << QStringList{name};
+        }
+    }
+    for (qsizetype i = 0; i < remedies.size(); ++i)
+        remedies[i] = names.at(i).join(QStringLiteral(", ")) + QStringLiteral(": ") + remedies.at(i);
+    return remedies;
 }
 
 QString ProbeText(ProbeResult result)

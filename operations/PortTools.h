@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/serial/SerialBackend.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -19,16 +21,25 @@ QString PortDisplayName(int number);
 inline constexpr int FirstPort = 1;
 inline constexpr int LastPort = 99;
 
+// A port that exists but that this user may not open: its device and who may open it.
+struct RefusedPort {
+    int number = 0;
+    QString device;  // empty when the number maps to no device path (a simulated line)
+    DeviceAccess access;
+};
+
 // What the scan of ports 1-99 found.
 struct PortScan {
     QStringList lines;     // one "COM Port n (device) - Found" / "... - Exists but ..." per port
     QList<int> freePorts;  // ascending
     int busyPorts = 0;
-    // Ports that exist but that this user may not open, and the group owning the first of them.
-    int forbiddenPorts = 0;
-    QString forbiddenGroup;
-    bool anyPort() const { return !freePorts.isEmpty() || busyPorts > 0 || forbiddenPorts > 0; }
+    QList<RefusedPort> refusedPorts;  // ascending
+    bool anyPort() const { return !freePorts.isEmpty() || busyPorts > 0 || !refusedPorts.isEmpty(); }
 };
+
+// The remedy of each refused port, translated: "COM Port n (device): " and the remedy for its
+// device, one entry per remedy in port order; ports with the same remedy share their entry.
+QStringList RefusedPortRemedies(const QList<RefusedPort>& ports);
 
 // Tries every port number: a port that exists is opened and closed on `testPort` (after 200 ms
 // with it closed); `progress` is told each number in turn.

@@ -4,7 +4,6 @@
 
 #include "common/AppContext.h"
 #include "common/Messages.h"
-#include "common/PortPermission.h"
 #include "common/SystemSettings.h"
 #include "common/Translation.h"
 #include "common/WaitCursor.h"
@@ -480,11 +479,7 @@ void ReadLoggerFlow::queryFirmware()
     setStage(1, 1, T("Querying Firmware Version from Logger"));
     port.close();
     Delay(kReopenPause);
-    const TComPort::OpenResult opened = port.open();
-    if (opened == TComPort::OpenResult::Forbidden)
-        MessageDlgEx(PortPermission::ForbiddenText(port), MsgIcon::Warning, MsgButtons::OK,
-                     AppContext::current().mainWindow);
-    if (opened != TComPort::OpenResult::Ok)
+    if (port.open() != TComPort::OpenResult::Ok)
         return;
     port.flushOut();
     if (port.outBuffFree() <= 0)
@@ -522,7 +517,11 @@ Firmware9600Outcome ReadLoggerFlow::ReadLoggerAt9600()
     closeStatus();
     state.restore();
     if (!FirmwareReplyOK) {
-        errorMessage(T("Firmware Version could not be read."));
+        // A port this user may not open was never asked: the connection-error window names that.
+        if (m_host.comPort().lastOpenResult() == TComPort::OpenResult::Forbidden)
+            m_host.showCommsError();
+        else
+            errorMessage(T("Firmware Version could not be read."));
         return Firmware9600Outcome::NotRead;
     }
     processMessages();

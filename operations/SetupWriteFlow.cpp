@@ -3,6 +3,7 @@
 #include "operations/SetupLoggerFlow.h"
 
 #include "common/Messages.h"
+#include "common/PortPermission.h"
 #include "common/SettingsFile.h"
 #include "common/WaitCursor.h"
 #include "database/DatabaseRecord.h"
@@ -370,7 +371,8 @@ int SetupLoggerOperations::WriteSetup(double startTime)
         processMessages();
         closeStatus();
         logger.ReleaseComPort();
-        m_host.showCommsError();
+        if (!PortPermission::TellIfRefused(m_host.comPort(), owner))
+            m_host.showCommsError();
         return 2;
     }
 

@@ -159,8 +159,12 @@ TfrmAutomaticCOMPortDetection::TfrmAutomaticCOMPortDetection(QWidget* parent) : 
                               tabNoPermission));
     memForbiddenCOMPortsFound = readOnlyList(tabNoPermission, "memForbiddenCOMPortsFound");
     l->addWidget(memForbiddenCOMPortsFound);
-    // Filled in with the group of the ports found.
-    lblPermissionRemedy = WrappedLabel(PortPermission::RemedyText(QString()), tabNoPermission);
+    // Filled in with each refused port's own remedy; until then both kinds of remedy, so that the
+    // page is laid out for the longest it shows.
+    lblPermissionRemedy = WrappedLabel(PortPermission::RemedyText(QStringLiteral("dialout"), 20, 0660, -1)
+                                           + QStringLiteral("\n\n")
+                                           + PortPermission::RemedyText(QStringLiteral("root"), 0, 0600, -1),
+                                       tabNoPermission);
     lblPermissionRemedy->setObjectName(QStringLiteral("lblPermissionRemedy"));
     l->addWidget(lblPermissionRemedy);
     buttonRow(l, tabNoPermission, TEXT_NOOP("Rescan COM Ports"), &m_rescanPorts);
@@ -262,9 +266,9 @@ void TfrmAutomaticCOMPortDetection::PortScan()
     Delay(1000);
     QApplication::processEvents();
     m_freePorts = scan.freePorts;
-    if (scan.forbiddenPorts > 0 && scan.freePorts.isEmpty()) {
+    if (!scan.refusedPorts.isEmpty() && scan.freePorts.isEmpty()) {
         memForbiddenCOMPortsFound->setPlainText(memCOMPortsFound->toPlainText());
-        lblPermissionRemedy->setText(PortPermission::RemedyText(scan.forbiddenGroup));
+        lblPermissionRemedy->setText(PortTools::RefusedPortRemedies(scan.refusedPorts).join(QStringLiteral("\n\n")));
         pgcPages->setCurrentWidget(tabNoPermission);
     } else if (scan.busyPorts > 0 && scan.freePorts.isEmpty()) {
         memBusyCOMPortsFound->setPlainText(memCOMPortsFound->toPlainText());

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <map>
 
+#include <unistd.h>
+
 namespace {
 
 struct Binding {
@@ -91,7 +93,7 @@ TComPort::OpenResult TComPort::open()
 {
     if (m_backend)
         return m_lastOpen = OpenResult::Ok;
-    m_deviceGroup.clear();
+    m_deviceAccess = {};
     auto backend = makeBackend(m_comNumber);
     if (!backend) {
         m_error = QStringLiteral("COM%1 does not exist").arg(m_comNumber);
@@ -101,7 +103,7 @@ TComPort::OpenResult TComPort::open()
     m_error = backend->errorString();
     m_lastOpen = result;
     if (result == OpenResult::Forbidden)
-        m_deviceGroup = backend->deviceGroup();
+        m_deviceAccess = backend->deviceAccess();
     if (result != OpenResult::Ok)
         return result;
     m_backend = std::move(backend);
@@ -109,6 +111,11 @@ TComPort::OpenResult TComPort::open()
     m_backend->setRts(m_rts);
     m_backend->setDtr(m_dtr);
     return OpenResult::Ok;
+}
+
+long long TComPort::userPrimaryGroup()
+{
+    return ::getgid();
 }
 
 void TComPort::close()

@@ -61,10 +61,11 @@ public:
     void close();
     bool isOpen() const { return m_backend != nullptr; }
     QString errorString() const { return m_error; }
-    // How the last open() ended, and the group owning the device when it was Forbidden (the
-    // group whose members may open it).
+    // How the last open() ended, and, when it was Forbidden, who may open the device.
     OpenResult lastOpenResult() const { return m_lastOpen; }
-    QString deviceGroup() const { return m_deviceGroup; }
+    const DeviceAccess& deviceAccess() const { return m_deviceAccess; }
+    // The primary group of the user running the program.
+    static long long userPrimaryGroup();
 
     // The requested states are kept even where the line has no such control line.
     bool Rts() const { return m_rts; }
@@ -119,7 +120,7 @@ private:
     bool m_dtr = false;
     QString m_error;
     OpenResult m_lastOpen = OpenResult::Ok;
-    QString m_deviceGroup;
+    DeviceAccess m_deviceAccess;
     std::unique_ptr<ISerialBackend> m_backend;
     TriggerAvail m_defaultHandler;
     std::vector<Entry> m_leases;

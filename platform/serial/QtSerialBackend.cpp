@@ -64,14 +64,17 @@ ISerialBackend::OpenResult QtSerialBackend::open(int baud)
     return OpenResult::Failed;
 }
 
-QString QtSerialBackend::deviceGroup() const
+DeviceAccess QtSerialBackend::deviceAccess() const
 {
     struct stat info {};
     if (::stat(QFile::encodeName(m_path).constData(), &info) != 0)
         return {};
-    if (const struct group* owner = ::getgrgid(info.st_gid))
-        return QString::fromLocal8Bit(owner->gr_name);
-    return QString::number(info.st_gid);
+    DeviceAccess access;
+    access.gid = info.st_gid;
+    access.mode = info.st_mode & 07777;
+    const struct group* owner = ::getgrgid(info.st_gid);
+    access.group = owner ? QString::fromLocal8Bit(owner->gr_name) : QString::number(info.st_gid);
+    return access;
 }
 
 void QtSerialBackend::close()

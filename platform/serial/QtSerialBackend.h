@@ -14,7 +14,7 @@ public:
 
     OpenResult open(int baud) override;
     QString errorString() const override { return m_error; }
-    QString deviceGroup() const override;
+    DeviceAccess deviceAccess() const override;
     void close() override;
     bool setBaud(int baud) override;
     bool setRts(bool on) override;

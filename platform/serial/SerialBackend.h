@@ -9,6 +9,14 @@ namespace LineErrorBits {
 constexpr int Overrun = 1, Parity = 2, Framing = 4, Break = 8;
 }
 
+// Who may open a serial device, as its file tells (stat): the group that owns it, by name and by
+// id, and its permission bits (0660: owner and group may read and write). gid -1: not known.
+struct DeviceAccess {
+    QString group;
+    long long gid = -1;
+    unsigned mode = 0;
+};
+
 // What TComPort needs of one physical or simulated serial line. A backend lives only while the
 // port is open; it tells its owner about new input through `readyRead`, on the UI thread.
 class ISerialBackend {
@@ -20,8 +28,8 @@ public:
 
     virtual OpenResult open(int baud) = 0;
     virtual QString errorString() const = 0;
-    // The group that owns the device, whose members may open it; empty when unknown.
-    virtual QString deviceGroup() const { return {}; }
+    // Who may open the device; unknown (gid -1) when its file cannot be looked at.
+    virtual DeviceAccess deviceAccess() const { return {}; }
     virtual void close() = 0;
     virtual bool setBaud(int baud) = 0;
     // False when the line has no such control line (a pseudo-terminal); never an error.

@@ -5257,6 +5257,10 @@ Použijte prosím rozbočovač USB s vlastním napájením, který může probl�
         <source></source>
         <translation>Zařízení patří skupině „%1“. Požádejte správce tohoto počítače, aby vašeho uživatele přidal do této skupiny (například příkazem: sudo usermod -a -G %1 $USER), a poté se odhlaste a znovu přihlaste.</translation>
     </message>
+    <message id="The device gives no group access that your user may be given. The administrator of this computer must grant your user access to the device itself (for example with a udev rule for the device).">
+        <source></source>
+        <translation>Zařízení neposkytuje žádné skupině přístup, který by mohl být udělen vašemu uživateli. Správce tohoto počítače musí vašemu uživateli udělit přístup přímo k zařízení (například pravidlem udev pro toto zařízení).</translation>
+    </message>
     <message id="Exists, but you have no permission to use it">
         <source></source>
         <translation>Existuje, ale nemáte oprávnění jej používat</translation>

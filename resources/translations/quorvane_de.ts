@@ -5257,6 +5257,10 @@ Bitte verwenden Sie einen USB-Hub mit eigener Stromversorgung; das kann das Prob
         <source></source>
         <translation>Das Gerät gehört der Gruppe „%1“. Bitten Sie den Administrator dieses Computers, Ihren Benutzer in diese Gruppe aufzunehmen (zum Beispiel mit dem Befehl: sudo usermod -a -G %1 $USER), und melden Sie sich danach ab und wieder an.</translation>
     </message>
+    <message id="The device gives no group access that your user may be given. The administrator of this computer must grant your user access to the device itself (for example with a udev rule for the device).">
+        <source></source>
+        <translation>Das Gerät gewährt keiner Gruppe einen Zugriff, der Ihrem Benutzer gegeben werden kann. Der Administrator dieses Computers muss Ihrem Benutzer den Zugriff auf das Gerät selbst gewähren (zum Beispiel mit einer udev-Regel für das Gerät).</translation>
+    </message>
     <message id="Exists, but you have no permission to use it">
         <source></source>
         <translation>Vorhanden, aber Sie haben keine Berechtigung, ihn zu verwenden</translation>

@@ -5257,6 +5257,10 @@ Use un concentrador USB con alimentación externa, que puede resolver el problem
         <source></source>
         <translation>El dispositivo pertenece al grupo «%1». Pida al administrador de este ordenador que haga a su usuario miembro de ese grupo (por ejemplo con la orden: sudo usermod -a -G %1 $USER) y, a continuación, cierre la sesión y vuelva a iniciarla.</translation>
     </message>
+    <message id="The device gives no group access that your user may be given. The administrator of this computer must grant your user access to the device itself (for example with a udev rule for the device).">
+        <source></source>
+        <translation>El dispositivo no da a ningún grupo un acceso que pueda concederse a su usuario. El administrador de este ordenador debe conceder a su usuario acceso al propio dispositivo (por ejemplo con una regla udev para el dispositivo).</translation>
+    </message>
     <message id="Exists, but you have no permission to use it">
         <source></source>
         <translation>Existe, pero no tiene permiso para utilizarlo</translation>

@@ -5257,6 +5257,10 @@ Käytä ulkoisella virtalähteellä varustettua USB-keskitintä, mikä voi korja
         <source></source>
         <translation>Laite kuuluu ryhmään ”%1”. Pyydä tämän tietokoneen ylläpitäjää lisäämään käyttäjäsi kyseiseen ryhmään (esimerkiksi komennolla: sudo usermod -a -G %1 $USER), kirjaudu sitten ulos ja uudelleen sisään.</translation>
     </message>
+    <message id="The device gives no group access that your user may be given. The administrator of this computer must grant your user access to the device itself (for example with a udev rule for the device).">
+        <source></source>
+        <translation>Laite ei anna millekään ryhmälle käyttöoikeutta, jonka käyttäjäsi voisi saada. Tämän tietokoneen ylläpitäjän on myönnettävä käyttäjällesi käyttöoikeus itse laitteeseen (esimerkiksi laitetta koskevalla udev-säännöllä).</translation>
+    </message>
     <message id="Exists, but you have no permission to use it">
         <source></source>
         <translation>Olemassa, mutta sinulla ei ole oikeutta käyttää sitä</translation>

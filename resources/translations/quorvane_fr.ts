@@ -5257,6 +5257,10 @@ Veuillez utiliser un concentrateur USB à alimentation externe, ce qui peut rés
         <source></source>
         <translation>Le périphérique appartient au groupe « %1 ». Demandez à l&apos;administrateur de cet ordinateur de rendre votre utilisateur membre de ce groupe (par exemple avec la commande : sudo usermod -a -G %1 $USER), puis déconnectez-vous et reconnectez-vous.</translation>
     </message>
+    <message id="The device gives no group access that your user may be given. The administrator of this computer must grant your user access to the device itself (for example with a udev rule for the device).">
+        <source></source>
+        <translation>Le périphérique ne donne à aucun groupe un accès qui pourrait être accordé à votre utilisateur. L&apos;administrateur de cet ordinateur doit accorder à votre utilisateur l&apos;accès au périphérique lui-même (par exemple avec une règle udev pour le périphérique).</translation>
+    </message>
     <message id="Exists, but you have no permission to use it">
         <source></source>
         <translation>Existe, mais vous n&apos;avez pas l&apos;autorisation de l&apos;utiliser</translation>

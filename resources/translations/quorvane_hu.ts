@@ -5257,6 +5257,10 @@ Használjon külső tápellátású USB-elosztót, ami megoldhatja a problémát
         <source></source>
         <translation>Az eszköz a(z) „%1” csoporthoz tartozik. Kérje meg a számítógép rendszergazdáját, hogy vegye fel a felhasználóját ebbe a csoportba (például a következő paranccsal: sudo usermod -a -G %1 $USER), majd jelentkezzen ki és be újra.</translation>
     </message>
+    <message id="The device gives no group access that your user may be given. The administrator of this computer must grant your user access to the device itself (for example with a udev rule for the device).">
+        <source></source>
+        <translation>Az eszköz egyetlen csoportnak sem ad olyan hozzáférést, amelyet a felhasználója megkaphatna. A számítógép rendszergazdájának kell hozzáférést adnia a felhasználója számára magához az eszközhöz (például egy, az eszközre vonatkozó udev-szabállyal).</translation>
+    </message>
     <message id="Exists, but you have no permission to use it">
         <source></source>
         <translation>Létezik, de nincs jogosultsága a használatára</translation>

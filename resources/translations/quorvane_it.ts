@@ -5257,6 +5257,10 @@ Usare un hub USB con alimentazione esterna, che può risolvere il problema.</tra
         <source></source>
         <translation>Il dispositivo appartiene al gruppo «%1». Chieda all&apos;amministratore di questo computer di rendere il suo utente membro di quel gruppo (ad esempio con il comando: sudo usermod -a -G %1 $USER), quindi esca dalla sessione ed entri di nuovo.</translation>
     </message>
+    <message id="The device gives no group access that your user may be given. The administrator of this computer must grant your user access to the device itself (for example with a udev rule for the device).">
+        <source></source>
+        <translation>Il dispositivo non concede a nessun gruppo un accesso che possa essere dato al suo utente. L&apos;amministratore di questo computer deve concedere al suo utente l&apos;accesso al dispositivo stesso (ad esempio con una regola udev per il dispositivo).</translation>
+    </message>
     <message id="Exists, but you have no permission to use it">
         <source></source>
         <translation>Esiste, ma non si dispone dell&apos;autorizzazione per usarla</translation>

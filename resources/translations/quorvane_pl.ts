@@ -5257,6 +5257,10 @@ Użyj koncentratora USB z zewnętrznym zasilaniem, co może rozwiązać problem.
         <source></source>
         <translation>Urządzenie należy do grupy „%1”. Poproś administratora tego komputera o dodanie Twojego użytkownika do tej grupy (na przykład poleceniem: sudo usermod -a -G %1 $USER), a następnie wyloguj się i zaloguj ponownie.</translation>
     </message>
+    <message id="The device gives no group access that your user may be given. The administrator of this computer must grant your user access to the device itself (for example with a udev rule for the device).">
+        <source></source>
+        <translation>Urządzenie nie daje żadnej grupie dostępu, który mógłby zostać przyznany Twojemu użytkownikowi. Administrator tego komputera musi przyznać Twojemu użytkownikowi dostęp do samego urządzenia (na przykład za pomocą reguły udev dla tego urządzenia).</translation>
+    </message>
     <message id="Exists, but you have no permission to use it">
         <source></source>
         <translation>Istnieje, ale nie masz uprawnień do jego używania</translation>

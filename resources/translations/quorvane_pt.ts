@@ -5257,6 +5257,10 @@ Utilize um hub USB com alimentação externa, o que pode resolver o problema.</t
         <source></source>
         <translation>O dispositivo pertence ao grupo «%1». Peça ao administrador deste computador que torne o seu utilizador membro desse grupo (por exemplo com o comando: sudo usermod -a -G %1 $USER) e, em seguida, termine a sessão e volte a iniciá-la.</translation>
     </message>
+    <message id="The device gives no group access that your user may be given. The administrator of this computer must grant your user access to the device itself (for example with a udev rule for the device).">
+        <source></source>
+        <translation>O dispositivo não dá a nenhum grupo um acesso que possa ser concedido ao seu utilizador. O administrador deste computador tem de conceder ao seu utilizador acesso ao próprio dispositivo (por exemplo com uma regra udev para o dispositivo).</translation>
+    </message>
     <message id="Exists, but you have no permission to use it">
         <source></source>
         <translation>Existe, mas não tem permissão para a utilizar</translation>

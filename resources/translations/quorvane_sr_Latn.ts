@@ -5257,6 +5257,10 @@ Koristite USB razdelnik sa spoljnim napajanjem, što može rešiti problem.</tra
         <source></source>
         <translation>Uređaj pripada grupi „%1”. Zamolite administratora ovog računara da vašeg korisnika učini članom te grupe (na primer komandom: sudo usermod -a -G %1 $USER), a zatim se odjavite i ponovo prijavite.</translation>
     </message>
+    <message id="The device gives no group access that your user may be given. The administrator of this computer must grant your user access to the device itself (for example with a udev rule for the device).">
+        <source></source>
+        <translation>Uređaj ne daje nijednoj grupi pristup koji bi mogao biti dodeljen vašem korisniku. Administrator ovog računara mora vašem korisniku da dodeli pristup samom uređaju (na primer pomoću udev pravila za taj uređaj).</translation>
+    </message>
     <message id="Exists, but you have no permission to use it">
         <source></source>
         <translation>Postoji, ali nemate dozvolu da ga koristite</translation>

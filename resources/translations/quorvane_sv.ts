@@ -5257,6 +5257,10 @@ Använd en USB-hubb med egen strömförsörjning, vilket kan lösa problemet.</t
         <source></source>
         <translation>Enheten tillhör gruppen ”%1”. Be datorns administratör att göra din användare till medlem i gruppen (till exempel med kommandot: sudo usermod -a -G %1 $USER), och logga sedan ut och in igen.</translation>
     </message>
+    <message id="The device gives no group access that your user may be given. The administrator of this computer must grant your user access to the device itself (for example with a udev rule for the device).">
+        <source></source>
+        <translation>Enheten ger ingen grupp en åtkomst som din användare kan få. Datorns administratör måste ge din användare åtkomst till själva enheten (till exempel med en udev-regel för enheten).</translation>
+    </message>
     <message id="Exists, but you have no permission to use it">
         <source></source>
         <translation>Finns, men du har inte behörighet att använda den</translation>

@@ -191,16 +191,15 @@ TEST_F(ReadLoggerMainTest, NoAnswerShowsTheConnectionAdvice)
     expectNothingOpened();
 }
 
-// A port this user may not open: the user is told which port and the remedy, and the
-// connection-error window names that cause alone instead of the hardware causes.
+// A port this user may not open is told once: the connection-error window names the port and the
+// remedy for its device alone, instead of the hardware causes, and no message comes before it.
 TEST_F(ReadLoggerMainTest, AForbiddenPortNamesThePortAndTheRemedy)
 {
     TfrmQVMain& w = start(1);
     line->openResult = ISerialBackend::OpenResult::Forbidden;
     line->deviceGroup = "uucp";
-    t.messages.expect("You may not use COM Port 3: your user has no permission to open its device.");
     w.LoadfromVarilog1->trigger();
-    EXPECT_TRUE(t.messages.last().text.contains("the group \"uucp\"")) << t.messages.last().text.toStdString();
+    EXPECT_TRUE(t.messages.shown().empty()) << t.messages.shown().front().text.toStdString();
     EXPECT_EQ(asked, QStringList{"TfrmCommsError"});
     const QString texts = commsTexts.join('\n');
     EXPECT_TRUE(texts.contains("This is because:")) << texts.toStdString();
@@ -242,19 +241,20 @@ TEST_F(ReadLoggerMainTest, ReadAt9600RunsTheReadWithThe9600BaudCommands)
 }
 
 // Read Logger at 9600bps opens the port itself to ask for the firmware: a port this user may not
-// open is named with its remedy there too, not only as a firmware that could not be read.
+// open is told there too, once, by the connection-error window with the remedy, not as a firmware
+// that could not be read.
 TEST_F(ReadLoggerMainTest, ReadAt9600OnAForbiddenPortNamesThePortAndTheRemedy)
 {
     TfrmQVMain& w = start(1);
     sim().firmware = "582-R_r";
     line->openResult = ISerialBackend::OpenResult::Forbidden;
     line->deviceGroup = "uucp";
-    t.messages.expect("You may not use COM Port 3: your user has no permission to open its device.");
-    t.messages.expect("Firmware Version could not be read.");
     w.ReadLogger9600->trigger();
-    EXPECT_TRUE(t.messages.allAnswered());
-    ASSERT_GE(t.messages.shown().size(), 2);
-    EXPECT_TRUE(t.messages.shown()[t.messages.shown().size() - 2].text.contains("sudo usermod -a -G uucp $USER"));
+    EXPECT_TRUE(t.messages.shown().empty()) << t.messages.shown().front().text.toStdString();
+    EXPECT_EQ(asked, QStringList{"TfrmCommsError"});
+    const QString texts = commsTexts.join('\n');
+    EXPECT_TRUE(texts.contains("You may not use COM Port 3")) << texts.toStdString();
+    EXPECT_TRUE(texts.contains("sudo usermod -a -G uucp $USER")) << texts.toStdString();
     EXPECT_FALSE(w.FirmwareReplyOK);
     EXPECT_FALSE(sim().commands.contains("9"));
     expectNothingOpened();

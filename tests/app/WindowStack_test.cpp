@@ -10,6 +10,7 @@
 #include "operations/ui/CalibrationWizard.h"
 #include "operations/ui/ConnectionErrorDialog.h"
 #include "operations/ui/DataRecoveryWindow.h"
+#include "operations/ui/PortDetectionWizard.h"
 #include "operations/ui/SetupLoggerDialog.h"
 #include "platform/report/ReportPrinterSink.h"
 #include "platform/serial/ComPort.h"
@@ -351,6 +352,146 @@ TEST_F(WindowStackTest, AboutRetrievesTheLoggerInformationWithAndWithoutALogger)
     ASSERT_TRUE(user::use(w.About1));
     EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
     program->expectCommandsRespond();
+}
+
+// A port this user may not open, as many systems make /dev/ttyS0 (root:root 0600), is told once by
+// every logger command, with the remedy for that device: the administrator's grant, never a group
+// to join. Read Logger (at both speeds) and Setup Logger's Read tell it in the connection-error
+// window; every other command in the permission message alone, with no hardware advice after it.
+TEST_F(WindowStackTest, ARefusedPortIsToldOnceByEveryLoggerCommand)
+{
+    TfrmQVMain& w = start(9);
+    line->openResult = ISerialBackend::OpenResult::Forbidden;
+    line->deviceGroup = QStringLiteral("root");
+    line->deviceGid = 0;
+    line->deviceMode = 0600;
+    const auto expectRemedy = [](const QString& text) {
+        EXPECT_TRUE(text.contains("You may not use COM Port 3")) << text.toStdString();
+        EXPECT_TRUE(text.contains("udev rule")) << text.toStdString();
+        EXPECT_FALSE(text.contains("usermod")) << text.toStdString();
+    };
+    const auto refusedMessage = [&](user::Answers& answers) {
+        answers.on<TaskMessageDialog>([&](TaskMessageDialog& d) {
+            expectRemedy(d.contentLabel()->text());
+            user::click(d.button(MsgButtons::OK));
+        });
+    };
+    const auto commsWindow = [&](user::Answers& answers) {
+        answers.on<TfrmCommsError>([&](TfrmCommsError& d) {
+            QStringList texts;
+            for (const QLabel* label : d.findChildren<QLabel*>())
+                texts << label->text();
+            expectRemedy(texts.join('\n'));
+            EXPECT_FALSE(texts.join('\n').contains("run out of battery power"));
+            user::click(d.btnContinue);
+        });
+    };
+    const auto run = [&](QAction* command, user::Answers& answers) {
+        SCOPED_TRACE(command->objectName().toStdString());
+        ASSERT_TRUE(user::use(command));
+        EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+        program->expectCommandsRespond();
+    };
+
+    for (QAction* readLogger : {w.LoadfromVarilog1, w.ReadLogger9600}) {
+        user::Answers answers;
+        commsWindow(answers);
+        run(readLogger, answers);
+    }
+    EXPECT_EQ(recordingWindows(), 0);
+    {
+        user::Answers answers;
+        answers.on<TFormSetup>([](TFormSetup& d) { user::use(d.tbiReadSetup); });
+        commsWindow(answers);
+        answers.on<TFormSetup>([](TFormSetup& d) {
+            EXPECT_EQ(d.Status->text(), "Read failed");
+            user::use(d.tbiExit);
+        });
+        run(w.tbiSetupVarilog, answers);
+    }
+    {
+        user::Answers answers;
+        answers.on<TFormSetup>([](TFormSetup& d) { user::use(d.tbiWriteSetup); });
+        answers.message("You are about to overwrite this Logger.", MsgButtons::Yes);
+        answers.message("You have not entered all of the details.", MsgButtons::Yes);
+        refusedMessage(answers);
+        answers.on<TFormSetup>([](TFormSetup& d) { user::use(d.tbiExit); });
+        run(w.tbiSetupVarilog, answers);
+    }
+    {
+        // The dialog shows first, and the check it starts shows the message over it: the dialog
+        // waits for the message.
+        user::Answers answers;
+        answers.on<QDialog>(
+            [&](QDialog& d) {
+                auto& message = static_cast<TaskMessageDialog&>(d);
+                expectRemedy(message.contentLabel()->text());
+                user::click(message.button(MsgButtons::OK));
+            },
+            [](QDialog& d) { return qobject_cast<TaskMessageDialog*>(&d) != nullptr; });
+        answers.on<TFormSetup>([](TFormSetup& d) { user::use(d.tbiExit); },
+                               [](TFormSetup&) { return !StatusForm->isVisible(); });
+        run(w.tbiCheckBattery, answers);
+    }
+    {
+        user::Answers answers;
+        answers.on<TfrmCalibrate>([](TfrmCalibrate& d) {
+            d.CBFrequency->setCurrentIndex(0);
+            user::click(d.chkCleanSupply);
+            user::click(d.btnCalibrationWizardNext);
+        });
+        refusedMessage(answers);
+        answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.sbtnExit); });
+        run(w.Calibration1, answers);
+    }
+    {
+        user::Answers answers;
+        answers.on<TAboutBox>([](TAboutBox& d) { user::click(d.btnReadInformation); });
+        refusedMessage(answers);
+        answers.on<TAboutBox>([](TAboutBox& d) { user::click(d.OKButton); });
+        run(w.About1, answers);
+    }
+    EXPECT_TRUE(sim().commands.isEmpty()) << "nothing reached the logger";
+    EXPECT_FALSE(w.ApdComPort1->isTakenOver());
+}
+
+// Tools > COM Port Detection with two ports this user may not open, of different groups and modes:
+// the page names each port with the remedy for its own device, and no group that would not open
+// the device (nor root's) is offered.
+TEST_F(WindowStackTest, TheWizardGivesEachRefusedPortItsOwnRemedy)
+{
+    TfrmQVMain& w = start(9);
+    line.reset();
+    for (int n = 1; n <= 99; ++n)
+        TComPort::bindDevice(n, QStringLiteral("/nonexistent/quorvane-test-port"));
+    SimulatedLine serial(t.clock, 9, 1);  // as many systems make /dev/ttyS0: root:root 0600
+    serial.openResult = ISerialBackend::OpenResult::Forbidden;
+    serial.deviceGroup = QStringLiteral("root");
+    serial.deviceGid = 0;
+    serial.deviceMode = 0600;
+    SimulatedLine logger(t.clock, 9, 5);  // the logger's adaptor: root:dialout 0660
+    logger.openResult = ISerialBackend::OpenResult::Forbidden;
+    user::Answers answers;
+    QStringList remedies;
+    answers.on<TfrmAutomaticCOMPortDetection>(
+        [&](TfrmAutomaticCOMPortDetection& d) {
+            remedies = d.lblPermissionRemedy->text().split("\n\n");
+            for (QPushButton* b : d.tabNoPermission->findChildren<QPushButton*>())
+                if (b->text() == QLatin1String("Cancel"))
+                    user::click(b);
+        },
+        [](TfrmAutomaticCOMPortDetection& d) { return d.pgcPages->currentWidget() == d.tabNoPermission; });
+    ASSERT_TRUE(user::use(w.COMPortDetection1));
+    EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+    ASSERT_EQ(remedies.size(), 2) << remedies.join('|').toStdString();
+    EXPECT_TRUE(remedies[0].startsWith("COM Port 1: The device gives no group access")) << remedies[0].toStdString();
+    EXPECT_FALSE(remedies[0].contains("usermod")) << remedies[0].toStdString();
+    EXPECT_TRUE(remedies[1].startsWith("COM Port 5: The device belongs to the group \"dialout\".")) << remedies[1].toStdString();
+    EXPECT_TRUE(remedies[1].contains("sudo usermod -a -G dialout $USER")) << remedies[1].toStdString();
+    EXPECT_EQ(w.Settings.Port, kCom) << "no logger answered: the port stays";
+    program->expectCommandsRespond();
+    for (int n = 1; n <= 99; ++n)
+        TComPort::unbind(n);
 }
 
 } // namespace

@@ -376,12 +376,17 @@ protected:
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         // And the same window for a port this user may not open.
-        TfrmCommsError forbidden(window.get(), PortPermission::ForbiddenText(3, QStringLiteral("dialout")));
+        TfrmCommsError forbidden(window.get(), PortPermission::ForbiddenText(3, DeviceAccess{QStringLiteral("dialout"), 20, 0660}));
         forbidden.show();
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
+        // And for a device that gives no group access: the administrator's remedy.
+        TfrmCommsError noGroup(window.get(), PortPermission::ForbiddenText(3, DeviceAccess{QStringLiteral("root"), 0, 0600}));
+        noGroup.show();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
         // A message window with a long text, as the program shows one.
-        TaskMessageDialog message(PortPermission::ForbiddenText(3, QStringLiteral("dialout")), MsgIcon::Warning,
+        TaskMessageDialog message(PortPermission::ForbiddenText(3, DeviceAccess{QStringLiteral("dialout"), 20, 0660}), MsgIcon::Warning,
                                   MsgButtons::Yes | MsgButtons::No | MsgButtons::Cancel, window.get());
         message.show();
         QCoreApplication::processEvents();

@@ -2,6 +2,7 @@
 // and the data-recovery exchange.
 #include "operations/PortTools.h"
 
+#include "common/PortPermission.h"
 #include "platform/serial/ComPort.h"
 #include "tests/support/SimulatedLine.h"
 #include "tests/support/TestContext.h"
@@ -96,8 +97,27 @@ TEST_F(PortsFixture, ScanTellsFreeBusyAndMissingPortsApart)
     const PortScan forbidden = ScanComPorts(testPort);
     EXPECT_EQ(forbidden.freePorts, QList<int>({3}));
     EXPECT_EQ(forbidden.busyPorts, 2);
-    EXPECT_EQ(forbidden.forbiddenPorts, 1);
+    ASSERT_EQ(forbidden.refusedPorts.size(), 1);
+    EXPECT_EQ(forbidden.refusedPorts[0].number, 6);
     EXPECT_TRUE(forbidden.lines.contains("COM Port 6 - Exists, but you have no permission to use it"));
+}
+
+// Each refused port is named with its device and the remedy for that device; ports whose devices
+// need the same remedy share one entry, in port order.
+TEST(RefusedPortRemedies, EachPortHasItsOwnDevicesRemedy)
+{
+    TestContext t;
+    const DeviceAccess rootOnly{QStringLiteral("root"), 0, 0600};
+    const DeviceAccess dialout{QStringLiteral("dialout"), 20, 0660};
+    const QStringList remedies = RefusedPortRemedies({{1, QStringLiteral("/dev/ttyS0"), rootOnly},
+                                                      {2, QStringLiteral("/dev/ttyS1"), rootOnly},
+                                                      {5, QStringLiteral("/dev/ttyUSB0"), dialout},
+                                                      {7, QString(), dialout}});
+    ASSERT_EQ(remedies.size(), 2) << remedies.join('|').toStdString();
+    EXPECT_EQ(remedies[0], "COM Port 1 (/dev/ttyS0), COM Port 2 (/dev/ttyS1): " + PortPermission::RemedyText(rootOnly));
+    EXPECT_EQ(remedies[1], "COM Port 5 (/dev/ttyUSB0), COM Port 7: " + PortPermission::RemedyText(dialout));
+    EXPECT_TRUE(remedies[1].contains("usermod -a -G dialout"));
+    EXPECT_FALSE(remedies[0].contains("usermod"));
 }
 
 TEST_F(PortsFixture, ProbeFindsTheLoggerAndTellsWhyNot)

@@ -195,8 +195,8 @@ TEST(ComPort, PseudoTerminalRoundTripAndBusyDevice)
 }
 
 // A device this user may not open is neither missing nor busy: it is forbidden, and the port
-// names the group that owns it (whose members may open it). Run as another user, since root may
-// open any device whatever its mode.
+// tells who may open it, as the device's file says: the group that owns it, by name and id, and
+// its mode. Run as another user, since root may open any device whatever its mode.
 TEST(ComPort, ADeviceThisUserMayNotOpenIsForbiddenAndNamesItsGroup)
 {
     if (!OtherUser::otherUserAvailable())
@@ -209,9 +209,9 @@ TEST(ComPort, ADeviceThisUserMayNotOpenIsForbiddenAndNamesItsGroup)
         const struct group* g = ::getgrgid(gid);
         return g ? QString::fromLocal8Bit(g->gr_name) : QString::number(gid);
     };
-    // What the other user's open gives, as an exit code: 10 + the result, +20 when the group is
-    // `group`, +40 when availability() agrees.
-    const auto openAs = [&](gid_t userGroup, const QString& group) {
+    // What the other user's open gives, as an exit code: 10 + the result, +20 when the port tells
+    // the device's group (name and id) and mode as `owner`, +40 when availability() agrees.
+    const auto openAs = [&](gid_t userGroup, const DeviceAccess& owner) {
         return OtherUser::run(
             [&] {
                 TComPort port;
@@ -220,7 +220,9 @@ TEST(ComPort, ADeviceThisUserMayNotOpenIsForbiddenAndNamesItsGroup)
                 port.close();
                 const TComPort::Availability seen = TComPort::availability(41);
                 int code = 10 + int(result);
-                if (result == TComPort::OpenResult::Forbidden && port.deviceGroup() == group)
+                const DeviceAccess& told = port.deviceAccess();
+                if (result == TComPort::OpenResult::Forbidden && told.group == owner.group && told.gid == owner.gid
+                    && told.mode == owner.mode)
                     code += 20;
                 if ((result == TComPort::OpenResult::Forbidden && seen == TComPort::Availability::Forbidden)
                     || (result == TComPort::OpenResult::Ok && seen == TComPort::Availability::Free)
@@ -237,19 +239,19 @@ TEST(ComPort, ADeviceThisUserMayNotOpenIsForbiddenAndNamesItsGroup)
     // As the system makes it: the pty belongs to root and its group, and others may not open it.
     struct stat info {};
     ASSERT_EQ(::stat(slave.constData(), &info), 0);
-    EXPECT_EQ(openAs(OtherUser::Gid, groupName(info.st_gid)), forbidden);
+    EXPECT_EQ(openAs(OtherUser::Gid, {groupName(info.st_gid), info.st_gid, info.st_mode & 07777u}), forbidden);
 
     // A device of a group: forbidden outside it, free to its members.
     ASSERT_EQ(::chown(slave.constData(), 0, OtherUser::SharedGid), 0);
     ASSERT_EQ(::chmod(slave.constData(), 0660), 0);
-    EXPECT_EQ(openAs(OtherUser::Gid, groupName(OtherUser::SharedGid)), forbidden);
-    EXPECT_EQ(openAs(OtherUser::SharedGid, QString()), ok);
+    EXPECT_EQ(openAs(OtherUser::Gid, {groupName(OtherUser::SharedGid), OtherUser::SharedGid, 0660}), forbidden);
+    EXPECT_EQ(openAs(OtherUser::SharedGid, {}), ok);
 
     // A device the user may open but another program holds is busy, not forbidden.
     TComPort holder;
     holder.setComNumber(41);
     ASSERT_EQ(holder.open(), TComPort::OpenResult::Ok);
-    EXPECT_EQ(openAs(OtherUser::SharedGid, QString()), inUse);
+    EXPECT_EQ(openAs(OtherUser::SharedGid, {}), inUse);
     holder.close();
     TComPort::unbind(41);
 }

@@ -45,7 +45,12 @@ public:
         default: return {};
         }
     }
-    QString deviceGroup() const override { return m_line ? m_line->deviceGroup : QString(); }
+    DeviceAccess deviceAccess() const override
+    {
+        if (!m_line)
+            return {};
+        return {m_line->deviceGroup, m_line->deviceGid, m_line->deviceMode};
+    }
     void close() override
     {
         if (m_line && m_line->m_open == this)

@@ -38,8 +38,11 @@ public:
 
     // How opening the port ends.
     ISerialBackend::OpenResult openResult = ISerialBackend::OpenResult::Ok;
-    // The group that owns the line's device (named when opening is Forbidden).
+    // Who may open the line's device, as its file would tell (named when opening is Forbidden):
+    // by default a serial device as Debian makes it, root:dialout 0660.
     QString deviceGroup = QStringLiteral("dialout");
+    long long deviceGid = 20;
+    unsigned deviceMode = 0660;
     // A line without control lines (as a pseudo-terminal): setting RTS/DTR fails quietly.
     bool hasControlLines = true;
 

@@ -359,14 +359,15 @@ TEST_F(SetupDialogTest, NoLoggerGivesTheConnectionWarning)
     EXPECT_EQ(dialog().BatteryVoltage, -1.0f);
     EXPECT_TRUE(ctx.messages.allAnswered());
 
-    // A port this user may not open is named with the remedy before the warning.
+    // A port this user may not open is named with the remedy, in place of the hardware warning.
     sim().faults.silent = false;
     line->openResult = ISerialBackend::OpenResult::Forbidden;
+    const std::size_t before = ctx.messages.shown().size();
     ctx.messages.expect(QStringLiteral("your user has no permission to open its device."));
-    ctx.messages.expect(QStringLiteral("Cannot connect to Logger."));
     EXPECT_EQ(dialog().CheckBattery(id), -1.0f);
     EXPECT_TRUE(ctx.messages.allAnswered());
-    EXPECT_TRUE(ctx.messages.shown()[ctx.messages.shown().size() - 2].text.contains("log out and log in again"));
+    ASSERT_EQ(ctx.messages.shown().size(), before + 1);
+    EXPECT_TRUE(ctx.messages.last().text.contains("log out and log in again"));
 }
 
 // --- Setup write ---------------------------------------------------------------------------------
