@@ -343,6 +343,32 @@ TEST_F(CalibrationFlowTest, AShortIDReplyBeforeTheWriteFailsWithoutWriting)
     }
 }
 
+// An ID reply that arrives short while the wizard connects is no identity to show and check
+// later: the cannot-connect message and the first page again, for the first unit and the second.
+TEST_F(CalibrationFlowTest, AShortIDReplyWhileConnectingGoesBackToTheFirstPage)
+{
+    struct Case {
+        const char* what;
+        QByteArray id, id2;
+        int idReply;  // Connect reads twice on the first connection, then the wizard's own read
+    } const cases[] = {
+        {"the first unit", "XT9AB145Z20517E6A79C", {}, 3},
+        {"the second unit", "XSG1C41500318A0AD7CB", "XSGVB215Z0318AE6A9BF", 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ctx.context.FirstConnectionDone = false;
+        useLogger(c.id, c.id2);
+        sim().faults.shortIDReplyIn = c.idReply;
+        ctx.messages.expect("Cannot connect to Logger.");
+        connect();
+        EXPECT_EQ(sim().faults.shortIDReplyIn, 0) << "the short reply was sent";
+        EXPECT_EQ(flow.CurrentPage, TCalibrationFlow::Page::CalibrationWizard);
+        EXPECT_EQ(flow.lblUnitID2, "-");
+        expectCleanEnd();
+    }
+}
+
 // A logger whose setup blocks name other units (garbled on the line) is calibrated from its ID
 // replies alone: the wizard never asks for a setup block, so nothing of a block reaches the IDs it
 // shows, checks or writes.
