@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The in-memory model of one logger recording and of the logger it came from.
@@ -282,9 +283,12 @@ public:
     SetupBlock SetupText{};
     ShortString<22> UnitID;
     ShortString<22> UnitID2;
-    // The unit ID of the last ID reply that came whole (and, when checked, was accepted); empty
-    // when the last ID read got none. A setup block read after it must carry this ID.
+    // The unit ID of the last ID reply on this connection that came whole (and, when checked,
+    // was accepted); Connect empties it, a reply that is not whole leaves it as it was. A setup
+    // block read after it must carry this ID.
     QString ReportedUnitID;
+    // The ID reply as it arrives; it becomes UnitID only once it has come whole.
+    QString IDReply;
     ShortString<255> FirmwareVersion;
     // 0: the whole memory; 1-3: channels 1-3; 4-6: channels 4-6 (see ReceiveBuffer()).
     std::array<TRecData128k, 7> ReceiveBuffers;
@@ -499,9 +503,10 @@ public:
     std::uint8_t ReadVersion();
     // 1 read (and accepted), 2 refused by ValidateUnitID, 3 no complete reply.
     std::uint8_t ReadID(bool validate);
-    // False for an incomplete block, a field that does not convert, or a block that names another
-    // unit than the ID reply just before it (ReportedUnitID): such a block is decoded not at all.
-    bool ReadSetup(bool showMessages);
+    // False for an incomplete block, a field that does not convert, or a block whose first
+    // comparedIDLength characters differ from the identity accepted last (ReportedUnitID), or
+    // when none was accepted on this connection: such a block is decoded not at all.
+    bool ReadSetup(bool showMessages, int comparedIDLength = 20);
     // False when the logger interrupted the sending (the send delay has been raised).
     bool WriteID();
     bool SetClock();
@@ -512,6 +517,9 @@ public:
     std::int32_t GetCalibrationReading1() const;
     std::int32_t GetCalibrationReading2() const;
     std::int32_t GetCalibrationReading3() const;
+    // The reading of channel 1, 2 or 3 when each of its ten samples is whole hex and lies near
+    // the median of the ten (see soundMeanRoot); empty for a reply garbled on the line.
+    std::optional<std::int32_t> SoundCalibrationReading(int channel) const;
 
     // The receive handlers of the modes, one chunk of characters each.
     void ReceiveVersion(const char* data, int count);

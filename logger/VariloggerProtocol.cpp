@@ -10,8 +10,11 @@
 #include "platform/Rounding.h"
 #include "platform/serial/ComPort.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 
 namespace {
 
@@ -177,7 +180,9 @@ void TVarilog::ReceiveID(const char* data, int count)
 {
     if (!QuietIDRead)
         stageTotal(kUnitIDLength);
-    QString text = UnitID;
+    // Into a buffer of its own: a reply that never comes whole must not leave part of itself in
+    // UnitID, where it would stand for the identity checked before.
+    QString text = IDReply;
     for (int i = 0; i < count; ++i) {
         const int p = ReceivedCount + i;
         if (p < 1 || p > kUnitIDLength)
@@ -186,7 +191,7 @@ void TVarilog::ReceiveID(const char* data, int count)
         if (!QuietIDRead)
             stageProgress(p);
     }
-    UnitID = text;
+    IDReply = text;
     ReceivedCount += count;
 }
 
@@ -288,6 +293,7 @@ std::uint8_t TVarilog::Connect()
     if (!Port->isOpen())
         return 2;
     UnitID = QString();
+    ReportedUnitID.clear();  // a new connection: no identity read yet
     Port->flushIn();
     Port->flushOut();
     if (!app.FirstConnectionDone) {
@@ -326,7 +332,7 @@ std::uint8_t TVarilog::ReadID(bool validate)
 {
     ReceiveMode = rmUnitID;
     ReceivedCount = 1;
-    ReportedUnitID.clear();
+    IDReply.clear();
     if (Port) {
         Port->flushIn();
         Port->flushOut();
@@ -340,14 +346,15 @@ std::uint8_t TVarilog::ReadID(bool validate)
     const bool timedOut = TimerExpired(timeout);
     ReceiveMode = rmIdle;
     if (ReceivedCount <= kUnitIDLength || timedOut)
-        return 3;
+        return 3;  // UnitID and the identity accepted before stay as they were
+    UnitID = IDReply;
     if (validate && !ValidateUnitID(UnitID))
         return 2;
     ReportedUnitID = QString(UnitID).left(kUnitIDLength);
     return 1;
 }
 
-bool TVarilog::ReadSetup(bool showMessages)
+bool TVarilog::ReadSetup(bool showMessages, int comparedIDLength)
 {
     ReceiveMode = rmSetup;
     ReceivedCount = 0;
@@ -362,12 +369,14 @@ bool TVarilog::ReadSetup(bool showMessages)
     ReceiveMode = rmIdle;
     if (ReceivedCount < SetupReadLength)
         return false;
-    // The block repeats the unit ID at its start. A block that names another unit than the ID
-    // reply just before it was garbled on the line: its ID would replace the checked one, and
-    // its other fields are no more to be trusted.
-    if (!ReportedUnitID.isEmpty()
-        && QString::fromLatin1(SetupTextBytes().left(kUnitIDLength))
-               != ReportedUnitID.leftJustified(kUnitIDLength, QLatin1Char(' ')))
+    // The block repeats the unit ID at its start. A block that names another unit than the
+    // identity accepted last on this connection was garbled on the line: its ID would replace
+    // the checked one, and its other fields are no more to be trusted. With no identity accepted
+    // there is nothing the block could be told apart from.
+    const int compared = std::clamp(comparedIDLength, 1, kUnitIDLength);
+    if (ReportedUnitID.isEmpty()
+        || QString::fromLatin1(SetupTextBytes().left(compared))
+               != ReportedUnitID.leftJustified(kUnitIDLength, QLatin1Char(' ')).left(compared))
         return false;
     return DecodeSetup(showMessages);
 }
@@ -483,15 +492,13 @@ bool TVarilog::ReadCalibrationSamples()
 
 namespace {
 
-// The mean square root of ten samples of `width` hex digits, the first at `first` (from 1) and
-// each `step` characters after the one before, rounded half to even.
-std::int32_t meanRoot(const QString& samples, int first, int step, int width)
-{
-    double sum = 0;
-    for (int k = 0; k < 10; ++k)
-        sum += std::sqrt(static_cast<double>(HexToInt(samples.mid(first - 1 + k * step, width))));
-    return static_cast<std::int32_t>(RoundHalfEven(sum / 10.0));
-}
+// Where the ten samples of one channel lie in the reply: the first at `first` (from 1), each
+// `step` characters after the one before, `width` hex digits each; width 0 for none.
+struct SampleLayout {
+    int first = 0;
+    int step = 0;
+    int width = 0;
+};
 
 bool sixDigitTypes(TLoggerType t, bool withType18, bool withType17)
 {
@@ -499,34 +506,100 @@ bool sixDigitTypes(TLoggerType t, bool withType18, bool withType17)
            inRange(t, 20, 41);
 }
 
+SampleLayout sampleLayout(TLoggerType t, int channel)
+{
+    switch (channel) {
+    case 1:
+        if (isAny(t, {0, 4}))
+            return {1, 4, 4};
+        if (isAny(t, {1, 2, 6, 7, 8}))
+            return {1, 8, 4};
+        if (sixDigitTypes(t, true, true))
+            return {1, 18, 6};
+        break;
+    case 2:
+        if (isAny(t, {2, 7, 8}))
+            return {5, 8, 4};
+        if (sixDigitTypes(t, false, true))
+            return {7, 18, 6};
+        break;
+    case 3:
+        if (t != 31 && sixDigitTypes(t, false, false))
+            return {13, 18, 6};
+        break;
+    default: break;
+    }
+    return {};
+}
+
+QString sampleText(const QString& samples, const SampleLayout& l, int k)
+{
+    return samples.mid(l.first - 1 + k * l.step, l.width);
+}
+
+std::int32_t meanOfRoots(const std::array<double, 10>& roots)
+{
+    double sum = 0;
+    for (double root : roots)
+        sum += root;
+    return static_cast<std::int32_t>(RoundHalfEven(sum / 10.0));
+}
+
+// The mean square root of the ten samples, rounded half to even; a character that is no hex
+// digit counts as 0, as HexToInt reads it.
+std::int32_t meanRoot(const QString& samples, const SampleLayout& l)
+{
+    if (l.width == 0)
+        return 0;
+    std::array<double, 10> roots{};
+    for (int k = 0; k < 10; ++k)
+        roots[static_cast<std::size_t>(k)] = std::sqrt(static_cast<double>(HexToInt(sampleText(samples, l, k))));
+    return meanOfRoots(roots);
+}
+
+// The same mean, only from samples a logger measuring a steady supply can have sent: every
+// character a hex digit, and no root further from the median root of the ten than 5 % of it
+// (1 where the median is under 20, where a count more or less is already that much).
+std::optional<std::int32_t> soundMeanRoot(const QString& samples, const SampleLayout& l)
+{
+    if (l.width == 0)
+        return 0;
+    std::array<double, 10> roots{};
+    for (int k = 0; k < 10; ++k) {
+        const QString text = sampleText(samples, l, k);
+        std::int32_t value = 0;
+        if (text.size() != l.width || !TryHexToInt(text, value) || value < 0)
+            return std::nullopt;
+        roots[static_cast<std::size_t>(k)] = std::sqrt(static_cast<double>(value));
+    }
+    std::array<double, 10> sorted = roots;
+    std::sort(sorted.begin(), sorted.end());
+    const double median = (sorted[4] + sorted[5]) / 2.0;
+    const double tolerance = median < 20.0 ? 1.0 : 0.05 * median;
+    for (double root : roots)
+        if (std::fabs(root - median) > tolerance)
+            return std::nullopt;
+    return meanOfRoots(roots);
+}
+
 } // namespace
 
 std::int32_t TVarilog::GetCalibrationReading1() const
 {
-    const TLoggerType t = GetLoggerType();
-    if (isAny(t, {0, 4}))
-        return meanRoot(CalibrationSamples, 1, 4, 4);
-    if (isAny(t, {1, 2, 6, 7, 8}))
-        return meanRoot(CalibrationSamples, 1, 8, 4);
-    if (sixDigitTypes(t, true, true))
-        return meanRoot(CalibrationSamples, 1, 18, 6);
-    return 0;
+    return meanRoot(CalibrationSamples, sampleLayout(GetLoggerType(), 1));
 }
 
 std::int32_t TVarilog::GetCalibrationReading2() const
 {
-    const TLoggerType t = GetLoggerType();
-    if (isAny(t, {2, 7, 8}))
-        return meanRoot(CalibrationSamples, 5, 8, 4);
-    if (sixDigitTypes(t, false, true))
-        return meanRoot(CalibrationSamples, 7, 18, 6);
-    return 0;
+    return meanRoot(CalibrationSamples, sampleLayout(GetLoggerType(), 2));
 }
 
 std::int32_t TVarilog::GetCalibrationReading3() const
 {
-    const TLoggerType t = GetLoggerType();
-    if (t != 31 && sixDigitTypes(t, false, false))
-        return meanRoot(CalibrationSamples, 13, 18, 6);
-    return 0;
+    return meanRoot(CalibrationSamples, sampleLayout(GetLoggerType(), 3));
+}
+
+std::optional<std::int32_t> TVarilog::SoundCalibrationReading(int channel) const
+{
+    return soundMeanRoot(CalibrationSamples, sampleLayout(GetLoggerType(), channel));
 }

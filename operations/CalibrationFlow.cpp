@@ -17,6 +17,7 @@
 #include "platform/serial/ComPort.h"
 
 #include <initializer_list>
+#include <optional>
 
 namespace {
 
@@ -252,6 +253,33 @@ bool TCalibrationFlow::writeAndReadBack(const QString& newID)
     return QString(r.UnitID) == newID && read != 2 && read != 3;
 }
 
+// Reads the calibration samples until a reply whose channels firstChannel to lastChannel are all
+// sound, at most three times: a reply garbled on the line would calibrate the logger with a value
+// it never measured. A reply that does not arrive whole ends the reading at once, as before.
+bool TCalibrationFlow::readSoundSamples(int firstChannel, int lastChannel, bool buttonBefore, bool buttonAfter,
+                                        std::array<int, 3>& readings)
+{
+    constexpr int kSampleReads = 3;
+    TVarilog& r = *m_recording;
+    for (int read = 0; read < kSampleReads; ++read) {
+        if (buttonBefore)
+            ShowMessageDlg(startButtonText(), m_owner);
+        if (!r.ReadCalibrationSamples())
+            return false;
+        if (buttonAfter)
+            ShowMessageDlg(startButtonText(), m_owner);
+        bool sound = true;
+        for (int ch = firstChannel; ch <= lastChannel && sound; ++ch) {
+            const std::optional<std::int32_t> value = r.SoundCalibrationReading(ch);
+            sound = value.has_value();
+            readings[static_cast<size_t>(ch - 1)] = value.value_or(0);
+        }
+        if (sound)
+            return true;
+    }
+    return false;
+}
+
 void TCalibrationFlow::btnCalibrationWizardNextClick()
 {
     if (!CleanSupply || FrequencyIndex < 0) {
@@ -293,9 +321,17 @@ void TCalibrationFlow::ConnectLogger()
         p->showStatus(Translate("Reading Setup Information from Logger"));
         p->setStage(2, 2);
     }
-    r.ReadID(true);
+    const std::uint8_t read = r.ReadID(true);
     cursor.reset();
     closeProgress();
+    if (read != 1) {
+        // The identity shown and checked later must be one the logger has just reported whole.
+        CurrentPage = Page::CalibrationWizard;
+        giveEventBack();
+        if (read == 3)
+            message(cannotConnectText());
+        return;
+    }
 
     int plugType = 0;
     const QString id = r.UnitID;
@@ -369,11 +405,14 @@ bool TCalibrationFlow::ConnectSecondUnit()
         const std::uint8_t result = r.Connect();
         if (result == 1) {
             showStatus(Translate("Reading Setup Information from Logger"));
-            r.ReadID(true);
+            const std::uint8_t read = r.ReadID(true);
             cursor.reset();
             closeProgress();
             const QString second = r.UnitID;
-            if (at(second, 8) != lblFrequency.at(0)) {
+            if (read != 1) {
+                if (read == 3)
+                    message(cannotConnectText());
+            } else if (at(second, 8) != lblFrequency.at(0)) {
                 message(frequencyText());
             } else {
                 lblUnitID2 = second;
@@ -469,8 +508,7 @@ bool TCalibrationFlow::CalibrateChannel(int channel)
         return fail(false);
     }
     showStatus(Translate("Reading Setup Information from Logger"));
-    r.ReadID(true);
-    if (!sameUnit(lblUnitID)) {
+    if (r.ReadID(true) != 1 || !sameUnit(lblUnitID)) {
         message(differentUnitText());
         return fail(false);
     }
@@ -479,19 +517,17 @@ bool TCalibrationFlow::CalibrateChannel(int channel)
     if (fullScale > 0xFF)
         return fail(true);
     const QString F = hexText(fullScale, 2);
-    if (!r.ReadCalibrationSamples())
+    std::array<int, 3> readings{};
+    if (!readSoundSamples(channel + 1, channel + 1, false, LoggerType == 10, readings))
         return fail(true);
-    if (LoggerType == 10)
-        ShowMessageDlg(startButtonText(), m_owner);
-    const int value = channel == 0 ? r.GetCalibrationReading1() : r.GetCalibrationReading2();
+    const int value = readings[static_cast<size_t>(channel)];
     const int digits = LoggerType == 10 ? 3 : channelDigits(LoggerType);
     // A value its digits cannot hold would make a unit ID of another length: nothing is written.
     if (value <= 5 || value > maxOfDigits(digits))
         return fail(true);
     const QString C = hexText(value, digits);
     showStatus(Translate("Ready To Write Calibration Value into Logger!"));
-    r.ReadID(true);
-    if (!sameUnit(lblUnitID)) {
+    if (r.ReadID(true) != 1 || !sameUnit(lblUnitID)) {
         message(unitChangedText());
         return fail(false);
     }
@@ -549,8 +585,7 @@ bool TCalibrationFlow::CalibrateBank(bool threeChannels, int bank)
         return fail(false, TEXT_NOOP("Aborted"));
     }
     showStatus(Translate("Reading Setup Information from Logger"));
-    r.ReadID(true);
-    if (!sameUnit(earlierID)) {
+    if (r.ReadID(true) != 1 || !sameUnit(earlierID)) {
         message(differentUnitText());
         return fail(false);
     }
@@ -565,13 +600,10 @@ bool TCalibrationFlow::CalibrateBank(bool threeChannels, int bank)
     if (fullScale > 0xFF)
         return fail(true);
     const QString F = hexText(fullScale, 2);
-    if (needsStartButton(LoggerType))
-        ShowMessageDlg(startButtonText(), m_owner);
-    if (!r.ReadCalibrationSamples())
+    std::array<int, 3> readings{};
+    if (!readSoundSamples(1, threeChannels ? 3 : 2, needsStartButton(LoggerType), false, readings))
         return fail(true);
 
-    const int readings[3] = {r.GetCalibrationReading1(), r.GetCalibrationReading2(),
-                             threeChannels ? r.GetCalibrationReading3() : 0};
     QString H[3] = {QString(), QString(), QStringLiteral("0FF")};
     for (int k = 0; k < (threeChannels ? 3 : 2); ++k) {
         const int value = readings[k];
@@ -584,8 +616,7 @@ bool TCalibrationFlow::CalibrateBank(bool threeChannels, int bank)
             return fail(true);
     }
     showStatus(Translate("Ready To Write Calibration Value into Logger!"));
-    r.ReadID(true);
-    if (!sameUnit(earlierID)) {
+    if (r.ReadID(true) != 1 || !sameUnit(earlierID)) {
         message(unitChangedText());
         return fail(false);
     }

@@ -84,6 +84,8 @@ private:
     void closeProgress();
     void calibrationError();
     bool writeAndReadBack(const QString& newID);
+    bool readSoundSamples(int firstChannel, int lastChannel, bool buttonBefore, bool buttonAfter,
+                          std::array<int, 3>& readings);
 
     CalibrationHost& m_host;
     QWidget* m_owner;

@@ -131,6 +131,7 @@ public:
     void beginSecondHalf()
     {
         m_firstUnitID = m_recording->UnitID;
+        m_recording->ReportedUnitID.clear();  // the first unit's identity is no check of the second's block
         m_secondHalf = true;
         ReadLogger::SetPortControlLines(m_host.comPort(), false);
     }

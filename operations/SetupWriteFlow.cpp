@@ -448,7 +448,9 @@ int SetupLoggerOperations::WriteSetup(double startTime)
     std::copy(placeholder.begin(), placeholder.begin() + std::min<qsizetype>(placeholder.size(), TVarilog::SetupTextSize - 1),
               logger.SetupText.begin());
 
-    if (logger.HasLongID() && !logger.ReadSetup(false)) {
+    // The block must name the unit just connected; its last ID character is not compared, as
+    // the verification below leaves it out.
+    if (logger.HasLongID() && !logger.ReadSetup(false, 19)) {
         errorMessage(T(kVerifyFailed), owner);
         return 2;
     }

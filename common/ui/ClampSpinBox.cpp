@@ -7,6 +7,24 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// The number part of an edit's text: Qt hands the text to fixup and valueFromText with the
+// edit's prefix and suffix (a unit such as " V") still on it.
+QString withoutAffixes(QString text, const QString& prefix, const QString& suffix)
+{
+    if (!prefix.isEmpty() && text.startsWith(prefix))
+        text.remove(0, prefix.size());
+    const QString unit = suffix.trimmed();
+    if (!suffix.isEmpty() && text.endsWith(suffix))
+        text.chop(suffix.size());
+    else if (!unit.isEmpty() && text.endsWith(unit))
+        text.chop(unit.size());
+    return text;
+}
+
+} // namespace
+
 TClampSpinBox::TClampSpinBox(QWidget* parent, int minimum, int maximum) : QSpinBox(parent)
 {
     setRange(minimum, maximum);
@@ -36,12 +54,12 @@ QValidator::State TClampSpinBox::validate(QString& text, int& pos) const
 
 void TClampSpinBox::fixup(QString& text) const
 {
-    text = textFromValue(ClampTypedInteger(text, minimum(), maximum()));
+    text = textFromValue(ClampTypedInteger(withoutAffixes(text, prefix(), suffix()), minimum(), maximum()));
 }
 
 int TClampSpinBox::valueFromText(const QString& text) const
 {
-    return ClampTypedInteger(text, minimum(), maximum());
+    return ClampTypedInteger(withoutAffixes(text, prefix(), suffix()), minimum(), maximum());
 }
 
 void TClampSpinBox::focusOutEvent(QFocusEvent* event)
@@ -108,20 +126,22 @@ QValidator::State TClampDoubleSpinBox::validate(QString& text, int& pos) const
 
 void TClampDoubleSpinBox::fixup(QString& text) const
 {
-    double number = 0;
-    if (m_numbersOnly && !ParseTypedReal(text, number)) {
+    const QString number = withoutAffixes(text, prefix(), suffix());
+    double parsed = 0;
+    if (m_numbersOnly && !ParseTypedReal(number, parsed)) {
         text = textFromValue(value());
         return;
     }
-    text = textFromValue(ClampTypedReal(text, minimum(), maximum()));
+    text = textFromValue(ClampTypedReal(number, minimum(), maximum()));
 }
 
 double TClampDoubleSpinBox::valueFromText(const QString& text) const
 {
-    double number = 0;
-    if (m_numbersOnly && !ParseTypedReal(text, number))
+    const QString number = withoutAffixes(text, prefix(), suffix());
+    double parsed = 0;
+    if (m_numbersOnly && !ParseTypedReal(number, parsed))
         return value();
-    return ClampTypedReal(text, minimum(), maximum());
+    return ClampTypedReal(number, minimum(), maximum());
 }
 
 void TClampDoubleSpinBox::focusOutEvent(QFocusEvent* event)

@@ -1,6 +1,7 @@
 #include "database/ui/DatabasePrintDialog.h"
 
 #include "common/Translation.h"
+#include "common/ui/ClampSpinBox.h"
 #include "reports/ReportSettings.h"
 
 #include <QGroupBox>
@@ -67,9 +68,8 @@ TfmDBPrint::TfmDBPrint(QWidget* parent) : QDialog(parent)
     auto* settings = new QGroupBox(tr_("Print Settings"), this);
     auto* row = new QHBoxLayout(settings);
     row->addWidget(new QLabel(tr_("Copies"), settings));
-    seCopies = new QSpinBox(settings);
+    seCopies = new TClampSpinBox(settings, 1, 9);
     seCopies->setObjectName(QStringLiteral("seCopies"));
-    seCopies->setRange(1, 9);
     seCopies->setToolTip(tr_("Number of copies"));
     row->addWidget(seCopies);
     row->addStretch();

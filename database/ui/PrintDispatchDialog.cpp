@@ -1,6 +1,7 @@
 #include "database/ui/PrintDispatchDialog.h"
 
 #include "common/Translation.h"
+#include "common/ui/ClampSpinBox.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,9 +35,8 @@ TfmPrintDispatch::TfmPrintDispatch(QWidget* parent) : QDialog(parent)
     inGroup->addWidget(lblQuestion);
     auto* copiesRow = new QHBoxLayout;
     copiesRow->addWidget(new QLabel(tr_("Copies"), group));
-    seCopies = new QSpinBox(group);
+    seCopies = new TClampSpinBox(group, 1, 9);
     seCopies->setObjectName(QStringLiteral("seCopies"));
-    seCopies->setRange(1, 9);
     seCopies->setValue(1);
     seCopies->setToolTip(tr_("Number of copies"));
     copiesRow->addWidget(seCopies);

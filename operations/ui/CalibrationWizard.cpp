@@ -3,6 +3,7 @@
 #include "common/AppContext.h"
 #include "common/SystemSettings.h"
 #include "common/Translation.h"
+#include "common/ui/ClampSpinBox.h"
 #include "database/ui/CalibrationManagerWindow.h"
 #include "logger/Varilogger.h"
 #include "reports/CalibrationReport.h"
@@ -146,17 +147,13 @@ QWidget* TfrmCalibrate::buildVoltagePage()
     layout->addWidget(text(UI_TEXT("Please confirm the Calibration Voltage and/or Current for your Logger below."), page));
     auto* grid = new QGridLayout;
     lblVoltageCaption = text(UI_TEXT("Calibration Voltage:"), page);
-    seVoltageNominal = new QDoubleSpinBox(page);
+    seVoltageNominal = new TClampDoubleSpinBox(page, 1, 255, 1);
     seVoltageNominal->setObjectName(QStringLiteral("seVoltageNominal"));
-    seVoltageNominal->setRange(1, 255);
-    seVoltageNominal->setDecimals(1);
     seVoltageNominal->setSingleStep(1);
     seVoltageNominal->setSuffix(QStringLiteral(" ") + Translate("V"));
     lblCurrentCaption = text(UI_TEXT("Calibration Current:"), page);
-    seCurrentNominal = new QDoubleSpinBox(page);
+    seCurrentNominal = new TClampDoubleSpinBox(page, 10, 2550, 1);
     seCurrentNominal->setObjectName(QStringLiteral("seCurrentNominal"));
-    seCurrentNominal->setRange(10, 2550);
-    seCurrentNominal->setDecimals(1);
     seCurrentNominal->setSuffix(QStringLiteral(" ") + Translate("A"));
     grid->addWidget(lblVoltageCaption, 0, 0);
     grid->addWidget(seVoltageNominal, 0, 1);
@@ -296,6 +293,7 @@ void TfrmCalibrate::takeEntries()
 {
     Flow.FrequencyIndex = CBFrequency->currentIndex();
     Flow.CleanSupply = chkCleanSupply->isChecked();
+    FinishNumberEdits(this);  // what the edits show once typing ends, even with focus still in one
     Flow.VoltageNominal = seVoltageNominal->value();
     Flow.CurrentNominal = seCurrentNominal->value();
 }

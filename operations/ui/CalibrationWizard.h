@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ui/ClampSpinBox.h"
 #include "operations/CalibrationFlow.h"
 
 #include <QDialog>
@@ -48,8 +49,8 @@ public:
     QComboBox* CBFrequency;
     QCheckBox* chkCleanSupply;
     QPushButton* btnCalibrationWizardNext;
-    QDoubleSpinBox* seVoltageNominal;
-    QDoubleSpinBox* seCurrentNominal;
+    TClampDoubleSpinBox* seVoltageNominal;
+    TClampDoubleSpinBox* seCurrentNominal;
     QLabel* lblVoltageCaption;
     QLabel* lblCurrentCaption;
     QPushButton* btnCalibrationVoltageNext;

@@ -182,6 +182,27 @@ TEST_F(ReadLoggerMainTest, AGarbledUnitIDInTheSetupBlockIsIncorrectData)
     EXPECT_TRUE(w.DatabaseList().empty());
 }
 
+// The same garbled block after an ID reply that lost a byte (its first character): the ID
+// accepted at Connect still decides, so the block is incorrect data, and the progress keeps
+// showing the logger's own serial number, not one shifted by the lost byte.
+TEST_F(ReadLoggerMainTest, AShortIDReplyBeforeAGarbledSetupBlockIsIncorrectDataAllTheSame)
+{
+    TfrmQVMain& w = start(9);
+    sim().unit(0).setupUnitId = "XTLAB145Z20517E6A79C";
+    sim().faults.shortIDReplyIn = 3;  // Connect reads twice on the first connection, then stage 2
+    sim().faults.shortIDReplyLoses = 1;
+    t.messages.expect("The Logger's Setup Information contains incorrect data.");
+    w.tbiReadData->trigger();
+    EXPECT_EQ(sim().faults.shortIDReplyIn, 0) << "the short reply was sent";
+    EXPECT_EQ(sim().commandLetters(), "1112") << "no download";
+    expectNothingOpened();
+    EXPECT_TRUE(w.DatabaseList().empty());
+    const QStringList texts = t.progress.statusTexts();
+    EXPECT_TRUE(texts.last().endsWith(" - 20517")) << texts.last().toStdString();
+    for (const QString& text : texts)
+        EXPECT_FALSE(text.contains("0517E")) << text.toStdString();
+}
+
 TEST_F(ReadLoggerMainTest, NoAnswerShowsTheConnectionAdvice)
 {
     TfrmQVMain& w = start(1);

@@ -7,6 +7,7 @@
 #include "database/ui/DatabaseWizard.h"
 #include "reports/ui/PaperSizeDialog.h"
 #include "database/ui/PrintDispatchDialog.h"
+#include "logger/Varilogger.h"
 #include "operations/ui/CalibrationWizard.h"
 #include "operations/ui/ConnectionErrorDialog.h"
 #include "operations/ui/DataRecoveryWindow.h"
@@ -255,6 +256,61 @@ TEST_F(WindowStackTest, TheWholeCalibrationWizardReachesTheCertificate)
     expectProgressAbove("TfrmCalibrate");
     program->expectCommandsRespond();
     EXPECT_FALSE(w.ApdComPort1->isTakenOver());
+}
+
+// Through the main window: a sample reply garbled on the line is read again and the clean repeat
+// calibrates; when no reply of three is sound, the logger and the register stay as they were.
+TEST_F(WindowStackTest, TheWizardReadsAGarbledSampleReplyAgain)
+{
+    for (const int garbled : {1, 3}) {
+        SCOPED_TRACE(garbled);
+        program.reset();
+        line.reset();  // a line unbinds its port number when it goes
+        TfrmQVMain& w = start(QByteArray("XT9AB145Z20517E6A79C"), QByteArray());
+        for (int ch = 0; ch < 3; ++ch)
+            sim().setCalibrationMean(0, ch, 0x2A0 + ch);
+        sim().faults.garbledSampleReplies = garbled;
+        sim().faults.garbleSampleAt = 8;  // channel 2's first sample
+        sim().faults.garbleSampleWith = 'G';
+        const QString registerFile = t.context.DocsDir + "calibration.dat";
+        const QByteArray registerBefore = readBytes(registerFile);
+        user::Answers answers;
+        answers.on<TfrmCalibrate>([](TfrmCalibrate& d) {
+            d.CBFrequency->setCurrentIndex(0);
+            user::click(d.chkCleanSupply);
+            user::click(d.btnCalibrationWizardNext);
+        });
+        answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.btnCalibrationVoltageNext); },
+                                  [](TfrmCalibrate& d) { return page(d) == QLatin1String("tabCalibrationVoltage"); });
+        answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.btnCalibrateLogger); },
+                                  [](TfrmCalibrate& d) { return page(d) == QLatin1String("tabCalibrateLogger"); });
+        if (garbled == 3) {
+            answers.message("A calibration error has occurred!");
+            answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.sbtnExit); },
+                                      [](TfrmCalibrate& d) {
+                                          return d.lblChannelStatus[0]->text() == QLatin1String("Failed")
+                                                 && !d.btnCalibrateLoggerNext->isEnabled();
+                                      });
+        } else {
+            answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.btnCalibrateLoggerNext); },
+                                      [](TfrmCalibrate& d) {
+                                          return d.lblChannelStatus[1]->text() == QLatin1String("Successful")
+                                                 && d.lblChannelCalHex[1]->text() == QLatin1String("2A1");
+                                      });
+            answers.message("Would you like to save the Calibration Information", MsgButtons::No);
+            answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.ElPopupButton2); },
+                                      [](TfrmCalibrate& d) { return page(d) == QLatin1String("tabFinish"); });
+        }
+        ASSERT_TRUE(user::use(w.Calibration1));
+        EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+        EXPECT_EQ(sim().commands.count("z8"), garbled == 3 ? 3 : 2);
+        QString calibrated;
+        TVarilog::EncodeCalibrationID("XT9AB145Z20517E6A79C", "E6", "2A0", "2A1", "2A2", calibrated);
+        EXPECT_EQ(QString::fromLatin1(sim().unit(0).unitId), garbled == 3 ? "XT9AB145Z20517E6A79C" : calibrated);
+        EXPECT_EQ(readBytes(registerFile), registerBefore);
+        program->expectCommandsRespond();
+        EXPECT_FALSE(w.ApdComPort1->isTakenOver());
+    }
 }
 
 // The wizard saves its entry into a damaged register with no manager open: the one message says

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 constexpr int kCom = 30;
@@ -141,6 +143,85 @@ TEST(VariloggerProtocol, ReadIDLengthsTimeOutsAndLateReplies)
     l.logger.QuietIDRead = true;
     EXPECT_EQ(l.logger.ReadID(false), 1);
     EXPECT_TRUE(l.t.progress.calls.empty());
+}
+
+// A reply that lost a character is no identity: UnitID keeps the one accepted before (the
+// lost byte would otherwise shift the serial number), and a setup block is measured against that
+// accepted identity; a new connection starts with none, so no block is taken before an ID read.
+TEST(VariloggerProtocol, AShortIDReplyLeavesTheAcceptedIdentityAsItWas)
+{
+    Link l(9);
+    const QString id = QStringLiteral("XT9AB145Z20517E6A79C");
+    ASSERT_EQ(l.logger.Connect(), 1);
+    for (const int lost : {1, 20}) {
+        l.sim().faults.shortIDReplyIn = 1;
+        l.sim().faults.shortIDReplyLoses = lost;
+        EXPECT_EQ(l.logger.ReadID(true), 3) << lost;
+        EXPECT_EQ(l.logger.UnitID, id) << lost;
+        EXPECT_EQ(l.logger.ReportedUnitID, id) << lost;
+    }
+    EXPECT_TRUE(l.logger.ReadSetup(false)) << "the block names the identity accepted at Connect";
+    l.sim().unit(0).setupUnitId = "XTLAB145Z20517E6A79C";
+    EXPECT_FALSE(l.logger.ReadSetup(false));
+    EXPECT_EQ(l.logger.UnitID, id);
+
+    // The last ID character alone is left out only where asked (the read-back of a write).
+    l.sim().unit(0).setupUnitId = "XT9AB145Z20517E6A79D";
+    EXPECT_FALSE(l.logger.ReadSetup(false));
+    EXPECT_TRUE(l.logger.ReadSetup(false, 19));
+
+    // A connection whose ID reply never came whole has no identity to take a block by.
+    l.sim().unit(0).setupUnitId.clear();
+    l.sim().faults.shortIDReplyIn = 1;  // a later connection reads the ID once
+    EXPECT_EQ(l.logger.Connect(), 2);
+    EXPECT_TRUE(l.logger.ReportedUnitID.isEmpty());
+    EXPECT_FALSE(l.logger.ReadSetup(false));
+}
+
+// The checked reading of a channel: every character a hex digit and each root near the median
+// root of the ten (5 %, or 1 below a median of 20); the unchecked readings keep counting a
+// character that is no hex digit as 0.
+TEST(VariloggerProtocol, ASoundCalibrationReadingNeedsHexSamplesNearTheirMedian)
+{
+    struct Case {
+        const char* what;
+        const char* id;
+        QString samples;
+        int channel;
+        int expected;  // -1: not sound
+    };
+    const auto four = [](const char* odd, const char* rest) { return QString::fromLatin1(odd) + QString::fromLatin1(rest).repeated(9); };
+    // Six-digit records of three channels: channel 1 steady at root 256, channel 2 at 96.
+    const auto records = [](const char* secondOfFirst) {
+        QString text = QStringLiteral("010000") + QString::fromLatin1(secondOfFirst) + QStringLiteral("000190");
+        return text + QStringLiteral("010000002400000190").repeated(9);
+    };
+    const Case cases[] = {
+        {"steady", "VA3AFF45010427E6B4FF", four("0400", "0400"), 1, 32},
+        {"one root 4.7 % high", "VA3AFF45010427E6B4FF", four("0462", "0400"), 1, 32},
+        {"one root 6.3 % high", "VA3AFF45010427E6B4FF", four("0484", "0400"), 1, -1},
+        {"lower-case digits", "VA3AFF45010427E6B4FF", four("040a", "0400"), 1, 32},
+        {"a character that is no hex digit", "VA3AFF45010427E6B4FF", four("04G0", "0400"), 1, -1},
+        {"a blank for a control character", "VA3AFF45010427E6B4FF", four("04 0", "0400"), 1, -1},
+        {"below 20: one root 1 off", "VA3AFF45010427E6B4FF", four("0121", "0100"), 1, 16},
+        {"below 20: one root 2 off", "VA3AFF45010427E6B4FF", four("0144", "0100"), 1, -1},
+        {"six digits, channel 2 garbled", "XMEAD145J0615BE6C8F6", records("0024Z0"), 2, -1},
+        {"six digits, channel 1 unaffected", "XMEAD145J0615BE6C8F6", records("0024Z0"), 1, 256},
+        {"six digits, channel 2 leading digit", "XMEAD145J0615BE6C8F6", records("802400"), 2, -1},
+        {"six digits, channel 3", "XMEAD145J0615BE6C8F6", records("002400"), 3, 20},
+        {"a type with no samples", "VA6CFF4500F055E6B0FF", four("0400", "0400"), 1, 0},
+    };
+    for (const Case& c : cases) {
+        TVarilog logger;
+        logger.UnitID = QString::fromLatin1(c.id);
+        logger.CalibrationSamples = c.samples;
+        const std::optional<std::int32_t> reading = logger.SoundCalibrationReading(c.channel);
+        EXPECT_EQ(reading.value_or(-1), c.expected) << c.what;
+    }
+    TVarilog logger;
+    logger.UnitID = QStringLiteral("VA3AFF45010427E6B4FF");
+    logger.CalibrationSamples = four("G400", "0400");
+    EXPECT_EQ(logger.GetCalibrationReading1(), 32) << "G counts as 0";
 }
 
 TEST(VariloggerProtocol, ReadVersionKeepsControlCharactersOnlyWhenAsked)

@@ -7,6 +7,7 @@
 #include "tests/support/TestContext.h"
 #include "tools/vlsim/PtyServer.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
@@ -223,6 +224,149 @@ TEST_F(CalibrationFlowTest, ThreeChannelSuccessWritesReadsBackAndRecordsANextDat
     EXPECT_EQ(item.CalValue1, "2B1");
     EXPECT_EQ(item.CalValue4, "-");
     expectCleanEnd();
+}
+
+QByteArray registerFile()
+{
+    QFile file(TCalibrationRegister::FileName());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A sample reply garbled on the line (a character that is no hex digit, or a sample whose leading
+// digit changed) is read again; the clean repeat calibrates exactly as a clean line does. For
+// both sample widths, one- and two-unit loggers, and loggers that need the start button (which
+// the repeat asks for again).
+TEST_F(CalibrationFlowTest, AGarbledSampleReplyIsReadAgainAndTheCleanRepeatCalibrates)
+{
+    struct Case {
+        const char* what;
+        QByteArray id, id2;
+        int at;         // the character replaced in the first sample reply (from 1)
+        char with;
+        int startButtons;
+    } const cases[] = {
+        {"six digits, no hex digit in channel 2", "XT9AB145Z20517E6A79C", {}, 8, 'G', 0},
+        {"six digits, channel 2's leading digit", "XT9AB145Z20517E6A79C", {}, 7, '8', 0},
+        {"six digits, channel 3's last sample", "XT9AB145Z20517E6A79C", {}, 175, 'F', 0},
+        {"four digits, no hex digit", "VA6AFF15021893F0C1FF", {}, 4, ':', 0},
+        {"four digits, leading digit", "VA6AFF15021893F0C1FF", {}, 9, '1', 0},
+        {"two units with the start button", "XSH1D81500823F0AE1DE", "XSH1E31500823F64DAD5", 2, 'x', 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        useLogger(c.id, c.id2);
+        const bool oneChannel = c.id.startsWith("VA6");
+        if (oneChannel) {
+            means(0, {0xC4});
+        } else {
+            means(0, {0x2AE, 0x2B8, 0x2A3});
+            means(1, {0x2A9, 0x2B2, 0x2BF});
+        }
+        toCalibratePage();
+        sim().faults.garbledSampleReplies = 1;
+        sim().faults.garbleSampleAt = c.at;
+        sim().faults.garbleSampleWith = c.with;
+        for (int i = 0; i < c.startButtons; ++i)
+            ctx.messages.expect(kStartButton);
+        flow.btnCalibrateLoggerClick();
+        EXPECT_EQ(sim().faults.garbledSampleReplies, 0) << "the garbled reply was sent";
+        EXPECT_EQ(sim().commands.count("z8"), c.id2.isEmpty() ? 2 : 3);
+        EXPECT_TRUE(flow.CalibrateLoggerNextEnabled);
+        if (oneChannel) {
+            EXPECT_EQ(QString(sim().unit(0).unitId), QString::fromLatin1(c.id.left(14)) + "F0C4FF");
+            EXPECT_EQ(flow.lblChannelCalDec[0], QString::number(0xC4));
+        } else if (c.id2.isEmpty()) {
+            EXPECT_EQ(QString(sim().unit(0).unitId), encoded(QString::fromLatin1(c.id), "E6", "2AE", "2B8", "2A3"));
+            EXPECT_EQ(flow.lblChannelCalHex[1], "2B8");
+        } else {
+            EXPECT_EQ(QString(sim().unit(0).unitId), encoded(QString::fromLatin1(c.id), "0A", "2AE", "2B8", "2A3"));
+            EXPECT_EQ(QString(sim().unit(1).unitId), encoded(QString::fromLatin1(c.id2), "64", "2A9", "2B2", "2BF"));
+        }
+        EXPECT_EQ(writes(), c.id2.isEmpty() ? 1 : 2);
+        expectCleanEnd();
+    }
+}
+
+// No sound reply in three reads: the calibration error, "Failed", nothing written into the
+// logger and nothing added to the register.
+TEST_F(CalibrationFlowTest, ThreeGarbledSampleRepliesFailWithoutWriting)
+{
+    const QByteArray old = "XT9AB145Z20517E6A79C";
+    useLogger(old);
+    means(0, {0x2AE, 0x2B8, 0x2A3});
+    toCalibratePage();
+    const QByteArray before = registerFile();
+    sim().faults.garbledSampleReplies = 3;
+    sim().faults.garbleSampleAt = 31;  // channel 3's second sample
+    sim().faults.garbleSampleWith = '?';
+    ctx.messages.expect(kCalibrationError);
+    flow.btnCalibrateLoggerClick();
+    EXPECT_EQ(sim().commands.count("z8"), 3);
+    EXPECT_EQ(writes(), 0) << "no y6";
+    EXPECT_EQ(sim().unit(0).unitId, old);
+    for (int ch = 0; ch < 3; ++ch)
+        EXPECT_EQ(flow.lblChannelStatus[ch], "Failed") << ch;
+    EXPECT_FALSE(flow.CalibrateLoggerNextEnabled) << "nothing to add to the register";
+    EXPECT_EQ(registerFile(), before);
+    expectCleanEnd();
+}
+
+// The ID reply just before the write comes one character short, after the identity check passed:
+// no identity was read, so nothing is written (a logger swapped meanwhile would get the old ID).
+TEST_F(CalibrationFlowTest, AShortIDReplyBeforeTheWriteFailsWithoutWriting)
+{
+    struct Case {
+        const char* what;
+        QByteArray id, id2;
+        int startButtons;
+    } const cases[] = {
+        {"a three-channel logger", "XT9AB145Z20517E6A79C", {}, 0},
+        {"one channel", "VA6AFF15021893F0C1FF", {}, 0},
+        {"a two-unit logger with the start button", "XSH1D81500823F0AE1DE", "XSH1E31500823F64DAD5", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        useLogger(c.id, c.id2);
+        means(0, {0xC4, 0xC4, 0xC4});
+        toCalibratePage();
+        sim().faults.shortIDReplyIn = 3;  // Connect's read, the identity check, the read before the write
+        for (int i = 0; i < c.startButtons; ++i)
+            ctx.messages.expect(kStartButton);
+        ctx.messages.expect("The unit has been changed!");
+        flow.btnCalibrateLoggerClick();
+        EXPECT_EQ(sim().faults.shortIDReplyIn, 0) << "the short reply was sent";
+        EXPECT_EQ(writes(), 0) << "no y6";
+        EXPECT_EQ(sim().unit(0).unitId, c.id);
+        EXPECT_EQ(flow.lblChannelStatus[0], "Failed");
+        EXPECT_FALSE(flow.CalibrateLoggerNextEnabled);
+        expectCleanEnd();
+    }
+}
+
+// An ID reply that arrives short while the wizard connects is no identity to show and check
+// later: the cannot-connect message and the first page again, for the first unit and the second.
+TEST_F(CalibrationFlowTest, AShortIDReplyWhileConnectingGoesBackToTheFirstPage)
+{
+    struct Case {
+        const char* what;
+        QByteArray id, id2;
+        int idReply;  // Connect reads twice on the first connection, then the wizard's own read
+    } const cases[] = {
+        {"the first unit", "XT9AB145Z20517E6A79C", {}, 3},
+        {"the second unit", "XSG1C41500318A0AD7CB", "XSGVB215Z0318AE6A9BF", 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ctx.context.FirstConnectionDone = false;
+        useLogger(c.id, c.id2);
+        sim().faults.shortIDReplyIn = c.idReply;
+        ctx.messages.expect("Cannot connect to Logger.");
+        connect();
+        EXPECT_EQ(sim().faults.shortIDReplyIn, 0) << "the short reply was sent";
+        EXPECT_EQ(flow.CurrentPage, TCalibrationFlow::Page::CalibrationWizard);
+        EXPECT_EQ(flow.lblUnitID2, "-");
+        expectCleanEnd();
+    }
 }
 
 // A logger whose setup blocks name other units (garbled on the line) is calibrated from its ID

@@ -206,7 +206,9 @@ TEST_F(ReadLoggerTest, SecondUnitWithoutDataGivesZeroReadings)
     EXPECT_EQ(rec.UnitID2.text(), QString::fromLatin1(sim().unit(1).unitId));
 }
 
-TEST_F(ReadLoggerTest, SecondUnitThatDoesNotAnswerItsIDReadIsReadAllTheSame)
+// With no identity of its own, nothing tells the second unit's setup block from one garbled on
+// the line: it is incorrect data, and the first unit's identity is no stand-in for the check.
+TEST_F(ReadLoggerTest, SecondUnitThatDoesNotAnswerItsIDReadIsIncorrectData)
 {
     useLogger(20);
     // Once the lines select the second unit, its ID replies never arrive.
@@ -219,12 +221,13 @@ TEST_F(ReadLoggerTest, SecondUnitThatDoesNotAnswerItsIDReadIsReadAllTheSame)
         ctx.clock.schedule(5, watch);
     };
     ctx.clock.schedule(5, watch);
-    ASSERT_EQ(read(), ReadLoggerOutcome::Opened);
+    ctx.messages.expect("The Logger's Setup Information contains incorrect data.");
+    EXPECT_EQ(read(), ReadLoggerOutcome::SetupFailed);
+    EXPECT_EQ(commands(), "11124RF12") << "the second unit's channels are not downloaded";
     expectCleanEnd();
-    const TVarilog& rec = *host.windows.at(0).recording;
-    EXPECT_EQ(rec.Channel(4).Count(), 100);
-    EXPECT_EQ(rec.UnitID.text(), QString::fromLatin1(sim().unit(0).unitId));
-    EXPECT_EQ(rec.UnitID2.text(), QString::fromLatin1(sim().unit(1).unitId)) << "taken from the setup block";
+    expectNothingListed();
+    ASSERT_EQ(ctx.database.DatabaseList.size(), 1);
+    EXPECT_EQ(ctx.database.DatabaseList[0].UnitID, QString::fromLatin1(sim().unit(0).unitId));
 }
 
 TEST_F(ReadLoggerTest, InterruptionLoggerOpensItsOwnWindow)
@@ -390,6 +393,45 @@ TEST_F(ReadLoggerTest, ASecondUnitSetupBlockNamingAnotherUnitIsIncorrectData)
     expectNothingListed();
     ASSERT_EQ(ctx.database.DatabaseList.size(), 1);
     EXPECT_EQ(ctx.database.DatabaseList[0].UnitID, QString::fromLatin1(sim().unit(0).unitId));
+}
+
+// A setup block with a garbled ID after an ID reply that lost a byte: the identity accepted
+// before (the first unit's at Connect; none of its own for the second unit) decides, so the block
+// is incorrect data for either unit: nothing is recorded under the garbled ID, no download starts.
+TEST_F(ReadLoggerTest, AShortIDReplyBeforeAGarbledSetupBlockIsIncorrectData)
+{
+    struct Case {
+        int type;
+        int unit;
+        int idReply;          // the ID reply just before the unit's setup block
+        const char* commands;
+        int records;          // the first unit of a two-unit logger is recorded before its download
+    } const cases[] = {
+        {9, 0, 3, "1112", 0},
+        {20, 0, 3, "1112", 0},
+        {20, 1, 4, "11124RF12", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << ", unit " << c.unit + 1);
+        ctx.context.FirstConnectionDone = false;  // the program's first connection again
+        ctx.database.DatabaseList.clear();
+        host.port.close();
+        line.reset();  // a line unbinds its port number when it goes
+        useLogger(c.type);
+        QByteArray garbled = sim().unit(c.unit).unitId;
+        garbled[2] = garbled[2] == 'L' ? 'M' : 'L';
+        sim().unit(c.unit).setupUnitId = garbled;
+        sim().faults.shortIDReplyIn = c.idReply;
+        ctx.messages.expect("The Logger's Setup Information contains incorrect data.");
+        EXPECT_EQ(read(), ReadLoggerOutcome::SetupFailed);
+        EXPECT_EQ(sim().faults.shortIDReplyIn, 0) << "the short reply was sent";
+        EXPECT_EQ(commands(), c.commands);
+        expectCleanEnd();
+        expectNothingListed();
+        ASSERT_EQ(ctx.database.DatabaseList.size(), static_cast<qsizetype>(c.records));
+        for (const auto& record : ctx.database.DatabaseList)
+            EXPECT_EQ(record.UnitID, QString::fromLatin1(sim().unit(0).unitId));
+    }
 }
 
 TEST_F(ReadLoggerTest, NoAnswerGivesTheConnectionAdvice)

@@ -455,8 +455,14 @@ void SimLogger::startCommand(char ch)
         commands << "1";
         if (m_recoveryArmed)
             recoveryReply();
-        else if (activeUnit() >= 0)
-            reply(m_units[activeUnit()].unitId);
+        else if (activeUnit() >= 0) {
+            QByteArray id = m_units[activeUnit()].unitId;
+            if (faults.shortIDReplyIn > 0 && --faults.shortIDReplyIn == 0 && !id.isEmpty()) {
+                const int lost = faults.shortIDReplyLoses;
+                id.remove(lost >= 1 && lost <= id.size() ? lost - 1 : id.size() - 1, 1);
+            }
+            reply(id);
+        }
         break;
     case '2':
         commands << "2";
@@ -520,7 +526,13 @@ void SimLogger::finishPair(char first)
                 text += hex(u.calibrationSample[0], 6) + hex(u.calibrationSample[1], 6) +
                         hex(u.calibrationSample[2], 6);
         }
-        reply(text.left(length));
+        text.truncate(length);
+        if (faults.garbledSampleReplies > 0) {
+            --faults.garbledSampleReplies;
+            if (faults.garbleSampleAt >= 1 && faults.garbleSampleAt <= text.size())
+                text[faults.garbleSampleAt - 1] = faults.garbleSampleWith;
+        }
+        reply(text);
         break;
     }
     case 'b':

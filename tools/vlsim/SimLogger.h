@@ -60,6 +60,18 @@ struct SimFaults {
     char onlyCommand = 0;
     int splitReplyAfter = -1;  // send a reply in two pieces, the second after splitGapMs
     int splitGapMs = 20;
+    // The ID reply this many ID replies from now (1: the next) arrives one character short, as
+    // with a dropped byte: it loses character shortIDReplyLoses (from 1; 0: the last); 0: none.
+    // Counted down by every ID reply a unit sends. Set to the read just before a setup block
+    // (Read Logger asks for the ID three times before its block on the program's first
+    // connection, twice on a later one), it cuts that reply.
+    int shortIDReplyIn = 0;
+    int shortIDReplyLoses = 0;
+    // Character garbleSampleAt (from 1) of the next garbledSampleReplies calibration-sample
+    // replies arrives as garbleSampleWith.
+    int garbledSampleReplies = 0;
+    int garbleSampleAt = 0;
+    char garbleSampleWith = 'G';
 };
 
 // The logger's side of the serial protocol, for every logger type: identity, firmware text,

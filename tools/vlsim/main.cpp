@@ -41,6 +41,10 @@ const char* kDescription =
     "  restart MS      send the restart reply after a setup MS milliseconds late\n"
     "  readback N      report the setup block with its character N changed (0: off)\n"
     "  setupid N [ID]  unit N (1 or 2) reports its setup block with unit ID ID (none: its own)\n"
+    "  shortid N [K]   the Nth ID reply from now lacks its character K (default the last; N 0:\n"
+    "                  off); Read Logger reads the ID 2 times before the setup block (3 on the\n"
+    "                  program's first connection)\n"
+    "  garble K C [M]  character K of the next M (default 1) calibration-sample replies is C\n"
     "  noise TEXT      send TEXT now, unasked\n"
     "  status          show the identity, setup and what was received\n"
     "  quit\n"
@@ -75,6 +79,13 @@ void handleCommand(const QString& line, SimLogger& sim, PtyServer& server, QText
         sim.changeReportedSetupAt = arg.toInt();
     } else if (cmd == QLatin1String("setupid")) {
         sim.unit(arg == QLatin1String("2") ? 1 : 0).setupUnitId = words.value(2).toLatin1();
+    } else if (cmd == QLatin1String("shortid")) {
+        sim.faults.shortIDReplyIn = arg.toInt();
+        sim.faults.shortIDReplyLoses = words.value(2).toInt();
+    } else if (cmd == QLatin1String("garble")) {
+        sim.faults.garbleSampleAt = arg.toInt();
+        sim.faults.garbleSampleWith = words.value(2).isEmpty() ? 'G' : words.value(2).at(0).toLatin1();
+        sim.faults.garbledSampleReplies = words.size() > 3 ? words.value(3).toInt() : 1;
     } else if (cmd == QLatin1String("noise")) {
         sim.sendUnsolicited(line.section(QLatin1Char(' '), 1).toLatin1());
     } else if (cmd == QLatin1String("status")) {

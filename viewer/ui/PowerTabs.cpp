@@ -4,6 +4,7 @@
 #include "common/SystemSettings.h"
 #include "common/Translation.h"
 #include "common/WaitCursor.h"
+#include "common/ui/ClampSpinBox.h"
 #include "logger/Varilogger.h"
 #include "platform/Rounding.h"
 #include "viewer/PowerSeries.h"
@@ -44,17 +45,15 @@ QLabel* plainLabel(QWidget* parent, const QString& name)
 }
 
 // A cost per kWh with as many decimals as it needs (0.16, 0.1234), not a fixed count.
-class CostSpinBox final : public QDoubleSpinBox {
+class CostSpinBox final : public TClampDoubleSpinBox {
 public:
-    explicit CostSpinBox(QWidget* parent) : QDoubleSpinBox(parent)
+    explicit CostSpinBox(QWidget* parent) : TClampDoubleSpinBox(parent, 0.0, 1000000.0, 4)
     {
-        setDecimals(4);
-        setRange(0.0, 1000000.0);
         setSingleStep(0.1);
     }
     QString textFromValue(double value) const override
     {
-        QString text = QDoubleSpinBox::textFromValue(value);
+        QString text = TClampDoubleSpinBox::textFromValue(value);
         const QString point = locale().decimalPoint();
         if (text.contains(point)) {
             while (text.endsWith(QLatin1Char('0')))
@@ -68,9 +67,8 @@ public:
 
 QSpinBox* voltageEdit(QWidget* parent, const char* name)
 {
-    auto* edit = new QSpinBox(parent);
+    auto* edit = new TClampSpinBox(parent, 1, 1000);
     edit->setObjectName(QString::fromLatin1(name));
-    edit->setRange(1, 1000);
     return edit;
 }
 
@@ -136,10 +134,8 @@ void TPowerTabs::createPowerTab()
     sePowerVoltage = voltageEdit(panel, "sePowerVoltage");
     lblPowerVoltage = plainLabel(panel, QStringLiteral("lblPowerVoltage"));
     lblPowerVoltage->setText(T("V"));
-    txtPowerFactor = new QDoubleSpinBox(panel);
+    txtPowerFactor = new TClampDoubleSpinBox(panel, 0.01, 1.0, 2);
     txtPowerFactor->setObjectName(QStringLiteral("txtPowerFactor"));
-    txtPowerFactor->setRange(0.01, 1.0);
-    txtPowerFactor->setDecimals(2);
     txtPowerFactor->setSingleStep(0.01);
     sbtnRefreshPower = refreshButton(panel, "sbtnRefreshPower", TEXT_NOOP("Refresh Power Graph"));
     edits->addWidget(lblPowerVoltageLabel);

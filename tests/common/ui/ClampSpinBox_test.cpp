@@ -68,6 +68,40 @@ void typeInto(Box& box, const QString& keys, End end)
     }
 }
 
+// An edit that shows a unit after its number ("230.0 V") reads the number before the unit: the
+// same rule as an edit without one, and the unit stays shown.
+TEST(ClampSpinBox, AUnitAfterTheNumberIsNoPartOfIt)
+{
+    struct Case {
+        const char* keys;
+        End end;
+        double value;
+    } const cases[] = {
+        {"0", End::FocusOut, 1.0}, {"0", End::Enter, 1.0}, {"200", End::FocusOut, 200.0},
+        {"12.5", End::Enter, 12.5}, {"300", End::None, 255.0},
+    };
+    for (const Case& c : cases) {
+        TClampDoubleSpinBox box(nullptr, 1.0, 255.0, 1);
+        box.setLocale(QLocale::c());
+        box.setSuffix(QStringLiteral(" V"));
+        box.setValue(230.0);
+        box.show();
+        typeInto(box, QString::fromLatin1(c.keys), c.end);
+        EXPECT_DOUBLE_EQ(box.value(), c.value) << c.keys;
+        EXPECT_EQ(box.text(), QString::number(c.value, 'f', 1) + " V") << c.keys;
+    }
+    TClampSpinBox copies(nullptr, 1, 9);
+    copies.setPrefix(QStringLiteral("x"));
+    copies.setSuffix(QStringLiteral(" copies"));
+    copies.setValue(3);
+    copies.show();
+    typeInto(copies, QStringLiteral("7"), End::FocusOut);
+    EXPECT_EQ(copies.value(), 7);
+    typeInto(copies, QStringLiteral("0"), End::FocusOut);
+    EXPECT_EQ(copies.value(), 1);
+    EXPECT_EQ(copies.text(), "x1 copies");
+}
+
 // Every value of a range can be typed: a number above the upper bound is lowered at once, one
 // below the lower bound (perhaps the start of a valid one) is raised only when editing ends, and
 // the change signal follows the value as it stands after each key.

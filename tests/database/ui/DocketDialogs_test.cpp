@@ -1,3 +1,4 @@
+#include "database/ui/DatabasePrintDialog.h"
 #include "database/ui/DocketSetupDialog.h"
 #include "database/ui/PrintDispatchDialog.h"
 
@@ -15,6 +16,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QAction>
+#include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -183,6 +186,25 @@ TEST(PrintDispatch, AsksForOneToNineCopiesAndKeepsTheNumber)
     EXPECT_EQ(dlg.copies(), 3);
     dlg.btnNo->click();
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
+}
+
+// The copies edit of both print dialogs as a user types into it: "0" and leaving the edit give
+// one copy, as every other number edit takes a number below its range.
+TEST(PrintDispatch, ZeroCopiesTypedBecomeOne)
+{
+    TestContext ctx;
+    TfmPrintDispatch dispatch;
+    TfmDBPrint database(nullptr);
+    for (QSpinBox* copies : {dispatch.seCopies, database.seCopies}) {
+        copies->setValue(4);
+        copies->selectAll();
+        QTest::keyClicks(copies, QStringLiteral("0"));
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(copies, &out);
+        EXPECT_EQ(copies->value(), 1);
+        EXPECT_EQ(copies->text(), "1");
+    }
+    EXPECT_EQ(dispatch.copies(), 1);
 }
 
 } // namespace

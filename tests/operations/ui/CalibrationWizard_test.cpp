@@ -15,6 +15,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
+#include <QTest>
+#include <QApplication>
+#include <QLineEdit>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -105,6 +108,44 @@ TEST_F(CalibrationWizardTest, ThreeChannelLoggerFromFirstPageToCertificate)
     EXPECT_FALSE(wizard->chkCleanSupply->isChecked());
     wizard->ElPopupButton2->click();
     EXPECT_FALSE(port.isTakenOver());
+    EXPECT_TRUE(ctx.messages.allAnswered());
+}
+
+// As a user types: "0" and Tab in the voltage edit give its lowest value, with its unit still
+// shown, and that value is what the calibration uses; the current edit likewise.
+TEST_F(CalibrationWizardTest, TypingZeroAndTabInTheNominalEditsGivesTheirLowestValues)
+{
+    wizard->show();
+    QApplication::setActiveWindow(wizard.get());
+    wizard->CBFrequency->setCurrentIndex(0);
+    wizard->chkCleanSupply->setChecked(true);
+    QTest::mouseClick(wizard->btnCalibrationWizardNext, Qt::LeftButton);
+    ASSERT_EQ(page(), "tabCalibrationVoltage");
+    ASSERT_EQ(wizard->seVoltageNominal->value(), 230);
+    // Selects the number and types over it, then Tab when asked, as a user does.
+    const auto typeInto = [](TClampDoubleSpinBox* edit, const char* keys, bool tab) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, keys);
+        if (tab)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    };
+    typeInto(wizard->seVoltageNominal, "0", true);
+    EXPECT_EQ(wizard->seVoltageNominal->value(), 1);
+    EXPECT_EQ(wizard->seVoltageNominal->text(), "1.0 V");
+    EXPECT_NE(QApplication::focusWidget(), wizard->seVoltageNominal->lineEdit()) << "Tab moved on";
+
+    // The same with the current edit, enabled for the check of its rule.
+    wizard->seCurrentNominal->setEnabled(true);
+    typeInto(wizard->seCurrentNominal, "0", true);
+    EXPECT_EQ(wizard->seCurrentNominal->value(), 10);
+    EXPECT_EQ(wizard->seCurrentNominal->text(), "10.0 A");
+
+    // A number typed before the unit is taken as typed when Next is clicked.
+    typeInto(wizard->seVoltageNominal, "200", false);
+    QTest::mouseClick(wizard->btnCalibrationVoltageNext, Qt::LeftButton);
+    ASSERT_EQ(page(), "tabCalibrateLogger");
+    EXPECT_EQ(wizard->lblCalibrationVoltage->text(), "200V");
     EXPECT_TRUE(ctx.messages.allAnswered());
 }
 

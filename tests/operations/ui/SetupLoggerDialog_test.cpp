@@ -782,6 +782,27 @@ TEST_F(SetupDialogTest, ReadOfABlockNamingAnotherUnitFails)
     EXPECT_TRUE(ctx.messages.allAnswered());
 }
 
+// The same block after an ID reply that lost a byte: the ID accepted at Connect still decides,
+// so the read fails and the form keeps the logger's own model and serial number.
+TEST_F(SetupDialogTest, ReadOfAGarbledBlockAfterAShortIDReplyFails)
+{
+    useLogger(9);
+    sim().unit(0).setupUnitId = "XTLAB145Z20517E6A79C";
+    sim().faults.shortIDReplyIn = 3;  // Connect reads twice on the first connection, then the read
+    sim().faults.shortIDReplyLoses = 1;
+    TFormSetup& d = dialog();
+    d.BtnExtractClick();
+    EXPECT_EQ(sim().faults.shortIDReplyIn, 0) << "the short reply was sent";
+    EXPECT_EQ(sim().commandLetters(), "1112");
+    EXPECT_EQ(d.Status->text(), "Read failed");
+    EXPECT_TRUE(d.EditName->text().isEmpty()) << "the block's site name is not taken";
+    EXPECT_EQ(QString(d.Logger->UnitID), QString::fromLatin1(sim().unit(0).unitId));
+    EXPECT_EQ(d.lblVLType->text(), "V3-192");
+    EXPECT_EQ(d.LabelUnitIdString->text(), "20517");
+    EXPECT_FALSE(host.port.isTakenOver());
+    EXPECT_TRUE(ctx.messages.allAnswered());
+}
+
 TEST_F(SetupDialogTest, BatteryCheckModeStartsTheCheckWhenShown)
 {
     useLogger(9);

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -286,6 +287,32 @@ TEST_F(PowerTabsTest, RefreshTakesVoltageAndPowerFactor)
     EXPECT_EQ(p.lblEnergyValueTotal->text(), "2.40kWh");
     EXPECT_TRUE(p.sePowerVoltage->isEnabled());
     EXPECT_TRUE(p.seEnergyCost->isEnabled());
+}
+
+// Typing into the edits as a user does: a number below the range becomes the lowest value when
+// the edit is left, as in every other number edit; the cost keeps showing no trailing zeros.
+TEST_F(PowerTabsTest, TypedValuesBelowTheRangeBecomeTheLowestWhenTheEditIsLeft)
+{
+    open(makeRecording(ThreeCurrents, 7, [](int, int) { return 10.0f; }, 2));
+    TPowerTabs& p = power();
+    const auto typeAndLeave = [](QAbstractSpinBox* edit, const char* keys) {
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(keys));
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(edit, &out);
+        return edit->text();
+    };
+    EXPECT_EQ(typeAndLeave(p.sePowerVoltage, "0"), "1");
+    EXPECT_EQ(p.seEnergyVoltage->value(), 1) << "the energy tab follows the power tab's voltage";
+    EXPECT_EQ(typeAndLeave(p.seEnergyVoltage, "0"), "1");
+    EXPECT_EQ(typeAndLeave(p.txtPowerFactor, "0"), QLocale().toString(0.01, 'f', 2));
+    EXPECT_DOUBLE_EQ(p.txtPowerFactor->value(), 0.01);
+    EXPECT_EQ(typeAndLeave(p.sePowerVoltage, "2000"), "1000");
+    const QString point = QLocale().decimalPoint();
+    EXPECT_EQ(typeAndLeave(p.seEnergyCost, QString("2" + point + "50").toLatin1().constData()), "2" + point + "5");
+    EXPECT_DOUBLE_EQ(p.seEnergyCost->value(), 2.5);
+    EXPECT_EQ(typeAndLeave(p.seEnergyCost, "-3"), "0" + point + "0");
+    EXPECT_DOUBLE_EQ(p.seEnergyCost->value(), 0.0);
 }
 
 TEST_F(PowerTabsTest, CursorReadOutAndItsEnds)
