@@ -380,6 +380,7 @@ bool TfrmMultiGraph::AddFile(const QString& FileName)
         for (const TSlotSeries& slot : series.Slots) {
             const auto i = static_cast<std::size_t>(slot.Slot - 1);
             holder->SlotCaptions[i] = slot.Caption;
+            holder->SlotUnitSuffixes[i] = slot.UnitSuffix;
             holder->AvgSeries[i] = addSeries(slot.Avg, false);
             serLogAfterAdd(holder->AvgSeries[i]);
             holder->MinSeries[i] = addSeries(slot.Min, false);
@@ -502,9 +503,10 @@ void TfrmMultiGraph::AddChannelNodes(QTreeWidgetItem* FileNode, TDataGraph& file
 {
     const auto i = static_cast<std::size_t>(slot);
     const QString& caption = file.SlotCaptions[i];
-    addSeriesNode(FileNode, caption + T("min"), file.MinSeries[i]);
-    addSeriesNode(FileNode, caption + T("avg"), file.AvgSeries[i]);
-    addSeriesNode(FileNode, caption + T("max"), file.MaxSeries[i]);
+    const QString& unit = file.SlotUnitSuffixes[i];
+    addSeriesNode(FileNode, caption + T("min") + unit, file.MinSeries[i]);
+    addSeriesNode(FileNode, caption + T("avg") + unit, file.AvgSeries[i]);
+    addSeriesNode(FileNode, caption + T("max") + unit, file.MaxSeries[i]);
 }
 
 void TfrmMultiGraph::RebuildTree()

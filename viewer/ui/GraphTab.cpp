@@ -360,7 +360,7 @@ void TGraphTab::SetSeriesCaptions()
             continue;
         for (int kind = 0; kind < 3; ++kind)
             TraceItems[static_cast<std::size_t>(slot - 1)][static_cast<std::size_t>(kind)]->setText(
-                c->CaptionLetter() + c->NumberText() + T(KindTexts[kind]));
+                c->CaptionLetter() + c->NumberText() + T(KindTexts[kind]) + c->UnitSuffix());
     }
 }
 
