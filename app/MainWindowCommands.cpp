@@ -8,6 +8,7 @@
 #include "common/ProductInfo.h"
 #include "common/Translation.h"
 #include "common/ui/ElidingLabel.h"
+#include "common/ui/StandardButtons.h"
 #include "common/ui/TranslateWidgets.h"
 #include "platform/serial/ComPort.h"
 #include "platform/shell/Links.h"
@@ -456,6 +457,7 @@ void TfrmQVMain::SelectLanguage(bool startUp, QWidget* owner)
     }
     layout->addWidget(list);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    TranslateStandardButtons(*buttons);
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);

@@ -3,6 +3,7 @@
 #include "common/AppContext.h"
 #include "common/Messages.h"
 #include "common/Translation.h"
+#include "common/ui/StandardButtons.h"
 #include "platform/report/ReportExport.h"
 #include "platform/report/ReportPreviewWidget.h"
 #include "platform/report/ReportPrinterSink.h"
@@ -46,11 +47,15 @@ TCustomQRPreview::InputQuery& TCustomQRPreview::inputQuery()
 {
     static InputQuery query = [](QWidget* owner, const QString& caption, const QString& prompt,
                                  const QString& text) -> std::optional<QString> {
-        bool ok = false;
-        const QString answer = QInputDialog::getText(owner, caption, prompt, QLineEdit::Normal, text, &ok);
-        if (!ok)
+        QInputDialog dialog(owner);
+        dialog.setWindowTitle(caption);
+        dialog.setLabelText(prompt);
+        dialog.setTextValue(text);
+        dialog.setOkButtonText(Translate(StandardButtonSource(QDialogButtonBox::Ok)));
+        dialog.setCancelButtonText(Translate(StandardButtonSource(QDialogButtonBox::Cancel)));
+        if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
-        return answer;
+        return dialog.textValue();
     };
     return query;
 }

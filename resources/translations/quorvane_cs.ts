@@ -5369,5 +5369,29 @@ Použijte prosím rozbočovač USB s vlastním napájením, který může probl�
         <source></source>
         <translation>&amp;Zavřít</translation>
     </message>
+    <message id="Yes to &amp;All">
+        <source></source>
+        <translation>Ano, &amp;vše</translation>
+    </message>
+    <message id="N&amp;o to All">
+        <source></source>
+        <translation>N&amp;e, žádné</translation>
+    </message>
+    <message id="Abort">
+        <source></source>
+        <translation>Přerušit</translation>
+    </message>
+    <message id="Retry">
+        <source></source>
+        <translation>Opakovat</translation>
+    </message>
+    <message id="Ignore">
+        <source></source>
+        <translation>Ignorovat</translation>
+    </message>
+    <message id="Discard">
+        <source></source>
+        <translation>Zahodit</translation>
+    </message>
 </context>
 </TS>

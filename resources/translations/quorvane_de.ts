@@ -5369,5 +5369,29 @@ Bitte verwenden Sie einen USB-Hub mit eigener Stromversorgung; das kann das Prob
         <source></source>
         <translation>Sch&amp;ließen</translation>
     </message>
+    <message id="Yes to &amp;All">
+        <source></source>
+        <translation>Ja, &amp;alle</translation>
+    </message>
+    <message id="N&amp;o to All">
+        <source></source>
+        <translation>Nein, &amp;keine</translation>
+    </message>
+    <message id="Abort">
+        <source></source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="Retry">
+        <source></source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message id="Ignore">
+        <source></source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message id="Discard">
+        <source></source>
+        <translation>Verwerfen</translation>
+    </message>
 </context>
 </TS>

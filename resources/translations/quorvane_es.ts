@@ -5369,5 +5369,29 @@ Use un concentrador USB con alimentación externa, que puede resolver el problem
         <source></source>
         <translation>&amp;Cerrar</translation>
     </message>
+    <message id="Yes to &amp;All">
+        <source></source>
+        <translation>Sí a &amp;todo</translation>
+    </message>
+    <message id="N&amp;o to All">
+        <source></source>
+        <translation>N&amp;o a todo</translation>
+    </message>
+    <message id="Abort">
+        <source></source>
+        <translation>Interrumpir</translation>
+    </message>
+    <message id="Retry">
+        <source></source>
+        <translation>Reintentar</translation>
+    </message>
+    <message id="Ignore">
+        <source></source>
+        <translation>Ignorar</translation>
+    </message>
+    <message id="Discard">
+        <source></source>
+        <translation>Descartar</translation>
+    </message>
 </context>
 </TS>

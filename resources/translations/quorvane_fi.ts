@@ -5369,5 +5369,29 @@ Käytä ulkoisella virtalähteellä varustettua USB-keskitintä, mikä voi korja
         <source></source>
         <translation>&amp;Sulje</translation>
     </message>
+    <message id="Yes to &amp;All">
+        <source></source>
+        <translation>Kyllä k&amp;aikkiin</translation>
+    </message>
+    <message id="N&amp;o to All">
+        <source></source>
+        <translation>E&amp;i kaikkiin</translation>
+    </message>
+    <message id="Abort">
+        <source></source>
+        <translation>Keskeytä</translation>
+    </message>
+    <message id="Retry">
+        <source></source>
+        <translation>Yritä uudelleen</translation>
+    </message>
+    <message id="Ignore">
+        <source></source>
+        <translation>Ohita</translation>
+    </message>
+    <message id="Discard">
+        <source></source>
+        <translation>Hylkää</translation>
+    </message>
 </context>
 </TS>

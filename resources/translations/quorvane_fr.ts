@@ -5369,5 +5369,29 @@ Veuillez utiliser un concentrateur USB à alimentation externe, ce qui peut rés
         <source></source>
         <translation>&amp;Fermer</translation>
     </message>
+    <message id="Yes to &amp;All">
+        <source></source>
+        <translation>Oui à &amp;tout</translation>
+    </message>
+    <message id="N&amp;o to All">
+        <source></source>
+        <translation>Non à to&amp;ut</translation>
+    </message>
+    <message id="Abort">
+        <source></source>
+        <translation>Abandonner</translation>
+    </message>
+    <message id="Retry">
+        <source></source>
+        <translation>Réessayer</translation>
+    </message>
+    <message id="Ignore">
+        <source></source>
+        <translation>Ignorer</translation>
+    </message>
+    <message id="Discard">
+        <source></source>
+        <translation>Ne pas enregistrer</translation>
+    </message>
 </context>
 </TS>

@@ -5369,5 +5369,29 @@ Használjon külső tápellátású USB-elosztót, ami megoldhatja a problémát
         <source></source>
         <translation>&amp;Bezárás</translation>
     </message>
+    <message id="Yes to &amp;All">
+        <source></source>
+        <translation>Igen, &amp;mindet</translation>
+    </message>
+    <message id="N&amp;o to All">
+        <source></source>
+        <translation>N&amp;em, egyiket sem</translation>
+    </message>
+    <message id="Abort">
+        <source></source>
+        <translation>Megszakítás</translation>
+    </message>
+    <message id="Retry">
+        <source></source>
+        <translation>Újra</translation>
+    </message>
+    <message id="Ignore">
+        <source></source>
+        <translation>Kihagyás</translation>
+    </message>
+    <message id="Discard">
+        <source></source>
+        <translation>Elvetés</translation>
+    </message>
 </context>
 </TS>

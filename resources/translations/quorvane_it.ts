@@ -5369,5 +5369,29 @@ Usare un hub USB con alimentazione esterna, che può risolvere il problema.</tra
         <source></source>
         <translation>&amp;Chiudi</translation>
     </message>
+    <message id="Yes to &amp;All">
+        <source></source>
+        <translation>Sì a &amp;tutti</translation>
+    </message>
+    <message id="N&amp;o to All">
+        <source></source>
+        <translation>N&amp;o a tutti</translation>
+    </message>
+    <message id="Abort">
+        <source></source>
+        <translation>Interrompi</translation>
+    </message>
+    <message id="Retry">
+        <source></source>
+        <translation>Riprova</translation>
+    </message>
+    <message id="Ignore">
+        <source></source>
+        <translation>Ignora</translation>
+    </message>
+    <message id="Discard">
+        <source></source>
+        <translation>Scarta</translation>
+    </message>
 </context>
 </TS>

@@ -5369,5 +5369,29 @@ Użyj koncentratora USB z zewnętrznym zasilaniem, co może rozwiązać problem.
         <source></source>
         <translation>&amp;Zamknij</translation>
     </message>
+    <message id="Yes to &amp;All">
+        <source></source>
+        <translation>Tak dla &amp;wszystkich</translation>
+    </message>
+    <message id="N&amp;o to All">
+        <source></source>
+        <translation>N&amp;ie dla wszystkich</translation>
+    </message>
+    <message id="Abort">
+        <source></source>
+        <translation>Przerwij</translation>
+    </message>
+    <message id="Retry">
+        <source></source>
+        <translation>Ponów</translation>
+    </message>
+    <message id="Ignore">
+        <source></source>
+        <translation>Ignoruj</translation>
+    </message>
+    <message id="Discard">
+        <source></source>
+        <translation>Odrzuć</translation>
+    </message>
 </context>
 </TS>

@@ -5369,5 +5369,29 @@ Utilize um hub USB com alimentação externa, o que pode resolver o problema.</t
         <source></source>
         <translation>&amp;Fechar</translation>
     </message>
+    <message id="Yes to &amp;All">
+        <source></source>
+        <translation>Sim para &amp;todos</translation>
+    </message>
+    <message id="N&amp;o to All">
+        <source></source>
+        <translation>Não para t&amp;odos</translation>
+    </message>
+    <message id="Abort">
+        <source></source>
+        <translation>Interromper</translation>
+    </message>
+    <message id="Retry">
+        <source></source>
+        <translation>Repetir</translation>
+    </message>
+    <message id="Ignore">
+        <source></source>
+        <translation>Ignorar</translation>
+    </message>
+    <message id="Discard">
+        <source></source>
+        <translation>Descartar</translation>
+    </message>
 </context>
 </TS>

@@ -5369,5 +5369,29 @@ Koristite USB razdelnik sa spoljnim napajanjem, što može rešiti problem.</tra
         <source></source>
         <translation>&amp;Zatvori</translation>
     </message>
+    <message id="Yes to &amp;All">
+        <source></source>
+        <translation>Da za &amp;sve</translation>
+    </message>
+    <message id="N&amp;o to All">
+        <source></source>
+        <translation>N&amp;e za sve</translation>
+    </message>
+    <message id="Abort">
+        <source></source>
+        <translation>Prekini</translation>
+    </message>
+    <message id="Retry">
+        <source></source>
+        <translation>Pokušaj ponovo</translation>
+    </message>
+    <message id="Ignore">
+        <source></source>
+        <translation>Zanemari</translation>
+    </message>
+    <message id="Discard">
+        <source></source>
+        <translation>Odbaci</translation>
+    </message>
 </context>
 </TS>

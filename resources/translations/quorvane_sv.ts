@@ -5369,5 +5369,29 @@ Använd en USB-hubb med egen strömförsörjning, vilket kan lösa problemet.</t
         <source></source>
         <translation>S&amp;täng</translation>
     </message>
+    <message id="Yes to &amp;All">
+        <source></source>
+        <translation>Ja till &amp;alla</translation>
+    </message>
+    <message id="N&amp;o to All">
+        <source></source>
+        <translation>N&amp;ej till alla</translation>
+    </message>
+    <message id="Abort">
+        <source></source>
+        <translation>Avbryt</translation>
+    </message>
+    <message id="Retry">
+        <source></source>
+        <translation>Försök igen</translation>
+    </message>
+    <message id="Ignore">
+        <source></source>
+        <translation>Ignorera</translation>
+    </message>
+    <message id="Discard">
+        <source></source>
+        <translation>Förkasta</translation>
+    </message>
 </context>
 </TS>
