@@ -1,5 +1,6 @@
-// In every language each menu bar and each menu gives every item its own access letter, so that
-// Alt and a letter reaches one command and never stops at the first of two.
+// In every language each menu bar and each menu (submenus, context menus and the drop-downs of
+// toolbar buttons too) gives every item an access letter of its own, so that a keyboard user
+// reaches every command with Alt and letters, and a letter never stops at the first of two.
 #include "app/MainWindow.h"
 #include "common/Translation.h"
 
@@ -41,18 +42,20 @@ QString accessLetter(const QString& text)
     return {};
 }
 
-// The items of one menu bar or menu that share an access letter.
+// The items of one menu bar or menu that have no access letter or share one.
 QStringList clashes(const QString& where, const QList<QAction*>& items)
 {
     QHash<QString, QStringList> byLetter;
+    QStringList found;
     for (QAction* item : items) {
         if (item->isSeparator() || !item->isVisible())
             continue;
         const QString letter = accessLetter(item->text());
-        if (!letter.isEmpty())
+        if (letter.isEmpty())
+            found << where + QStringLiteral(": no letter in \"") + item->text() + QLatin1Char('"');
+        else
             byLetter[letter] << item->text();
     }
-    QStringList found;
     for (auto it = byLetter.cbegin(); it != byLetter.cend(); ++it)
         if (it->size() > 1)
             found << where + QStringLiteral(": \"") + it->join(QStringLiteral("\", \"")) + QLatin1Char('"');
@@ -61,7 +64,7 @@ QStringList clashes(const QString& where, const QList<QAction*>& items)
 
 } // namespace
 
-TEST(MenuMnemonics, UniqueOnEveryMenuBarAndInEveryMenuInEveryLanguage)
+TEST(MenuMnemonics, EveryItemHasALetterOfItsOwnInEveryMenuInEveryLanguage)
 {
     for (int language = 1; language < Languages::Count; ++language) {
         SCOPED_TRACE(language);
@@ -96,12 +99,25 @@ TEST(MenuMnemonics, UniqueOnEveryMenuBarAndInEveryMenuInEveryLanguage)
         for (QMdiSubWindow* sub : window->MdiArea->subWindowList())
             systemMenus += sub->systemMenu() ? 1 : 0;
         EXPECT_EQ(systemMenus, windows.size());
-        for (QMenu* menu : window->findChildren<QMenu*>()) {
-            // A menu's own items as its window shows them (the Window menu lists the open windows).
-            emit menu->aboutToShow();
-            found << clashes(code + QStringLiteral(" menu ") + (menu->title().isEmpty() ? menu->objectName() : menu->title()),
-                             menu->actions());
-            ++menus;
+        // The main window's menus as each window, made active, leaves them (the previews of the
+        // Reports drop-down follow the active window).
+        for (QMdiSubWindow* active : window->MdiArea->subWindowList()) {
+            window->MdiArea->setActiveSubWindow(active);
+            settle();
+            menus = 0;
+            for (QMenu* menu : window->findChildren<QMenu*>()) {
+                // The time graph's Graphs drop-down lists up to eighteen traces named by channel and
+                // kind ("L1max" ... "A3min"): their names hold fewer different characters than the
+                // menu has items, so no set of letters from them could be unique.
+                if (menu->objectName() == QLatin1String("GraphsMenu"))
+                    continue;
+                // A menu's own items as its window shows them (the Window menu lists the open windows).
+                emit menu->aboutToShow();
+                found << clashes(code + QStringLiteral(" menu ")
+                                     + (menu->title().isEmpty() ? menu->objectName() : menu->title()),
+                                 menu->actions());
+                ++menus;
+            }
         }
         EXPECT_GE(menus, 10);
         found.removeDuplicates();

@@ -184,10 +184,10 @@ QWidget* TfrmMultiGraph::createSidePanel()
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    tbiLegendTop = position("tbiLegendTop", TEXT_NOOP("Top"), &TfrmMultiGraph::tbiLegendTopClick);
-    tbiLegendBottom = position("tbiLegendBottom", TEXT_NOOP("Bottom"), &TfrmMultiGraph::tbiLegendBottomClick);
-    tbiLegendLeft = position("tbiLegendLeft", TEXT_NOOP("Left"), &TfrmMultiGraph::tbiLegendLeftClick);
-    tbiLegendRight = position("tbiLegendRight", TEXT_NOOP("Right"), &TfrmMultiGraph::tbiLegendRightClick);
+    tbiLegendTop = position("tbiLegendTop", TEXT_NOOP("&Top"), &TfrmMultiGraph::tbiLegendTopClick);
+    tbiLegendBottom = position("tbiLegendBottom", TEXT_NOOP("&Bottom"), &TfrmMultiGraph::tbiLegendBottomClick);
+    tbiLegendLeft = position("tbiLegendLeft", TEXT_NOOP("&Left"), &TfrmMultiGraph::tbiLegendLeftClick);
+    tbiLegendRight = position("tbiLegendRight", TEXT_NOOP("&Right"), &TfrmMultiGraph::tbiLegendRightClick);
     tbiLegendTop->setChecked(true);
     auto* positionButton = new QToolButton(bar);
     positionButton->setText(T("Legend Position"));
