@@ -136,9 +136,9 @@ void TCustomQRPreview::buildToolbar()
     tbiGoToPage = addItem("tbiGoToPage", TEXT_NOOP("Go to Page..."), &TCustomQRPreview::tbiGoToPageClick);
     tbiGoToPage->setIcon(s->standardIcon(QStyle::SP_FileDialogContentsView));
 
-    tbiZoomToFit = addItem("tbiZoomToFit", TEXT_NOOP("Zoom to Fit"), &TCustomQRPreview::tbiZoomToFitClick);
-    tbiZoom100 = addItem("tbiZoom100", TEXT_NOOP("Zoom 100%"), &TCustomQRPreview::tbiZoom100Click);
-    tbiZoomToWidth = addItem("tbiZoomToWidth", TEXT_NOOP("Zoom to Width"), &TCustomQRPreview::tbiZoomToWidthClick);
+    tbiZoomToFit = addItem("tbiZoomToFit", TEXT_NOOP("Zoom to &Fit"), &TCustomQRPreview::tbiZoomToFitClick);
+    tbiZoom100 = addItem("tbiZoom100", TEXT_NOOP("Zoom &100%"), &TCustomQRPreview::tbiZoom100Click);
+    tbiZoomToWidth = addItem("tbiZoomToWidth", TEXT_NOOP("Zoom to &Width"), &TCustomQRPreview::tbiZoomToWidthClick);
     auto* group = new QActionGroup(this);
     group->setExclusive(true);
     for (QAction* a : {tbiZoomToFit, tbiZoom100, tbiZoomToWidth}) {

@@ -4669,14 +4669,6 @@ Ujistěte se, že se zvolené logo vejde do okna náhledu.  (Musí být menší 
         <source></source>
         <translation>Přejít na stranu...</translation>
     </message>
-    <message id="Zoom 100%">
-        <source></source>
-        <translation>Lupa 100%</translation>
-    </message>
-    <message id="Zoom to Width">
-        <source></source>
-        <translation>Přizpůsobit šířce</translation>
-    </message>
     <message id="Save As">
         <source></source>
         <translation>Uložit jako</translation>
@@ -5440,6 +5432,18 @@ Použijte prosím rozbočovač USB s vlastním napájením, který může probl�
     <message id="Preview &amp;Energy Graph">
         <source></source>
         <translation>Náhled grafu &amp;energie</translation>
+    </message>
+    <message id="Zoom to &amp;Fit">
+        <source></source>
+        <translation>&amp;Přizpůsobit velikosti</translation>
+    </message>
+    <message id="Zoom &amp;100%">
+        <source></source>
+        <translation>Lupa &amp;100%</translation>
+    </message>
+    <message id="Zoom to &amp;Width">
+        <source></source>
+        <translation>Přizpůsobit &amp;šířce</translation>
     </message>
 </context>
 </TS>

@@ -4669,14 +4669,6 @@ Achten Sie darauf, dass das gewählte Logo in das Vorschaufenster passt.  (Es mu
         <source></source>
         <translation>Gehe zu Seite...</translation>
     </message>
-    <message id="Zoom 100%">
-        <source></source>
-        <translation>Zoom 100%</translation>
-    </message>
-    <message id="Zoom to Width">
-        <source></source>
-        <translation>Auf Seitenbreite zoomen</translation>
-    </message>
     <message id="Save As">
         <source></source>
         <translation>Speichern unter</translation>
@@ -5440,6 +5432,18 @@ Bitte verwenden Sie einen USB-Hub mit eigener Stromversorgung; das kann das Prob
     <message id="Preview &amp;Energy Graph">
         <source></source>
         <translation>Vorschau E&amp;nergiediagramm</translation>
+    </message>
+    <message id="Zoom to &amp;Fit">
+        <source></source>
+        <translation>&amp;Auf Fenstergröße zoomen</translation>
+    </message>
+    <message id="Zoom &amp;100%">
+        <source></source>
+        <translation>Zoom &amp;100%</translation>
+    </message>
+    <message id="Zoom to &amp;Width">
+        <source></source>
+        <translation>Auf &amp;Seitenbreite zoomen</translation>
     </message>
 </context>
 </TS>

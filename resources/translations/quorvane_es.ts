@@ -4669,14 +4669,6 @@ Asegúrese de que el logotipo elegido cabe en la ventana de vista previa.  (Debe
         <source></source>
         <translation>Ir a la página...</translation>
     </message>
-    <message id="Zoom 100%">
-        <source></source>
-        <translation>Zoom 100%</translation>
-    </message>
-    <message id="Zoom to Width">
-        <source></source>
-        <translation>Ajustar al ancho</translation>
-    </message>
     <message id="Save As">
         <source></source>
         <translation>Guardar como</translation>
@@ -5440,6 +5432,18 @@ Use un concentrador USB con alimentación externa, que puede resolver el problem
     <message id="Preview &amp;Energy Graph">
         <source></source>
         <translation>Vista prelimi&amp;nar del gráfico de energía</translation>
+    </message>
+    <message id="Zoom to &amp;Fit">
+        <source></source>
+        <translation>&amp;Ajustar a la ventana</translation>
+    </message>
+    <message id="Zoom &amp;100%">
+        <source></source>
+        <translation>Zoom &amp;100%</translation>
+    </message>
+    <message id="Zoom to &amp;Width">
+        <source></source>
+        <translation>A&amp;justar al ancho</translation>
     </message>
 </context>
 </TS>

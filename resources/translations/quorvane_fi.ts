@@ -4669,14 +4669,6 @@ Varmista, että valitsemasi logo mahtuu esikatseluikkunaan.  (Sen on oltava pien
         <source></source>
         <translation>Siirry sivulle...</translation>
     </message>
-    <message id="Zoom 100%">
-        <source></source>
-        <translation>Zoomaus 100%</translation>
-    </message>
-    <message id="Zoom to Width">
-        <source></source>
-        <translation>Sovita leveyteen</translation>
-    </message>
     <message id="Save As">
         <source></source>
         <translation>Tallenna nimellä</translation>
@@ -5440,6 +5432,18 @@ Käytä ulkoisella virtalähteellä varustettua USB-keskitintä, mikä voi korja
     <message id="Preview &amp;Energy Graph">
         <source></source>
         <translation>Esikatsele e&amp;nergiakaaviota</translation>
+    </message>
+    <message id="Zoom to &amp;Fit">
+        <source></source>
+        <translation>&amp;Sovita näkymään</translation>
+    </message>
+    <message id="Zoom &amp;100%">
+        <source></source>
+        <translation>Zoomaus &amp;100%</translation>
+    </message>
+    <message id="Zoom to &amp;Width">
+        <source></source>
+        <translation>Sovita &amp;leveyteen</translation>
     </message>
 </context>
 </TS>

@@ -4669,14 +4669,6 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d&apos;aperçu.  (Il do
         <source></source>
         <translation>Aller à la page...</translation>
     </message>
-    <message id="Zoom 100%">
-        <source></source>
-        <translation>Zoom 100%</translation>
-    </message>
-    <message id="Zoom to Width">
-        <source></source>
-        <translation>Ajuster à la largeur</translation>
-    </message>
     <message id="Save As">
         <source></source>
         <translation>Enregistrer sous</translation>
@@ -5440,6 +5432,18 @@ Veuillez utiliser un concentrateur USB à alimentation externe, ce qui peut rés
     <message id="Preview &amp;Energy Graph">
         <source></source>
         <translation>Aperçu du grap&amp;hique d&apos;énergie</translation>
+    </message>
+    <message id="Zoom to &amp;Fit">
+        <source></source>
+        <translation>&amp;Ajuster à la fenêtre</translation>
+    </message>
+    <message id="Zoom &amp;100%">
+        <source></source>
+        <translation>Zoom &amp;100%</translation>
+    </message>
+    <message id="Zoom to &amp;Width">
+        <source></source>
+        <translation>Ajuster à la &amp;largeur</translation>
     </message>
 </context>
 </TS>

@@ -4669,14 +4669,6 @@ Az adat-visszaállítás befejezése után kérjük, a szokásos módon válassz
         <source></source>
         <translation>Ugrás oldalra...</translation>
     </message>
-    <message id="Zoom 100%">
-        <source></source>
-        <translation>Nagyítás 100%</translation>
-    </message>
-    <message id="Zoom to Width">
-        <source></source>
-        <translation>Igazítás a szélességhez</translation>
-    </message>
     <message id="Save As">
         <source></source>
         <translation>Mentés másként</translation>
@@ -5440,6 +5432,18 @@ Használjon külső tápellátású USB-elosztót, ami megoldhatja a problémát
     <message id="Preview &amp;Energy Graph">
         <source></source>
         <translation>Energiagrafikon megteki&amp;ntése</translation>
+    </message>
+    <message id="Zoom to &amp;Fit">
+        <source></source>
+        <translation>&amp;Igazítás az ablakhoz</translation>
+    </message>
+    <message id="Zoom &amp;100%">
+        <source></source>
+        <translation>Nagyítás &amp;100%</translation>
+    </message>
+    <message id="Zoom to &amp;Width">
+        <source></source>
+        <translation>Igazítás a &amp;szélességhez</translation>
     </message>
 </context>
 </TS>

@@ -4593,14 +4593,6 @@ Verificare che il logo scelto rientri nella finestra di anteprima.  (Deve essere
         <source></source>
         <translation>Vai alla pagina...</translation>
     </message>
-    <message id="Zoom 100%">
-        <source></source>
-        <translation>Zoom 100%</translation>
-    </message>
-    <message id="Zoom to Width">
-        <source></source>
-        <translation>Adatta alla larghezza</translation>
-    </message>
     <message id="Save As">
         <source></source>
         <translation>Salva con nome</translation>
@@ -5440,6 +5432,18 @@ Usare un hub USB con alimentazione esterna, che può risolvere il problema.</tra
     <message id="Preview &amp;Energy Graph">
         <source></source>
         <translation>Anteprima grafic&amp;o energia</translation>
+    </message>
+    <message id="Zoom to &amp;Fit">
+        <source></source>
+        <translation>&amp;Adatta alla finestra</translation>
+    </message>
+    <message id="Zoom &amp;100%">
+        <source></source>
+        <translation>Zoom &amp;100%</translation>
+    </message>
+    <message id="Zoom to &amp;Width">
+        <source></source>
+        <translation>Adatta alla &amp;larghezza</translation>
     </message>
 </context>
 </TS>

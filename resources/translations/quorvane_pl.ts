@@ -4669,14 +4669,6 @@ Proszę upewnić się, że wybrane logo mieści się w oknie podglądu.  (Musi b
         <source></source>
         <translation>Przejdź do strony...</translation>
     </message>
-    <message id="Zoom 100%">
-        <source></source>
-        <translation>Powiększenie 100%</translation>
-    </message>
-    <message id="Zoom to Width">
-        <source></source>
-        <translation>Dopasuj do szerokości</translation>
-    </message>
     <message id="Save As">
         <source></source>
         <translation>Zapisz jako</translation>
@@ -5440,6 +5432,18 @@ Użyj koncentratora USB z zewnętrznym zasilaniem, co może rozwiązać problem.
     <message id="Preview &amp;Energy Graph">
         <source></source>
         <translation>Podgląd wykresu &amp;energii</translation>
+    </message>
+    <message id="Zoom to &amp;Fit">
+        <source></source>
+        <translation>&amp;Dopasuj do okna</translation>
+    </message>
+    <message id="Zoom &amp;100%">
+        <source></source>
+        <translation>Powiększenie &amp;100%</translation>
+    </message>
+    <message id="Zoom to &amp;Width">
+        <source></source>
+        <translation>Dopasuj do &amp;szerokości</translation>
     </message>
 </context>
 </TS>

@@ -4593,14 +4593,6 @@ Certifique-se de que o logótipo escolhido cabe na janela de pré-visualização
         <source></source>
         <translation>Ir para a página...</translation>
     </message>
-    <message id="Zoom 100%">
-        <source></source>
-        <translation>Zoom 100%</translation>
-    </message>
-    <message id="Zoom to Width">
-        <source></source>
-        <translation>Ajustar à largura</translation>
-    </message>
     <message id="Save As">
         <source></source>
         <translation>Guardar como</translation>
@@ -5440,6 +5432,18 @@ Utilize um hub USB com alimentação externa, o que pode resolver o problema.</t
     <message id="Preview &amp;Energy Graph">
         <source></source>
         <translation>Pré-v&amp;isualizar o gráfico de energia</translation>
+    </message>
+    <message id="Zoom to &amp;Fit">
+        <source></source>
+        <translation>&amp;Ajustar à janela</translation>
+    </message>
+    <message id="Zoom &amp;100%">
+        <source></source>
+        <translation>Zoom &amp;100%</translation>
+    </message>
+    <message id="Zoom to &amp;Width">
+        <source></source>
+        <translation>Ajustar à &amp;largura</translation>
     </message>
 </context>
 </TS>

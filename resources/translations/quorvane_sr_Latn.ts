@@ -4593,14 +4593,6 @@ Proverite da li izabrani logotip staje u prozor za pregled.  (Mora biti manji od
         <source></source>
         <translation>Idi na stranicu...</translation>
     </message>
-    <message id="Zoom 100%">
-        <source></source>
-        <translation>Zum 100%</translation>
-    </message>
-    <message id="Zoom to Width">
-        <source></source>
-        <translation>Zum po širini</translation>
-    </message>
     <message id="Save As">
         <source></source>
         <translation>Sačuvaj kao</translation>
@@ -5440,6 +5432,18 @@ Koristite USB razdelnik sa spoljnim napajanjem, što može rešiti problem.</tra
     <message id="Preview &amp;Energy Graph">
         <source></source>
         <translation>Pregled grafikona &amp;energije</translation>
+    </message>
+    <message id="Zoom to &amp;Fit">
+        <source></source>
+        <translation>&amp;Prilagodi prikazu</translation>
+    </message>
+    <message id="Zoom &amp;100%">
+        <source></source>
+        <translation>Zum &amp;100%</translation>
+    </message>
+    <message id="Zoom to &amp;Width">
+        <source></source>
+        <translation>&amp;Zum po širini</translation>
     </message>
 </context>
 </TS>

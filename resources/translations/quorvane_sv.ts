@@ -4593,14 +4593,6 @@ Kontrollera att logotypen du väljer får plats i förhandsgranskningsfönstret.
         <source></source>
         <translation>Gå till sida...</translation>
     </message>
-    <message id="Zoom 100%">
-        <source></source>
-        <translation>Zoom 100%</translation>
-    </message>
-    <message id="Zoom to Width">
-        <source></source>
-        <translation>Zooma till sidbredd</translation>
-    </message>
     <message id="Save As">
         <source></source>
         <translation>Spara som</translation>
@@ -5440,6 +5432,18 @@ Använd en USB-hubb med egen strömförsörjning, vilket kan lösa problemet.</t
     <message id="Preview &amp;Energy Graph">
         <source></source>
         <translation>Förhandsgranska e&amp;nergidiagram</translation>
+    </message>
+    <message id="Zoom to &amp;Fit">
+        <source></source>
+        <translation>&amp;Zooma för att passa</translation>
+    </message>
+    <message id="Zoom &amp;100%">
+        <source></source>
+        <translation>Zoom &amp;100%</translation>
+    </message>
+    <message id="Zoom to &amp;Width">
+        <source></source>
+        <translation>Zooma &amp;till sidbredd</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 // reaches every command with Alt and letters, and a letter never stops at the first of two.
 #include "app/MainWindow.h"
 #include "common/Translation.h"
+#include "reports/ui/ReportPreviewWindow.h"
 
 #include "tests/app/LanguageStart.h"
 #include "tests/support/TestContext.h"
@@ -15,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -120,6 +122,21 @@ TEST(MenuMnemonics, EveryItemHasALetterOfItsOwnInEveryMenuInEveryLanguage)
             }
         }
         EXPECT_GE(menus, 10);
+        // The report preview's zoom menu, in the preview as a recording window's command opens it.
+        window->MdiArea->setActiveSubWindow(window->MdiArea->subWindowList().value(0));
+        settle();
+        bool previewed = false;
+        QTimer::singleShot(0, [&] {
+            auto* preview = qobject_cast<TCustomQRPreview*>(QApplication::activeModalWidget());
+            if (!preview)
+                return;
+            previewed = true;
+            for (QMenu* menu : preview->findChildren<QMenu*>())
+                found << clashes(code + QStringLiteral(" preview menu ") + menu->objectName(), menu->actions());
+            preview->tbiClose->trigger();
+        });
+        window->tbiPreviewDataListClick();
+        EXPECT_TRUE(previewed);
         found.removeDuplicates();
         EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
         window.reset();
