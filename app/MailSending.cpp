@@ -26,10 +26,15 @@ bool IsEmailAccountConfigured(const TSystemSettings& settings, int account)
     return a && !a->SMTPServer.isEmpty() && !a->YourEmail.isEmpty() && a->SMTPPort >= 0;
 }
 
-QString EmailAccountCaption(const TSystemSettings& settings, int account)
+QString EmailAccountCaption(const TSystemSettings& settings, int account, bool menuItem)
 {
-    QString caption = Translate("Account %1").arg(account) + QStringLiteral(" - ")
-                      + EmailAccount(settings, account)->AccountName;
+    QString name = EmailAccount(settings, account)->AccountName;
+    QString number = QString::number(account);
+    if (menuItem) {
+        name.replace(QLatin1Char('&'), QLatin1String("&&"));
+        number.prepend(QLatin1Char('&'));
+    }
+    QString caption = Translate("Account %1").arg(number) + QStringLiteral(" - ") + name;
     if (account == DefaultEmailAccount(settings))
         caption += QLatin1Char(' ') + Translate("(Default)");
     return caption;

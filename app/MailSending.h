@@ -15,8 +15,9 @@ int DefaultEmailAccount(const TSystemSettings& settings);
 // A server and an own address set and a port not negative; false for any number but 1, 2, 3.
 bool IsEmailAccountConfigured(const TSystemSettings& settings, int account);
 const TEmailAccount* EmailAccount(const TSystemSettings& settings, int account);
-// "Account n - <name>", translated, with " (Default)" behind the default account's.
-QString EmailAccountCaption(const TSystemSettings& settings, int account);
+// "Account n - <name>", translated, with " (Default)" behind the default account's. As a menu
+// item ("Account &n - <name>") the number is its access letter.
+QString EmailAccountCaption(const TSystemSettings& settings, int account, bool menuItem = false);
 
 // The fields of one message, as the window or the report holds them.
 struct MailFields {

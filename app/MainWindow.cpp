@@ -266,7 +266,9 @@ void TfrmQVMain::setVisitCaption()
 {
     const QString site = m_firstShowDone && Settings.ShowDistributorInfo ? Settings.DistributorWeb
                                                                           : QString::fromLatin1(ProductInfo::MakerWeb);
-    tbiVisitVarilog->setText(Translate("Visit") + QLatin1Char(' ') + site);
+    // An "&" of the address is shown as such, not taken for the item's letter.
+    tbiVisitVarilog->setText(Translate("&Visit") + QLatin1Char(' ')
+                             + QString(site).replace(QLatin1Char('&'), QLatin1String("&&")));
 }
 
 void TfrmQVMain::showCalibrationCorrectionInfo()

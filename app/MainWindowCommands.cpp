@@ -8,6 +8,7 @@
 #include "common/ProductInfo.h"
 #include "common/Translation.h"
 #include "common/ui/ElidingLabel.h"
+#include "common/ui/StandardButtons.h"
 #include "common/ui/TranslateWidgets.h"
 #include "platform/serial/ComPort.h"
 #include "platform/shell/Links.h"
@@ -101,38 +102,38 @@ void TfrmQVMain::createActions()
     make(New1, "New1", UI_TEXT("&Setup Logger..."), &TfrmQVMain::New1Click);
     make(LoadfromVarilog1, "LoadfromVarilog1", UI_TEXT("&Read Logger..."),
          &TfrmQVMain::LoadfromVarilog1Click);
-    make(ReadLogger9600, "ReadLogger9600", UI_TEXT("Read Logger at 9600bps..."),
+    make(ReadLogger9600, "ReadLogger9600", UI_TEXT("Read Logger at &9600bps..."),
          &TfrmQVMain::tbiReadFromLogger9600Click);
     make(VarilogDatabase1, "VarilogDatabase1", UI_TEXT("&Open Database..."),
          &TfrmQVMain::VarilogDatabase1Click);
-    make(EmailDataFile1, "EmailDataFile1", UI_TEXT("Email Data File"), &TfrmQVMain::tbsEmailClick);
-    make(Docket1, "Docket1", UI_TEXT("Docket Setup..."), &TfrmQVMain::Docket1Click);
-    make(mnuArchiveDB, "mnuArchiveDB", UI_TEXT("Archive Database..."), &TfrmQVMain::mnuArchiveDBClick);
-    make(DatabaseLocation1, "DatabaseLocation1", UI_TEXT("Change Database..."),
+    make(EmailDataFile1, "EmailDataFile1", UI_TEXT("&Email Data File"), &TfrmQVMain::tbsEmailClick);
+    make(Docket1, "Docket1", UI_TEXT("&Docket Setup..."), &TfrmQVMain::Docket1Click);
+    make(mnuArchiveDB, "mnuArchiveDB", UI_TEXT("&Archive Database..."), &TfrmQVMain::mnuArchiveDBClick);
+    make(DatabaseLocation1, "DatabaseLocation1", UI_TEXT("C&hange Database..."),
          &TfrmQVMain::DatabaseLocation1Click);
-    make(Calibration1, "Calibration1", UI_TEXT("Calibrate Logger..."), &TfrmQVMain::Calibration1Click);
-    make(tbiMenuCalibrationManager, "tbiMenuCalibrationManager", UI_TEXT("Calibration Manager..."),
+    make(Calibration1, "Calibration1", UI_TEXT("&Calibrate Logger..."), &TfrmQVMain::Calibration1Click);
+    make(tbiMenuCalibrationManager, "tbiMenuCalibrationManager", UI_TEXT("Calibration &Manager..."),
          &TfrmQVMain::tbiMenuCalibrationManagerClick);
-    make(tbiMenuCompareGraphs, "tbiMenuCompareGraphs", UI_TEXT("Compare Graphs..."),
+    make(tbiMenuCompareGraphs, "tbiMenuCompareGraphs", UI_TEXT("Com&pare Graphs..."),
          &TfrmQVMain::tbiMenuCompareGraphsClick);
-    make(DataRecovery1, "DataRecovery1", UI_TEXT("Data Recovery..."), &TfrmQVMain::tbiDataRecoveryClick);
-    make(RS232Terminal1, "RS232Terminal1", UI_TEXT("RS232 Terminal..."), &TfrmQVMain::RS232Terminal1Click);
-    make(COMPortDetection1, "COMPortDetection1", UI_TEXT("Automatic COM Port Detection Wizard..."),
+    make(DataRecovery1, "DataRecovery1", UI_TEXT("Data &Recovery..."), &TfrmQVMain::tbiDataRecoveryClick);
+    make(RS232Terminal1, "RS232Terminal1", UI_TEXT("RS232 &Terminal..."), &TfrmQVMain::RS232Terminal1Click);
+    make(COMPortDetection1, "COMPortDetection1", UI_TEXT("Automatic COM Port Detection &Wizard..."),
          &TfrmQVMain::RunCOMPortDetection);
-    make(mnuSelectLanguage, "mnuSelectLanguage", UI_TEXT("Select Language"),
+    make(mnuSelectLanguage, "mnuSelectLanguage", UI_TEXT("Select &Language"),
          &TfrmQVMain::mnuSelectLanguageClick);
-    make(SystemSetup1, "SystemSetup1", UI_TEXT("Options..."), &TfrmQVMain::SystemSetup1Click);
+    make(SystemSetup1, "SystemSetup1", UI_TEXT("&Options..."), &TfrmQVMain::SystemSetup1Click);
     make(Cascade1, "Cascade1", UI_TEXT("&Cascade"), &TfrmQVMain::Cascade1Click);
     make(Tile1, "Tile1", UI_TEXT("&Tile"), &TfrmQVMain::Tile1Click);
     make(ArrangeIcons1, "ArrangeIcons1", UI_TEXT("&Arrange Icons"), &TfrmQVMain::ArrangeIcons1Click);
     make(Contents1, "Contents1", UI_TEXT("&Contents"), &TfrmQVMain::Contents1Click);
-    make(WebUpdate1, "WebUpdate1", UI_TEXT("Web Update"), nullptr);
+    make(WebUpdate1, "WebUpdate1", UI_TEXT("&Web Update"), nullptr);
     make(tbiVisitVarilog, "tbiVisitVarilog",
-         Translate("Visit") + QLatin1Char(' ') + QLatin1String(ProductInfo::MakerWeb),
+         Translate("&Visit") + QLatin1Char(' ') + QLatin1String(ProductInfo::MakerWeb),
          &TfrmQVMain::tbiVisitVarilogClick);
-    make(tbiFeatureRequest, "tbiFeatureRequest", UI_TEXT("Ideas"), &TfrmQVMain::tbiFeatureRequestClick);
-    make(SupportInformation1, "SupportInformation1", UI_TEXT("Support Information"), nullptr);
-    make(TipOfTheDay1, "TipOfTheDay1", UI_TEXT("Tip of the Day"), nullptr);
+    make(tbiFeatureRequest, "tbiFeatureRequest", UI_TEXT("&Ideas"), &TfrmQVMain::tbiFeatureRequestClick);
+    make(SupportInformation1, "SupportInformation1", UI_TEXT("&Support Information"), nullptr);
+    make(TipOfTheDay1, "TipOfTheDay1", UI_TEXT("&Tip of the Day"), nullptr);
     make(About1, "About1", UI_TEXT("&About..."), &TfrmQVMain::About1Click);
     SaveAs1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     ExportAs->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
@@ -159,7 +160,7 @@ void TfrmQVMain::createMenus()
     mnuFile->addSeparator();
     mnuFile->addAction(Reports1);
     mnuFile->addSeparator();
-    mnuRecentFiles = mnuFile->addMenu(UI_TEXT("Recent Files"));
+    mnuRecentFiles = mnuFile->addMenu(UI_TEXT("Recent &Files"));
     mnuRecentFiles->setObjectName(QStringLiteral("mruVLDataFiles"));
     mnuFile->addSeparator();
     mnuFile->addAction(Exit1);
@@ -187,7 +188,10 @@ void TfrmQVMain::createMenus()
         if (!windows.isEmpty())
             mnuWindow->addSeparator();
         for (QMdiSubWindow* window : windows) {
-            QAction* item = mnuWindow->addAction(menuItemText(window->windowTitle()));
+            // Numbered as the recent files are, so that each window has a key of its own.
+            const int number = static_cast<int>(windows.indexOf(window)) + 1;
+            QAction* item = mnuWindow->addAction(
+                (number <= 9 ? QStringLiteral("&%1 ").arg(number) : QString()) + menuItemText(window->windowTitle()));
             item->setCheckable(true);
             item->setChecked(window == MdiArea->activeSubWindow());
             connect(item, &QAction::triggered, window, [this, window] { MdiArea->setActiveSubWindow(window); });
@@ -456,6 +460,7 @@ void TfrmQVMain::SelectLanguage(bool startUp, QWidget* owner)
     }
     layout->addWidget(list);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    TranslateStandardButtons(*buttons);
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);

@@ -58,10 +58,10 @@ void TfrmQVMain::createEmailCommands()
 
     // Actions menu: a submenu takes the plain item's place while an account is listed; its first
     // item is the default command.
-    tbsMenuEmail = new QMenu(UI_TEXT("Email Data File"), this);
+    tbsMenuEmail = new QMenu(UI_TEXT("&Email Data File"), this);
     tbsMenuEmail->setObjectName(QStringLiteral("tbsMenuEmail"));
     tbsMenuEmail->menuAction()->setProperty("available", true);
-    tbiMenuEmailDefault = tbsMenuEmail->addAction(UI_TEXT("Email Data File"));
+    tbiMenuEmailDefault = tbsMenuEmail->addAction(UI_TEXT("&Email Data File"));
     tbiMenuEmailDefault->setObjectName(QStringLiteral("tbiMenuEmailDefault"));
     connect(tbiMenuEmailDefault, &QAction::triggered, this, &TfrmQVMain::tbsEmailClick);
     tbsMenuEmail->addSeparator();
@@ -95,7 +95,8 @@ void TfrmQVMain::UpdateEmailAccountMenus()
         QAction* menuItem = menuItems[n - 1];
         const bool visible = IsEmailAccountConfigured(n);
         anyVisible = anyVisible || visible;
-        toolbarItem->setText(EmailAccountCaption(Settings, n));
+        // Both are items of a menu (the toolbar button's and the Actions menu's).
+        toolbarItem->setText(EmailAccountCaption(Settings, n, true));
         menuItem->setText(toolbarItem->text());
         for (QAction* a : {toolbarItem, menuItem}) {
             a->setVisible(visible);

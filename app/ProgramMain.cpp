@@ -8,6 +8,7 @@
 #include "common/ui/DialogTitleFit.h"
 #include "common/ui/Application.h"
 #include "common/ui/FileDialogService.h"
+#include "common/ui/StandardButtons.h"
 #include "common/ui/TaskMessageDialog.h"
 #include "platform/shell/SingleInstance.h"
 
@@ -41,6 +42,7 @@ public:
             if (buttons & bit)
                 box.addButton(button);
         }
+        TranslateStandardButtons(box);
         switch (box.exec()) {
         case QMessageBox::Yes: return MsgResult::Yes;
         case QMessageBox::No: return MsgResult::No;
@@ -54,6 +56,7 @@ void showPlain(const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
+    TranslateStandardButtons(box);
     box.exec();
 }
 
@@ -110,6 +113,7 @@ int main(int argc, char* argv[])
     TApplication::ExceptionHandler = [](const QString& message) {
         QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message, QMessageBox::Ok);
         box.setTextFormat(Qt::PlainText);
+        TranslateStandardButtons(box);
         box.exec();
     };
     DialogTitleFit::install(app);

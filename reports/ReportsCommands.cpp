@@ -27,18 +27,18 @@ constexpr bool kVisible[11][5] = {
 TReportsCommands::TReportsCommands(QObject* parent)
     : QObject(parent),
       tbsReports(makeAction("tbsReports", TEXT_NOOP("Reports"))),
-      tbiMenuReports(makeAction("tbiMenuReports", TEXT_NOOP("Reports..."))),
-      tbiPreviewVoltageGraph(makeAction("tbiPreviewVoltageGraph", TEXT_NOOP("Preview Voltage/Time Graph"))),
-      tbiPreviewStats(makeAction("tbiPreviewStats", TEXT_NOOP("Preview Statistics"))),
-      tbiPreviewSummary(makeAction("tbiPreviewSummary", TEXT_NOOP("Preview All in One Summary"))),
-      tbiPreviewDataList(makeAction("tbiPreviewDataList", TEXT_NOOP("Preview Data List"))),
-      tbiPreviewDuration(makeAction("tbiPreviewDuration", TEXT_NOOP("Preview Duration"))),
-      tbiPreviewDBSummary(makeAction("tbiPreviewDBSummary", TEXT_NOOP("Preview Database Summary"))),
-      tbiPreviewDBDocket(makeAction("tbiPreviewDBDocket", TEXT_NOOP("Preview Database Docket"))),
-      tbiPreviewCalibrationManager(makeAction("tbiPreviewCalibrationManager", TEXT_NOOP("Preview Calibration Manager Report"))),
-      tbiPreviewUnbalanceGraph(makeAction("tbiPreviewUnbalanceGraph", TEXT_NOOP("Preview Voltage Unbalance Graph"))),
-      tbiPreviewPowerGraph(makeAction("tbiPreviewPowerGraph", TEXT_NOOP("Preview Power Graph"))),
-      tbiPreviewEnergyGraph(makeAction("tbiPreviewEnergyGraph", TEXT_NOOP("Preview Energy Graph")))
+      tbiMenuReports(makeAction("tbiMenuReports", TEXT_NOOP("&Reports..."))),
+      tbiPreviewVoltageGraph(makeAction("tbiPreviewVoltageGraph", TEXT_NOOP("Preview &Voltage/Time Graph"))),
+      tbiPreviewStats(makeAction("tbiPreviewStats", TEXT_NOOP("Preview &Statistics"))),
+      tbiPreviewSummary(makeAction("tbiPreviewSummary", TEXT_NOOP("Preview All in One S&ummary"))),
+      tbiPreviewDataList(makeAction("tbiPreviewDataList", TEXT_NOOP("Preview &Data List"))),
+      tbiPreviewDuration(makeAction("tbiPreviewDuration", TEXT_NOOP("Preview Du&ration"))),
+      tbiPreviewDBSummary(makeAction("tbiPreviewDBSummary", TEXT_NOOP("Preview Data&base Summary"))),
+      tbiPreviewDBDocket(makeAction("tbiPreviewDBDocket", TEXT_NOOP("Preview Database Doc&ket"))),
+      tbiPreviewCalibrationManager(makeAction("tbiPreviewCalibrationManager", TEXT_NOOP("Preview Calibration &Manager Report"))),
+      tbiPreviewUnbalanceGraph(makeAction("tbiPreviewUnbalanceGraph", TEXT_NOOP("Preview Voltage U&nbalance Graph"))),
+      tbiPreviewPowerGraph(makeAction("tbiPreviewPowerGraph", TEXT_NOOP("Preview &Power Graph"))),
+      tbiPreviewEnergyGraph(makeAction("tbiPreviewEnergyGraph", TEXT_NOOP("Preview &Energy Graph")))
 {
     tbsReports->setEnabled(false);
     tbiMenuReports->setEnabled(false);
@@ -70,8 +70,8 @@ void TReportsCommands::configure(Kind kind)
 void TReportsCommands::ConfigureReportsForLoggerChild(int graphKind)
 {
     configure(LoggerChild);
-    static const char* const captions[] = {TEXT_NOOP("Preview Voltage/Time Graph"), TEXT_NOOP("Preview Current/Time Graph"),
-                                           TEXT_NOOP("Preview Voltage and Current/Time Graph")};
+    static const char* const captions[] = {TEXT_NOOP("Preview &Voltage/Time Graph"), TEXT_NOOP("Preview &Current/Time Graph"),
+                                           TEXT_NOOP("Preview Voltage &and Current/Time Graph")};
     if (graphKind >= 0 && graphKind <= 2)
         tbiPreviewVoltageGraph->setText(Translate(captions[graphKind]));
 }

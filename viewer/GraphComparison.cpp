@@ -75,9 +75,10 @@ TComparedFile ComparedFileSeries(const TVarilog& r, const QString& fileName)
         TSlotSeries s;
         s.Slot = slot;
         s.Caption = channel->CaptionLetter() + channel->NumberText();
-        s.Avg.Title = name + s.Caption + T("avg");
-        s.Min.Title = name + s.Caption + T("min");
-        s.Max.Title = name + s.Caption + T("max");
+        s.UnitSuffix = channel->UnitSuffix();
+        s.Avg.Title = name + s.Caption + T("avg") + s.UnitSuffix;
+        s.Min.Title = name + s.Caption + T("min") + s.UnitSuffix;
+        s.Max.Title = name + s.Caption + T("max") + s.UnitSuffix;
         s.Min.Active = s.Max.Active = false;
         ReadingPoints(channel->Avg(), first, interval, s.Avg);
         ReadingPoints(channel->Min(), first, interval, s.Min);

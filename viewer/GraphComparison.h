@@ -31,6 +31,7 @@ TComparisonKind ComparisonKindOf(int loggerType);
 struct TSlotSeries {
     int Slot = 1;  // 1..6
     QString Caption;
+    QString UnitSuffix;  // " - Unit 2" on a logger of two current units, after the whole name
     TPowerSeries Avg, Min, Max;
 };
 

@@ -47,8 +47,8 @@ TMarkerReadout BuildMarkerReadout(const TTimeGraphView& view, const TVarilog& re
             if (!c || (lineToLine && kind != AvgKind))
                 continue;
             QString& label = out.Values[static_cast<std::size_t>(j * 3 + kind)];
-            label = QStringLiteral("<b>") + c->CaptionLetter() + c->NumberText()
-                    + Translate(kindTexts[kind]) + QStringLiteral("</b>") + Br;
+            label = QStringLiteral("<b>") + c->CaptionLetter() + c->NumberText() + Translate(kindTexts[kind])
+                    + c->UnitSuffix() + QStringLiteral("</b>") + Br;
             const std::vector<float>& list = listOf(*c, kind);
             auto value = [&](int index) {
                 return hasReading(list, index) ? FormatValue(list[static_cast<std::size_t>(index)], view.ValueFormat)

@@ -1658,7 +1658,7 @@ void Painter::marker(int index, const QString& number, int readoutTop)
         const TChannel* c = cs.GetChannel(slot);
         if (!c || !v.ShowAvg[static_cast<std::size_t>(slot - 1)] || index >= static_cast<int>(c->Average.size()))
             continue;
-        const QString readout = c->CaptionLetter() + c->NumberText() + Translate("avg") + QLatin1Char(' ')
+        const QString readout = c->CaptionLetter() + c->NumberText() + Translate("avg") + c->UnitSuffix() + QLatin1Char(' ')
                                 + FormatValue(c->Average[static_cast<std::size_t>(index)], v.ValueFormat) + c->UnitLetter();
         text(mx + 2, readoutTop + TH * slot, readout);
     }

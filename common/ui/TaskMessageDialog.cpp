@@ -2,6 +2,7 @@
 
 #include "common/AppContext.h"
 #include "common/Messages.h"
+#include "common/ui/StandardButtons.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -198,6 +199,7 @@ void TaskMessageDialog::addButtons(int buttons)
     for (const ButtonKind& kind : ButtonKinds)
         if (buttons & kind.flag)
             m_buttons->addButton(kind.standard);
+    TranslateStandardButtons(*m_buttons);
 }
 
 QAbstractButton* TaskMessageDialog::button(int msgButton) const

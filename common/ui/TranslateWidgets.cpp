@@ -111,6 +111,14 @@ bool inDocumentWindow(const QObject* object, const QObject* root)
 
 } // namespace
 
+void SetSourceText(QObject* control, const QString& source)
+{
+    if (!control)
+        return;
+    control->setProperty("qvSourceText", source);
+    TranslateComponent(control);
+}
+
 void TranslateComponent(QObject* component)
 {
     if (!component)

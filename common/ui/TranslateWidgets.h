@@ -1,6 +1,7 @@
 #pragma once
 
 class QObject;
+class QString;
 
 // Translates the visible text of one control in place: labels,
 // buttons, check and radio boxes, group boxes, actions and menus, plain and rich text edits.
@@ -10,3 +11,6 @@ void TranslateComponent(QObject* component);
 // Translates a window and every control and action inside it (the translator of a window), but
 // not the document windows it holds.
 void TranslateComponentTree(QObject* root);
+// Gives a control (a label, a button, an action ...) a new source text and shows its translation;
+// a later change of language translates from it.
+void SetSourceText(QObject* control, const QString& source);

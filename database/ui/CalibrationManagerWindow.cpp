@@ -120,9 +120,9 @@ TfrmCalibrationManager::TfrmCalibrationManager(TMainWindowHub* main, QWidget* pa
         connect(action, &QAction::triggered, this, &TfrmCalibrationManager::ApplySortOrder);
         return action;
     };
-    tbiSortSerialNo = sortItem("tbiSortSerialNo", TEXT_NOOP("Serial No"));
-    tbiSortNextCalibrationDate = sortItem("tbiSortNextCalibrationDate", TEXT_NOOP("Next Calibration Date"));
-    tbiSortLastCalibrationDate = sortItem("tbiSortLastCalibrationDate", TEXT_NOOP("Last Calibration Date"));
+    tbiSortSerialNo = sortItem("tbiSortSerialNo", TEXT_NOOP("&Serial No"));
+    tbiSortNextCalibrationDate = sortItem("tbiSortNextCalibrationDate", TEXT_NOOP("&Next Calibration Date"));
+    tbiSortLastCalibrationDate = sortItem("tbiSortLastCalibrationDate", TEXT_NOOP("&Last Calibration Date"));
     tbiSortSerialNo->setChecked(true);
     auto* sortButton = new QToolButton(toolbar);
     sortButton->setText(Translate("Sort By"));

@@ -54,10 +54,10 @@ TFormDB::TFormDB(TMainWindowHub* hub, QWidget* parent) : QWidget(parent), m_hub(
         a->setToolTip(tr_(hint));
         return a;
     };
-    tbiDBDetails = item("tbiDBDetails", TEXT_NOOP("Details"), TEXT_NOOP("Display details for the selected database record."),
+    tbiDBDetails = item("tbiDBDetails", TEXT_NOOP("&Details"), TEXT_NOOP("Display details for the selected database record."),
                         QStyle::SP_FileDialogDetailedView);
-    tbiDBSearch = item("tbiDBSearch", TEXT_NOOP("Search"), TEXT_NOOP("Search for a database record."), QStyle::SP_FileDialogContentsView);
-    tbiDBErase = item("tbiDBErase", TEXT_NOOP("Erase"), TEXT_NOOP("Erase the currently selected database record."), QStyle::SP_TrashIcon);
+    tbiDBSearch = item("tbiDBSearch", TEXT_NOOP("&Search"), TEXT_NOOP("Search for a database record."), QStyle::SP_FileDialogContentsView);
+    tbiDBErase = item("tbiDBErase", TEXT_NOOP("&Erase"), TEXT_NOOP("Erase the currently selected database record."), QStyle::SP_TrashIcon);
     connect(tbiDBDetails, &QAction::triggered, this, &TFormDB::Details1Click);
     connect(tbiDBSearch, &QAction::triggered, this, &TFormDB::SpeedSearchClick);
     connect(tbiDBErase, &QAction::triggered, this, &TFormDB::Delete1Click);

@@ -3,6 +3,7 @@
 #include "common/AppContext.h"
 #include "common/Messages.h"
 #include "common/Translation.h"
+#include "common/ui/StandardButtons.h"
 #include "platform/report/ReportExport.h"
 #include "platform/report/ReportPreviewWidget.h"
 #include "platform/report/ReportPrinterSink.h"
@@ -46,11 +47,15 @@ TCustomQRPreview::InputQuery& TCustomQRPreview::inputQuery()
 {
     static InputQuery query = [](QWidget* owner, const QString& caption, const QString& prompt,
                                  const QString& text) -> std::optional<QString> {
-        bool ok = false;
-        const QString answer = QInputDialog::getText(owner, caption, prompt, QLineEdit::Normal, text, &ok);
-        if (!ok)
+        QInputDialog dialog(owner);
+        dialog.setWindowTitle(caption);
+        dialog.setLabelText(prompt);
+        dialog.setTextValue(text);
+        dialog.setOkButtonText(Translate(StandardButtonSource(QDialogButtonBox::Ok)));
+        dialog.setCancelButtonText(Translate(StandardButtonSource(QDialogButtonBox::Cancel)));
+        if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
-        return answer;
+        return dialog.textValue();
     };
     return query;
 }
@@ -131,9 +136,9 @@ void TCustomQRPreview::buildToolbar()
     tbiGoToPage = addItem("tbiGoToPage", TEXT_NOOP("Go to Page..."), &TCustomQRPreview::tbiGoToPageClick);
     tbiGoToPage->setIcon(s->standardIcon(QStyle::SP_FileDialogContentsView));
 
-    tbiZoomToFit = addItem("tbiZoomToFit", TEXT_NOOP("Zoom to Fit"), &TCustomQRPreview::tbiZoomToFitClick);
-    tbiZoom100 = addItem("tbiZoom100", TEXT_NOOP("Zoom 100%"), &TCustomQRPreview::tbiZoom100Click);
-    tbiZoomToWidth = addItem("tbiZoomToWidth", TEXT_NOOP("Zoom to Width"), &TCustomQRPreview::tbiZoomToWidthClick);
+    tbiZoomToFit = addItem("tbiZoomToFit", TEXT_NOOP("Zoom to &Fit"), &TCustomQRPreview::tbiZoomToFitClick);
+    tbiZoom100 = addItem("tbiZoom100", TEXT_NOOP("Zoom &100%"), &TCustomQRPreview::tbiZoom100Click);
+    tbiZoomToWidth = addItem("tbiZoomToWidth", TEXT_NOOP("Zoom to &Width"), &TCustomQRPreview::tbiZoomToWidthClick);
     auto* group = new QActionGroup(this);
     group->setExclusive(true);
     for (QAction* a : {tbiZoomToFit, tbiZoom100, tbiZoomToWidth}) {

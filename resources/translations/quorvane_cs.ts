@@ -2983,10 +2983,6 @@ Po dokončení obnovy dat vyberte jako obvykle Načíst data a přečtěte data 
         <source></source>
         <translation>Chyba při načítání kurzorů</translation>
     </message>
-    <message id="Visit">
-        <source></source>
-        <translation>Navštívit</translation>
-    </message>
     <message id="Version">
         <source></source>
         <translation>Verze</translation>
@@ -3055,57 +3051,13 @@ Po dokončení obnovy dat vyberte jako obvykle Načíst data a přečtěte data 
         <source></source>
         <translation>Načíst &amp;záznamník...</translation>
     </message>
-    <message id="Read Logger at 9600bps...">
-        <source></source>
-        <translation>Načíst záznamník rychlostí 9600 bps...</translation>
-    </message>
     <message id="&amp;Open Database...">
         <source></source>
         <translation>Otevřít &amp;databázi...</translation>
     </message>
-    <message id="Docket Setup...">
-        <source></source>
-        <translation>Nastavení průvodního listu...</translation>
-    </message>
-    <message id="Archive Database...">
-        <source></source>
-        <translation>Archivovat databázi...</translation>
-    </message>
-    <message id="Change Database...">
-        <source></source>
-        <translation>Změnit databázi...</translation>
-    </message>
-    <message id="Calibrate Logger...">
-        <source></source>
-        <translation>Kalibrovat záznamník...</translation>
-    </message>
-    <message id="Calibration Manager...">
-        <source></source>
-        <translation>Správce kalibrací...</translation>
-    </message>
-    <message id="Compare Graphs...">
-        <source></source>
-        <translation>Porovnat grafy...</translation>
-    </message>
-    <message id="Data Recovery...">
-        <source></source>
-        <translation>Obnova dat...</translation>
-    </message>
-    <message id="RS232 Terminal...">
-        <source></source>
-        <translation>Terminál RS232...</translation>
-    </message>
-    <message id="Automatic COM Port Detection Wizard...">
-        <source></source>
-        <translation>Průvodce automatickým zjištěním portu COM...</translation>
-    </message>
     <message id="Select Language">
         <source></source>
         <translation>Vybrat jazyk</translation>
-    </message>
-    <message id="Options...">
-        <source></source>
-        <translation>Možnosti...</translation>
     </message>
     <message id="&amp;Cascade">
         <source></source>
@@ -3166,10 +3118,6 @@ Po dokončení obnovy dat vyberte jako obvykle Načíst data a přečtěte data 
     <message id="&amp;File">
         <source></source>
         <translation>&amp;Soubor</translation>
-    </message>
-    <message id="Recent Files">
-        <source></source>
-        <translation>Poslední soubory</translation>
     </message>
     <message id="&amp;Actions">
         <source></source>
@@ -3836,22 +3784,6 @@ Ujistěte se, že se zvolené logo vejde do okna náhledu.  (Musí být menší 
     <message id="Show Legend">
         <source></source>
         <translation>Zobrazit legendu</translation>
-    </message>
-    <message id="Top">
-        <source></source>
-        <translation>Nahoře</translation>
-    </message>
-    <message id="Bottom">
-        <source></source>
-        <translation>Dole</translation>
-    </message>
-    <message id="Left">
-        <source></source>
-        <translation>Vlevo</translation>
-    </message>
-    <message id="Right">
-        <source></source>
-        <translation>Vpravo</translation>
     </message>
     <message id="  Details">
         <source></source>
@@ -4685,62 +4617,6 @@ Ujistěte se, že se zvolené logo vejde do okna náhledu.  (Musí být menší 
         <source></source>
         <translation>Sestavy</translation>
     </message>
-    <message id="Reports...">
-        <source></source>
-        <translation>Sestavy...</translation>
-    </message>
-    <message id="Preview Voltage/Time Graph">
-        <source></source>
-        <translation>Náhled grafu napětí/čas</translation>
-    </message>
-    <message id="Preview Statistics">
-        <source></source>
-        <translation>Náhled statistiky</translation>
-    </message>
-    <message id="Preview All in One Summary">
-        <source></source>
-        <translation>Náhled souhrnu Vše v jednom</translation>
-    </message>
-    <message id="Preview Data List">
-        <source></source>
-        <translation>Náhled seznamu dat</translation>
-    </message>
-    <message id="Preview Duration">
-        <source></source>
-        <translation>Náhled doby trvání</translation>
-    </message>
-    <message id="Preview Database Summary">
-        <source></source>
-        <translation>Náhled souhrnu databáze</translation>
-    </message>
-    <message id="Preview Database Docket">
-        <source></source>
-        <translation>Náhled průvodního listu databáze</translation>
-    </message>
-    <message id="Preview Calibration Manager Report">
-        <source></source>
-        <translation>Náhled sestavy Správce kalibrací</translation>
-    </message>
-    <message id="Preview Voltage Unbalance Graph">
-        <source></source>
-        <translation>Náhled grafu nesymetrie napětí</translation>
-    </message>
-    <message id="Preview Power Graph">
-        <source></source>
-        <translation>Náhled grafu výkonu</translation>
-    </message>
-    <message id="Preview Energy Graph">
-        <source></source>
-        <translation>Náhled grafu energie</translation>
-    </message>
-    <message id="Preview Current/Time Graph">
-        <source></source>
-        <translation>Náhled grafu proud/čas</translation>
-    </message>
-    <message id="Preview Voltage and Current/Time Graph">
-        <source></source>
-        <translation>Náhled grafu napětí a proud/čas</translation>
-    </message>
     <message id="Print Selected">
         <source></source>
         <translation>Vytisknout vybrané</translation>
@@ -4792,14 +4668,6 @@ Ujistěte se, že se zvolené logo vejde do okna náhledu.  (Musí být menší 
     <message id="Go to Page...">
         <source></source>
         <translation>Přejít na stranu...</translation>
-    </message>
-    <message id="Zoom 100%">
-        <source></source>
-        <translation>Lupa 100%</translation>
-    </message>
-    <message id="Zoom to Width">
-        <source></source>
-        <translation>Přizpůsobit šířce</translation>
     </message>
     <message id="Save As">
         <source></source>
@@ -5372,6 +5240,214 @@ Použijte prosím rozbočovač USB s vlastním napájením, který může probl�
     <message id="&amp;Close">
         <source></source>
         <translation>&amp;Zavřít</translation>
+    </message>
+    <message id="Yes to &amp;All">
+        <source></source>
+        <translation>Ano, &amp;vše</translation>
+    </message>
+    <message id="N&amp;o to All">
+        <source></source>
+        <translation>N&amp;e, žádné</translation>
+    </message>
+    <message id="Abort">
+        <source></source>
+        <translation>Přerušit</translation>
+    </message>
+    <message id="Retry">
+        <source></source>
+        <translation>Opakovat</translation>
+    </message>
+    <message id="Ignore">
+        <source></source>
+        <translation>Ignorovat</translation>
+    </message>
+    <message id="Discard">
+        <source></source>
+        <translation>Zahodit</translation>
+    </message>
+    <message id="&amp;Reports...">
+        <source></source>
+        <translation>&amp;Sestavy...</translation>
+    </message>
+    <message id="Recent &amp;Files">
+        <source></source>
+        <translation>&amp;Poslední soubory</translation>
+    </message>
+    <message id="Read Logger at &amp;9600bps...">
+        <source></source>
+        <translation>Načíst záznamník rychlostí &amp;9600 bps...</translation>
+    </message>
+    <message id="&amp;Email Data File">
+        <source></source>
+        <translation>&amp;Odeslat datový soubor e-mailem</translation>
+    </message>
+    <message id="&amp;Docket Setup...">
+        <source></source>
+        <translation>&amp;Nastavení průvodního listu...</translation>
+    </message>
+    <message id="&amp;Archive Database...">
+        <source></source>
+        <translation>&amp;Archivovat databázi...</translation>
+    </message>
+    <message id="C&amp;hange Database...">
+        <source></source>
+        <translation>&amp;Změnit databázi...</translation>
+    </message>
+    <message id="&amp;Calibrate Logger...">
+        <source></source>
+        <translation>&amp;Kalibrovat záznamník...</translation>
+    </message>
+    <message id="Calibration &amp;Manager...">
+        <source></source>
+        <translation>&amp;Správce kalibrací...</translation>
+    </message>
+    <message id="Com&amp;pare Graphs...">
+        <source></source>
+        <translation>&amp;Porovnat grafy...</translation>
+    </message>
+    <message id="Data &amp;Recovery...">
+        <source></source>
+        <translation>&amp;Obnova dat...</translation>
+    </message>
+    <message id="RS232 &amp;Terminal...">
+        <source></source>
+        <translation>&amp;Terminál RS232...</translation>
+    </message>
+    <message id="Automatic COM Port Detection &amp;Wizard...">
+        <source></source>
+        <translation>Průvodce automatickým zjištěním portu &amp;COM...</translation>
+    </message>
+    <message id="Select &amp;Language">
+        <source></source>
+        <translation>&amp;Vybrat jazyk</translation>
+    </message>
+    <message id="&amp;Options...">
+        <source></source>
+        <translation>&amp;Možnosti...</translation>
+    </message>
+    <message id="&amp;Web Update">
+        <source></source>
+        <translation>&amp;Aktualizace z webu</translation>
+    </message>
+    <message id="&amp;Visit">
+        <source></source>
+        <translation>&amp;Navštívit</translation>
+    </message>
+    <message id="&amp;Ideas">
+        <source></source>
+        <translation>N&amp;áměty</translation>
+    </message>
+    <message id="&amp;Support Information">
+        <source></source>
+        <translation>&amp;Informace pro podporu</translation>
+    </message>
+    <message id="&amp;Tip of the Day">
+        <source></source>
+        <translation>&amp;Tip dne</translation>
+    </message>
+    <message id="&amp;Details">
+        <source></source>
+        <translation>&amp;Podrobnosti</translation>
+    </message>
+    <message id="&amp;Search">
+        <source></source>
+        <translation>&amp;Hledat</translation>
+    </message>
+    <message id="&amp;Erase">
+        <source></source>
+        <translation>&amp;Vymazat</translation>
+    </message>
+    <message id="&amp;Serial No">
+        <source></source>
+        <translation>&amp;Sériové č.</translation>
+    </message>
+    <message id="&amp;Next Calibration Date">
+        <source></source>
+        <translation>&amp;Datum příští kalibrace</translation>
+    </message>
+    <message id="&amp;Last Calibration Date">
+        <source></source>
+        <translation>Datum &amp;poslední kalibrace</translation>
+    </message>
+    <message id="&amp;Top">
+        <source></source>
+        <translation>&amp;Nahoře</translation>
+    </message>
+    <message id="&amp;Bottom">
+        <source></source>
+        <translation>&amp;Dole</translation>
+    </message>
+    <message id="&amp;Left">
+        <source></source>
+        <translation>&amp;Vlevo</translation>
+    </message>
+    <message id="&amp;Right">
+        <source></source>
+        <translation>V&amp;pravo</translation>
+    </message>
+    <message id="Preview &amp;Voltage/Time Graph">
+        <source></source>
+        <translation>Náhled &amp;grafu napětí/čas</translation>
+    </message>
+    <message id="Preview &amp;Current/Time Graph">
+        <source></source>
+        <translation>Náhled grafu &amp;proud/čas</translation>
+    </message>
+    <message id="Preview Voltage &amp;and Current/Time Graph">
+        <source></source>
+        <translation>Náhled grafu &amp;napětí a proud/čas</translation>
+    </message>
+    <message id="Preview &amp;Statistics">
+        <source></source>
+        <translation>Náhled &amp;statistiky</translation>
+    </message>
+    <message id="Preview All in One S&amp;ummary">
+        <source></source>
+        <translation>Náhled souhrnu &amp;Vše v jednom</translation>
+    </message>
+    <message id="Preview &amp;Data List">
+        <source></source>
+        <translation>Náhled seznamu &amp;dat</translation>
+    </message>
+    <message id="Preview Du&amp;ration">
+        <source></source>
+        <translation>Náhled doby &amp;trvání</translation>
+    </message>
+    <message id="Preview Data&amp;base Summary">
+        <source></source>
+        <translation>Náhled s&amp;ouhrnu databáze</translation>
+    </message>
+    <message id="Preview Database Doc&amp;ket">
+        <source></source>
+        <translation>Náhled průvodního &amp;listu databáze</translation>
+    </message>
+    <message id="Preview Calibration &amp;Manager Report">
+        <source></source>
+        <translation>Náhled sestavy Správce &amp;kalibrací</translation>
+    </message>
+    <message id="Preview Voltage U&amp;nbalance Graph">
+        <source></source>
+        <translation>Náhled g&amp;rafu nesymetrie napětí</translation>
+    </message>
+    <message id="Preview &amp;Power Graph">
+        <source></source>
+        <translation>Náhled gr&amp;afu výkonu</translation>
+    </message>
+    <message id="Preview &amp;Energy Graph">
+        <source></source>
+        <translation>Náhled grafu &amp;energie</translation>
+    </message>
+    <message id="Zoom to &amp;Fit">
+        <source></source>
+        <translation>&amp;Přizpůsobit velikosti</translation>
+    </message>
+    <message id="Zoom &amp;100%">
+        <source></source>
+        <translation>Lupa &amp;100%</translation>
+    </message>
+    <message id="Zoom to &amp;Width">
+        <source></source>
+        <translation>Přizpůsobit &amp;šířce</translation>
     </message>
 </context>
 </TS>

@@ -2983,10 +2983,6 @@ Wenn die Datenwiederherstellung abgeschlossen ist, wählen Sie bitte wie gewohnt
         <source></source>
         <translation>Fehler beim Laden der Mauszeiger</translation>
     </message>
-    <message id="Visit">
-        <source></source>
-        <translation>Besuchen</translation>
-    </message>
     <message id="Version">
         <source></source>
         <translation>Version</translation>
@@ -3055,57 +3051,13 @@ Wenn die Datenwiederherstellung abgeschlossen ist, wählen Sie bitte wie gewohnt
         <source></source>
         <translation>Logger aus&amp;lesen...</translation>
     </message>
-    <message id="Read Logger at 9600bps...">
-        <source></source>
-        <translation>Logger mit 9600 bit/s auslesen...</translation>
-    </message>
     <message id="&amp;Open Database...">
         <source></source>
         <translation>&amp;Datenbank öffnen...</translation>
     </message>
-    <message id="Docket Setup...">
-        <source></source>
-        <translation>Versandschein einrichten...</translation>
-    </message>
-    <message id="Archive Database...">
-        <source></source>
-        <translation>Datenbank archivieren...</translation>
-    </message>
-    <message id="Change Database...">
-        <source></source>
-        <translation>Datenbank wechseln...</translation>
-    </message>
-    <message id="Calibrate Logger...">
-        <source></source>
-        <translation>Logger kalibrieren...</translation>
-    </message>
-    <message id="Calibration Manager...">
-        <source></source>
-        <translation>Kalibriermanager...</translation>
-    </message>
-    <message id="Compare Graphs...">
-        <source></source>
-        <translation>Diagramme vergleichen...</translation>
-    </message>
-    <message id="Data Recovery...">
-        <source></source>
-        <translation>Datenwiederherstellung...</translation>
-    </message>
-    <message id="RS232 Terminal...">
-        <source></source>
-        <translation>RS232-Terminal...</translation>
-    </message>
-    <message id="Automatic COM Port Detection Wizard...">
-        <source></source>
-        <translation>Assistent zur automatischen COM-Port-Erkennung...</translation>
-    </message>
     <message id="Select Language">
         <source></source>
         <translation>Sprache wählen</translation>
-    </message>
-    <message id="Options...">
-        <source></source>
-        <translation>Optionen...</translation>
     </message>
     <message id="&amp;Cascade">
         <source></source>
@@ -3166,10 +3118,6 @@ Wenn die Datenwiederherstellung abgeschlossen ist, wählen Sie bitte wie gewohnt
     <message id="&amp;File">
         <source></source>
         <translation>&amp;Datei</translation>
-    </message>
-    <message id="Recent Files">
-        <source></source>
-        <translation>Zuletzt geöffnete Dateien</translation>
     </message>
     <message id="&amp;Actions">
         <source></source>
@@ -3836,22 +3784,6 @@ Achten Sie darauf, dass das gewählte Logo in das Vorschaufenster passt.  (Es mu
     <message id="Show Legend">
         <source></source>
         <translation>Legende anzeigen</translation>
-    </message>
-    <message id="Top">
-        <source></source>
-        <translation>Oben</translation>
-    </message>
-    <message id="Bottom">
-        <source></source>
-        <translation>Unten</translation>
-    </message>
-    <message id="Left">
-        <source></source>
-        <translation>Links</translation>
-    </message>
-    <message id="Right">
-        <source></source>
-        <translation>Rechts</translation>
     </message>
     <message id="  Details">
         <source></source>
@@ -4685,62 +4617,6 @@ Achten Sie darauf, dass das gewählte Logo in das Vorschaufenster passt.  (Es mu
         <source></source>
         <translation>Berichte</translation>
     </message>
-    <message id="Reports...">
-        <source></source>
-        <translation>Berichte...</translation>
-    </message>
-    <message id="Preview Voltage/Time Graph">
-        <source></source>
-        <translation>Vorschau Spannungs/Zeit-Diagramm</translation>
-    </message>
-    <message id="Preview Statistics">
-        <source></source>
-        <translation>Vorschau Statistik</translation>
-    </message>
-    <message id="Preview All in One Summary">
-        <source></source>
-        <translation>Vorschau Gesamtübersicht</translation>
-    </message>
-    <message id="Preview Data List">
-        <source></source>
-        <translation>Vorschau Datenliste</translation>
-    </message>
-    <message id="Preview Duration">
-        <source></source>
-        <translation>Vorschau Dauer</translation>
-    </message>
-    <message id="Preview Database Summary">
-        <source></source>
-        <translation>Vorschau Datenbankübersicht</translation>
-    </message>
-    <message id="Preview Database Docket">
-        <source></source>
-        <translation>Vorschau Datenbank-Versandschein</translation>
-    </message>
-    <message id="Preview Calibration Manager Report">
-        <source></source>
-        <translation>Vorschau Bericht des Kalibriermanagers</translation>
-    </message>
-    <message id="Preview Voltage Unbalance Graph">
-        <source></source>
-        <translation>Vorschau Diagramm der Spannungsunsymmetrie</translation>
-    </message>
-    <message id="Preview Power Graph">
-        <source></source>
-        <translation>Vorschau Leistungsdiagramm</translation>
-    </message>
-    <message id="Preview Energy Graph">
-        <source></source>
-        <translation>Vorschau Energiediagramm</translation>
-    </message>
-    <message id="Preview Current/Time Graph">
-        <source></source>
-        <translation>Vorschau Strom/Zeit-Diagramm</translation>
-    </message>
-    <message id="Preview Voltage and Current/Time Graph">
-        <source></source>
-        <translation>Vorschau Spannungs- und Strom/Zeit-Diagramm</translation>
-    </message>
     <message id="Print Selected">
         <source></source>
         <translation>Auswahl drucken</translation>
@@ -4792,14 +4668,6 @@ Achten Sie darauf, dass das gewählte Logo in das Vorschaufenster passt.  (Es mu
     <message id="Go to Page...">
         <source></source>
         <translation>Gehe zu Seite...</translation>
-    </message>
-    <message id="Zoom 100%">
-        <source></source>
-        <translation>Zoom 100%</translation>
-    </message>
-    <message id="Zoom to Width">
-        <source></source>
-        <translation>Auf Seitenbreite zoomen</translation>
     </message>
     <message id="Save As">
         <source></source>
@@ -5372,6 +5240,214 @@ Bitte verwenden Sie einen USB-Hub mit eigener Stromversorgung; das kann das Prob
     <message id="&amp;Close">
         <source></source>
         <translation>Sch&amp;ließen</translation>
+    </message>
+    <message id="Yes to &amp;All">
+        <source></source>
+        <translation>Ja, &amp;alle</translation>
+    </message>
+    <message id="N&amp;o to All">
+        <source></source>
+        <translation>Nein, &amp;keine</translation>
+    </message>
+    <message id="Abort">
+        <source></source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="Retry">
+        <source></source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message id="Ignore">
+        <source></source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message id="Discard">
+        <source></source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message id="&amp;Reports...">
+        <source></source>
+        <translation>Be&amp;richte...</translation>
+    </message>
+    <message id="Recent &amp;Files">
+        <source></source>
+        <translation>&amp;Zuletzt geöffnete Dateien</translation>
+    </message>
+    <message id="Read Logger at &amp;9600bps...">
+        <source></source>
+        <translation>Logger mit &amp;9600 bit/s auslesen...</translation>
+    </message>
+    <message id="&amp;Email Data File">
+        <source></source>
+        <translation>Datendatei &amp;per E-Mail senden</translation>
+    </message>
+    <message id="&amp;Docket Setup...">
+        <source></source>
+        <translation>&amp;Versandschein einrichten...</translation>
+    </message>
+    <message id="&amp;Archive Database...">
+        <source></source>
+        <translation>&amp;Datenbank archivieren...</translation>
+    </message>
+    <message id="C&amp;hange Database...">
+        <source></source>
+        <translation>Datenbank &amp;wechseln...</translation>
+    </message>
+    <message id="&amp;Calibrate Logger...">
+        <source></source>
+        <translation>&amp;Logger kalibrieren...</translation>
+    </message>
+    <message id="Calibration &amp;Manager...">
+        <source></source>
+        <translation>&amp;Kalibriermanager...</translation>
+    </message>
+    <message id="Com&amp;pare Graphs...">
+        <source></source>
+        <translation>D&amp;iagramme vergleichen...</translation>
+    </message>
+    <message id="Data &amp;Recovery...">
+        <source></source>
+        <translation>D&amp;atenwiederherstellung...</translation>
+    </message>
+    <message id="RS232 &amp;Terminal...">
+        <source></source>
+        <translation>&amp;RS232-Terminal...</translation>
+    </message>
+    <message id="Automatic COM Port Detection &amp;Wizard...">
+        <source></source>
+        <translation>Assistent &amp;zur automatischen COM-Port-Erkennung...</translation>
+    </message>
+    <message id="Select &amp;Language">
+        <source></source>
+        <translation>&amp;Sprache wählen</translation>
+    </message>
+    <message id="&amp;Options...">
+        <source></source>
+        <translation>&amp;Optionen...</translation>
+    </message>
+    <message id="&amp;Web Update">
+        <source></source>
+        <translation>&amp;Web-Update</translation>
+    </message>
+    <message id="&amp;Visit">
+        <source></source>
+        <translation>&amp;Besuchen</translation>
+    </message>
+    <message id="&amp;Ideas">
+        <source></source>
+        <translation>I&amp;deen</translation>
+    </message>
+    <message id="&amp;Support Information">
+        <source></source>
+        <translation>&amp;Support-Informationen</translation>
+    </message>
+    <message id="&amp;Tip of the Day">
+        <source></source>
+        <translation>&amp;Tipp des Tages</translation>
+    </message>
+    <message id="&amp;Details">
+        <source></source>
+        <translation>&amp;Details</translation>
+    </message>
+    <message id="&amp;Search">
+        <source></source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message id="&amp;Erase">
+        <source></source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message id="&amp;Serial No">
+        <source></source>
+        <translation>&amp;Seriennr.</translation>
+    </message>
+    <message id="&amp;Next Calibration Date">
+        <source></source>
+        <translation>&amp;Nächstes Kalibrierdatum</translation>
+    </message>
+    <message id="&amp;Last Calibration Date">
+        <source></source>
+        <translation>&amp;Letztes Kalibrierdatum</translation>
+    </message>
+    <message id="&amp;Top">
+        <source></source>
+        <translation>&amp;Oben</translation>
+    </message>
+    <message id="&amp;Bottom">
+        <source></source>
+        <translation>&amp;Unten</translation>
+    </message>
+    <message id="&amp;Left">
+        <source></source>
+        <translation>&amp;Links</translation>
+    </message>
+    <message id="&amp;Right">
+        <source></source>
+        <translation>&amp;Rechts</translation>
+    </message>
+    <message id="Preview &amp;Voltage/Time Graph">
+        <source></source>
+        <translation>Vorschau &amp;Spannungs/Zeit-Diagramm</translation>
+    </message>
+    <message id="Preview &amp;Current/Time Graph">
+        <source></source>
+        <translation>Vorschau Strom/&amp;Zeit-Diagramm</translation>
+    </message>
+    <message id="Preview Voltage &amp;and Current/Time Graph">
+        <source></source>
+        <translation>Vorschau Spannungs- &amp;und Strom/Zeit-Diagramm</translation>
+    </message>
+    <message id="Preview &amp;Statistics">
+        <source></source>
+        <translation>Vorschau S&amp;tatistik</translation>
+    </message>
+    <message id="Preview All in One S&amp;ummary">
+        <source></source>
+        <translation>Vorschau &amp;Gesamtübersicht</translation>
+    </message>
+    <message id="Preview &amp;Data List">
+        <source></source>
+        <translation>Vorschau &amp;Datenliste</translation>
+    </message>
+    <message id="Preview Du&amp;ration">
+        <source></source>
+        <translation>Vorschau D&amp;auer</translation>
+    </message>
+    <message id="Preview Data&amp;base Summary">
+        <source></source>
+        <translation>Vorschau Dat&amp;enbankübersicht</translation>
+    </message>
+    <message id="Preview Database Doc&amp;ket">
+        <source></source>
+        <translation>Vorschau Datenbank-&amp;Versandschein</translation>
+    </message>
+    <message id="Preview Calibration &amp;Manager Report">
+        <source></source>
+        <translation>Vorschau &amp;Bericht des Kalibriermanagers</translation>
+    </message>
+    <message id="Preview Voltage U&amp;nbalance Graph">
+        <source></source>
+        <translation>Vorschau D&amp;iagramm der Spannungsunsymmetrie</translation>
+    </message>
+    <message id="Preview &amp;Power Graph">
+        <source></source>
+        <translation>Vorschau &amp;Leistungsdiagramm</translation>
+    </message>
+    <message id="Preview &amp;Energy Graph">
+        <source></source>
+        <translation>Vorschau E&amp;nergiediagramm</translation>
+    </message>
+    <message id="Zoom to &amp;Fit">
+        <source></source>
+        <translation>&amp;Auf Fenstergröße zoomen</translation>
+    </message>
+    <message id="Zoom &amp;100%">
+        <source></source>
+        <translation>Zoom &amp;100%</translation>
+    </message>
+    <message id="Zoom to &amp;Width">
+        <source></source>
+        <translation>Auf &amp;Seitenbreite zoomen</translation>
     </message>
 </context>
 </TS>

@@ -2983,10 +2983,6 @@ Una vez finalizada la recuperación de datos, seleccione Leer datos como de cost
         <source></source>
         <translation>Error al cargar los cursores</translation>
     </message>
-    <message id="Visit">
-        <source></source>
-        <translation>Visitar</translation>
-    </message>
     <message id="Version">
         <source></source>
         <translation>Versión</translation>
@@ -3055,57 +3051,13 @@ Una vez finalizada la recuperación de datos, seleccione Leer datos como de cost
         <source></source>
         <translation>&amp;Leer registrador...</translation>
     </message>
-    <message id="Read Logger at 9600bps...">
-        <source></source>
-        <translation>Leer registrador a 9600bps...</translation>
-    </message>
     <message id="&amp;Open Database...">
         <source></source>
         <translation>Abrir &amp;base de datos...</translation>
     </message>
-    <message id="Docket Setup...">
-        <source></source>
-        <translation>Configuración del albarán...</translation>
-    </message>
-    <message id="Archive Database...">
-        <source></source>
-        <translation>Archivar base de datos...</translation>
-    </message>
-    <message id="Change Database...">
-        <source></source>
-        <translation>Cambiar base de datos...</translation>
-    </message>
-    <message id="Calibrate Logger...">
-        <source></source>
-        <translation>Calibrar registrador...</translation>
-    </message>
-    <message id="Calibration Manager...">
-        <source></source>
-        <translation>Administrador de calibración...</translation>
-    </message>
-    <message id="Compare Graphs...">
-        <source></source>
-        <translation>Comparar gráficos...</translation>
-    </message>
-    <message id="Data Recovery...">
-        <source></source>
-        <translation>Recuperación de datos...</translation>
-    </message>
-    <message id="RS232 Terminal...">
-        <source></source>
-        <translation>Terminal RS232...</translation>
-    </message>
-    <message id="Automatic COM Port Detection Wizard...">
-        <source></source>
-        <translation>Asistente de detección automática del puerto COM...</translation>
-    </message>
     <message id="Select Language">
         <source></source>
         <translation>Seleccionar idioma</translation>
-    </message>
-    <message id="Options...">
-        <source></source>
-        <translation>Opciones...</translation>
     </message>
     <message id="&amp;Cascade">
         <source></source>
@@ -3166,10 +3118,6 @@ Una vez finalizada la recuperación de datos, seleccione Leer datos como de cost
     <message id="&amp;File">
         <source></source>
         <translation>&amp;Archivo</translation>
-    </message>
-    <message id="Recent Files">
-        <source></source>
-        <translation>Archivos recientes</translation>
     </message>
     <message id="&amp;Actions">
         <source></source>
@@ -3836,22 +3784,6 @@ Asegúrese de que el logotipo elegido cabe en la ventana de vista previa.  (Debe
     <message id="Show Legend">
         <source></source>
         <translation>Mostrar leyenda</translation>
-    </message>
-    <message id="Top">
-        <source></source>
-        <translation>Arriba</translation>
-    </message>
-    <message id="Bottom">
-        <source></source>
-        <translation>Abajo</translation>
-    </message>
-    <message id="Left">
-        <source></source>
-        <translation>Izquierda</translation>
-    </message>
-    <message id="Right">
-        <source></source>
-        <translation>Derecha</translation>
     </message>
     <message id="  Details">
         <source></source>
@@ -4685,62 +4617,6 @@ Asegúrese de que el logotipo elegido cabe en la ventana de vista previa.  (Debe
         <source></source>
         <translation>Informes</translation>
     </message>
-    <message id="Reports...">
-        <source></source>
-        <translation>Informes...</translation>
-    </message>
-    <message id="Preview Voltage/Time Graph">
-        <source></source>
-        <translation>Vista preliminar del gráfico de tensión/tiempo</translation>
-    </message>
-    <message id="Preview Statistics">
-        <source></source>
-        <translation>Vista preliminar de las estadísticas</translation>
-    </message>
-    <message id="Preview All in One Summary">
-        <source></source>
-        <translation>Vista preliminar del resumen Todo en uno</translation>
-    </message>
-    <message id="Preview Data List">
-        <source></source>
-        <translation>Vista preliminar de la lista de datos</translation>
-    </message>
-    <message id="Preview Duration">
-        <source></source>
-        <translation>Vista preliminar de la duración</translation>
-    </message>
-    <message id="Preview Database Summary">
-        <source></source>
-        <translation>Vista preliminar del resumen de la base de datos</translation>
-    </message>
-    <message id="Preview Database Docket">
-        <source></source>
-        <translation>Vista preliminar del albarán de la base de datos</translation>
-    </message>
-    <message id="Preview Calibration Manager Report">
-        <source></source>
-        <translation>Vista preliminar del informe del Administrador de calibración</translation>
-    </message>
-    <message id="Preview Voltage Unbalance Graph">
-        <source></source>
-        <translation>Vista preliminar del gráfico de desequilibrio de tensión</translation>
-    </message>
-    <message id="Preview Power Graph">
-        <source></source>
-        <translation>Vista preliminar del gráfico de potencia</translation>
-    </message>
-    <message id="Preview Energy Graph">
-        <source></source>
-        <translation>Vista preliminar del gráfico de energía</translation>
-    </message>
-    <message id="Preview Current/Time Graph">
-        <source></source>
-        <translation>Vista preliminar del gráfico de corriente/tiempo</translation>
-    </message>
-    <message id="Preview Voltage and Current/Time Graph">
-        <source></source>
-        <translation>Vista preliminar del gráfico de tensión y corriente/tiempo</translation>
-    </message>
     <message id="Print Selected">
         <source></source>
         <translation>Imprimir selección</translation>
@@ -4792,14 +4668,6 @@ Asegúrese de que el logotipo elegido cabe en la ventana de vista previa.  (Debe
     <message id="Go to Page...">
         <source></source>
         <translation>Ir a la página...</translation>
-    </message>
-    <message id="Zoom 100%">
-        <source></source>
-        <translation>Zoom 100%</translation>
-    </message>
-    <message id="Zoom to Width">
-        <source></source>
-        <translation>Ajustar al ancho</translation>
     </message>
     <message id="Save As">
         <source></source>
@@ -5372,6 +5240,214 @@ Use un concentrador USB con alimentación externa, que puede resolver el problem
     <message id="&amp;Close">
         <source></source>
         <translation>&amp;Cerrar</translation>
+    </message>
+    <message id="Yes to &amp;All">
+        <source></source>
+        <translation>Sí a &amp;todo</translation>
+    </message>
+    <message id="N&amp;o to All">
+        <source></source>
+        <translation>N&amp;o a todo</translation>
+    </message>
+    <message id="Abort">
+        <source></source>
+        <translation>Interrumpir</translation>
+    </message>
+    <message id="Retry">
+        <source></source>
+        <translation>Reintentar</translation>
+    </message>
+    <message id="Ignore">
+        <source></source>
+        <translation>Ignorar</translation>
+    </message>
+    <message id="Discard">
+        <source></source>
+        <translation>Descartar</translation>
+    </message>
+    <message id="&amp;Reports...">
+        <source></source>
+        <translation>&amp;Informes...</translation>
+    </message>
+    <message id="Recent &amp;Files">
+        <source></source>
+        <translation>Archivos &amp;recientes</translation>
+    </message>
+    <message id="Read Logger at &amp;9600bps...">
+        <source></source>
+        <translation>Leer registrador a &amp;9600bps...</translation>
+    </message>
+    <message id="&amp;Email Data File">
+        <source></source>
+        <translation>&amp;Enviar archivo de datos por correo electrónico</translation>
+    </message>
+    <message id="&amp;Docket Setup...">
+        <source></source>
+        <translation>&amp;Configuración del albarán...</translation>
+    </message>
+    <message id="&amp;Archive Database...">
+        <source></source>
+        <translation>&amp;Archivar base de datos...</translation>
+    </message>
+    <message id="C&amp;hange Database...">
+        <source></source>
+        <translation>Cambiar &amp;base de datos...</translation>
+    </message>
+    <message id="&amp;Calibrate Logger...">
+        <source></source>
+        <translation>Calibrar &amp;registrador...</translation>
+    </message>
+    <message id="Calibration &amp;Manager...">
+        <source></source>
+        <translation>Administrador &amp;de calibración...</translation>
+    </message>
+    <message id="Com&amp;pare Graphs...">
+        <source></source>
+        <translation>Comparar &amp;gráficos...</translation>
+    </message>
+    <message id="Data &amp;Recovery...">
+        <source></source>
+        <translation>R&amp;ecuperación de datos...</translation>
+    </message>
+    <message id="RS232 &amp;Terminal...">
+        <source></source>
+        <translation>&amp;Terminal RS232...</translation>
+    </message>
+    <message id="Automatic COM Port Detection &amp;Wizard...">
+        <source></source>
+        <translation>Asistente de detección automática del &amp;puerto COM...</translation>
+    </message>
+    <message id="Select &amp;Language">
+        <source></source>
+        <translation>&amp;Seleccionar idioma</translation>
+    </message>
+    <message id="&amp;Options...">
+        <source></source>
+        <translation>&amp;Opciones...</translation>
+    </message>
+    <message id="&amp;Web Update">
+        <source></source>
+        <translation>Actualización &amp;web</translation>
+    </message>
+    <message id="&amp;Visit">
+        <source></source>
+        <translation>&amp;Visitar</translation>
+    </message>
+    <message id="&amp;Ideas">
+        <source></source>
+        <translation>&amp;Ideas</translation>
+    </message>
+    <message id="&amp;Support Information">
+        <source></source>
+        <translation>Información &amp;para la asistencia</translation>
+    </message>
+    <message id="&amp;Tip of the Day">
+        <source></source>
+        <translation>Consejo &amp;del día</translation>
+    </message>
+    <message id="&amp;Details">
+        <source></source>
+        <translation>&amp;Detalles</translation>
+    </message>
+    <message id="&amp;Search">
+        <source></source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message id="&amp;Erase">
+        <source></source>
+        <translation>B&amp;orrar</translation>
+    </message>
+    <message id="&amp;Serial No">
+        <source></source>
+        <translation>N.º de &amp;serie</translation>
+    </message>
+    <message id="&amp;Next Calibration Date">
+        <source></source>
+        <translation>&amp;Fecha de la próxima calibración</translation>
+    </message>
+    <message id="&amp;Last Calibration Date">
+        <source></source>
+        <translation>Fecha de la &amp;última calibración</translation>
+    </message>
+    <message id="&amp;Top">
+        <source></source>
+        <translation>&amp;Arriba</translation>
+    </message>
+    <message id="&amp;Bottom">
+        <source></source>
+        <translation>A&amp;bajo</translation>
+    </message>
+    <message id="&amp;Left">
+        <source></source>
+        <translation>&amp;Izquierda</translation>
+    </message>
+    <message id="&amp;Right">
+        <source></source>
+        <translation>&amp;Derecha</translation>
+    </message>
+    <message id="Preview &amp;Voltage/Time Graph">
+        <source></source>
+        <translation>Vista &amp;preliminar del gráfico de tensión/tiempo</translation>
+    </message>
+    <message id="Preview &amp;Current/Time Graph">
+        <source></source>
+        <translation>Vista preliminar &amp;del gráfico de corriente/tiempo</translation>
+    </message>
+    <message id="Preview Voltage &amp;and Current/Time Graph">
+        <source></source>
+        <translation>Vista preliminar del &amp;gráfico de tensión y corriente/tiempo</translation>
+    </message>
+    <message id="Preview &amp;Statistics">
+        <source></source>
+        <translation>Vista preliminar de &amp;las estadísticas</translation>
+    </message>
+    <message id="Preview All in One S&amp;ummary">
+        <source></source>
+        <translation>Vista preliminar del &amp;resumen Todo en uno</translation>
+    </message>
+    <message id="Preview &amp;Data List">
+        <source></source>
+        <translation>Vista pr&amp;eliminar de la lista de datos</translation>
+    </message>
+    <message id="Preview Du&amp;ration">
+        <source></source>
+        <translation>Vista prel&amp;iminar de la duración</translation>
+    </message>
+    <message id="Preview Data&amp;base Summary">
+        <source></source>
+        <translation>Vista preliminar del resumen de la &amp;base de datos</translation>
+    </message>
+    <message id="Preview Database Doc&amp;ket">
+        <source></source>
+        <translation>Vista preliminar del &amp;albarán de la base de datos</translation>
+    </message>
+    <message id="Preview Calibration &amp;Manager Report">
+        <source></source>
+        <translation>Vista preliminar del informe del Administrador de &amp;calibración</translation>
+    </message>
+    <message id="Preview Voltage U&amp;nbalance Graph">
+        <source></source>
+        <translation>Vista preliminar del gráfico de desequilibrio de &amp;tensión</translation>
+    </message>
+    <message id="Preview &amp;Power Graph">
+        <source></source>
+        <translation>Vista preli&amp;minar del gráfico de potencia</translation>
+    </message>
+    <message id="Preview &amp;Energy Graph">
+        <source></source>
+        <translation>Vista prelimi&amp;nar del gráfico de energía</translation>
+    </message>
+    <message id="Zoom to &amp;Fit">
+        <source></source>
+        <translation>&amp;Ajustar a la ventana</translation>
+    </message>
+    <message id="Zoom &amp;100%">
+        <source></source>
+        <translation>Zoom &amp;100%</translation>
+    </message>
+    <message id="Zoom to &amp;Width">
+        <source></source>
+        <translation>A&amp;justar al ancho</translation>
     </message>
 </context>
 </TS>

@@ -2983,10 +2983,6 @@ Kun tietojen palautus on valmis, lue tiedot tallentimesta tavalliseen tapaan val
         <source></source>
         <translation>Virhe kohdistimien lataamisessa</translation>
     </message>
-    <message id="Visit">
-        <source></source>
-        <translation>Käy sivustolla</translation>
-    </message>
     <message id="Version">
         <source></source>
         <translation>Versio</translation>
@@ -3055,57 +3051,13 @@ Kun tietojen palautus on valmis, lue tiedot tallentimesta tavalliseen tapaan val
         <source></source>
         <translation>&amp;Lue tallennin...</translation>
     </message>
-    <message id="Read Logger at 9600bps...">
-        <source></source>
-        <translation>Lue tallennin nopeudella 9600 bps...</translation>
-    </message>
     <message id="&amp;Open Database...">
         <source></source>
         <translation>Avaa &amp;tietokanta...</translation>
     </message>
-    <message id="Docket Setup...">
-        <source></source>
-        <translation>Lähetteen asetukset...</translation>
-    </message>
-    <message id="Archive Database...">
-        <source></source>
-        <translation>Arkistoi tietokanta...</translation>
-    </message>
-    <message id="Change Database...">
-        <source></source>
-        <translation>Vaihda tietokanta...</translation>
-    </message>
-    <message id="Calibrate Logger...">
-        <source></source>
-        <translation>Kalibroi tallennin...</translation>
-    </message>
-    <message id="Calibration Manager...">
-        <source></source>
-        <translation>Kalibroinnin hallinta...</translation>
-    </message>
-    <message id="Compare Graphs...">
-        <source></source>
-        <translation>Vertaa kaavioita...</translation>
-    </message>
-    <message id="Data Recovery...">
-        <source></source>
-        <translation>Tietojen palautus...</translation>
-    </message>
-    <message id="RS232 Terminal...">
-        <source></source>
-        <translation>RS232-pääte...</translation>
-    </message>
-    <message id="Automatic COM Port Detection Wizard...">
-        <source></source>
-        <translation>COM-portin automaattisen tunnistuksen ohjattu toiminto...</translation>
-    </message>
     <message id="Select Language">
         <source></source>
         <translation>Valitse kieli</translation>
-    </message>
-    <message id="Options...">
-        <source></source>
-        <translation>Asetukset...</translation>
     </message>
     <message id="&amp;Cascade">
         <source></source>
@@ -3166,10 +3118,6 @@ Kun tietojen palautus on valmis, lue tiedot tallentimesta tavalliseen tapaan val
     <message id="&amp;File">
         <source></source>
         <translation>&amp;Tiedosto</translation>
-    </message>
-    <message id="Recent Files">
-        <source></source>
-        <translation>Viimeisimmät tiedostot</translation>
     </message>
     <message id="&amp;Actions">
         <source></source>
@@ -3836,22 +3784,6 @@ Varmista, että valitsemasi logo mahtuu esikatseluikkunaan.  (Sen on oltava pien
     <message id="Show Legend">
         <source></source>
         <translation>Näytä selite</translation>
-    </message>
-    <message id="Top">
-        <source></source>
-        <translation>Ylhäällä</translation>
-    </message>
-    <message id="Bottom">
-        <source></source>
-        <translation>Alhaalla</translation>
-    </message>
-    <message id="Left">
-        <source></source>
-        <translation>Vasemmalla</translation>
-    </message>
-    <message id="Right">
-        <source></source>
-        <translation>Oikealla</translation>
     </message>
     <message id="  Details">
         <source></source>
@@ -4685,62 +4617,6 @@ Varmista, että valitsemasi logo mahtuu esikatseluikkunaan.  (Sen on oltava pien
         <source></source>
         <translation>Raportit</translation>
     </message>
-    <message id="Reports...">
-        <source></source>
-        <translation>Raportit...</translation>
-    </message>
-    <message id="Preview Voltage/Time Graph">
-        <source></source>
-        <translation>Esikatsele jännite/aika-kaaviota</translation>
-    </message>
-    <message id="Preview Statistics">
-        <source></source>
-        <translation>Esikatsele tilastoja</translation>
-    </message>
-    <message id="Preview All in One Summary">
-        <source></source>
-        <translation>Esikatsele kaikki yhdessä -yhteenvetoa</translation>
-    </message>
-    <message id="Preview Data List">
-        <source></source>
-        <translation>Esikatsele tietoluetteloa</translation>
-    </message>
-    <message id="Preview Duration">
-        <source></source>
-        <translation>Esikatsele kestoa</translation>
-    </message>
-    <message id="Preview Database Summary">
-        <source></source>
-        <translation>Esikatsele tietokannan yhteenvetoa</translation>
-    </message>
-    <message id="Preview Database Docket">
-        <source></source>
-        <translation>Esikatsele tietokannan lähetettä</translation>
-    </message>
-    <message id="Preview Calibration Manager Report">
-        <source></source>
-        <translation>Esikatsele kalibroinnin hallinnan raporttia</translation>
-    </message>
-    <message id="Preview Voltage Unbalance Graph">
-        <source></source>
-        <translation>Esikatsele jännite-epäsymmetriakaaviota</translation>
-    </message>
-    <message id="Preview Power Graph">
-        <source></source>
-        <translation>Esikatsele tehokaaviota</translation>
-    </message>
-    <message id="Preview Energy Graph">
-        <source></source>
-        <translation>Esikatsele energiakaaviota</translation>
-    </message>
-    <message id="Preview Current/Time Graph">
-        <source></source>
-        <translation>Esikatsele virta/aika-kaaviota</translation>
-    </message>
-    <message id="Preview Voltage and Current/Time Graph">
-        <source></source>
-        <translation>Esikatsele jännite ja virta/aika-kaaviota</translation>
-    </message>
     <message id="Print Selected">
         <source></source>
         <translation>Tulosta valitut</translation>
@@ -4792,14 +4668,6 @@ Varmista, että valitsemasi logo mahtuu esikatseluikkunaan.  (Sen on oltava pien
     <message id="Go to Page...">
         <source></source>
         <translation>Siirry sivulle...</translation>
-    </message>
-    <message id="Zoom 100%">
-        <source></source>
-        <translation>Zoomaus 100%</translation>
-    </message>
-    <message id="Zoom to Width">
-        <source></source>
-        <translation>Sovita leveyteen</translation>
     </message>
     <message id="Save As">
         <source></source>
@@ -5372,6 +5240,214 @@ Käytä ulkoisella virtalähteellä varustettua USB-keskitintä, mikä voi korja
     <message id="&amp;Close">
         <source></source>
         <translation>&amp;Sulje</translation>
+    </message>
+    <message id="Yes to &amp;All">
+        <source></source>
+        <translation>Kyllä k&amp;aikkiin</translation>
+    </message>
+    <message id="N&amp;o to All">
+        <source></source>
+        <translation>E&amp;i kaikkiin</translation>
+    </message>
+    <message id="Abort">
+        <source></source>
+        <translation>Keskeytä</translation>
+    </message>
+    <message id="Retry">
+        <source></source>
+        <translation>Yritä uudelleen</translation>
+    </message>
+    <message id="Ignore">
+        <source></source>
+        <translation>Ohita</translation>
+    </message>
+    <message id="Discard">
+        <source></source>
+        <translation>Hylkää</translation>
+    </message>
+    <message id="&amp;Reports...">
+        <source></source>
+        <translation>&amp;Raportit...</translation>
+    </message>
+    <message id="Recent &amp;Files">
+        <source></source>
+        <translation>V&amp;iimeisimmät tiedostot</translation>
+    </message>
+    <message id="Read Logger at &amp;9600bps...">
+        <source></source>
+        <translation>Lue tallennin nopeudella &amp;9600 bps...</translation>
+    </message>
+    <message id="&amp;Email Data File">
+        <source></source>
+        <translation>Lähetä &amp;datatiedosto sähköpostitse</translation>
+    </message>
+    <message id="&amp;Docket Setup...">
+        <source></source>
+        <translation>&amp;Lähetteen asetukset...</translation>
+    </message>
+    <message id="&amp;Archive Database...">
+        <source></source>
+        <translation>&amp;Arkistoi tietokanta...</translation>
+    </message>
+    <message id="C&amp;hange Database...">
+        <source></source>
+        <translation>&amp;Vaihda tietokanta...</translation>
+    </message>
+    <message id="&amp;Calibrate Logger...">
+        <source></source>
+        <translation>&amp;Kalibroi tallennin...</translation>
+    </message>
+    <message id="Calibration &amp;Manager...">
+        <source></source>
+        <translation>Kalibroinnin &amp;hallinta...</translation>
+    </message>
+    <message id="Com&amp;pare Graphs...">
+        <source></source>
+        <translation>V&amp;ertaa kaavioita...</translation>
+    </message>
+    <message id="Data &amp;Recovery...">
+        <source></source>
+        <translation>&amp;Tietojen palautus...</translation>
+    </message>
+    <message id="RS232 &amp;Terminal...">
+        <source></source>
+        <translation>&amp;RS232-pääte...</translation>
+    </message>
+    <message id="Automatic COM Port Detection &amp;Wizard...">
+        <source></source>
+        <translation>&amp;COM-portin automaattisen tunnistuksen ohjattu toiminto...</translation>
+    </message>
+    <message id="Select &amp;Language">
+        <source></source>
+        <translation>Val&amp;itse kieli</translation>
+    </message>
+    <message id="&amp;Options...">
+        <source></source>
+        <translation>A&amp;setukset...</translation>
+    </message>
+    <message id="&amp;Web Update">
+        <source></source>
+        <translation>&amp;Päivitys verkosta</translation>
+    </message>
+    <message id="&amp;Visit">
+        <source></source>
+        <translation>&amp;Käy sivustolla</translation>
+    </message>
+    <message id="&amp;Ideas">
+        <source></source>
+        <translation>&amp;Ideat</translation>
+    </message>
+    <message id="&amp;Support Information">
+        <source></source>
+        <translation>T&amp;ukitiedot</translation>
+    </message>
+    <message id="&amp;Tip of the Day">
+        <source></source>
+        <translation>Päivän &amp;vinkki</translation>
+    </message>
+    <message id="&amp;Details">
+        <source></source>
+        <translation>&amp;Tiedot</translation>
+    </message>
+    <message id="&amp;Search">
+        <source></source>
+        <translation>&amp;Etsi</translation>
+    </message>
+    <message id="&amp;Erase">
+        <source></source>
+        <translation>&amp;Poista</translation>
+    </message>
+    <message id="&amp;Serial No">
+        <source></source>
+        <translation>&amp;Sarjanro</translation>
+    </message>
+    <message id="&amp;Next Calibration Date">
+        <source></source>
+        <translation>Seuraava &amp;kalibrointipäivä</translation>
+    </message>
+    <message id="&amp;Last Calibration Date">
+        <source></source>
+        <translation>&amp;Viimeisin kalibrointipäivä</translation>
+    </message>
+    <message id="&amp;Top">
+        <source></source>
+        <translation>&amp;Ylhäällä</translation>
+    </message>
+    <message id="&amp;Bottom">
+        <source></source>
+        <translation>&amp;Alhaalla</translation>
+    </message>
+    <message id="&amp;Left">
+        <source></source>
+        <translation>&amp;Vasemmalla</translation>
+    </message>
+    <message id="&amp;Right">
+        <source></source>
+        <translation>&amp;Oikealla</translation>
+    </message>
+    <message id="Preview &amp;Voltage/Time Graph">
+        <source></source>
+        <translation>Esikatsele &amp;jännite/aika-kaaviota</translation>
+    </message>
+    <message id="Preview &amp;Current/Time Graph">
+        <source></source>
+        <translation>Esikatsele &amp;virta/aika-kaaviota</translation>
+    </message>
+    <message id="Preview Voltage &amp;and Current/Time Graph">
+        <source></source>
+        <translation>Esikatsele jännite ja virta/&amp;aika-kaaviota</translation>
+    </message>
+    <message id="Preview &amp;Statistics">
+        <source></source>
+        <translation>Esikatsele &amp;tilastoja</translation>
+    </message>
+    <message id="Preview All in One S&amp;ummary">
+        <source></source>
+        <translation>Esikatsele &amp;kaikki yhdessä -yhteenvetoa</translation>
+    </message>
+    <message id="Preview &amp;Data List">
+        <source></source>
+        <translation>Esikatsele t&amp;ietoluetteloa</translation>
+    </message>
+    <message id="Preview Du&amp;ration">
+        <source></source>
+        <translation>Esikatsele k&amp;estoa</translation>
+    </message>
+    <message id="Preview Data&amp;base Summary">
+        <source></source>
+        <translation>Esikatsele tietokannan &amp;yhteenvetoa</translation>
+    </message>
+    <message id="Preview Database Doc&amp;ket">
+        <source></source>
+        <translation>Esikatsele tietokannan &amp;lähetettä</translation>
+    </message>
+    <message id="Preview Calibration &amp;Manager Report">
+        <source></source>
+        <translation>Esikatsele kalibroinnin &amp;hallinnan raporttia</translation>
+    </message>
+    <message id="Preview Voltage U&amp;nbalance Graph">
+        <source></source>
+        <translation>Esikatsele j&amp;ännite-epäsymmetriakaaviota</translation>
+    </message>
+    <message id="Preview &amp;Power Graph">
+        <source></source>
+        <translation>Esikatsele teh&amp;okaaviota</translation>
+    </message>
+    <message id="Preview &amp;Energy Graph">
+        <source></source>
+        <translation>Esikatsele e&amp;nergiakaaviota</translation>
+    </message>
+    <message id="Zoom to &amp;Fit">
+        <source></source>
+        <translation>&amp;Sovita näkymään</translation>
+    </message>
+    <message id="Zoom &amp;100%">
+        <source></source>
+        <translation>Zoomaus &amp;100%</translation>
+    </message>
+    <message id="Zoom to &amp;Width">
+        <source></source>
+        <translation>Sovita &amp;leveyteen</translation>
     </message>
 </context>
 </TS>

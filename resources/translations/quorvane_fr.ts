@@ -2983,10 +2983,6 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
         <source></source>
         <translation>Erreur de chargement des curseurs</translation>
     </message>
-    <message id="Visit">
-        <source></source>
-        <translation>Visiter</translation>
-    </message>
     <message id="Version">
         <source></source>
         <translation>Version</translation>
@@ -3055,57 +3051,13 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
         <source></source>
         <translation>&amp;Lire l&apos;enregistreur...</translation>
     </message>
-    <message id="Read Logger at 9600bps...">
-        <source></source>
-        <translation>Lire l&apos;enregistreur à 9600 bit/s...</translation>
-    </message>
     <message id="&amp;Open Database...">
         <source></source>
         <translation>&amp;Ouvrir la base de données...</translation>
     </message>
-    <message id="Docket Setup...">
-        <source></source>
-        <translation>Configuration du bordereau...</translation>
-    </message>
-    <message id="Archive Database...">
-        <source></source>
-        <translation>Archiver la base de données...</translation>
-    </message>
-    <message id="Change Database...">
-        <source></source>
-        <translation>Changer de base de données...</translation>
-    </message>
-    <message id="Calibrate Logger...">
-        <source></source>
-        <translation>Étalonner l&apos;enregistreur...</translation>
-    </message>
-    <message id="Calibration Manager...">
-        <source></source>
-        <translation>Gestionnaire d&apos;étalonnage...</translation>
-    </message>
-    <message id="Compare Graphs...">
-        <source></source>
-        <translation>Comparer des graphiques...</translation>
-    </message>
-    <message id="Data Recovery...">
-        <source></source>
-        <translation>Récupération des données...</translation>
-    </message>
-    <message id="RS232 Terminal...">
-        <source></source>
-        <translation>Terminal RS232...</translation>
-    </message>
-    <message id="Automatic COM Port Detection Wizard...">
-        <source></source>
-        <translation>Assistant de détection automatique du port COM...</translation>
-    </message>
     <message id="Select Language">
         <source></source>
         <translation>Choisir la langue</translation>
-    </message>
-    <message id="Options...">
-        <source></source>
-        <translation>Options...</translation>
     </message>
     <message id="&amp;Cascade">
         <source></source>
@@ -3166,10 +3118,6 @@ Une fois la récupération des données terminée, veuillez sélectionner Lire l
     <message id="&amp;File">
         <source></source>
         <translation>&amp;Fichier</translation>
-    </message>
-    <message id="Recent Files">
-        <source></source>
-        <translation>Fichiers récents</translation>
     </message>
     <message id="&amp;Actions">
         <source></source>
@@ -3836,22 +3784,6 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d&apos;aperçu.  (Il do
     <message id="Show Legend">
         <source></source>
         <translation>Afficher la légende</translation>
-    </message>
-    <message id="Top">
-        <source></source>
-        <translation>Haut</translation>
-    </message>
-    <message id="Bottom">
-        <source></source>
-        <translation>Bas</translation>
-    </message>
-    <message id="Left">
-        <source></source>
-        <translation>Gauche</translation>
-    </message>
-    <message id="Right">
-        <source></source>
-        <translation>Droite</translation>
     </message>
     <message id="  Details">
         <source></source>
@@ -4685,62 +4617,6 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d&apos;aperçu.  (Il do
         <source></source>
         <translation>Rapports</translation>
     </message>
-    <message id="Reports...">
-        <source></source>
-        <translation>Rapports...</translation>
-    </message>
-    <message id="Preview Voltage/Time Graph">
-        <source></source>
-        <translation>Aperçu du graphique tension/temps</translation>
-    </message>
-    <message id="Preview Statistics">
-        <source></source>
-        <translation>Aperçu des statistiques</translation>
-    </message>
-    <message id="Preview All in One Summary">
-        <source></source>
-        <translation>Aperçu du résumé tout-en-un</translation>
-    </message>
-    <message id="Preview Data List">
-        <source></source>
-        <translation>Aperçu de la liste des données</translation>
-    </message>
-    <message id="Preview Duration">
-        <source></source>
-        <translation>Aperçu de la durée</translation>
-    </message>
-    <message id="Preview Database Summary">
-        <source></source>
-        <translation>Aperçu du résumé de la base de données</translation>
-    </message>
-    <message id="Preview Database Docket">
-        <source></source>
-        <translation>Aperçu du bordereau de la base de données</translation>
-    </message>
-    <message id="Preview Calibration Manager Report">
-        <source></source>
-        <translation>Aperçu du rapport du gestionnaire d&apos;étalonnage</translation>
-    </message>
-    <message id="Preview Voltage Unbalance Graph">
-        <source></source>
-        <translation>Aperçu du graphique de déséquilibre de tension</translation>
-    </message>
-    <message id="Preview Power Graph">
-        <source></source>
-        <translation>Aperçu du graphique de puissance</translation>
-    </message>
-    <message id="Preview Energy Graph">
-        <source></source>
-        <translation>Aperçu du graphique d&apos;énergie</translation>
-    </message>
-    <message id="Preview Current/Time Graph">
-        <source></source>
-        <translation>Aperçu du graphique courant/temps</translation>
-    </message>
-    <message id="Preview Voltage and Current/Time Graph">
-        <source></source>
-        <translation>Aperçu du graphique tension et courant/temps</translation>
-    </message>
     <message id="Print Selected">
         <source></source>
         <translation>Imprimer la sélection</translation>
@@ -4792,14 +4668,6 @@ Veillez à ce que le logo choisi tienne dans la fenêtre d&apos;aperçu.  (Il do
     <message id="Go to Page...">
         <source></source>
         <translation>Aller à la page...</translation>
-    </message>
-    <message id="Zoom 100%">
-        <source></source>
-        <translation>Zoom 100%</translation>
-    </message>
-    <message id="Zoom to Width">
-        <source></source>
-        <translation>Ajuster à la largeur</translation>
     </message>
     <message id="Save As">
         <source></source>
@@ -5372,6 +5240,214 @@ Veuillez utiliser un concentrateur USB à alimentation externe, ce qui peut rés
     <message id="&amp;Close">
         <source></source>
         <translation>&amp;Fermer</translation>
+    </message>
+    <message id="Yes to &amp;All">
+        <source></source>
+        <translation>Oui à &amp;tout</translation>
+    </message>
+    <message id="N&amp;o to All">
+        <source></source>
+        <translation>Non à to&amp;ut</translation>
+    </message>
+    <message id="Abort">
+        <source></source>
+        <translation>Abandonner</translation>
+    </message>
+    <message id="Retry">
+        <source></source>
+        <translation>Réessayer</translation>
+    </message>
+    <message id="Ignore">
+        <source></source>
+        <translation>Ignorer</translation>
+    </message>
+    <message id="Discard">
+        <source></source>
+        <translation>Ne pas enregistrer</translation>
+    </message>
+    <message id="&amp;Reports...">
+        <source></source>
+        <translation>&amp;Rapports...</translation>
+    </message>
+    <message id="Recent &amp;Files">
+        <source></source>
+        <translation>&amp;Fichiers récents</translation>
+    </message>
+    <message id="Read Logger at &amp;9600bps...">
+        <source></source>
+        <translation>Lire l&apos;enregistreur à &amp;9600 bit/s...</translation>
+    </message>
+    <message id="&amp;Email Data File">
+        <source></source>
+        <translation>&amp;Envoyer le fichier de données par e-mail</translation>
+    </message>
+    <message id="&amp;Docket Setup...">
+        <source></source>
+        <translation>&amp;Configuration du bordereau...</translation>
+    </message>
+    <message id="&amp;Archive Database...">
+        <source></source>
+        <translation>&amp;Archiver la base de données...</translation>
+    </message>
+    <message id="C&amp;hange Database...">
+        <source></source>
+        <translation>Changer de &amp;base de données...</translation>
+    </message>
+    <message id="&amp;Calibrate Logger...">
+        <source></source>
+        <translation>&amp;Étalonner l&apos;enregistreur...</translation>
+    </message>
+    <message id="Calibration &amp;Manager...">
+        <source></source>
+        <translation>&amp;Gestionnaire d&apos;étalonnage...</translation>
+    </message>
+    <message id="Com&amp;pare Graphs...">
+        <source></source>
+        <translation>Comparer &amp;des graphiques...</translation>
+    </message>
+    <message id="Data &amp;Recovery...">
+        <source></source>
+        <translation>&amp;Récupération des données...</translation>
+    </message>
+    <message id="RS232 &amp;Terminal...">
+        <source></source>
+        <translation>&amp;Terminal RS232...</translation>
+    </message>
+    <message id="Automatic COM Port Detection &amp;Wizard...">
+        <source></source>
+        <translation>Assistant de détection automatique du &amp;port COM...</translation>
+    </message>
+    <message id="Select &amp;Language">
+        <source></source>
+        <translation>Choisir la &amp;langue</translation>
+    </message>
+    <message id="&amp;Options...">
+        <source></source>
+        <translation>&amp;Options...</translation>
+    </message>
+    <message id="&amp;Web Update">
+        <source></source>
+        <translation>&amp;Mise à jour par Internet</translation>
+    </message>
+    <message id="&amp;Visit">
+        <source></source>
+        <translation>&amp;Visiter</translation>
+    </message>
+    <message id="&amp;Ideas">
+        <source></source>
+        <translation>S&amp;uggestions</translation>
+    </message>
+    <message id="&amp;Support Information">
+        <source></source>
+        <translation>&amp;Informations pour le support</translation>
+    </message>
+    <message id="&amp;Tip of the Day">
+        <source></source>
+        <translation>&amp;Astuce du jour</translation>
+    </message>
+    <message id="&amp;Details">
+        <source></source>
+        <translation>&amp;Détails</translation>
+    </message>
+    <message id="&amp;Search">
+        <source></source>
+        <translation>&amp;Rechercher</translation>
+    </message>
+    <message id="&amp;Erase">
+        <source></source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message id="&amp;Serial No">
+        <source></source>
+        <translation>N° de &amp;série</translation>
+    </message>
+    <message id="&amp;Next Calibration Date">
+        <source></source>
+        <translation>&amp;Date du prochain étalonnage</translation>
+    </message>
+    <message id="&amp;Last Calibration Date">
+        <source></source>
+        <translation>Date du dernier &amp;étalonnage</translation>
+    </message>
+    <message id="&amp;Top">
+        <source></source>
+        <translation>&amp;Haut</translation>
+    </message>
+    <message id="&amp;Bottom">
+        <source></source>
+        <translation>&amp;Bas</translation>
+    </message>
+    <message id="&amp;Left">
+        <source></source>
+        <translation>&amp;Gauche</translation>
+    </message>
+    <message id="&amp;Right">
+        <source></source>
+        <translation>&amp;Droite</translation>
+    </message>
+    <message id="Preview &amp;Voltage/Time Graph">
+        <source></source>
+        <translation>Aperçu du &amp;graphique tension/temps</translation>
+    </message>
+    <message id="Preview &amp;Current/Time Graph">
+        <source></source>
+        <translation>Aperçu du graphique &amp;courant/temps</translation>
+    </message>
+    <message id="Preview Voltage &amp;and Current/Time Graph">
+        <source></source>
+        <translation>Aperçu du graphique &amp;tension et courant/temps</translation>
+    </message>
+    <message id="Preview &amp;Statistics">
+        <source></source>
+        <translation>Aperçu &amp;des statistiques</translation>
+    </message>
+    <message id="Preview All in One S&amp;ummary">
+        <source></source>
+        <translation>Aperçu du &amp;résumé tout-en-un</translation>
+    </message>
+    <message id="Preview &amp;Data List">
+        <source></source>
+        <translation>Aperçu de la &amp;liste des données</translation>
+    </message>
+    <message id="Preview Du&amp;ration">
+        <source></source>
+        <translation>Aperçu d&amp;e la durée</translation>
+    </message>
+    <message id="Preview Data&amp;base Summary">
+        <source></source>
+        <translation>Aperçu du résumé de la &amp;base de données</translation>
+    </message>
+    <message id="Preview Database Doc&amp;ket">
+        <source></source>
+        <translation>Aperçu d&amp;u bordereau de la base de données</translation>
+    </message>
+    <message id="Preview Calibration &amp;Manager Report">
+        <source></source>
+        <translation>Aperçu du rapport du gestionnaire d&apos;&amp;étalonnage</translation>
+    </message>
+    <message id="Preview Voltage U&amp;nbalance Graph">
+        <source></source>
+        <translation>Aperçu du gr&amp;aphique de déséquilibre de tension</translation>
+    </message>
+    <message id="Preview &amp;Power Graph">
+        <source></source>
+        <translation>Aperçu du graphique de &amp;puissance</translation>
+    </message>
+    <message id="Preview &amp;Energy Graph">
+        <source></source>
+        <translation>Aperçu du grap&amp;hique d&apos;énergie</translation>
+    </message>
+    <message id="Zoom to &amp;Fit">
+        <source></source>
+        <translation>&amp;Ajuster à la fenêtre</translation>
+    </message>
+    <message id="Zoom &amp;100%">
+        <source></source>
+        <translation>Zoom &amp;100%</translation>
+    </message>
+    <message id="Zoom to &amp;Width">
+        <source></source>
+        <translation>Ajuster à la &amp;largeur</translation>
     </message>
 </context>
 </TS>

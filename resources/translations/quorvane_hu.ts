@@ -2983,10 +2983,6 @@ Az adat-visszaállítás befejezése után kérjük, a szokásos módon válassz
         <source></source>
         <translation>Hiba a kurzorok betöltésekor</translation>
     </message>
-    <message id="Visit">
-        <source></source>
-        <translation>Látogasson el</translation>
-    </message>
     <message id="Version">
         <source></source>
         <translation>Verzió</translation>
@@ -3055,57 +3051,13 @@ Az adat-visszaállítás befejezése után kérjük, a szokásos módon válassz
         <source></source>
         <translation>Adatgyűjtő &amp;olvasása...</translation>
     </message>
-    <message id="Read Logger at 9600bps...">
-        <source></source>
-        <translation>Adatgyűjtő olvasása 9600bps sebességgel...</translation>
-    </message>
     <message id="&amp;Open Database...">
         <source></source>
         <translation>&amp;Adatbázis megnyitása...</translation>
     </message>
-    <message id="Docket Setup...">
-        <source></source>
-        <translation>Szállítólevél beállítása...</translation>
-    </message>
-    <message id="Archive Database...">
-        <source></source>
-        <translation>Adatbázis archiválása...</translation>
-    </message>
-    <message id="Change Database...">
-        <source></source>
-        <translation>Adatbázis módosítása...</translation>
-    </message>
-    <message id="Calibrate Logger...">
-        <source></source>
-        <translation>Adatgyűjtő kalibrálása...</translation>
-    </message>
-    <message id="Calibration Manager...">
-        <source></source>
-        <translation>Kalibrációkezelő...</translation>
-    </message>
-    <message id="Compare Graphs...">
-        <source></source>
-        <translation>Grafikonok összehasonlítása...</translation>
-    </message>
-    <message id="Data Recovery...">
-        <source></source>
-        <translation>Adat-visszaállítás...</translation>
-    </message>
-    <message id="RS232 Terminal...">
-        <source></source>
-        <translation>RS232 terminál...</translation>
-    </message>
-    <message id="Automatic COM Port Detection Wizard...">
-        <source></source>
-        <translation>Automatikus COM port-észlelő varázsló...</translation>
-    </message>
     <message id="Select Language">
         <source></source>
         <translation>Nyelv kiválasztása</translation>
-    </message>
-    <message id="Options...">
-        <source></source>
-        <translation>Beállítások...</translation>
     </message>
     <message id="&amp;Cascade">
         <source></source>
@@ -3166,10 +3118,6 @@ Az adat-visszaállítás befejezése után kérjük, a szokásos módon válassz
     <message id="&amp;File">
         <source></source>
         <translation>&amp;Fájl</translation>
-    </message>
-    <message id="Recent Files">
-        <source></source>
-        <translation>Legutóbbi fájlok</translation>
     </message>
     <message id="&amp;Actions">
         <source></source>
@@ -4469,22 +4417,6 @@ Az adat-visszaállítás befejezése után kérjük, a szokásos módon válassz
         <source></source>
         <translation>Jelmagyarázat megjelenítése</translation>
     </message>
-    <message id="Top">
-        <source></source>
-        <translation>Fent</translation>
-    </message>
-    <message id="Bottom">
-        <source></source>
-        <translation>Lent</translation>
-    </message>
-    <message id="Left">
-        <source></source>
-        <translation>Balra</translation>
-    </message>
-    <message id="Right">
-        <source></source>
-        <translation>Jobbra</translation>
-    </message>
     <message id="  Details">
         <source></source>
         <translation>  Részletek</translation>
@@ -4685,62 +4617,6 @@ Az adat-visszaállítás befejezése után kérjük, a szokásos módon válassz
         <source></source>
         <translation>Jelentések</translation>
     </message>
-    <message id="Reports...">
-        <source></source>
-        <translation>Jelentések...</translation>
-    </message>
-    <message id="Preview Voltage/Time Graph">
-        <source></source>
-        <translation>Feszültség/idő grafikon megtekintése</translation>
-    </message>
-    <message id="Preview Statistics">
-        <source></source>
-        <translation>Statisztika megtekintése</translation>
-    </message>
-    <message id="Preview All in One Summary">
-        <source></source>
-        <translation>Összevont összesítő megtekintése</translation>
-    </message>
-    <message id="Preview Data List">
-        <source></source>
-        <translation>Adatlista megtekintése</translation>
-    </message>
-    <message id="Preview Duration">
-        <source></source>
-        <translation>Időtartam megtekintése</translation>
-    </message>
-    <message id="Preview Database Summary">
-        <source></source>
-        <translation>Adatbázis-összesítő megtekintése</translation>
-    </message>
-    <message id="Preview Database Docket">
-        <source></source>
-        <translation>Adatbázis-szállítólevél megtekintése</translation>
-    </message>
-    <message id="Preview Calibration Manager Report">
-        <source></source>
-        <translation>Kalibrációkezelő jelentés megtekintése</translation>
-    </message>
-    <message id="Preview Voltage Unbalance Graph">
-        <source></source>
-        <translation>Feszültség-aszimmetria grafikon megtekintése</translation>
-    </message>
-    <message id="Preview Power Graph">
-        <source></source>
-        <translation>Teljesítménygrafikon megtekintése</translation>
-    </message>
-    <message id="Preview Energy Graph">
-        <source></source>
-        <translation>Energiagrafikon megtekintése</translation>
-    </message>
-    <message id="Preview Current/Time Graph">
-        <source></source>
-        <translation>Áram/idő grafikon megtekintése</translation>
-    </message>
-    <message id="Preview Voltage and Current/Time Graph">
-        <source></source>
-        <translation>Feszültség és áram/idő grafikon megtekintése</translation>
-    </message>
     <message id="Print Selected">
         <source></source>
         <translation>Kijelöltek nyomtatása</translation>
@@ -4792,14 +4668,6 @@ Az adat-visszaállítás befejezése után kérjük, a szokásos módon válassz
     <message id="Go to Page...">
         <source></source>
         <translation>Ugrás oldalra...</translation>
-    </message>
-    <message id="Zoom 100%">
-        <source></source>
-        <translation>Nagyítás 100%</translation>
-    </message>
-    <message id="Zoom to Width">
-        <source></source>
-        <translation>Igazítás a szélességhez</translation>
     </message>
     <message id="Save As">
         <source></source>
@@ -5372,6 +5240,214 @@ Használjon külső tápellátású USB-elosztót, ami megoldhatja a problémát
     <message id="&amp;Close">
         <source></source>
         <translation>&amp;Bezárás</translation>
+    </message>
+    <message id="Yes to &amp;All">
+        <source></source>
+        <translation>Igen, &amp;mindet</translation>
+    </message>
+    <message id="N&amp;o to All">
+        <source></source>
+        <translation>N&amp;em, egyiket sem</translation>
+    </message>
+    <message id="Abort">
+        <source></source>
+        <translation>Megszakítás</translation>
+    </message>
+    <message id="Retry">
+        <source></source>
+        <translation>Újra</translation>
+    </message>
+    <message id="Ignore">
+        <source></source>
+        <translation>Kihagyás</translation>
+    </message>
+    <message id="Discard">
+        <source></source>
+        <translation>Elvetés</translation>
+    </message>
+    <message id="&amp;Reports...">
+        <source></source>
+        <translation>&amp;Jelentések...</translation>
+    </message>
+    <message id="Recent &amp;Files">
+        <source></source>
+        <translation>&amp;Legutóbbi fájlok</translation>
+    </message>
+    <message id="Read Logger at &amp;9600bps...">
+        <source></source>
+        <translation>Adatgyűjtő olvasása &amp;9600bps sebességgel...</translation>
+    </message>
+    <message id="&amp;Email Data File">
+        <source></source>
+        <translation>Adatfájl &amp;küldése e-mailben</translation>
+    </message>
+    <message id="&amp;Docket Setup...">
+        <source></source>
+        <translation>&amp;Szállítólevél beállítása...</translation>
+    </message>
+    <message id="&amp;Archive Database...">
+        <source></source>
+        <translation>&amp;Adatbázis archiválása...</translation>
+    </message>
+    <message id="C&amp;hange Database...">
+        <source></source>
+        <translation>Adatbázis &amp;módosítása...</translation>
+    </message>
+    <message id="&amp;Calibrate Logger...">
+        <source></source>
+        <translation>Adatgyűjtő &amp;kalibrálása...</translation>
+    </message>
+    <message id="Calibration &amp;Manager...">
+        <source></source>
+        <translation>Ka&amp;librációkezelő...</translation>
+    </message>
+    <message id="Com&amp;pare Graphs...">
+        <source></source>
+        <translation>&amp;Grafikonok összehasonlítása...</translation>
+    </message>
+    <message id="Data &amp;Recovery...">
+        <source></source>
+        <translation>Adat-&amp;visszaállítás...</translation>
+    </message>
+    <message id="RS232 &amp;Terminal...">
+        <source></source>
+        <translation>&amp;RS232 terminál...</translation>
+    </message>
+    <message id="Automatic COM Port Detection &amp;Wizard...">
+        <source></source>
+        <translation>Automatikus &amp;COM port-észlelő varázsló...</translation>
+    </message>
+    <message id="Select &amp;Language">
+        <source></source>
+        <translation>&amp;Nyelv kiválasztása</translation>
+    </message>
+    <message id="&amp;Options...">
+        <source></source>
+        <translation>&amp;Beállítások...</translation>
+    </message>
+    <message id="&amp;Web Update">
+        <source></source>
+        <translation>&amp;Webes frissítés</translation>
+    </message>
+    <message id="&amp;Visit">
+        <source></source>
+        <translation>&amp;Látogasson el</translation>
+    </message>
+    <message id="&amp;Ideas">
+        <source></source>
+        <translation>&amp;Ötletek</translation>
+    </message>
+    <message id="&amp;Support Information">
+        <source></source>
+        <translation>Támogatási &amp;információk</translation>
+    </message>
+    <message id="&amp;Tip of the Day">
+        <source></source>
+        <translation>&amp;A nap tippje</translation>
+    </message>
+    <message id="&amp;Details">
+        <source></source>
+        <translation>&amp;Részletek</translation>
+    </message>
+    <message id="&amp;Search">
+        <source></source>
+        <translation>&amp;Keresés</translation>
+    </message>
+    <message id="&amp;Erase">
+        <source></source>
+        <translation>&amp;Törlés</translation>
+    </message>
+    <message id="&amp;Serial No">
+        <source></source>
+        <translation>&amp;Sorozatszám</translation>
+    </message>
+    <message id="&amp;Next Calibration Date">
+        <source></source>
+        <translation>&amp;Következő kalibráció dátuma</translation>
+    </message>
+    <message id="&amp;Last Calibration Date">
+        <source></source>
+        <translation>&amp;Utolsó kalibráció dátuma</translation>
+    </message>
+    <message id="&amp;Top">
+        <source></source>
+        <translation>&amp;Fent</translation>
+    </message>
+    <message id="&amp;Bottom">
+        <source></source>
+        <translation>&amp;Lent</translation>
+    </message>
+    <message id="&amp;Left">
+        <source></source>
+        <translation>&amp;Balra</translation>
+    </message>
+    <message id="&amp;Right">
+        <source></source>
+        <translation>&amp;Jobbra</translation>
+    </message>
+    <message id="Preview &amp;Voltage/Time Graph">
+        <source></source>
+        <translation>Feszültség/&amp;idő grafikon megtekintése</translation>
+    </message>
+    <message id="Preview &amp;Current/Time Graph">
+        <source></source>
+        <translation>Áram/idő &amp;grafikon megtekintése</translation>
+    </message>
+    <message id="Preview Voltage &amp;and Current/Time Graph">
+        <source></source>
+        <translation>Feszültség és &amp;áram/idő grafikon megtekintése</translation>
+    </message>
+    <message id="Preview &amp;Statistics">
+        <source></source>
+        <translation>Statisztika &amp;megtekintése</translation>
+    </message>
+    <message id="Preview All in One S&amp;ummary">
+        <source></source>
+        <translation>Összevont &amp;összesítő megtekintése</translation>
+    </message>
+    <message id="Preview &amp;Data List">
+        <source></source>
+        <translation>Adatlista m&amp;egtekintése</translation>
+    </message>
+    <message id="Preview Du&amp;ration">
+        <source></source>
+        <translation>Időtartam meg&amp;tekintése</translation>
+    </message>
+    <message id="Preview Data&amp;base Summary">
+        <source></source>
+        <translation>Adatbázis-ö&amp;sszesítő megtekintése</translation>
+    </message>
+    <message id="Preview Database Doc&amp;ket">
+        <source></source>
+        <translation>Adatbázis-s&amp;zállítólevél megtekintése</translation>
+    </message>
+    <message id="Preview Calibration &amp;Manager Report">
+        <source></source>
+        <translation>Kalibrációkezelő &amp;jelentés megtekintése</translation>
+    </message>
+    <message id="Preview Voltage U&amp;nbalance Graph">
+        <source></source>
+        <translation>Feszültség-&amp;aszimmetria grafikon megtekintése</translation>
+    </message>
+    <message id="Preview &amp;Power Graph">
+        <source></source>
+        <translation>Teljesítménygrafikon megte&amp;kintése</translation>
+    </message>
+    <message id="Preview &amp;Energy Graph">
+        <source></source>
+        <translation>Energiagrafikon megteki&amp;ntése</translation>
+    </message>
+    <message id="Zoom to &amp;Fit">
+        <source></source>
+        <translation>&amp;Igazítás az ablakhoz</translation>
+    </message>
+    <message id="Zoom &amp;100%">
+        <source></source>
+        <translation>Nagyítás &amp;100%</translation>
+    </message>
+    <message id="Zoom to &amp;Width">
+        <source></source>
+        <translation>Igazítás a &amp;szélességhez</translation>
     </message>
 </context>
 </TS>

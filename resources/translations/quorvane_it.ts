@@ -2983,10 +2983,6 @@ Al termine del recupero dati, selezionare Leggi dati come di consueto per legger
         <source></source>
         <translation>Errore durante il caricamento dei cursori</translation>
     </message>
-    <message id="Visit">
-        <source></source>
-        <translation>Visita</translation>
-    </message>
     <message id="Version">
         <source></source>
         <translation>Versione</translation>
@@ -3055,57 +3051,13 @@ Al termine del recupero dati, selezionare Leggi dati come di consueto per legger
         <source></source>
         <translation>&amp;Leggi registratore...</translation>
     </message>
-    <message id="Read Logger at 9600bps...">
-        <source></source>
-        <translation>Leggi registratore a 9600 bps...</translation>
-    </message>
     <message id="&amp;Open Database...">
         <source></source>
         <translation>&amp;Apri database...</translation>
     </message>
-    <message id="Docket Setup...">
-        <source></source>
-        <translation>Configurazione bolla...</translation>
-    </message>
-    <message id="Archive Database...">
-        <source></source>
-        <translation>Archivia database...</translation>
-    </message>
-    <message id="Change Database...">
-        <source></source>
-        <translation>Cambia database...</translation>
-    </message>
-    <message id="Calibrate Logger...">
-        <source></source>
-        <translation>Calibra registratore...</translation>
-    </message>
-    <message id="Calibration Manager...">
-        <source></source>
-        <translation>Gestore calibrazioni...</translation>
-    </message>
-    <message id="Compare Graphs...">
-        <source></source>
-        <translation>Confronta grafici...</translation>
-    </message>
-    <message id="Data Recovery...">
-        <source></source>
-        <translation>Recupero dati...</translation>
-    </message>
-    <message id="RS232 Terminal...">
-        <source></source>
-        <translation>Terminale RS232...</translation>
-    </message>
-    <message id="Automatic COM Port Detection Wizard...">
-        <source></source>
-        <translation>Procedura guidata di rilevamento automatico della porta COM...</translation>
-    </message>
     <message id="Select Language">
         <source></source>
         <translation>Seleziona lingua</translation>
-    </message>
-    <message id="Options...">
-        <source></source>
-        <translation>Opzioni...</translation>
     </message>
     <message id="&amp;Cascade">
         <source></source>
@@ -3166,10 +3118,6 @@ Al termine del recupero dati, selezionare Leggi dati come di consueto per legger
     <message id="&amp;File">
         <source></source>
         <translation>&amp;File</translation>
-    </message>
-    <message id="Recent Files">
-        <source></source>
-        <translation>File recenti</translation>
     </message>
     <message id="&amp;Actions">
         <source></source>
@@ -4433,22 +4381,6 @@ Verificare che il logo scelto rientri nella finestra di anteprima.  (Deve essere
         <source></source>
         <translation>Mostra legenda</translation>
     </message>
-    <message id="Top">
-        <source></source>
-        <translation>In alto</translation>
-    </message>
-    <message id="Bottom">
-        <source></source>
-        <translation>In basso</translation>
-    </message>
-    <message id="Left">
-        <source></source>
-        <translation>A sinistra</translation>
-    </message>
-    <message id="Right">
-        <source></source>
-        <translation>A destra</translation>
-    </message>
     <message id="Min">
         <source></source>
         <translation>Min</translation>
@@ -4609,62 +4541,6 @@ Verificare che il logo scelto rientri nella finestra di anteprima.  (Deve essere
         <source></source>
         <translation>Rapporti</translation>
     </message>
-    <message id="Reports...">
-        <source></source>
-        <translation>Rapporti...</translation>
-    </message>
-    <message id="Preview Voltage/Time Graph">
-        <source></source>
-        <translation>Anteprima grafico tensione/tempo</translation>
-    </message>
-    <message id="Preview Statistics">
-        <source></source>
-        <translation>Anteprima statistiche</translation>
-    </message>
-    <message id="Preview All in One Summary">
-        <source></source>
-        <translation>Anteprima riepilogo completo</translation>
-    </message>
-    <message id="Preview Data List">
-        <source></source>
-        <translation>Anteprima elenco dati</translation>
-    </message>
-    <message id="Preview Duration">
-        <source></source>
-        <translation>Anteprima durata</translation>
-    </message>
-    <message id="Preview Database Summary">
-        <source></source>
-        <translation>Anteprima riepilogo database</translation>
-    </message>
-    <message id="Preview Database Docket">
-        <source></source>
-        <translation>Anteprima bolla del database</translation>
-    </message>
-    <message id="Preview Calibration Manager Report">
-        <source></source>
-        <translation>Anteprima rapporto del Gestore calibrazioni</translation>
-    </message>
-    <message id="Preview Voltage Unbalance Graph">
-        <source></source>
-        <translation>Anteprima grafico squilibrio di tensione</translation>
-    </message>
-    <message id="Preview Power Graph">
-        <source></source>
-        <translation>Anteprima grafico potenza</translation>
-    </message>
-    <message id="Preview Energy Graph">
-        <source></source>
-        <translation>Anteprima grafico energia</translation>
-    </message>
-    <message id="Preview Current/Time Graph">
-        <source></source>
-        <translation>Anteprima grafico corrente/tempo</translation>
-    </message>
-    <message id="Preview Voltage and Current/Time Graph">
-        <source></source>
-        <translation>Anteprima grafico tensione e corrente/tempo</translation>
-    </message>
     <message id="Print Selected">
         <source></source>
         <translation>Stampa selezionati</translation>
@@ -4716,14 +4592,6 @@ Verificare che il logo scelto rientri nella finestra di anteprima.  (Deve essere
     <message id="Go to Page...">
         <source></source>
         <translation>Vai alla pagina...</translation>
-    </message>
-    <message id="Zoom 100%">
-        <source></source>
-        <translation>Zoom 100%</translation>
-    </message>
-    <message id="Zoom to Width">
-        <source></source>
-        <translation>Adatta alla larghezza</translation>
     </message>
     <message id="Save As">
         <source></source>
@@ -5372,6 +5240,214 @@ Usare un hub USB con alimentazione esterna, che può risolvere il problema.</tra
     <message id="&amp;Close">
         <source></source>
         <translation>&amp;Chiudi</translation>
+    </message>
+    <message id="Yes to &amp;All">
+        <source></source>
+        <translation>Sì a &amp;tutti</translation>
+    </message>
+    <message id="N&amp;o to All">
+        <source></source>
+        <translation>N&amp;o a tutti</translation>
+    </message>
+    <message id="Abort">
+        <source></source>
+        <translation>Interrompi</translation>
+    </message>
+    <message id="Retry">
+        <source></source>
+        <translation>Riprova</translation>
+    </message>
+    <message id="Ignore">
+        <source></source>
+        <translation>Ignora</translation>
+    </message>
+    <message id="Discard">
+        <source></source>
+        <translation>Scarta</translation>
+    </message>
+    <message id="&amp;Reports...">
+        <source></source>
+        <translation>&amp;Rapporti...</translation>
+    </message>
+    <message id="Recent &amp;Files">
+        <source></source>
+        <translation>&amp;File recenti</translation>
+    </message>
+    <message id="Read Logger at &amp;9600bps...">
+        <source></source>
+        <translation>Leggi registratore a &amp;9600 bps...</translation>
+    </message>
+    <message id="&amp;Email Data File">
+        <source></source>
+        <translation>&amp;Invia file di dati per e-mail</translation>
+    </message>
+    <message id="&amp;Docket Setup...">
+        <source></source>
+        <translation>&amp;Configurazione bolla...</translation>
+    </message>
+    <message id="&amp;Archive Database...">
+        <source></source>
+        <translation>&amp;Archivia database...</translation>
+    </message>
+    <message id="C&amp;hange Database...">
+        <source></source>
+        <translation>Cambia &amp;database...</translation>
+    </message>
+    <message id="&amp;Calibrate Logger...">
+        <source></source>
+        <translation>Calibra &amp;registratore...</translation>
+    </message>
+    <message id="Calibration &amp;Manager...">
+        <source></source>
+        <translation>&amp;Gestore calibrazioni...</translation>
+    </message>
+    <message id="Com&amp;pare Graphs...">
+        <source></source>
+        <translation>C&amp;onfronta grafici...</translation>
+    </message>
+    <message id="Data &amp;Recovery...">
+        <source></source>
+        <translation>R&amp;ecupero dati...</translation>
+    </message>
+    <message id="RS232 &amp;Terminal...">
+        <source></source>
+        <translation>&amp;Terminale RS232...</translation>
+    </message>
+    <message id="Automatic COM Port Detection &amp;Wizard...">
+        <source></source>
+        <translation>&amp;Procedura guidata di rilevamento automatico della porta COM...</translation>
+    </message>
+    <message id="Select &amp;Language">
+        <source></source>
+        <translation>&amp;Seleziona lingua</translation>
+    </message>
+    <message id="&amp;Options...">
+        <source></source>
+        <translation>Op&amp;zioni...</translation>
+    </message>
+    <message id="&amp;Web Update">
+        <source></source>
+        <translation>&amp;Aggiornamento via Web</translation>
+    </message>
+    <message id="&amp;Visit">
+        <source></source>
+        <translation>&amp;Visita</translation>
+    </message>
+    <message id="&amp;Ideas">
+        <source></source>
+        <translation>I&amp;dee</translation>
+    </message>
+    <message id="&amp;Support Information">
+        <source></source>
+        <translation>Informazioni &amp;per l&apos;assistenza</translation>
+    </message>
+    <message id="&amp;Tip of the Day">
+        <source></source>
+        <translation>Suggerimento del &amp;giorno</translation>
+    </message>
+    <message id="&amp;Details">
+        <source></source>
+        <translation>&amp;Dettagli</translation>
+    </message>
+    <message id="&amp;Search">
+        <source></source>
+        <translation>&amp;Cerca</translation>
+    </message>
+    <message id="&amp;Erase">
+        <source></source>
+        <translation>C&amp;ancella</translation>
+    </message>
+    <message id="&amp;Serial No">
+        <source></source>
+        <translation>N. di &amp;serie</translation>
+    </message>
+    <message id="&amp;Next Calibration Date">
+        <source></source>
+        <translation>&amp;Data della prossima calibrazione</translation>
+    </message>
+    <message id="&amp;Last Calibration Date">
+        <source></source>
+        <translation>Data dell&apos;&amp;ultima calibrazione</translation>
+    </message>
+    <message id="&amp;Top">
+        <source></source>
+        <translation>In &amp;alto</translation>
+    </message>
+    <message id="&amp;Bottom">
+        <source></source>
+        <translation>In &amp;basso</translation>
+    </message>
+    <message id="&amp;Left">
+        <source></source>
+        <translation>A &amp;sinistra</translation>
+    </message>
+    <message id="&amp;Right">
+        <source></source>
+        <translation>A &amp;destra</translation>
+    </message>
+    <message id="Preview &amp;Voltage/Time Graph">
+        <source></source>
+        <translation>Anteprima &amp;grafico tensione/tempo</translation>
+    </message>
+    <message id="Preview &amp;Current/Time Graph">
+        <source></source>
+        <translation>Anteprima grafico &amp;corrente/tempo</translation>
+    </message>
+    <message id="Preview Voltage &amp;and Current/Time Graph">
+        <source></source>
+        <translation>Anteprima grafico &amp;tensione e corrente/tempo</translation>
+    </message>
+    <message id="Preview &amp;Statistics">
+        <source></source>
+        <translation>Anteprima &amp;statistiche</translation>
+    </message>
+    <message id="Preview All in One S&amp;ummary">
+        <source></source>
+        <translation>Anteprima &amp;riepilogo completo</translation>
+    </message>
+    <message id="Preview &amp;Data List">
+        <source></source>
+        <translation>Anteprima &amp;elenco dati</translation>
+    </message>
+    <message id="Preview Du&amp;ration">
+        <source></source>
+        <translation>Anteprima &amp;durata</translation>
+    </message>
+    <message id="Preview Data&amp;base Summary">
+        <source></source>
+        <translation>Anteprima r&amp;iepilogo database</translation>
+    </message>
+    <message id="Preview Database Doc&amp;ket">
+        <source></source>
+        <translation>Anteprima &amp;bolla del database</translation>
+    </message>
+    <message id="Preview Calibration &amp;Manager Report">
+        <source></source>
+        <translation>Anteprima r&amp;apporto del Gestore calibrazioni</translation>
+    </message>
+    <message id="Preview Voltage U&amp;nbalance Graph">
+        <source></source>
+        <translation>Anteprima gra&amp;fico squilibrio di tensione</translation>
+    </message>
+    <message id="Preview &amp;Power Graph">
+        <source></source>
+        <translation>Anteprima grafico &amp;potenza</translation>
+    </message>
+    <message id="Preview &amp;Energy Graph">
+        <source></source>
+        <translation>Anteprima grafic&amp;o energia</translation>
+    </message>
+    <message id="Zoom to &amp;Fit">
+        <source></source>
+        <translation>&amp;Adatta alla finestra</translation>
+    </message>
+    <message id="Zoom &amp;100%">
+        <source></source>
+        <translation>Zoom &amp;100%</translation>
+    </message>
+    <message id="Zoom to &amp;Width">
+        <source></source>
+        <translation>Adatta alla &amp;larghezza</translation>
     </message>
 </context>
 </TS>

@@ -2983,10 +2983,6 @@ Po zakończeniu odzyskiwania danych proszę jak zwykle wybrać Odczyt danych, ab
         <source></source>
         <translation>Błąd wczytywania kursorów</translation>
     </message>
-    <message id="Visit">
-        <source></source>
-        <translation>Odwiedź</translation>
-    </message>
     <message id="Version">
         <source></source>
         <translation>Wersja</translation>
@@ -3055,57 +3051,13 @@ Po zakończeniu odzyskiwania danych proszę jak zwykle wybrać Odczyt danych, ab
         <source></source>
         <translation>&amp;Odczytaj rejestrator...</translation>
     </message>
-    <message id="Read Logger at 9600bps...">
-        <source></source>
-        <translation>Odczytaj rejestrator z prędkością 9600 bps...</translation>
-    </message>
     <message id="&amp;Open Database...">
         <source></source>
         <translation>Otwórz &amp;bazę danych...</translation>
     </message>
-    <message id="Docket Setup...">
-        <source></source>
-        <translation>Konfiguracja dokumentu wysyłki...</translation>
-    </message>
-    <message id="Archive Database...">
-        <source></source>
-        <translation>Archiwizuj bazę danych...</translation>
-    </message>
-    <message id="Change Database...">
-        <source></source>
-        <translation>Zmień bazę danych...</translation>
-    </message>
-    <message id="Calibrate Logger...">
-        <source></source>
-        <translation>Kalibruj rejestrator...</translation>
-    </message>
-    <message id="Calibration Manager...">
-        <source></source>
-        <translation>Menedżer kalibracji...</translation>
-    </message>
-    <message id="Compare Graphs...">
-        <source></source>
-        <translation>Porównaj wykresy...</translation>
-    </message>
-    <message id="Data Recovery...">
-        <source></source>
-        <translation>Odzyskiwanie danych...</translation>
-    </message>
-    <message id="RS232 Terminal...">
-        <source></source>
-        <translation>Terminal RS232...</translation>
-    </message>
-    <message id="Automatic COM Port Detection Wizard...">
-        <source></source>
-        <translation>Kreator automatycznego wykrywania portu COM...</translation>
-    </message>
     <message id="Select Language">
         <source></source>
         <translation>Wybierz język</translation>
-    </message>
-    <message id="Options...">
-        <source></source>
-        <translation>Opcje...</translation>
     </message>
     <message id="&amp;Cascade">
         <source></source>
@@ -3166,10 +3118,6 @@ Po zakończeniu odzyskiwania danych proszę jak zwykle wybrać Odczyt danych, ab
     <message id="&amp;File">
         <source></source>
         <translation>&amp;Plik</translation>
-    </message>
-    <message id="Recent Files">
-        <source></source>
-        <translation>Ostatnie pliki</translation>
     </message>
     <message id="&amp;Actions">
         <source></source>
@@ -3840,22 +3788,6 @@ Proszę upewnić się, że wybrane logo mieści się w oknie podglądu.  (Musi b
     <message id="Show Legend">
         <source></source>
         <translation>Pokaż legendę</translation>
-    </message>
-    <message id="Top">
-        <source></source>
-        <translation>Góra</translation>
-    </message>
-    <message id="Bottom">
-        <source></source>
-        <translation>Dół</translation>
-    </message>
-    <message id="Left">
-        <source></source>
-        <translation>Lewo</translation>
-    </message>
-    <message id="Right">
-        <source></source>
-        <translation>Prawo</translation>
     </message>
     <message id="  Details">
         <source></source>
@@ -4685,62 +4617,6 @@ Proszę upewnić się, że wybrane logo mieści się w oknie podglądu.  (Musi b
         <source></source>
         <translation>Raporty</translation>
     </message>
-    <message id="Reports...">
-        <source></source>
-        <translation>Raporty...</translation>
-    </message>
-    <message id="Preview Voltage/Time Graph">
-        <source></source>
-        <translation>Podgląd wykresu napięcie/czas</translation>
-    </message>
-    <message id="Preview Statistics">
-        <source></source>
-        <translation>Podgląd statystyk</translation>
-    </message>
-    <message id="Preview All in One Summary">
-        <source></source>
-        <translation>Podgląd podsumowania zbiorczego</translation>
-    </message>
-    <message id="Preview Data List">
-        <source></source>
-        <translation>Podgląd listy danych</translation>
-    </message>
-    <message id="Preview Duration">
-        <source></source>
-        <translation>Podgląd czasu trwania</translation>
-    </message>
-    <message id="Preview Database Summary">
-        <source></source>
-        <translation>Podgląd podsumowania bazy danych</translation>
-    </message>
-    <message id="Preview Database Docket">
-        <source></source>
-        <translation>Podgląd dokumentu wysyłki z bazy danych</translation>
-    </message>
-    <message id="Preview Calibration Manager Report">
-        <source></source>
-        <translation>Podgląd raportu Menedżera kalibracji</translation>
-    </message>
-    <message id="Preview Voltage Unbalance Graph">
-        <source></source>
-        <translation>Podgląd wykresu asymetrii napięć</translation>
-    </message>
-    <message id="Preview Power Graph">
-        <source></source>
-        <translation>Podgląd wykresu mocy</translation>
-    </message>
-    <message id="Preview Energy Graph">
-        <source></source>
-        <translation>Podgląd wykresu energii</translation>
-    </message>
-    <message id="Preview Current/Time Graph">
-        <source></source>
-        <translation>Podgląd wykresu prąd/czas</translation>
-    </message>
-    <message id="Preview Voltage and Current/Time Graph">
-        <source></source>
-        <translation>Podgląd wykresu napięcie i prąd/czas</translation>
-    </message>
     <message id="Print Selected">
         <source></source>
         <translation>Drukuj wybrane</translation>
@@ -4792,14 +4668,6 @@ Proszę upewnić się, że wybrane logo mieści się w oknie podglądu.  (Musi b
     <message id="Go to Page...">
         <source></source>
         <translation>Przejdź do strony...</translation>
-    </message>
-    <message id="Zoom 100%">
-        <source></source>
-        <translation>Powiększenie 100%</translation>
-    </message>
-    <message id="Zoom to Width">
-        <source></source>
-        <translation>Dopasuj do szerokości</translation>
     </message>
     <message id="Save As">
         <source></source>
@@ -5372,6 +5240,214 @@ Użyj koncentratora USB z zewnętrznym zasilaniem, co może rozwiązać problem.
     <message id="&amp;Close">
         <source></source>
         <translation>&amp;Zamknij</translation>
+    </message>
+    <message id="Yes to &amp;All">
+        <source></source>
+        <translation>Tak dla &amp;wszystkich</translation>
+    </message>
+    <message id="N&amp;o to All">
+        <source></source>
+        <translation>N&amp;ie dla wszystkich</translation>
+    </message>
+    <message id="Abort">
+        <source></source>
+        <translation>Przerwij</translation>
+    </message>
+    <message id="Retry">
+        <source></source>
+        <translation>Ponów</translation>
+    </message>
+    <message id="Ignore">
+        <source></source>
+        <translation>Ignoruj</translation>
+    </message>
+    <message id="Discard">
+        <source></source>
+        <translation>Odrzuć</translation>
+    </message>
+    <message id="&amp;Reports...">
+        <source></source>
+        <translation>&amp;Raporty...</translation>
+    </message>
+    <message id="Recent &amp;Files">
+        <source></source>
+        <translation>Ostatnie &amp;pliki</translation>
+    </message>
+    <message id="Read Logger at &amp;9600bps...">
+        <source></source>
+        <translation>Odczytaj rejestrator z prędkością &amp;9600 bps...</translation>
+    </message>
+    <message id="&amp;Email Data File">
+        <source></source>
+        <translation>&amp;Wyślij plik danych e-mailem</translation>
+    </message>
+    <message id="&amp;Docket Setup...">
+        <source></source>
+        <translation>&amp;Konfiguracja dokumentu wysyłki...</translation>
+    </message>
+    <message id="&amp;Archive Database...">
+        <source></source>
+        <translation>&amp;Archiwizuj bazę danych...</translation>
+    </message>
+    <message id="C&amp;hange Database...">
+        <source></source>
+        <translation>&amp;Zmień bazę danych...</translation>
+    </message>
+    <message id="&amp;Calibrate Logger...">
+        <source></source>
+        <translation>Kalibruj &amp;rejestrator...</translation>
+    </message>
+    <message id="Calibration &amp;Manager...">
+        <source></source>
+        <translation>&amp;Menedżer kalibracji...</translation>
+    </message>
+    <message id="Com&amp;pare Graphs...">
+        <source></source>
+        <translation>&amp;Porównaj wykresy...</translation>
+    </message>
+    <message id="Data &amp;Recovery...">
+        <source></source>
+        <translation>&amp;Odzyskiwanie danych...</translation>
+    </message>
+    <message id="RS232 &amp;Terminal...">
+        <source></source>
+        <translation>&amp;Terminal RS232...</translation>
+    </message>
+    <message id="Automatic COM Port Detection &amp;Wizard...">
+        <source></source>
+        <translation>Kreator automatycznego &amp;wykrywania portu COM...</translation>
+    </message>
+    <message id="Select &amp;Language">
+        <source></source>
+        <translation>Wybierz &amp;język</translation>
+    </message>
+    <message id="&amp;Options...">
+        <source></source>
+        <translation>Op&amp;cje...</translation>
+    </message>
+    <message id="&amp;Web Update">
+        <source></source>
+        <translation>&amp;Aktualizacja przez Internet</translation>
+    </message>
+    <message id="&amp;Visit">
+        <source></source>
+        <translation>O&amp;dwiedź</translation>
+    </message>
+    <message id="&amp;Ideas">
+        <source></source>
+        <translation>&amp;Pomysły</translation>
+    </message>
+    <message id="&amp;Support Information">
+        <source></source>
+        <translation>&amp;Informacje dla pomocy technicznej</translation>
+    </message>
+    <message id="&amp;Tip of the Day">
+        <source></source>
+        <translation>Po&amp;rada dnia</translation>
+    </message>
+    <message id="&amp;Details">
+        <source></source>
+        <translation>&amp;Szczegóły</translation>
+    </message>
+    <message id="&amp;Search">
+        <source></source>
+        <translation>S&amp;zukaj</translation>
+    </message>
+    <message id="&amp;Erase">
+        <source></source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message id="&amp;Serial No">
+        <source></source>
+        <translation>Nr &amp;seryjny</translation>
+    </message>
+    <message id="&amp;Next Calibration Date">
+        <source></source>
+        <translation>&amp;Data następnej kalibracji</translation>
+    </message>
+    <message id="&amp;Last Calibration Date">
+        <source></source>
+        <translation>Data &amp;ostatniej kalibracji</translation>
+    </message>
+    <message id="&amp;Top">
+        <source></source>
+        <translation>&amp;Góra</translation>
+    </message>
+    <message id="&amp;Bottom">
+        <source></source>
+        <translation>&amp;Dół</translation>
+    </message>
+    <message id="&amp;Left">
+        <source></source>
+        <translation>&amp;Lewo</translation>
+    </message>
+    <message id="&amp;Right">
+        <source></source>
+        <translation>&amp;Prawo</translation>
+    </message>
+    <message id="Preview &amp;Voltage/Time Graph">
+        <source></source>
+        <translation>Podgląd &amp;wykresu napięcie/czas</translation>
+    </message>
+    <message id="Preview &amp;Current/Time Graph">
+        <source></source>
+        <translation>Podgląd wykresu &amp;prąd/czas</translation>
+    </message>
+    <message id="Preview Voltage &amp;and Current/Time Graph">
+        <source></source>
+        <translation>Podgląd wykresu &amp;napięcie i prąd/czas</translation>
+    </message>
+    <message id="Preview &amp;Statistics">
+        <source></source>
+        <translation>Podgląd &amp;statystyk</translation>
+    </message>
+    <message id="Preview All in One S&amp;ummary">
+        <source></source>
+        <translation>Podgląd podsumowania &amp;zbiorczego</translation>
+    </message>
+    <message id="Preview &amp;Data List">
+        <source></source>
+        <translation>Podgląd &amp;listy danych</translation>
+    </message>
+    <message id="Preview Du&amp;ration">
+        <source></source>
+        <translation>Podgląd &amp;czasu trwania</translation>
+    </message>
+    <message id="Preview Data&amp;base Summary">
+        <source></source>
+        <translation>Podgląd podsumowania &amp;bazy danych</translation>
+    </message>
+    <message id="Preview Database Doc&amp;ket">
+        <source></source>
+        <translation>Podgląd &amp;dokumentu wysyłki z bazy danych</translation>
+    </message>
+    <message id="Preview Calibration &amp;Manager Report">
+        <source></source>
+        <translation>Podgląd &amp;raportu Menedżera kalibracji</translation>
+    </message>
+    <message id="Preview Voltage U&amp;nbalance Graph">
+        <source></source>
+        <translation>Podgląd wykresu &amp;asymetrii napięć</translation>
+    </message>
+    <message id="Preview &amp;Power Graph">
+        <source></source>
+        <translation>Podgląd wykresu &amp;mocy</translation>
+    </message>
+    <message id="Preview &amp;Energy Graph">
+        <source></source>
+        <translation>Podgląd wykresu &amp;energii</translation>
+    </message>
+    <message id="Zoom to &amp;Fit">
+        <source></source>
+        <translation>&amp;Dopasuj do okna</translation>
+    </message>
+    <message id="Zoom &amp;100%">
+        <source></source>
+        <translation>Powiększenie &amp;100%</translation>
+    </message>
+    <message id="Zoom to &amp;Width">
+        <source></source>
+        <translation>Dopasuj do &amp;szerokości</translation>
     </message>
 </context>
 </TS>

@@ -2983,10 +2983,6 @@ Quando a recuperação de dados estiver concluída, selecione Ler dados como hab
         <source></source>
         <translation>Erro ao carregar os cursores</translation>
     </message>
-    <message id="Visit">
-        <source></source>
-        <translation>Visitar</translation>
-    </message>
     <message id="Version">
         <source></source>
         <translation>Versão</translation>
@@ -3055,57 +3051,13 @@ Quando a recuperação de dados estiver concluída, selecione Ler dados como hab
         <source></source>
         <translation>&amp;Ler registador...</translation>
     </message>
-    <message id="Read Logger at 9600bps...">
-        <source></source>
-        <translation>Ler registador a 9600bps...</translation>
-    </message>
     <message id="&amp;Open Database...">
         <source></source>
         <translation>Abrir &amp;base de dados...</translation>
     </message>
-    <message id="Docket Setup...">
-        <source></source>
-        <translation>Configuração da guia de remessa...</translation>
-    </message>
-    <message id="Archive Database...">
-        <source></source>
-        <translation>Arquivar base de dados...</translation>
-    </message>
-    <message id="Change Database...">
-        <source></source>
-        <translation>Alterar base de dados...</translation>
-    </message>
-    <message id="Calibrate Logger...">
-        <source></source>
-        <translation>Calibrar registador...</translation>
-    </message>
-    <message id="Calibration Manager...">
-        <source></source>
-        <translation>Gestor de calibração...</translation>
-    </message>
-    <message id="Compare Graphs...">
-        <source></source>
-        <translation>Comparar gráficos...</translation>
-    </message>
-    <message id="Data Recovery...">
-        <source></source>
-        <translation>Recuperação de dados...</translation>
-    </message>
-    <message id="RS232 Terminal...">
-        <source></source>
-        <translation>Terminal RS232...</translation>
-    </message>
-    <message id="Automatic COM Port Detection Wizard...">
-        <source></source>
-        <translation>Assistente de deteção automática da porta COM...</translation>
-    </message>
     <message id="Select Language">
         <source></source>
         <translation>Selecionar idioma</translation>
-    </message>
-    <message id="Options...">
-        <source></source>
-        <translation>Opções...</translation>
     </message>
     <message id="&amp;Cascade">
         <source></source>
@@ -3166,10 +3118,6 @@ Quando a recuperação de dados estiver concluída, selecione Ler dados como hab
     <message id="&amp;File">
         <source></source>
         <translation>&amp;Ficheiro</translation>
-    </message>
-    <message id="Recent Files">
-        <source></source>
-        <translation>Ficheiros recentes</translation>
     </message>
     <message id="&amp;Actions">
         <source></source>
@@ -4433,22 +4381,6 @@ Certifique-se de que o logótipo escolhido cabe na janela de pré-visualização
         <source></source>
         <translation>Mostrar legenda</translation>
     </message>
-    <message id="Top">
-        <source></source>
-        <translation>Em cima</translation>
-    </message>
-    <message id="Bottom">
-        <source></source>
-        <translation>Em baixo</translation>
-    </message>
-    <message id="Left">
-        <source></source>
-        <translation>Esquerda</translation>
-    </message>
-    <message id="Right">
-        <source></source>
-        <translation>Direita</translation>
-    </message>
     <message id="Min">
         <source></source>
         <translation>Mín.</translation>
@@ -4609,62 +4541,6 @@ Certifique-se de que o logótipo escolhido cabe na janela de pré-visualização
         <source></source>
         <translation>Relatórios</translation>
     </message>
-    <message id="Reports...">
-        <source></source>
-        <translation>Relatórios...</translation>
-    </message>
-    <message id="Preview Voltage/Time Graph">
-        <source></source>
-        <translation>Pré-visualizar o gráfico de tensão/tempo</translation>
-    </message>
-    <message id="Preview Statistics">
-        <source></source>
-        <translation>Pré-visualizar as estatísticas</translation>
-    </message>
-    <message id="Preview All in One Summary">
-        <source></source>
-        <translation>Pré-visualizar o Resumo tudo-em-um</translation>
-    </message>
-    <message id="Preview Data List">
-        <source></source>
-        <translation>Pré-visualizar a lista de dados</translation>
-    </message>
-    <message id="Preview Duration">
-        <source></source>
-        <translation>Pré-visualizar a duração</translation>
-    </message>
-    <message id="Preview Database Summary">
-        <source></source>
-        <translation>Pré-visualizar o resumo da base de dados</translation>
-    </message>
-    <message id="Preview Database Docket">
-        <source></source>
-        <translation>Pré-visualizar a guia de remessa da base de dados</translation>
-    </message>
-    <message id="Preview Calibration Manager Report">
-        <source></source>
-        <translation>Pré-visualizar o relatório do Gestor de calibração</translation>
-    </message>
-    <message id="Preview Voltage Unbalance Graph">
-        <source></source>
-        <translation>Pré-visualizar o gráfico de desequilíbrio de tensão</translation>
-    </message>
-    <message id="Preview Power Graph">
-        <source></source>
-        <translation>Pré-visualizar o gráfico de potência</translation>
-    </message>
-    <message id="Preview Energy Graph">
-        <source></source>
-        <translation>Pré-visualizar o gráfico de energia</translation>
-    </message>
-    <message id="Preview Current/Time Graph">
-        <source></source>
-        <translation>Pré-visualizar o gráfico de corrente/tempo</translation>
-    </message>
-    <message id="Preview Voltage and Current/Time Graph">
-        <source></source>
-        <translation>Pré-visualizar o gráfico de tensão e corrente/tempo</translation>
-    </message>
     <message id="Print Selected">
         <source></source>
         <translation>Imprimir seleção</translation>
@@ -4716,14 +4592,6 @@ Certifique-se de que o logótipo escolhido cabe na janela de pré-visualização
     <message id="Go to Page...">
         <source></source>
         <translation>Ir para a página...</translation>
-    </message>
-    <message id="Zoom 100%">
-        <source></source>
-        <translation>Zoom 100%</translation>
-    </message>
-    <message id="Zoom to Width">
-        <source></source>
-        <translation>Ajustar à largura</translation>
     </message>
     <message id="Save As">
         <source></source>
@@ -5372,6 +5240,214 @@ Utilize um hub USB com alimentação externa, o que pode resolver o problema.</t
     <message id="&amp;Close">
         <source></source>
         <translation>&amp;Fechar</translation>
+    </message>
+    <message id="Yes to &amp;All">
+        <source></source>
+        <translation>Sim para &amp;todos</translation>
+    </message>
+    <message id="N&amp;o to All">
+        <source></source>
+        <translation>Não para t&amp;odos</translation>
+    </message>
+    <message id="Abort">
+        <source></source>
+        <translation>Interromper</translation>
+    </message>
+    <message id="Retry">
+        <source></source>
+        <translation>Repetir</translation>
+    </message>
+    <message id="Ignore">
+        <source></source>
+        <translation>Ignorar</translation>
+    </message>
+    <message id="Discard">
+        <source></source>
+        <translation>Descartar</translation>
+    </message>
+    <message id="&amp;Reports...">
+        <source></source>
+        <translation>&amp;Relatórios...</translation>
+    </message>
+    <message id="Recent &amp;Files">
+        <source></source>
+        <translation>&amp;Ficheiros recentes</translation>
+    </message>
+    <message id="Read Logger at &amp;9600bps...">
+        <source></source>
+        <translation>Ler registador a &amp;9600bps...</translation>
+    </message>
+    <message id="&amp;Email Data File">
+        <source></source>
+        <translation>&amp;Enviar ficheiro de dados por e-mail</translation>
+    </message>
+    <message id="&amp;Docket Setup...">
+        <source></source>
+        <translation>&amp;Configuração da guia de remessa...</translation>
+    </message>
+    <message id="&amp;Archive Database...">
+        <source></source>
+        <translation>&amp;Arquivar base de dados...</translation>
+    </message>
+    <message id="C&amp;hange Database...">
+        <source></source>
+        <translation>Alterar &amp;base de dados...</translation>
+    </message>
+    <message id="&amp;Calibrate Logger...">
+        <source></source>
+        <translation>Calibrar &amp;registador...</translation>
+    </message>
+    <message id="Calibration &amp;Manager...">
+        <source></source>
+        <translation>&amp;Gestor de calibração...</translation>
+    </message>
+    <message id="Com&amp;pare Graphs...">
+        <source></source>
+        <translation>C&amp;omparar gráficos...</translation>
+    </message>
+    <message id="Data &amp;Recovery...">
+        <source></source>
+        <translation>Recuperação de &amp;dados...</translation>
+    </message>
+    <message id="RS232 &amp;Terminal...">
+        <source></source>
+        <translation>&amp;Terminal RS232...</translation>
+    </message>
+    <message id="Automatic COM Port Detection &amp;Wizard...">
+        <source></source>
+        <translation>Assistente de deteção automática da &amp;porta COM...</translation>
+    </message>
+    <message id="Select &amp;Language">
+        <source></source>
+        <translation>&amp;Selecionar idioma</translation>
+    </message>
+    <message id="&amp;Options...">
+        <source></source>
+        <translation>Op&amp;ções...</translation>
+    </message>
+    <message id="&amp;Web Update">
+        <source></source>
+        <translation>Atualização &amp;web</translation>
+    </message>
+    <message id="&amp;Visit">
+        <source></source>
+        <translation>&amp;Visitar</translation>
+    </message>
+    <message id="&amp;Ideas">
+        <source></source>
+        <translation>&amp;Ideias</translation>
+    </message>
+    <message id="&amp;Support Information">
+        <source></source>
+        <translation>Informações &amp;para o suporte</translation>
+    </message>
+    <message id="&amp;Tip of the Day">
+        <source></source>
+        <translation>&amp;Sugestão do dia</translation>
+    </message>
+    <message id="&amp;Details">
+        <source></source>
+        <translation>&amp;Detalhes</translation>
+    </message>
+    <message id="&amp;Search">
+        <source></source>
+        <translation>&amp;Procurar</translation>
+    </message>
+    <message id="&amp;Erase">
+        <source></source>
+        <translation>&amp;Apagar</translation>
+    </message>
+    <message id="&amp;Serial No">
+        <source></source>
+        <translation>N.º de &amp;série</translation>
+    </message>
+    <message id="&amp;Next Calibration Date">
+        <source></source>
+        <translation>&amp;Data da próxima calibração</translation>
+    </message>
+    <message id="&amp;Last Calibration Date">
+        <source></source>
+        <translation>Data da &amp;última calibração</translation>
+    </message>
+    <message id="&amp;Top">
+        <source></source>
+        <translation>Em &amp;cima</translation>
+    </message>
+    <message id="&amp;Bottom">
+        <source></source>
+        <translation>Em &amp;baixo</translation>
+    </message>
+    <message id="&amp;Left">
+        <source></source>
+        <translation>&amp;Esquerda</translation>
+    </message>
+    <message id="&amp;Right">
+        <source></source>
+        <translation>&amp;Direita</translation>
+    </message>
+    <message id="Preview &amp;Voltage/Time Graph">
+        <source></source>
+        <translation>Pré-&amp;visualizar o gráfico de tensão/tempo</translation>
+    </message>
+    <message id="Preview &amp;Current/Time Graph">
+        <source></source>
+        <translation>Pré-visualizar o &amp;gráfico de corrente/tempo</translation>
+    </message>
+    <message id="Preview Voltage &amp;and Current/Time Graph">
+        <source></source>
+        <translation>Pré-visualizar o gráfico de &amp;tensão e corrente/tempo</translation>
+    </message>
+    <message id="Preview &amp;Statistics">
+        <source></source>
+        <translation>Pré-visualizar as &amp;estatísticas</translation>
+    </message>
+    <message id="Preview All in One S&amp;ummary">
+        <source></source>
+        <translation>Pré-visualizar o &amp;Resumo tudo-em-um</translation>
+    </message>
+    <message id="Preview &amp;Data List">
+        <source></source>
+        <translation>Pré-visualizar a &amp;lista de dados</translation>
+    </message>
+    <message id="Preview Du&amp;ration">
+        <source></source>
+        <translation>Pré-visualizar a &amp;duração</translation>
+    </message>
+    <message id="Preview Data&amp;base Summary">
+        <source></source>
+        <translation>Pré-visualizar o resumo da &amp;base de dados</translation>
+    </message>
+    <message id="Preview Database Doc&amp;ket">
+        <source></source>
+        <translation>Pré-visualizar &amp;a guia de remessa da base de dados</translation>
+    </message>
+    <message id="Preview Calibration &amp;Manager Report">
+        <source></source>
+        <translation>Pré-visualizar o relatório do Gestor de &amp;calibração</translation>
+    </message>
+    <message id="Preview Voltage U&amp;nbalance Graph">
+        <source></source>
+        <translation>Pré-visualizar &amp;o gráfico de desequilíbrio de tensão</translation>
+    </message>
+    <message id="Preview &amp;Power Graph">
+        <source></source>
+        <translation>Pré-visualizar o gráfico de &amp;potência</translation>
+    </message>
+    <message id="Preview &amp;Energy Graph">
+        <source></source>
+        <translation>Pré-v&amp;isualizar o gráfico de energia</translation>
+    </message>
+    <message id="Zoom to &amp;Fit">
+        <source></source>
+        <translation>&amp;Ajustar à janela</translation>
+    </message>
+    <message id="Zoom &amp;100%">
+        <source></source>
+        <translation>Zoom &amp;100%</translation>
+    </message>
+    <message id="Zoom to &amp;Width">
+        <source></source>
+        <translation>Ajustar à &amp;largura</translation>
     </message>
 </context>
 </TS>

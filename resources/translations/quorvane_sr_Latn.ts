@@ -2983,10 +2983,6 @@ Kada se oporavak podataka završi, molimo izaberite Čitanje podataka kao i obi�
         <source></source>
         <translation>Greška pri učitavanju kursora</translation>
     </message>
-    <message id="Visit">
-        <source></source>
-        <translation>Posetite</translation>
-    </message>
     <message id="Version">
         <source></source>
         <translation>Verzija</translation>
@@ -3055,57 +3051,13 @@ Kada se oporavak podataka završi, molimo izaberite Čitanje podataka kao i obi�
         <source></source>
         <translation>&amp;Pročitaj loger...</translation>
     </message>
-    <message id="Read Logger at 9600bps...">
-        <source></source>
-        <translation>Pročitaj loger pri 9600bps...</translation>
-    </message>
     <message id="&amp;Open Database...">
         <source></source>
         <translation>Otvori &amp;bazu podataka...</translation>
     </message>
-    <message id="Docket Setup...">
-        <source></source>
-        <translation>Podešavanje otpremnice...</translation>
-    </message>
-    <message id="Archive Database...">
-        <source></source>
-        <translation>Arhiviraj bazu podataka...</translation>
-    </message>
-    <message id="Change Database...">
-        <source></source>
-        <translation>Promeni bazu podataka...</translation>
-    </message>
-    <message id="Calibrate Logger...">
-        <source></source>
-        <translation>Kalibriši loger...</translation>
-    </message>
-    <message id="Calibration Manager...">
-        <source></source>
-        <translation>Menadžer kalibracije...</translation>
-    </message>
-    <message id="Compare Graphs...">
-        <source></source>
-        <translation>Uporedi grafikone...</translation>
-    </message>
-    <message id="Data Recovery...">
-        <source></source>
-        <translation>Oporavak podataka...</translation>
-    </message>
-    <message id="RS232 Terminal...">
-        <source></source>
-        <translation>RS232 terminal...</translation>
-    </message>
-    <message id="Automatic COM Port Detection Wizard...">
-        <source></source>
-        <translation>Čarobnjak za automatsko otkrivanje COM porta...</translation>
-    </message>
     <message id="Select Language">
         <source></source>
         <translation>Izbor jezika</translation>
-    </message>
-    <message id="Options...">
-        <source></source>
-        <translation>Opcije...</translation>
     </message>
     <message id="&amp;Cascade">
         <source></source>
@@ -3166,10 +3118,6 @@ Kada se oporavak podataka završi, molimo izaberite Čitanje podataka kao i obi�
     <message id="&amp;File">
         <source></source>
         <translation>&amp;Datoteka</translation>
-    </message>
-    <message id="Recent Files">
-        <source></source>
-        <translation>Nedavne datoteke</translation>
     </message>
     <message id="&amp;Actions">
         <source></source>
@@ -4433,22 +4381,6 @@ Proverite da li izabrani logotip staje u prozor za pregled.  (Mora biti manji od
         <source></source>
         <translation>Prikaži legendu</translation>
     </message>
-    <message id="Top">
-        <source></source>
-        <translation>Gore</translation>
-    </message>
-    <message id="Bottom">
-        <source></source>
-        <translation>Dole</translation>
-    </message>
-    <message id="Left">
-        <source></source>
-        <translation>Levo</translation>
-    </message>
-    <message id="Right">
-        <source></source>
-        <translation>Desno</translation>
-    </message>
     <message id="Min">
         <source></source>
         <translation>Min</translation>
@@ -4609,62 +4541,6 @@ Proverite da li izabrani logotip staje u prozor za pregled.  (Mora biti manji od
         <source></source>
         <translation>Izveštaji</translation>
     </message>
-    <message id="Reports...">
-        <source></source>
-        <translation>Izveštaji...</translation>
-    </message>
-    <message id="Preview Voltage/Time Graph">
-        <source></source>
-        <translation>Pregled grafikona napona/vremena</translation>
-    </message>
-    <message id="Preview Statistics">
-        <source></source>
-        <translation>Pregled statistike</translation>
-    </message>
-    <message id="Preview All in One Summary">
-        <source></source>
-        <translation>Pregled sveobuhvatnog pregleda</translation>
-    </message>
-    <message id="Preview Data List">
-        <source></source>
-        <translation>Pregled liste podataka</translation>
-    </message>
-    <message id="Preview Duration">
-        <source></source>
-        <translation>Pregled trajanja</translation>
-    </message>
-    <message id="Preview Database Summary">
-        <source></source>
-        <translation>Pregled pregleda baze podataka</translation>
-    </message>
-    <message id="Preview Database Docket">
-        <source></source>
-        <translation>Pregled otpremnice iz baze podataka</translation>
-    </message>
-    <message id="Preview Calibration Manager Report">
-        <source></source>
-        <translation>Pregled izveštaja menadžera kalibracije</translation>
-    </message>
-    <message id="Preview Voltage Unbalance Graph">
-        <source></source>
-        <translation>Pregled grafikona nesimetrije napona</translation>
-    </message>
-    <message id="Preview Power Graph">
-        <source></source>
-        <translation>Pregled grafikona snage</translation>
-    </message>
-    <message id="Preview Energy Graph">
-        <source></source>
-        <translation>Pregled grafikona energije</translation>
-    </message>
-    <message id="Preview Current/Time Graph">
-        <source></source>
-        <translation>Pregled grafikona struje/vremena</translation>
-    </message>
-    <message id="Preview Voltage and Current/Time Graph">
-        <source></source>
-        <translation>Pregled grafikona napona i struje/vremena</translation>
-    </message>
     <message id="Print Selected">
         <source></source>
         <translation>Štampaj izabrano</translation>
@@ -4716,14 +4592,6 @@ Proverite da li izabrani logotip staje u prozor za pregled.  (Mora biti manji od
     <message id="Go to Page...">
         <source></source>
         <translation>Idi na stranicu...</translation>
-    </message>
-    <message id="Zoom 100%">
-        <source></source>
-        <translation>Zum 100%</translation>
-    </message>
-    <message id="Zoom to Width">
-        <source></source>
-        <translation>Zum po širini</translation>
     </message>
     <message id="Save As">
         <source></source>
@@ -5372,6 +5240,214 @@ Koristite USB razdelnik sa spoljnim napajanjem, što može rešiti problem.</tra
     <message id="&amp;Close">
         <source></source>
         <translation>&amp;Zatvori</translation>
+    </message>
+    <message id="Yes to &amp;All">
+        <source></source>
+        <translation>Da za &amp;sve</translation>
+    </message>
+    <message id="N&amp;o to All">
+        <source></source>
+        <translation>N&amp;e za sve</translation>
+    </message>
+    <message id="Abort">
+        <source></source>
+        <translation>Prekini</translation>
+    </message>
+    <message id="Retry">
+        <source></source>
+        <translation>Pokušaj ponovo</translation>
+    </message>
+    <message id="Ignore">
+        <source></source>
+        <translation>Zanemari</translation>
+    </message>
+    <message id="Discard">
+        <source></source>
+        <translation>Odbaci</translation>
+    </message>
+    <message id="&amp;Reports...">
+        <source></source>
+        <translation>Iz&amp;veštaji...</translation>
+    </message>
+    <message id="Recent &amp;Files">
+        <source></source>
+        <translation>&amp;Nedavne datoteke</translation>
+    </message>
+    <message id="Read Logger at &amp;9600bps...">
+        <source></source>
+        <translation>Pročitaj loger pri &amp;9600bps...</translation>
+    </message>
+    <message id="&amp;Email Data File">
+        <source></source>
+        <translation>Pošalji datoteku podataka &amp;e-poštom</translation>
+    </message>
+    <message id="&amp;Docket Setup...">
+        <source></source>
+        <translation>&amp;Podešavanje otpremnice...</translation>
+    </message>
+    <message id="&amp;Archive Database...">
+        <source></source>
+        <translation>&amp;Arhiviraj bazu podataka...</translation>
+    </message>
+    <message id="C&amp;hange Database...">
+        <source></source>
+        <translation>Promeni &amp;bazu podataka...</translation>
+    </message>
+    <message id="&amp;Calibrate Logger...">
+        <source></source>
+        <translation>&amp;Kalibriši loger...</translation>
+    </message>
+    <message id="Calibration &amp;Manager...">
+        <source></source>
+        <translation>&amp;Menadžer kalibracije...</translation>
+    </message>
+    <message id="Com&amp;pare Graphs...">
+        <source></source>
+        <translation>&amp;Uporedi grafikone...</translation>
+    </message>
+    <message id="Data &amp;Recovery...">
+        <source></source>
+        <translation>&amp;Oporavak podataka...</translation>
+    </message>
+    <message id="RS232 &amp;Terminal...">
+        <source></source>
+        <translation>&amp;RS232 terminal...</translation>
+    </message>
+    <message id="Automatic COM Port Detection &amp;Wizard...">
+        <source></source>
+        <translation>&amp;Čarobnjak za automatsko otkrivanje COM porta...</translation>
+    </message>
+    <message id="Select &amp;Language">
+        <source></source>
+        <translation>&amp;Izbor jezika</translation>
+    </message>
+    <message id="&amp;Options...">
+        <source></source>
+        <translation>Op&amp;cije...</translation>
+    </message>
+    <message id="&amp;Web Update">
+        <source></source>
+        <translation>&amp;Ažuriranje preko veba</translation>
+    </message>
+    <message id="&amp;Visit">
+        <source></source>
+        <translation>&amp;Posetite</translation>
+    </message>
+    <message id="&amp;Ideas">
+        <source></source>
+        <translation>&amp;Ideje</translation>
+    </message>
+    <message id="&amp;Support Information">
+        <source></source>
+        <translation>Informacije &amp;za podršku</translation>
+    </message>
+    <message id="&amp;Tip of the Day">
+        <source></source>
+        <translation>Savet &amp;dana</translation>
+    </message>
+    <message id="&amp;Details">
+        <source></source>
+        <translation>&amp;Detalji</translation>
+    </message>
+    <message id="&amp;Search">
+        <source></source>
+        <translation>&amp;Pretraga</translation>
+    </message>
+    <message id="&amp;Erase">
+        <source></source>
+        <translation>&amp;Obriši</translation>
+    </message>
+    <message id="&amp;Serial No">
+        <source></source>
+        <translation>&amp;Serijski br.</translation>
+    </message>
+    <message id="&amp;Next Calibration Date">
+        <source></source>
+        <translation>&amp;Datum sledeće kalibracije</translation>
+    </message>
+    <message id="&amp;Last Calibration Date">
+        <source></source>
+        <translation>Datum &amp;poslednje kalibracije</translation>
+    </message>
+    <message id="&amp;Top">
+        <source></source>
+        <translation>&amp;Gore</translation>
+    </message>
+    <message id="&amp;Bottom">
+        <source></source>
+        <translation>&amp;Dole</translation>
+    </message>
+    <message id="&amp;Left">
+        <source></source>
+        <translation>&amp;Levo</translation>
+    </message>
+    <message id="&amp;Right">
+        <source></source>
+        <translation>D&amp;esno</translation>
+    </message>
+    <message id="Preview &amp;Voltage/Time Graph">
+        <source></source>
+        <translation>Pregled &amp;grafikona napona/vremena</translation>
+    </message>
+    <message id="Preview &amp;Current/Time Graph">
+        <source></source>
+        <translation>Pregled grafikona &amp;struje/vremena</translation>
+    </message>
+    <message id="Preview Voltage &amp;and Current/Time Graph">
+        <source></source>
+        <translation>Pregled grafikona &amp;napona i struje/vremena</translation>
+    </message>
+    <message id="Preview &amp;Statistics">
+        <source></source>
+        <translation>Pregled s&amp;tatistike</translation>
+    </message>
+    <message id="Preview All in One S&amp;ummary">
+        <source></source>
+        <translation>Pregled sveobuhvatnog &amp;pregleda</translation>
+    </message>
+    <message id="Preview &amp;Data List">
+        <source></source>
+        <translation>Pregled &amp;liste podataka</translation>
+    </message>
+    <message id="Preview Du&amp;ration">
+        <source></source>
+        <translation>Pregled t&amp;rajanja</translation>
+    </message>
+    <message id="Preview Data&amp;base Summary">
+        <source></source>
+        <translation>Pregled pregleda &amp;baze podataka</translation>
+    </message>
+    <message id="Preview Database Doc&amp;ket">
+        <source></source>
+        <translation>Pregled &amp;otpremnice iz baze podataka</translation>
+    </message>
+    <message id="Preview Calibration &amp;Manager Report">
+        <source></source>
+        <translation>Pregled &amp;izveštaja menadžera kalibracije</translation>
+    </message>
+    <message id="Preview Voltage U&amp;nbalance Graph">
+        <source></source>
+        <translation>Pregled gr&amp;afikona nesimetrije napona</translation>
+    </message>
+    <message id="Preview &amp;Power Graph">
+        <source></source>
+        <translation>Pregled gra&amp;fikona snage</translation>
+    </message>
+    <message id="Preview &amp;Energy Graph">
+        <source></source>
+        <translation>Pregled grafikona &amp;energije</translation>
+    </message>
+    <message id="Zoom to &amp;Fit">
+        <source></source>
+        <translation>&amp;Prilagodi prikazu</translation>
+    </message>
+    <message id="Zoom &amp;100%">
+        <source></source>
+        <translation>Zum &amp;100%</translation>
+    </message>
+    <message id="Zoom to &amp;Width">
+        <source></source>
+        <translation>&amp;Zum po širini</translation>
     </message>
 </context>
 </TS>

@@ -2983,10 +2983,6 @@ När dataåterställningen är klar väljer du Läs data som vanligt för att l�
         <source></source>
         <translation>Det gick inte att läsa in muspekarna</translation>
     </message>
-    <message id="Visit">
-        <source></source>
-        <translation>Besök</translation>
-    </message>
     <message id="Version">
         <source></source>
         <translation>Version</translation>
@@ -3055,57 +3051,13 @@ När dataåterställningen är klar väljer du Läs data som vanligt för att l�
         <source></source>
         <translation>&amp;Läs logger...</translation>
     </message>
-    <message id="Read Logger at 9600bps...">
-        <source></source>
-        <translation>Läs logger i 9600 bit/s...</translation>
-    </message>
     <message id="&amp;Open Database...">
         <source></source>
         <translation>Öppna &amp;databas...</translation>
     </message>
-    <message id="Docket Setup...">
-        <source></source>
-        <translation>Inställningar för följesedel...</translation>
-    </message>
-    <message id="Archive Database...">
-        <source></source>
-        <translation>Arkivera databas...</translation>
-    </message>
-    <message id="Change Database...">
-        <source></source>
-        <translation>Byt databas...</translation>
-    </message>
-    <message id="Calibrate Logger...">
-        <source></source>
-        <translation>Kalibrera logger...</translation>
-    </message>
-    <message id="Calibration Manager...">
-        <source></source>
-        <translation>Kalibreringshanterare...</translation>
-    </message>
-    <message id="Compare Graphs...">
-        <source></source>
-        <translation>Jämför diagram...</translation>
-    </message>
-    <message id="Data Recovery...">
-        <source></source>
-        <translation>Dataåterställning...</translation>
-    </message>
-    <message id="RS232 Terminal...">
-        <source></source>
-        <translation>RS232-terminal...</translation>
-    </message>
-    <message id="Automatic COM Port Detection Wizard...">
-        <source></source>
-        <translation>Guide för automatisk identifiering av COM-port...</translation>
-    </message>
     <message id="Select Language">
         <source></source>
         <translation>Välj språk</translation>
-    </message>
-    <message id="Options...">
-        <source></source>
-        <translation>Alternativ...</translation>
     </message>
     <message id="&amp;Cascade">
         <source></source>
@@ -3166,10 +3118,6 @@ När dataåterställningen är klar väljer du Läs data som vanligt för att l�
     <message id="&amp;File">
         <source></source>
         <translation>&amp;Arkiv</translation>
-    </message>
-    <message id="Recent Files">
-        <source></source>
-        <translation>Senast använda filer</translation>
     </message>
     <message id="&amp;Actions">
         <source></source>
@@ -4433,22 +4381,6 @@ Kontrollera att logotypen du väljer får plats i förhandsgranskningsfönstret.
         <source></source>
         <translation>Visa förklaring</translation>
     </message>
-    <message id="Top">
-        <source></source>
-        <translation>Överst</translation>
-    </message>
-    <message id="Bottom">
-        <source></source>
-        <translation>Nederst</translation>
-    </message>
-    <message id="Left">
-        <source></source>
-        <translation>Vänster</translation>
-    </message>
-    <message id="Right">
-        <source></source>
-        <translation>Höger</translation>
-    </message>
     <message id="Min">
         <source></source>
         <translation>Min</translation>
@@ -4609,62 +4541,6 @@ Kontrollera att logotypen du väljer får plats i förhandsgranskningsfönstret.
         <source></source>
         <translation>Rapporter</translation>
     </message>
-    <message id="Reports...">
-        <source></source>
-        <translation>Rapporter...</translation>
-    </message>
-    <message id="Preview Voltage/Time Graph">
-        <source></source>
-        <translation>Förhandsgranska spänning/tid-diagram</translation>
-    </message>
-    <message id="Preview Statistics">
-        <source></source>
-        <translation>Förhandsgranska statistik</translation>
-    </message>
-    <message id="Preview All in One Summary">
-        <source></source>
-        <translation>Förhandsgranska allt-i-ett-sammanfattning</translation>
-    </message>
-    <message id="Preview Data List">
-        <source></source>
-        <translation>Förhandsgranska datalista</translation>
-    </message>
-    <message id="Preview Duration">
-        <source></source>
-        <translation>Förhandsgranska varaktighet</translation>
-    </message>
-    <message id="Preview Database Summary">
-        <source></source>
-        <translation>Förhandsgranska databassammanfattning</translation>
-    </message>
-    <message id="Preview Database Docket">
-        <source></source>
-        <translation>Förhandsgranska databasens följesedel</translation>
-    </message>
-    <message id="Preview Calibration Manager Report">
-        <source></source>
-        <translation>Förhandsgranska kalibreringshanterarens rapport</translation>
-    </message>
-    <message id="Preview Voltage Unbalance Graph">
-        <source></source>
-        <translation>Förhandsgranska diagram över spänningsobalans</translation>
-    </message>
-    <message id="Preview Power Graph">
-        <source></source>
-        <translation>Förhandsgranska effektdiagram</translation>
-    </message>
-    <message id="Preview Energy Graph">
-        <source></source>
-        <translation>Förhandsgranska energidiagram</translation>
-    </message>
-    <message id="Preview Current/Time Graph">
-        <source></source>
-        <translation>Förhandsgranska ström/tid-diagram</translation>
-    </message>
-    <message id="Preview Voltage and Current/Time Graph">
-        <source></source>
-        <translation>Förhandsgranska spännings- och ström/tid-diagram</translation>
-    </message>
     <message id="Print Selected">
         <source></source>
         <translation>Skriv ut markerade</translation>
@@ -4716,14 +4592,6 @@ Kontrollera att logotypen du väljer får plats i förhandsgranskningsfönstret.
     <message id="Go to Page...">
         <source></source>
         <translation>Gå till sida...</translation>
-    </message>
-    <message id="Zoom 100%">
-        <source></source>
-        <translation>Zoom 100%</translation>
-    </message>
-    <message id="Zoom to Width">
-        <source></source>
-        <translation>Zooma till sidbredd</translation>
     </message>
     <message id="Save As">
         <source></source>
@@ -5372,6 +5240,214 @@ Använd en USB-hubb med egen strömförsörjning, vilket kan lösa problemet.</t
     <message id="&amp;Close">
         <source></source>
         <translation>S&amp;täng</translation>
+    </message>
+    <message id="Yes to &amp;All">
+        <source></source>
+        <translation>Ja till &amp;alla</translation>
+    </message>
+    <message id="N&amp;o to All">
+        <source></source>
+        <translation>N&amp;ej till alla</translation>
+    </message>
+    <message id="Abort">
+        <source></source>
+        <translation>Avbryt</translation>
+    </message>
+    <message id="Retry">
+        <source></source>
+        <translation>Försök igen</translation>
+    </message>
+    <message id="Ignore">
+        <source></source>
+        <translation>Ignorera</translation>
+    </message>
+    <message id="Discard">
+        <source></source>
+        <translation>Förkasta</translation>
+    </message>
+    <message id="&amp;Reports...">
+        <source></source>
+        <translation>&amp;Rapporter...</translation>
+    </message>
+    <message id="Recent &amp;Files">
+        <source></source>
+        <translation>Senast använda &amp;filer</translation>
+    </message>
+    <message id="Read Logger at &amp;9600bps...">
+        <source></source>
+        <translation>Läs logger i &amp;9600 bit/s...</translation>
+    </message>
+    <message id="&amp;Email Data File">
+        <source></source>
+        <translation>&amp;Skicka datafil med e-post</translation>
+    </message>
+    <message id="&amp;Docket Setup...">
+        <source></source>
+        <translation>&amp;Inställningar för följesedel...</translation>
+    </message>
+    <message id="&amp;Archive Database...">
+        <source></source>
+        <translation>&amp;Arkivera databas...</translation>
+    </message>
+    <message id="C&amp;hange Database...">
+        <source></source>
+        <translation>&amp;Byt databas...</translation>
+    </message>
+    <message id="&amp;Calibrate Logger...">
+        <source></source>
+        <translation>&amp;Kalibrera logger...</translation>
+    </message>
+    <message id="Calibration &amp;Manager...">
+        <source></source>
+        <translation>Ka&amp;libreringshanterare...</translation>
+    </message>
+    <message id="Com&amp;pare Graphs...">
+        <source></source>
+        <translation>&amp;Jämför diagram...</translation>
+    </message>
+    <message id="Data &amp;Recovery...">
+        <source></source>
+        <translation>&amp;Dataåterställning...</translation>
+    </message>
+    <message id="RS232 &amp;Terminal...">
+        <source></source>
+        <translation>&amp;RS232-terminal...</translation>
+    </message>
+    <message id="Automatic COM Port Detection &amp;Wizard...">
+        <source></source>
+        <translation>&amp;Guide för automatisk identifiering av COM-port...</translation>
+    </message>
+    <message id="Select &amp;Language">
+        <source></source>
+        <translation>&amp;Välj språk</translation>
+    </message>
+    <message id="&amp;Options...">
+        <source></source>
+        <translation>Al&amp;ternativ...</translation>
+    </message>
+    <message id="&amp;Web Update">
+        <source></source>
+        <translation>&amp;Webbuppdatering</translation>
+    </message>
+    <message id="&amp;Visit">
+        <source></source>
+        <translation>&amp;Besök</translation>
+    </message>
+    <message id="&amp;Ideas">
+        <source></source>
+        <translation>I&amp;déer</translation>
+    </message>
+    <message id="&amp;Support Information">
+        <source></source>
+        <translation>&amp;Supportinformation</translation>
+    </message>
+    <message id="&amp;Tip of the Day">
+        <source></source>
+        <translation>Dagens &amp;tips</translation>
+    </message>
+    <message id="&amp;Details">
+        <source></source>
+        <translation>&amp;Detaljer</translation>
+    </message>
+    <message id="&amp;Search">
+        <source></source>
+        <translation>&amp;Sök</translation>
+    </message>
+    <message id="&amp;Erase">
+        <source></source>
+        <translation>&amp;Radera</translation>
+    </message>
+    <message id="&amp;Serial No">
+        <source></source>
+        <translation>&amp;Serienr</translation>
+    </message>
+    <message id="&amp;Next Calibration Date">
+        <source></source>
+        <translation>&amp;Nästa kalibreringsdatum</translation>
+    </message>
+    <message id="&amp;Last Calibration Date">
+        <source></source>
+        <translation>Senaste &amp;kalibreringsdatum</translation>
+    </message>
+    <message id="&amp;Top">
+        <source></source>
+        <translation>&amp;Överst</translation>
+    </message>
+    <message id="&amp;Bottom">
+        <source></source>
+        <translation>&amp;Nederst</translation>
+    </message>
+    <message id="&amp;Left">
+        <source></source>
+        <translation>&amp;Vänster</translation>
+    </message>
+    <message id="&amp;Right">
+        <source></source>
+        <translation>&amp;Höger</translation>
+    </message>
+    <message id="Preview &amp;Voltage/Time Graph">
+        <source></source>
+        <translation>Förhandsgranska &amp;spänning/tid-diagram</translation>
+    </message>
+    <message id="Preview &amp;Current/Time Graph">
+        <source></source>
+        <translation>Förhandsgranska ström/&amp;tid-diagram</translation>
+    </message>
+    <message id="Preview Voltage &amp;and Current/Time Graph">
+        <source></source>
+        <translation>Förhandsgranska spännings- &amp;och ström/tid-diagram</translation>
+    </message>
+    <message id="Preview &amp;Statistics">
+        <source></source>
+        <translation>Förhandsgranska st&amp;atistik</translation>
+    </message>
+    <message id="Preview All in One S&amp;ummary">
+        <source></source>
+        <translation>Förhandsgranska allt-i-&amp;ett-sammanfattning</translation>
+    </message>
+    <message id="Preview &amp;Data List">
+        <source></source>
+        <translation>Förhandsgranska &amp;datalista</translation>
+    </message>
+    <message id="Preview Du&amp;ration">
+        <source></source>
+        <translation>Förhandsgranska &amp;varaktighet</translation>
+    </message>
+    <message id="Preview Data&amp;base Summary">
+        <source></source>
+        <translation>Förhandsgranska data&amp;bassammanfattning</translation>
+    </message>
+    <message id="Preview Database Doc&amp;ket">
+        <source></source>
+        <translation>Förhandsgranska databasens &amp;följesedel</translation>
+    </message>
+    <message id="Preview Calibration &amp;Manager Report">
+        <source></source>
+        <translation>Förhandsgranska &amp;kalibreringshanterarens rapport</translation>
+    </message>
+    <message id="Preview Voltage U&amp;nbalance Graph">
+        <source></source>
+        <translation>Förhandsgranska diagram &amp;över spänningsobalans</translation>
+    </message>
+    <message id="Preview &amp;Power Graph">
+        <source></source>
+        <translation>Förhandsgranska effektd&amp;iagram</translation>
+    </message>
+    <message id="Preview &amp;Energy Graph">
+        <source></source>
+        <translation>Förhandsgranska e&amp;nergidiagram</translation>
+    </message>
+    <message id="Zoom to &amp;Fit">
+        <source></source>
+        <translation>&amp;Zooma för att passa</translation>
+    </message>
+    <message id="Zoom &amp;100%">
+        <source></source>
+        <translation>Zoom &amp;100%</translation>
+    </message>
+    <message id="Zoom to &amp;Width">
+        <source></source>
+        <translation>Zooma &amp;till sidbredd</translation>
     </message>
 </context>
 </TS>

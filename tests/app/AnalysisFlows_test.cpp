@@ -7,7 +7,9 @@
 #include "reports/GraphComparisonReport.h"
 #include "reports/RecordingReports.h"
 #include "reports/ui/ReportPreviewWindow.h"
+#include "viewer/ui/ChannelSelectionDialog.h"
 #include "viewer/ui/DurationTab.h"
+#include "viewer/ui/GraphTab.h"
 #include "viewer/ui/GraphComparisonWindow.h"
 #include "viewer/ui/PowerQualityPage.h"
 #include "viewer/ui/PowerTabs.h"
@@ -21,10 +23,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QMdiArea>
 #include <QPrinter>
 #include <QTest>
+#include <QTableWidget>
 #include <QTimer>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -192,6 +198,84 @@ TEST_F(AnalysisFlowsTest, ASixCurrentRecordingShowsBothUnitsAndAFailedSaveSaysSo
     EXPECT_TRUE(t.messages.allAnswered());
     ASSERT_EQ(t.messages.shown().size(), 1u);
     EXPECT_TRUE(t.messages.last().text.contains(QStringLiteral("Error - ")));
+}
+
+// A six-current logger's two units both name their channels A1-A3: the time graph's channel
+// selection, its marker read-out and Compare Graphs' tree and legend name each channel's unit, and a
+// one-unit recording beside it keeps its names.
+TEST_F(AnalysisFlowsTest, ASixCurrentRecordingNamesTheUnitInTheGraphsAndTheComparison)
+{
+    using namespace ViewerFixtures;
+    const QString sixCurrents = QStringLiteral("XSH1FF150123456400FF");
+    TFormChild& w = open(makeRecording(sixCurrents, 30, [](int c, int) { return 20.0f + c; }), QStringLiteral("six.vld"));
+    ASSERT_TRUE(w.SelectTab(ChildTab::DataGraphs));
+    QApplication::processEvents();
+    TGraphTab& graph = *w.FindView<TGraphTab>();
+
+    // The dialog runs as the program runs it; the user reads it and clicks OK.
+    QStringList shownChannels, shownTraces;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = dynamic_cast<TfrmVLChannelSelection*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        QTableWidget* grid = dialog->ChannelStringGrid;
+        for (int r = 1; r < grid->rowCount(); ++r)
+            for (int c = 0; c < grid->columnCount(); c += 2)
+                if (QTableWidgetItem* item = grid->item(r, c))
+                    (item->text().startsWith(QStringLiteral("Channel ")) ? shownChannels : shownTraces) << item->text();
+        QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
+    });
+    graph.tbsChannelSelect->click();
+    shownChannels.sort();
+    EXPECT_EQ(shownChannels, QStringList({"Channel A1 - Unit 1", "Channel A1 - Unit 2", "Channel A2 - Unit 1",
+                                          "Channel A2 - Unit 2", "Channel A3 - Unit 1", "Channel A3 - Unit 2"}));
+    EXPECT_TRUE(shownTraces.contains(QStringLiteral("A1avg - Unit 2"))) << shownTraces.join(", ").toStdString();
+    EXPECT_TRUE(shownTraces.contains(QStringLiteral("A3max - Unit 1"))) << shownTraces.join(", ").toStdString();
+    shownTraces.removeDuplicates();
+    EXPECT_EQ(shownTraces.size(), 18) << shownTraces.join(", ").toStdString();
+    // The Graphs drop-down lists the same traces.
+    QStringList items;
+    for (QAction* item : graph.GraphsMenu->actions())
+        items << item->text().remove(QLatin1Char('&'));
+    EXPECT_TRUE(items.contains(QStringLiteral("A2min - Unit 2"))) << items.join(", ").toStdString();
+    items.removeDuplicates();
+    EXPECT_EQ(items.size(), 18);
+
+    if (!graph.tbiGraphMarker1->isChecked())
+        graph.tbiGraphMarker1->trigger();
+    ASSERT_TRUE(w.ShowMarker1);
+    EXPECT_TRUE(graph.ValueLabels[1]->text().startsWith(QStringLiteral("<b>A1avg - Unit 1</b>")))
+        << graph.ValueLabels[1]->text().toStdString();
+    graph.cboMarkerDisplay->setCurrentIndex(1);
+    EXPECT_TRUE(graph.ValueLabels[1]->text().startsWith(QStringLiteral("<b>A1avg - Unit 2</b>")))
+        << graph.ValueLabels[1]->text().toStdString();
+    EXPECT_TRUE(graph.ValueLabels[8]->text().startsWith(QStringLiteral("<b>A3max - Unit 2</b>")))
+        << graph.ValueLabels[8]->text().toStdString();
+
+    const QString three = t.path(QStringLiteral("three.vld"));
+    ASSERT_TRUE(makeRecording(ThreeCurrents, 30)->SaveToFile(three));
+    window->tbiCompareMultiGraphClick();
+    auto* comparison = qobject_cast<TfrmMultiGraph*>(window->CompareGraphsForm.data());
+    ASSERT_NE(comparison, nullptr);
+    t.fileDialogs.answer(QStringList{w.Recording->FileName, three});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return comparison->Files.size() == 2u; }, 5000));
+    QStringList tree;
+    for (QTreeWidgetItemIterator it(comparison->tvGraph); *it; ++it)
+        tree << (*it)->text(0);
+    EXPECT_EQ(tree.mid(0, 4), QStringList({"six.vld", "A1min - Unit 1", "A1avg - Unit 1", "A1max - Unit 1"}));
+    EXPECT_TRUE(tree.contains(QStringLiteral("A3max - Unit 2"))) << tree.join(", ").toStdString();
+    const qsizetype second = tree.indexOf(QStringLiteral("three.vld"));
+    ASSERT_GT(second, 0);
+    EXPECT_EQ(tree.mid(second), QStringList({"three.vld", "A1min", "A1avg", "A1max", "A2min", "A2avg", "A2max",
+                                             "A3min", "A3avg", "A3max"}));
+    QStringList legend;
+    for (int i = 0; i < comparison->DataChart->legend->itemCount(); ++i)
+        if (auto* entry = dynamic_cast<QCPPlottableLegendItem*>(comparison->DataChart->legend->item(i)))
+            legend << entry->plottable()->name();
+    legend.sort();
+    EXPECT_EQ(legend, QStringList({"six.vld - A1avg - Unit 1", "six.vld - A1avg - Unit 2", "six.vld - A2avg - Unit 1",
+                                   "six.vld - A2avg - Unit 2", "six.vld - A3avg - Unit 1", "six.vld - A3avg - Unit 2",
+                                   "three.vld - A1avg", "three.vld - A2avg", "three.vld - A3avg"}));
+    EXPECT_TRUE(t.messages.shown().empty());
 }
 
 // Compare Graphs with six files: its report picture keeps most of its height for the chart, and an

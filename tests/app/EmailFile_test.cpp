@@ -387,8 +387,8 @@ TEST_F(EmailCommandTest, AccountItemsFollowTheConfiguredAccounts)
     EXPECT_TRUE(w.tbiEmailAccount1->isVisible());
     EXPECT_FALSE(w.tbiEmailAccount2->isVisible());
     EXPECT_TRUE(w.tbiMenuEmailAccount3->isVisible());
-    EXPECT_EQ(w.tbiEmailAccount1->text(), "Account 1 - Office");
-    EXPECT_EQ(w.tbiMenuEmailAccount3->text(), "Account 3 - Home (Default)");
+    EXPECT_EQ(w.tbiEmailAccount1->text(), "Account &1 - Office");
+    EXPECT_EQ(w.tbiMenuEmailAccount3->text(), "Account &3 - Home (Default)");
     EXPECT_TRUE(w.tbiEmailAccount3->font().bold());
     EXPECT_FALSE(w.tbiEmailAccount1->font().bold());
     EXPECT_EQ(w.tbsEmail->popupMode(), QToolButton::MenuButtonPopup);

@@ -162,7 +162,7 @@ TEST_F(MainWindowTest, FirstStartAsksPaperUserAndCompanyInThatOrderOnce)
     EXPECT_EQ(asked, QStringList({"QDialog", "TfrmAutomaticCOMPortDetection", "TfrmPaperSize", "TfmDBUsername",
                                   "TfrmEnterCompanyName", "TfmCreateDB"}));
     EXPECT_EQ(w.Settings.LanguageCode, 3);
-    EXPECT_EQ(w.tbiVisitVarilog->text(), "Besuchen https://www.varilog.example");  // German from here on
+    EXPECT_EQ(w.tbiVisitVarilog->text(), "&Besuchen https://www.varilog.example");  // German from here on
     EXPECT_EQ(w.Settings.PaperSize, 1);
     EXPECT_EQ(w.Settings.Username, "Sam Smith");
     EXPECT_EQ(w.Settings.Company, "Volt Works");
@@ -412,7 +412,10 @@ TEST_F(MainWindowTest, RecentFilesKeepFourAreWrittenAtOnceAndSurviveAMissingFile
     w.OpenDataFile(recording("R&D.vld", kVoltage));  // a name's "&" is no shortcut letter
     EXPECT_EQ(w.RecentFileActions.first()->text(), "&1 R&&D");
     emit w.mnuWindow->aboutToShow();
-    EXPECT_EQ(w.mnuWindow->actions().last()->text(), QString(w.MdiArea->activeSubWindow()->windowTitle()).replace("&", "&&"));
+    // Each open window is numbered for its key, as the recent files are.
+    const QString number = QStringLiteral("&%1 ").arg(w.MdiArea->subWindowList().size());
+    EXPECT_EQ(w.mnuWindow->actions().last()->text(),
+              number + QString(w.MdiArea->activeSubWindow()->windowTitle()).replace("&", "&&"));
     EXPECT_TRUE(w.mnuWindow->actions().last()->text().contains("R&&D"));
 }
 
@@ -573,7 +576,7 @@ TEST_F(MainWindowTest, ALanguageChangeLeavesTheTextsOfOpenRecordingsAlone)
     t.messages.expect("Quorvane");
     w.mnuSelectLanguageClick();
     EXPECT_EQ(child->Memo1->toPlainText(), "Typed since the last change");
-    EXPECT_TRUE(w.tbiVisitVarilog->text().startsWith("Besuchen"));  // the main window's own texts follow
+    EXPECT_TRUE(w.tbiVisitVarilog->text().startsWith("&Besuchen"));  // the main window's own texts follow
 }
 
 TEST_F(MainWindowTest, CommandsWithTheirWindowsAreSwitchedOn)
@@ -678,7 +681,7 @@ TEST_F(MainWindowTest, VisitAndIdeasOpenOnlyWebAndMailAddresses)
         return true;
     };
     TfrmQVMain& w = start();
-    EXPECT_EQ(w.tbiVisitVarilog->text(), "Visit file:///etc/passwd");
+    EXPECT_EQ(w.tbiVisitVarilog->text(), "&Visit file:///etc/passwd");
     t.messages.expect("Unable to start web browser. Please ensure it is correctly setup.");
     w.tbiVisitVarilogClick();
     EXPECT_TRUE(opened.isEmpty());

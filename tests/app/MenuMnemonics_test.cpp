@@ -1,7 +1,9 @@
-// In every language each menu bar and each menu gives every item its own access letter, so that
-// Alt and a letter reaches one command and never stops at the first of two.
+// In every language each menu bar and each menu (submenus, context menus and the drop-downs of
+// toolbar buttons too) gives every item an access letter of its own, so that a keyboard user
+// reaches every command with Alt and letters, and a letter never stops at the first of two.
 #include "app/MainWindow.h"
 #include "common/Translation.h"
+#include "reports/ui/ReportPreviewWindow.h"
 
 #include "tests/app/LanguageStart.h"
 #include "tests/support/TestContext.h"
@@ -14,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,18 +44,20 @@ QString accessLetter(const QString& text)
     return {};
 }
 
-// The items of one menu bar or menu that share an access letter.
+// The items of one menu bar or menu that have no access letter or share one.
 QStringList clashes(const QString& where, const QList<QAction*>& items)
 {
     QHash<QString, QStringList> byLetter;
+    QStringList found;
     for (QAction* item : items) {
         if (item->isSeparator() || !item->isVisible())
             continue;
         const QString letter = accessLetter(item->text());
-        if (!letter.isEmpty())
+        if (letter.isEmpty())
+            found << where + QStringLiteral(": no letter in \"") + item->text() + QLatin1Char('"');
+        else
             byLetter[letter] << item->text();
     }
-    QStringList found;
     for (auto it = byLetter.cbegin(); it != byLetter.cend(); ++it)
         if (it->size() > 1)
             found << where + QStringLiteral(": \"") + it->join(QStringLiteral("\", \"")) + QLatin1Char('"');
@@ -61,7 +66,7 @@ QStringList clashes(const QString& where, const QList<QAction*>& items)
 
 } // namespace
 
-TEST(MenuMnemonics, UniqueOnEveryMenuBarAndInEveryMenuInEveryLanguage)
+TEST(MenuMnemonics, EveryItemHasALetterOfItsOwnInEveryMenuInEveryLanguage)
 {
     for (int language = 1; language < Languages::Count; ++language) {
         SCOPED_TRACE(language);
@@ -96,14 +101,42 @@ TEST(MenuMnemonics, UniqueOnEveryMenuBarAndInEveryMenuInEveryLanguage)
         for (QMdiSubWindow* sub : window->MdiArea->subWindowList())
             systemMenus += sub->systemMenu() ? 1 : 0;
         EXPECT_EQ(systemMenus, windows.size());
-        for (QMenu* menu : window->findChildren<QMenu*>()) {
-            // A menu's own items as its window shows them (the Window menu lists the open windows).
-            emit menu->aboutToShow();
-            found << clashes(code + QStringLiteral(" menu ") + (menu->title().isEmpty() ? menu->objectName() : menu->title()),
-                             menu->actions());
-            ++menus;
+        // The main window's menus as each window, made active, leaves them (the previews of the
+        // Reports drop-down follow the active window).
+        for (QMdiSubWindow* active : window->MdiArea->subWindowList()) {
+            window->MdiArea->setActiveSubWindow(active);
+            settle();
+            menus = 0;
+            for (QMenu* menu : window->findChildren<QMenu*>()) {
+                // The time graph's Graphs drop-down lists up to eighteen traces named by channel and
+                // kind ("L1max" ... "A3min"): their names hold fewer different characters than the
+                // menu has items, so no set of letters from them could be unique.
+                if (menu->objectName() == QLatin1String("GraphsMenu"))
+                    continue;
+                // A menu's own items as its window shows them (the Window menu lists the open windows).
+                emit menu->aboutToShow();
+                found << clashes(code + QStringLiteral(" menu ")
+                                     + (menu->title().isEmpty() ? menu->objectName() : menu->title()),
+                                 menu->actions());
+                ++menus;
+            }
         }
         EXPECT_GE(menus, 10);
+        // The report preview's zoom menu, in the preview as a recording window's command opens it.
+        window->MdiArea->setActiveSubWindow(window->MdiArea->subWindowList().value(0));
+        settle();
+        bool previewed = false;
+        QTimer::singleShot(0, [&] {
+            auto* preview = qobject_cast<TCustomQRPreview*>(QApplication::activeModalWidget());
+            if (!preview)
+                return;
+            previewed = true;
+            for (QMenu* menu : preview->findChildren<QMenu*>())
+                found << clashes(code + QStringLiteral(" preview menu ") + menu->objectName(), menu->actions());
+            preview->tbiClose->trigger();
+        });
+        window->tbiPreviewDataListClick();
+        EXPECT_TRUE(previewed);
         found.removeDuplicates();
         EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
         window.reset();

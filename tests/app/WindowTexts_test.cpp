@@ -111,10 +111,8 @@ public:
                     m_clipped << where + QStringLiteral(": \"") + label->text() + QLatin1Char('"');
             }
             else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-                // Standard buttons carry Qt's own texts, in Qt's own catalogue.
-                auto* box = qobject_cast<QDialogButtonBox*>(button->parentWidget());
-                if (!box || box->standardButton(button) == QDialogButtonBox::NoButton)
-                    add(where, button->text());
+                // Standard buttons too: the program gives them its own texts.
+                add(where, button->text());
             } else if (auto* group = qobject_cast<QGroupBox*>(w))
                 add(where, group->title());
             else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
@@ -143,6 +141,15 @@ public:
             for (QAction* action : w->actions())
                 add(where, action->text());
         }
+    }
+    // The texts shown in one window, in the order they were met.
+    QStringList textsOf(const QString& where) const
+    {
+        QStringList result;
+        for (const auto& [place, text] : m_texts)
+            if (place == where)
+                result << text;
+        return result;
     }
     // Labels whose text does not fit the room they have on screen.
     QStringList clipped() const
@@ -446,6 +453,41 @@ TEST_F(WindowTextsTest, EveryWindowShowsItsFixedTextsInTheChosenLanguage)
     const QStringList left = shown.untranslated(sources);
     EXPECT_TRUE(left.isEmpty()) << watcher->seen.join(QLatin1Char(' ')).toStdString() << "\n"
                                 << left.join(QLatin1Char('\n')).toStdString();
+}
+
+// The standard buttons of a message and of Select Language speak the language even where Qt has
+// no catalogue of its own for them (Swedish) or one without them (European Portuguese).
+TEST_F(WindowTextsTest, StandardButtonsSpeakPortugueseAndSwedish)
+{
+    SetLanguageTranslations(kGerman, nullptr);
+    struct Case {
+        int language;
+        QStringList message;  // Yes, No, Cancel
+        QString cancel;
+    };
+    const Case cases[] = {
+        {6, {"&Sim", "&Não", "Cancelar"}, "Cancelar"},
+        {7, {"&Ja", "&Nej", "Avbryt"}, "Avbryt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        watcher.reset();
+        DestroyStartupWindows();
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        shown = ShownTexts();
+        WriteQuietStart(t.context.UserDir, t.context.DocsDir, c.language);
+        tour(c.language);
+        const QStringList message = shown.textsOf(QStringLiteral("TaskMessageDialog"));
+        for (const QString& text : c.message)
+            EXPECT_TRUE(message.contains(text)) << text.toStdString() << " in " << message.join(", ").toStdString();
+        for (const char* english : {"&Yes", "&No", "Cancel", "Yes", "No"})
+            EXPECT_FALSE(message.contains(QLatin1String(english))) << english;
+        const QStringList language = shown.textsOf(QStringLiteral("dlgSelectLanguage"));
+        EXPECT_TRUE(language.contains(c.cancel)) << language.join(", ").toStdString();
+        EXPECT_TRUE(language.contains(QStringLiteral("OK"))) << language.join(", ").toStdString();
+        EXPECT_FALSE(language.contains(QStringLiteral("Cancel"))) << language.join(", ").toStdString();
+    }
 }
 
 // Runs on a screen of a small laptop's size (its own test entry gives the platform that screen).

@@ -106,12 +106,12 @@ TEST(Translate, TranslatesAWindowAndItsControls)
     window.setWindowTitle("Status");
     auto* label = new QLabel("Unknown", &window);
     auto* button = new QPushButton("PROGRAM_NAME is ready", &window);
-    auto* check = new QCheckBox("Visit", &window);
+    auto* check = new QCheckBox("&Visit", &window);
     auto* group = new QGroupBox("Status", &window);
     auto* memo = new QPlainTextEdit("Status", &window);
     auto* tabs = new QTabWidget(&window);
     tabs->addTab(new QWidget, "Unknown");
-    auto* menu = new QMenu("Visit", &window);
+    auto* menu = new QMenu("&Visit", &window);
     QAction* action = menu->addAction("Status");
     auto* untouched = new QLabel("Not a text of the program", &window);
 
@@ -120,11 +120,11 @@ TEST(Translate, TranslatesAWindowAndItsControls)
     EXPECT_EQ(window.windowTitle(), QString::fromUtf8("État"));
     EXPECT_EQ(label->text(), "Inconnu");
     EXPECT_EQ(button->text(), "Quorvane 2009 is ready");
-    EXPECT_EQ(check->text(), "Visiter");
+    EXPECT_EQ(check->text(), "&Visiter");
     EXPECT_EQ(group->title(), QString::fromUtf8("État"));
     EXPECT_EQ(memo->toPlainText(), QString::fromUtf8("État"));
     EXPECT_EQ(tabs->tabText(0), "Inconnu");
-    EXPECT_EQ(menu->title(), "Visiter");
+    EXPECT_EQ(menu->title(), "&Visiter");
     EXPECT_EQ(action->text(), QString::fromUtf8("État"));
     EXPECT_EQ(untouched->text(), "Not a text of the program");
 

@@ -140,16 +140,16 @@ TEST(ReportsCommands, GraphCaptionFollowsTheLastRecordingWindow)
 {
     TestContext ctx;
     TReportsCommands c;
-    const std::pair<int, const char*> kinds[] = {{0, "Preview Voltage/Time Graph"},
-                                                 {2, "Preview Voltage and Current/Time Graph"},
-                                                 {1, "Preview Current/Time Graph"},
-                                                 {7, "Preview Current/Time Graph"}};
+    const std::pair<int, const char*> kinds[] = {{0, "Preview &Voltage/Time Graph"},
+                                                 {2, "Preview Voltage &and Current/Time Graph"},
+                                                 {1, "Preview &Current/Time Graph"},
+                                                 {7, "Preview &Current/Time Graph"}};
     for (const auto& [kind, caption] : kinds) {
         c.ConfigureReportsForLoggerChild(kind);
         EXPECT_EQ(c.tbiPreviewVoltageGraph->text(), QString::fromLatin1(caption)) << kind;
     }
     c.ConfigureReportsForILChild();
-    EXPECT_EQ(c.tbiPreviewVoltageGraph->text(), QStringLiteral("Preview Current/Time Graph"));
+    EXPECT_EQ(c.tbiPreviewVoltageGraph->text(), QStringLiteral("Preview &Current/Time Graph"));
 }
 
 TEST(ReportsCommands, DisableReportsKeepsTheItemsVisibility)

@@ -89,7 +89,8 @@ void TfrmVLChannelSelection::addSlotBlock(int slot, int row, int column)
     if (!c)
         return;
     const QString name = c->CaptionLetter() + c->NumberText();
-    ChannelStringGrid->setItem(row, column, new QTableWidgetItem(T("Channel") + QLatin1Char(' ') + name));
+    const QString unit = c->UnitSuffix();  // follows the whole name: "A1max - Unit 2"
+    ChannelStringGrid->setItem(row, column, new QTableWidgetItem(T("Channel") + QLatin1Char(' ') + name + unit));
     ChannelStringGrid->setItem(row, column + 1, new QTableWidgetItem(T("Displayed")));
     static const char* const kindTexts[] = {TEXT_NOOP("min"), TEXT_NOOP("avg"), TEXT_NOOP("max")};
     const int kinds[] = {2, 1, 0};  // max, avg, min
@@ -98,7 +99,7 @@ void TfrmVLChannelSelection::addSlotBlock(int slot, int row, int column)
         QAction* item = m_graph.TraceItems[static_cast<std::size_t>(slot - 1)][static_cast<std::size_t>(kind)];
         if (!item->isEnabled())
             continue;
-        auto* label = new QTableWidgetItem(name + T(kindTexts[kind]));
+        auto* label = new QTableWidgetItem(name + T(kindTexts[kind]) + unit);
         label->setData(SlotRole, slot);
         label->setData(KindRole, kind);
         ChannelStringGrid->setItem(row + 1 + i, column, label);

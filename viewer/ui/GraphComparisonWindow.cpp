@@ -184,10 +184,10 @@ QWidget* TfrmMultiGraph::createSidePanel()
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    tbiLegendTop = position("tbiLegendTop", TEXT_NOOP("Top"), &TfrmMultiGraph::tbiLegendTopClick);
-    tbiLegendBottom = position("tbiLegendBottom", TEXT_NOOP("Bottom"), &TfrmMultiGraph::tbiLegendBottomClick);
-    tbiLegendLeft = position("tbiLegendLeft", TEXT_NOOP("Left"), &TfrmMultiGraph::tbiLegendLeftClick);
-    tbiLegendRight = position("tbiLegendRight", TEXT_NOOP("Right"), &TfrmMultiGraph::tbiLegendRightClick);
+    tbiLegendTop = position("tbiLegendTop", TEXT_NOOP("&Top"), &TfrmMultiGraph::tbiLegendTopClick);
+    tbiLegendBottom = position("tbiLegendBottom", TEXT_NOOP("&Bottom"), &TfrmMultiGraph::tbiLegendBottomClick);
+    tbiLegendLeft = position("tbiLegendLeft", TEXT_NOOP("&Left"), &TfrmMultiGraph::tbiLegendLeftClick);
+    tbiLegendRight = position("tbiLegendRight", TEXT_NOOP("&Right"), &TfrmMultiGraph::tbiLegendRightClick);
     tbiLegendTop->setChecked(true);
     auto* positionButton = new QToolButton(bar);
     positionButton->setText(T("Legend Position"));
@@ -380,6 +380,7 @@ bool TfrmMultiGraph::AddFile(const QString& FileName)
         for (const TSlotSeries& slot : series.Slots) {
             const auto i = static_cast<std::size_t>(slot.Slot - 1);
             holder->SlotCaptions[i] = slot.Caption;
+            holder->SlotUnitSuffixes[i] = slot.UnitSuffix;
             holder->AvgSeries[i] = addSeries(slot.Avg, false);
             serLogAfterAdd(holder->AvgSeries[i]);
             holder->MinSeries[i] = addSeries(slot.Min, false);
@@ -502,9 +503,10 @@ void TfrmMultiGraph::AddChannelNodes(QTreeWidgetItem* FileNode, TDataGraph& file
 {
     const auto i = static_cast<std::size_t>(slot);
     const QString& caption = file.SlotCaptions[i];
-    addSeriesNode(FileNode, caption + T("min"), file.MinSeries[i]);
-    addSeriesNode(FileNode, caption + T("avg"), file.AvgSeries[i]);
-    addSeriesNode(FileNode, caption + T("max"), file.MaxSeries[i]);
+    const QString& unit = file.SlotUnitSuffixes[i];
+    addSeriesNode(FileNode, caption + T("min") + unit, file.MinSeries[i]);
+    addSeriesNode(FileNode, caption + T("avg") + unit, file.AvgSeries[i]);
+    addSeriesNode(FileNode, caption + T("max") + unit, file.MaxSeries[i]);
 }
 
 void TfrmMultiGraph::RebuildTree()

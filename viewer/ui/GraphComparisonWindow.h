@@ -34,6 +34,7 @@ public:
     std::array<QCPGraph*, 6> AvgSeries{};
     std::array<QCPGraph*, 6> MaxSeries{};
     std::array<QString, 6> SlotCaptions;  // "L1", "A2" ...
+    std::array<QString, 6> SlotUnitSuffixes;  // " - Unit 2" on a logger of two current units, else empty
     // L1 -> L2, L2 -> L3, L3 -> L1; none without line-to-line channels.
     std::array<QCPGraph*, 3> LineSeries{};
     bool Interruption = false;

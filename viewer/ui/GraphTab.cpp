@@ -259,6 +259,7 @@ void TGraphTab::createToolBar()
 void TGraphTab::createGraphsMenu()
 {
     GraphsMenu = new QMenu(Page);
+    GraphsMenu->setObjectName(QStringLiteral("GraphsMenu"));
     for (int slot = 1; slot <= 6; ++slot) {
         for (int kind : {2, 1, 0}) {
             QAction* a = GraphsMenu->addAction(QStringLiteral("L%1%2").arg(slot).arg(QString::fromLatin1(KindTexts[kind])));
@@ -360,7 +361,7 @@ void TGraphTab::SetSeriesCaptions()
             continue;
         for (int kind = 0; kind < 3; ++kind)
             TraceItems[static_cast<std::size_t>(slot - 1)][static_cast<std::size_t>(kind)]->setText(
-                c->CaptionLetter() + c->NumberText() + T(KindTexts[kind]));
+                c->CaptionLetter() + c->NumberText() + T(KindTexts[kind]) + c->UnitSuffix());
     }
 }
 
