@@ -2,6 +2,7 @@
 
 #include "common/ProductInfo.h"
 #include "common/SettingsFile.h"
+#include "common/SystemSettings.h"
 
 #include <QCalendar>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QSysInfo>
 #include <QThread>
 #include <QTimeZone>
@@ -131,7 +133,7 @@ SystemFacts QtSystemFacts::collect()
     return f;
 }
 
-QStringList FileBlock(const QString& path, QString (*decode)(const QByteArray&))
+QStringList FileBlock(const QString& path, QString (*decode)(const QByteArray&), LineMasking mask)
 {
     if (!QFileInfo::exists(path))
         return {QStringLiteral("Unable to find configuration file - ") + path, QString()};
@@ -144,7 +146,7 @@ QStringList FileBlock(const QString& path, QString (*decode)(const QByteArray&))
         text.chop(1);
     QStringList block{QStringLiteral("<Start of ") + path + QLatin1Char('>')};
     if (!text.isEmpty())
-        block << text.split(QLatin1Char('\n'));
+        block << (mask ? mask(text.split(QLatin1Char('\n'))) : text.split(QLatin1Char('\n')));
     block << QStringLiteral("<End of ") + path + QLatin1Char('>') << QString();
     return block;
 }
@@ -207,6 +209,14 @@ public:
             const qsizetype close = m_value.indexOf(m_value.at(i), i + 1);
             hide(i + 1, close < 0 ? n : close);
             return close < 0 ? n : close + 1;
+        }
+        if (i < n && m_value.at(i) == QLatin1Char('{')) {
+            // A connection string's braced value, which may hold ";" and writes "}" as "}}".
+            qsizetype close = i + 1;
+            while (close < n && !(m_value.at(close) == QLatin1Char('}') && (close + 1 >= n || m_value.at(close + 1) != QLatin1Char('}'))))
+                close += m_value.at(close) == QLatin1Char('}') ? 2 : 1;
+            hide(i + 1, std::min(close, n));
+            return close < n ? close + 1 : n;
         }
         qsizetype end = i;
         while (end < n && !isSeparator(m_value.at(end)))
@@ -298,23 +308,59 @@ void hideWordSecrets(Hiding& h)
     }
 }
 
-// A URL's user-info: after "scheme://", up to the last "@" before the next blank or the end (a
-// password may hold "@" itself; a user name alone may be a token too).
+// A URL's user-info: after "scheme://", or after a "//" that begins the value or a path in it (a
+// network path, "//user:password@server/share"), up to the last "@" before the blank that follows
+// its first "@" (a password may hold "@" or a blank itself; a user name alone may be a token too),
+// and never into the next address.
 void hideUserInfo(Hiding& h)
 {
-    static const QRegularExpression scheme(QStringLiteral("[A-Za-z][A-Za-z0-9+.-]*://"));
+    static const QRegularExpression scheme(QStringLiteral("[A-Za-z][A-Za-z0-9+.-]*://|(?<![A-Za-z0-9/])//"));
     const QString& v = h.value();
+    QList<std::pair<qsizetype, qsizetype>> starts;  // where each address begins, and its user-info
     auto matches = scheme.globalMatch(v);
     while (matches.hasNext()) {
         const QRegularExpressionMatch m = matches.next();
-        const qsizetype from = m.capturedEnd();
-        qsizetype end = from;
-        while (end < v.size() && !v.at(end).isSpace())
-            ++end;
-        const qsizetype at = v.lastIndexOf(QLatin1Char('@'), end - 1);
-        if (at > from)
-            h.hide(from, at);
+        starts.append({m.capturedStart(), m.capturedEnd()});
     }
+    for (qsizetype i = 0; i < starts.size(); ++i) {
+        const qsizetype from = starts[i].second;
+        const qsizetype limit = i + 1 < starts.size() ? starts[i + 1].first : v.size();
+        const qsizetype first = v.indexOf(QLatin1Char('@'), from);
+        if (first < 0 || first >= limit)
+            continue;
+        qsizetype end = first;
+        while (end < limit && !v.at(end).isSpace())
+            ++end;
+        h.hide(from, v.lastIndexOf(QLatin1Char('@'), end - 1));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The variables whose values support needs to see: where the program runs from and what it finds,
+// the desktop and the language it runs in, and the proxies that so often stop a web update.
+bool isShownVariable(const QString& name)
+{
+    static const QSet<QString> listed = {
+        QStringLiteral("PATH"), QStringLiteral("HOME"), QStringLiteral("PWD"), QStringLiteral("SHELL"),
+        QStringLiteral("TERM"), QStringLiteral("LANG"), QStringLiteral("LANGUAGE"), QStringLiteral("TZ"),
+        QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("XDG_SESSION_TYPE"),
+        QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("XDG_SESSION_DESKTOP"), QStringLiteral("DESKTOP_SESSION"),
+        QStringLiteral("XDG_RUNTIME_DIR"), QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral("XDG_DATA_HOME"),
+        QStringLiteral("XDG_DATA_DIRS"), QStringLiteral("XDG_CONFIG_DIRS"), QStringLiteral("LD_LIBRARY_PATH"),
+        QStringLiteral("USER"), QStringLiteral("LOGNAME"),
+    };
+    if (listed.contains(name))
+        return true;
+    for (const char* proxy : {"http_proxy", "https_proxy", "ftp_proxy", "all_proxy", "no_proxy"}) {
+        const QLatin1String lower(proxy);
+        if (name == lower || name == QString(lower).toUpper())
+            return true;
+    }
+    // The locale's and the toolkit's own families, but no name among them that says it holds a secret.
+    return (name.startsWith(QLatin1String("LC_")) || name.startsWith(QLatin1String("QT_"))) && !namesASecret(name);
 }
 
 }  // namespace
@@ -322,14 +368,43 @@ void hideUserInfo(Hiding& h)
 QString MaskedEnvironmentLine(const QString& line)
 {
     const qsizetype equals = line.indexOf(QLatin1Char('='));
-    const QString name = equals >= 0 ? line.left(equals + 1) : QString();
-    if (equals >= 0 && namesASecret(line.left(equals)))
-        return name + QStringLiteral("(hidden)");
-    Hiding value(line.mid(name.size()));
+    if (equals < 0)
+        return QStringLiteral("(hidden)");
+    const QString name = line.left(equals);
+    if (!isShownVariable(name))
+        return name + QStringLiteral("=(hidden)");
+    Hiding value(line.mid(equals + 1));
     hideKeyedSecrets(value);
     hideWordSecrets(value);
     hideUserInfo(value);
-    return name + value.text();
+    return name + QLatin1Char('=') + value.text();
+}
+
+QStringList MaskedSettingsLines(const QStringList& lines)
+{
+    QStringList shown;
+    QString section;
+    for (const QString& line : lines) {
+        const QString trimmed = line.trimmed();
+        // Read as the settings file reads it: a head names the section of the keys after it.
+        const bool head = trimmed.startsWith(QLatin1Char('[')) && trimmed.contains(QLatin1Char(']'));
+        if (head)
+            section = trimmed.mid(1, trimmed.indexOf(QLatin1Char(']')) - 1).trimmed();
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        const QString key = equals >= 0 ? line.left(equals).trimmed() : QString();
+        if (trimmed.isEmpty() || (head && trimmed.endsWith(QLatin1Char(']')))) {
+            shown << line;
+        } else if (head || trimmed.startsWith(QLatin1Char(';')) || key.isEmpty()) {
+            shown << QStringLiteral("(hidden)");
+        } else if (IsKnownSettingsKey(section, key)) {
+            Hiding value(line.mid(equals + 1));
+            hideUserInfo(value);
+            shown << line.left(equals + 1) + value.text();
+        } else {
+            shown << key + QStringLiteral("=(hidden)");
+        }
+    }
+    return shown;
 }
 
 QStringList BuildReport(const ReportInput& in)
@@ -345,7 +420,7 @@ QStringList BuildReport(const ReportInput& in)
              + QLatin1String(ProductInfo::Version) + QLatin1Char(' ') + QLatin1String(ProductInfo::Build)
       << QString();
     r << QStringLiteral("Quorvane Configuration Files:") << QString();
-    r << FileBlock(in.userDir + QStringLiteral("qvane.ini"), DecodeSettingsText);
+    r << FileBlock(in.userDir + QStringLiteral("qvane.ini"), DecodeSettingsText, MaskedSettingsLines);
     r << FileBlock(in.docsDir + QStringLiteral("calibration.dat"), DecodeProgramText);
     r << QStringLiteral("System Information:") << QString();
     r << QStringLiteral("<Start of Fonts>") << in.facts.fonts << QStringLiteral("<End of Fonts>");

@@ -37,16 +37,27 @@ public:
 // The text that stands for a fact only Windows has.
 QString NotOnThisSystem();
 
-// The lines of one file block: the file's lines between "<Start of path>" and "<End of path>",
-// or the line saying it is missing or could not be read; a blank line after each.
-QStringList FileBlock(const QString& path, QString (*decode)(const QByteArray&));
+// How a file block shows the lines of its file (null: as they stand).
+using LineMasking = QStringList (*)(const QStringList& lines);
 
-// The environment line as the report shows it, every secret of it "(hidden)": the whole value of
-// a variable whose name holds PASS, PWD, TOKEN, SECRET, KEY, AUTH, COOKIE or CREDENTIAL, or PAT as
-// a whole "_"-separated part; inside any value, the value of a "key=value" or "key: value" pair
-// whose key holds one of those words, everything after "Authorization:", the word after "Bearer",
-// "Basic", "password" and "account", and a URL's user-info (a user name alone too). The rest
-// (paths, PATH, locale, plain addresses) stays readable.
+// The lines of one file block: the file's lines between "<Start of path>" and "<End of path>",
+// shown through `mask` when one is given, or the line saying it is missing or could not be read;
+// a blank line after each.
+QStringList FileBlock(const QString& path, QString (*decode)(const QByteArray&), LineMasking mask = nullptr);
+
+// The lines of qvane.ini as the report shows them. The report goes out of the house, so only what
+// is known to be harmless is shown: section heads and blank lines as they stand; a key that the
+// program reads or writes with any value's user-info "(hidden)" (a URL's, or that of a value or
+// path beginning with "//"); every other key as "Key=(hidden)"; any other line as "(hidden)".
+QStringList MaskedSettingsLines(const QStringList& lines);
+
+// The environment line as the report shows it. The name always; the value only for the variables
+// support needs (PATH, HOME, PWD, the shell, terminal, locale and LC_*, time zone, desktop session
+// and XDG folders, QT_* but for a name that says it holds a secret, LD_LIBRARY_PATH, USER, LOGNAME
+// and the proxy variables in lower or upper case), and in it a URL's user-info, the value of a
+// "key=value" or "key: value" pair whose key names a secret, everything after "Authorization:"
+// and the word after "Bearer", "Basic", "password" and "account" "(hidden)". Every other
+// variable shows as "NAME=(hidden)".
 QString MaskedEnvironmentLine(const QString& line);
 
 struct ReportInput {

@@ -78,7 +78,8 @@ struct TfrmWebUpdate::Fetch {
     QString errorText;
     QByteArray body;
     std::int64_t received = 0;
-    std::int64_t announced = -1;
+    std::int64_t announced = -1;  // the Content-Length, -1 without one
+    bool overran = false;          // more arrived than may be kept
 };
 
 TfrmWebUpdate::TfrmWebUpdate(TfrmQVMain* main, QWidget* parent) : QDialog(parent), m_main(main)
@@ -331,6 +332,7 @@ TfrmWebUpdate::Fetch TfrmWebUpdate::fetch(const QUrl& url, std::int64_t limit, Q
     result.errorText = reply->errorString();
     const QNetworkReply::NetworkError error = reply->error();
     reply->deleteLater();
+    result.overran = tooLong;
     if (m_cancelled)
         result.kind = Fetch::Cancelled;
     else if (timedOut)
@@ -540,8 +542,11 @@ void TfrmWebUpdate::btnUpdateClick()
                        this);
         return;
     }
-    // The whole package: what the server announced, and what the description said.
-    if (f.announced != BytesReceived || f.received != Info.UpdateFileSize) {
+    // The whole package: what the server announced, and what the description said. A server that
+    // sends no length ends the body by closing the connection; the description's size then stands
+    // in for the length, and a body that runs past it is no complete package either.
+    const std::int64_t announced = f.announced >= 0 ? f.announced : Info.UpdateFileSize;
+    if (f.overran || announced != BytesReceived || f.received != Info.UpdateFileSize) {
         ShowMessageDlg(T("Complete update file was not downloaded"), this);
         return;
     }

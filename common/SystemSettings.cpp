@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -306,6 +308,26 @@ struct Writer {
     }
 };
 
+// Gathers the section and key of every field, in lower case (the file matches names so).
+struct KeyNames {
+    QSet<QString>& names;
+
+    void add(const QString& sec, const QString& key) { names.insert(sec.toLower() + QLatin1Char('\n') + key.toLower()); }
+    void colour(const QString& sec, const QString& key, TColor&, TColor) { add(sec, key); }
+    void boolean(const QString& sec, const QString& key, bool&, bool) { add(sec, key); }
+    void readOnlyBoolean(const QString& sec, const QString& key, bool&, bool) { add(sec, key); }
+    void integer(const QString& sec, const QString& key, std::int32_t&, std::int32_t) { add(sec, key); }
+    void real(const QString& sec, const QString& key, double&, double, Real) { add(sec, key); }
+    void single(const QString& sec, const QString& key, float&, float) { add(sec, key); }
+    void text(const QString& sec, const QString& key, QString&, const QString&, Text) { add(sec, key); }
+    void date(const QString& sec, const QString& key, double&) { add(sec, key); }
+    void folderValues()
+    {
+        add(kGeneral, QStringLiteral("DefaultDirectory"));
+        add(QStringLiteral("Database"), QStringLiteral("DBLocation"));
+    }
+};
+
 // Gives the translated text settings that hold a default the default of the present language
 // (toEnglish false: from the English default; true: back to the English default).
 struct TextDefaultLanguage {
@@ -553,6 +575,29 @@ bool SaveSettingsFile(const AppContext& context, const QStringList* recentFiles)
     if (recentFiles)
         WriteRecentFiles(file, *recentFiles);
     return file.save();
+}
+
+bool IsKnownSettingsKey(const QString& section, const QString& key)
+{
+    static const QSet<QString> known = [] {
+        QSet<QString> names;
+        KeyNames v{names};
+        TSystemSettings fields;
+        visitSettings(fields, v);
+        // The keys that other code keeps in the file besides the model.
+        v.add(QStringLiteral("Lock"), QStringLiteral("LockID"));
+        v.add(QStringLiteral("VLSetup"), QStringLiteral("VLType"));
+        v.add(QStringLiteral("WebUpdate"), QStringLiteral("BaseURL"));
+        v.add(QStringLiteral("Setup"), QStringLiteral("PrintSetupSummary"));
+        for (int i = 1; i <= MaxRecentFiles; ++i)
+            v.add(kMru, QStringLiteral("MRU%1").arg(i));
+        return names;
+    }();
+    if (known.contains(section.toLower() + QLatin1Char('\n') + key.toLower()))
+        return true;
+    // [Ports] COMn, for whichever port number the user bound.
+    static const QRegularExpression port(QStringLiteral("^COM[0-9]+$"), QRegularExpression::CaseInsensitiveOption);
+    return section.compare(QLatin1String("Ports"), Qt::CaseInsensitive) == 0 && port.match(key).hasMatch();
 }
 
 QStringList ReadRecentFiles(const ProfileFile& file)

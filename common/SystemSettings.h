@@ -173,6 +173,12 @@ void LoadSettingsFile(AppContext& context, QStringList* recentFiles = nullptr);
 bool SaveSettingsFile(const AppContext& context, const QStringList* recentFiles = nullptr);
 QString SettingsFileName(const AppContext& context);
 
+// Whether any code of the program reads or writes `key` of `section` in qvane.ini: the keys of the
+// model, those that other code keeps beside it ([Lock] LockID, [VLSetup] VLType, [WebUpdate]
+// BaseURL, [Ports] COMn, [VLDataMRUList] MRU1 to MRU4...). Letter case does not count, as in the
+// file itself.
+bool IsKnownSettingsKey(const QString& section, const QString& key);
+
 // The recent-files list of [VLDataMRUList]: MRU1 .. MRU4, the most recent first.
 constexpr int MaxRecentFiles = 4;
 QStringList ReadRecentFiles(const ProfileFile& file);

@@ -6,6 +6,8 @@
 #include "app/MainWindow.h"
 #include "app/StartupWindows.h"
 #include "common/ProductInfo.h"
+#include "common/SettingsFile.h"
+#include "common/SystemSettings.h"
 #include "app/TipsWindow.h"
 #include "database/DatabaseRecord.h"
 #include "operations/ui/ConnectionErrorDialog.h"
@@ -42,8 +44,8 @@ public:
         f.printers = {"Office Laser"};
         f.system = {{"Build - ", "6.1.0"}, {"User - ", "pat"}};
         f.locale = {{"Local Decimal Separator - ", "."}};
-        f.environment = {"HOME=/home/pat", "DB_PASSWORD=hunter2", "proxy=http://pat:s3cret@proxy.example:8080/",
-                         "PATH=/usr/bin"};
+        f.environment = {"HOME=/home/pat", "DB_PASSWORD=hunter2", "http_proxy=http://pat:s3cret@proxy.example:8080/",
+                         "PATH=/usr/bin", "CHAT_HOOK=https://hooks.slack.example/services/T000/B000/XXXX"};
         return f;
     }
 };
@@ -98,7 +100,8 @@ TEST_F(ReportTest, TheReportListsItsItemsInOrder)
         "Build - 6.1.0", "User - pat",
         "Local Decimal Separator - .",
         "", "<Start of Environment>",
-        "HOME=/home/pat", "DB_PASSWORD=(hidden)", "proxy=http://(hidden)@proxy.example:8080/", "PATH=/usr/bin",
+        "HOME=/home/pat", "DB_PASSWORD=(hidden)", "http_proxy=http://(hidden)@proxy.example:8080/", "PATH=/usr/bin",
+        "CHAT_HOOK=(hidden)",
         "<End of Environment>",
     };
     EXPECT_EQ(r, expected);
@@ -108,59 +111,176 @@ TEST_F(ReportTest, TheReportListsItsItemsInOrder)
 TEST_F(ReportTest, SecretsOfTheEnvironmentAreHidden)
 {
     const std::pair<const char*, const char*> cases[] = {
+        // Names that say they hold a secret, and harmless names whatever their value holds: only
+        // the variables support needs show a value at all.
         {"API_TOKEN=abc", "API_TOKEN=(hidden)"},
         {"aws_secret_access=xyz", "aws_secret_access=(hidden)"},
-        {"SSH_KEYFILE=/k", "SSH_KEYFILE=(hidden)"},
-        {"passwd=1", "passwd=(hidden)"},
-        {"REPO=https://user:pw@git.example/x https://other:pw2@h.example", "REPO=https://(hidden)@git.example/x https://(hidden)@h.example"},
-        {"MAIL=user@example.com", "MAIL=user@example.com"},
-        {"LANG=C.UTF-8", "LANG=C.UTF-8"},
         {"GH_PAT=ghp_abc", "GH_PAT=(hidden)"},
-        {"PAT_VALUE=1", "PAT_VALUE=(hidden)"},
-        {"NPM_AUTH=npm_x", "NPM_AUTH=(hidden)"},
         {"SESSION_COOKIE=c=1", "SESSION_COOKIE=(hidden)"},
-        {"AWS_CREDENTIALS_FILE=/c", "AWS_CREDENTIALS_FILE=(hidden)"},
+        {"REPO=https://user:pw@git.example/x https://other:pw2@h.example", "REPO=(hidden)"},
+        {"MAIL=user@example.com", "MAIL=(hidden)"},
+        {"DB_CONN=Server=db;User Id=sa;Password=LEAK7;", "DB_CONN=(hidden)"},
+        {"JDBC_URL=jdbc:mysql://db/x?user=sa&password=LEAK8", "JDBC_URL=(hidden)"},
+        {"HDR=Authorization: Bearer LEAK9", "HDR=(hidden)"},
+        {"NETRC_LINE=machine h login u password LEAK10", "NETRC_LINE=(hidden)"},
+        {"HOOK=https://h.example/cb?token=LEAK13&x=1", "HOOK=(hidden)"},
+        {"JSON={\"user\":\"pat\",\"password\":\"LEAK17\"}", "JSON=(hidden)"},
+        {"BUS=unix:path=/run/user/1000/bus,guid=0f3a", "BUS=(hidden)"},
+        {"DIRS=/home/pat/.tokens:/usr/share", "DIRS=(hidden)"},
+        {"PATTERN_DIR=/p", "PATTERN_DIR=(hidden)"},
+        // The credential forms that no list of words could know, in harmlessly named variables.
+        {"GITHUB_CLI=ghp_16C7e42F292c6912E7710c838347Ae178B4a", "GITHUB_CLI=(hidden)"},
+        {"SLACK_BOT=xoxb-123456789012-1234567890123-AbCdEfGhIjKlMnOp", "SLACK_BOT=(hidden)"},
+        {"CHAT_HOOK=https://hooks.slack.example/services/T000/B000/XXXXXXXX", "CHAT_HOOK=(hidden)"},
+        {"ID=eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiJwYXQifQ.c2lnbmF0dXJl", "ID=(hidden)"},
+        {"SSH_ID=-----BEGIN OPENSSH PRIVATE KEY-----\nb3BlbnNzaC1rZXktdjEAAAAA\n-----END OPENSSH PRIVATE KEY-----",
+         "SSH_ID=(hidden)"},
+        {"DOWNLOAD=https://store.example/f?sv=2021&sig=LEAK21%3D", "DOWNLOAD=(hidden)"},
+        {"BROWSER_STATE=sessionid=LEAK22", "BROWSER_STATE=(hidden)"},
+        {"NPM_LINE=//registry.example/:_authToken=LEAK23", "NPM_LINE=(hidden)"},
+        {"ZUGANG=Kennwort=LEAK24", "ZUGANG=(hidden)"},
+        {"DOSTUP=пароль=LEAK25", "DOSTUP=(hidden)"},
+        {"ODBC=Driver=x;Uid=sa;Pwd={LEAK;26};", "ODBC=(hidden)"},
+        // The shell's earlier folder is no concern of the program's.
         {"OLDPWD=/home/pat/secret-project", "OLDPWD=(hidden)"},
-        {"CLONE=https://ghp_x@github.example/o/r.git", "CLONE=https://(hidden)@github.example/o/r.git"},
-        // The user-info runs to the last "@" before a blank, so a password holding "@" stays hidden
-        // (and an "@" in the rest of a URL hides what comes before it: better too much than a leak).
-        {"U=https://user:p@ssLEAK6@host.example/x", "U=https://(hidden)@host.example/x"},
-        {"SEARCH=https://host.example/find?who=a@b.example", "SEARCH=https://(hidden)@b.example"},
-        // Keys inside harmlessly named values, in the forms connection strings, URLs, headers and
-        // netrc lines take.
-        {"DB_CONN=Server=db;User Id=sa;Password=LEAK7;", "DB_CONN=Server=db;User Id=sa;Password=(hidden);"},
-        {"DB_CONN='Server=db;User Id=sa;Password=LEAK7;'", "DB_CONN='Server=db;User Id=sa;Password=(hidden);'"},
-        {"JDBC_URL=jdbc:mysql://db/x?user=sa&password=LEAK8", "JDBC_URL=jdbc:mysql://db/x?user=sa&password=(hidden)"},
-        {"HDR=Authorization: Bearer LEAK9", "HDR=Authorization:(hidden)"},
-        {"HDR2=X-Trace: 1, Proxy-Authorization: Digest u=\"a\", r=LEAK", "HDR2=X-Trace: 1, Proxy-Authorization:(hidden)"},
-        {"CURL_ARGS=-H Bearer LEAK11 -v", "CURL_ARGS=-H Bearer (hidden) -v"},
-        {"HDR3=Cookie: theme=dark; session=LEAK19", "HDR3=Cookie:(hidden)"},
-        {"HDR4=Set-Cookie: sid=LEAK20; Path=/", "HDR4=Set-Cookie:(hidden)"},
-        {"PREFS=cookie=none;theme=dark", "PREFS=cookie=(hidden);theme=dark"},
-        {"CURL_ARGS=-H Basic dXNlcjpMRUFL -s", "CURL_ARGS=-H Basic (hidden) -s"},
-        {"NETRC_LINE=machine h login u password LEAK10", "NETRC_LINE=machine h login u password (hidden)"},
-        {"NETRC_LINE=machine h account LEAK12 login u", "NETRC_LINE=machine h account (hidden) login u"},
-        {"HOOK=https://h.example/cb?token=LEAK13&x=1", "HOOK=https://h.example/cb?token=(hidden)&x=1"},
-        {"OPTS=verbose,api_key=LEAK14,retries=3", "OPTS=verbose,api_key=(hidden),retries=3"},
-        {"STORE=DefaultEndpointsProtocol=https;AccountName=a;AccountKey=LEAK15==;EndpointSuffix=core.example",
-         "STORE=DefaultEndpointsProtocol=https;AccountName=a;AccountKey=(hidden);EndpointSuffix=core.example"},
-        {"CFG=secret: \"two words LEAK16\" next", "CFG=secret: \"(hidden)\" next"},
-        {"JSON={\"user\":\"pat\",\"password\":\"LEAK17\"}", "JSON={\"user\":\"pat\",\"password\":\"(hidden)\"}"},
-        {"ARGS=--db-password = LEAK18 --user=pat", "ARGS=--db-password = (hidden) --user=pat"},
-        {"BUS=unix:path=/run/user/1000/bus,guid=0f3a", "BUS=unix:path=/run/user/1000/bus,guid=0f3a"},
-        // What helps support stays readable: paths, plain addresses, the locale, the session.
-        {"HOME=/home/pat", "HOME=/home/pat"},
-        {"DIRS=/home/pat/.tokens:/usr/share", "DIRS=/home/pat/.tokens:/usr/share"},
-        {"DOCS=https://docs.example/guide/page?lang=en#top", "DOCS=https://docs.example/guide/page?lang=en#top"},
-        {"LC_ALL=en_GB.UTF-8", "LC_ALL=en_GB.UTF-8"},
-        // Names that only look alike stay visible.
+        {"QT_TOKEN=abc", "QT_TOKEN=(hidden)"},
+        // What support needs is shown: where the program was started, its paths, session and locale.
+        {"PWD=/home/pat/loggers", "PWD=/home/pat/loggers"},
         {"PATH=/usr/local/bin:/usr/bin", "PATH=/usr/local/bin:/usr/bin"},
+        {"HOME=/home/pat", "HOME=/home/pat"},
+        {"SHELL=/bin/bash", "SHELL=/bin/bash"},
+        {"TERM=xterm-256color", "TERM=xterm-256color"},
+        {"LANG=C.UTF-8", "LANG=C.UTF-8"},
+        {"LANGUAGE=en_GB:en", "LANGUAGE=en_GB:en"},
+        {"LC_ALL=en_GB.UTF-8", "LC_ALL=en_GB.UTF-8"},
+        {"LC_NUMERIC=de_DE.UTF-8", "LC_NUMERIC=de_DE.UTF-8"},
+        {"TZ=Europe/London", "TZ=Europe/London"},
+        {"DISPLAY=:0", "DISPLAY=:0"},
+        {"WAYLAND_DISPLAY=wayland-0", "WAYLAND_DISPLAY=wayland-0"},
         {"XDG_SESSION_TYPE=x11", "XDG_SESSION_TYPE=x11"},
-        {"PATTERN_DIR=/p", "PATTERN_DIR=/p"},
-        {"SPATIAL=1", "SPATIAL=1"},
+        {"XDG_CURRENT_DESKTOP=GNOME", "XDG_CURRENT_DESKTOP=GNOME"},
+        {"XDG_SESSION_DESKTOP=gnome", "XDG_SESSION_DESKTOP=gnome"},
+        {"DESKTOP_SESSION=gnome", "DESKTOP_SESSION=gnome"},
+        {"XDG_RUNTIME_DIR=/run/user/1000", "XDG_RUNTIME_DIR=/run/user/1000"},
+        {"XDG_CONFIG_HOME=/home/pat/.config", "XDG_CONFIG_HOME=/home/pat/.config"},
+        {"XDG_DATA_HOME=/home/pat/.local/share", "XDG_DATA_HOME=/home/pat/.local/share"},
+        {"XDG_DATA_DIRS=/usr/local/share:/usr/share", "XDG_DATA_DIRS=/usr/local/share:/usr/share"},
+        {"XDG_CONFIG_DIRS=/etc/xdg", "XDG_CONFIG_DIRS=/etc/xdg"},
+        {"QT_QPA_PLATFORM=offscreen", "QT_QPA_PLATFORM=offscreen"},
+        {"LD_LIBRARY_PATH=/opt/lib", "LD_LIBRARY_PATH=/opt/lib"},
+        {"USER=pat", "USER=pat"},
+        {"LOGNAME=pat", "LOGNAME=pat"},
+        {"no_proxy=localhost,127.0.0.1", "no_proxy=localhost,127.0.0.1"},
+        {"NO_PROXY=.site.example", "NO_PROXY=.site.example"},
+        {"https_proxy=http://proxy.example:3128/", "https_proxy=http://proxy.example:3128/"},
+        // A shown value still loses its user-info and keyed secrets.
+        {"http_proxy=http://pat:s3cret@proxy.example:8080/", "http_proxy=http://(hidden)@proxy.example:8080/"},
+        {"HTTPS_PROXY=https://ghp_x@proxy.example", "HTTPS_PROXY=https://(hidden)@proxy.example"},
+        {"ftp_proxy=ftp://u:p@ssLEAK6@ftp.example/x", "ftp_proxy=ftp://(hidden)@ftp.example/x"},
+        {"ALL_PROXY=socks5://user:two words@socks.example:1080", "ALL_PROXY=socks5://(hidden)@socks.example:1080"},
+        {"all_proxy=http://proxy.example/?token=LEAK13&x=1", "all_proxy=http://proxy.example/?token=(hidden)&x=1"},
+        {"PWD=//svc:LEAK27@fileserver/loggers", "PWD=//(hidden)@fileserver/loggers"},
+        {"XDG_DATA_DIRS=/usr/share://svc:LEAK28@fs/share", "XDG_DATA_DIRS=/usr/share://(hidden)@fs/share"},
+        {"QT_PLUGIN_PATH=/opt/qt //u:LEAK29@fs/qt", "QT_PLUGIN_PATH=/opt/qt //(hidden)@fs/qt"},
+        {"QT_DEBUG_OPTIONS=verbose,Pwd={LEAK;30},retries=3", "QT_DEBUG_OPTIONS=verbose,Pwd={(hidden)},retries=3"},
+        // A blank inside a password does not end its user-info, so an address followed by a mail
+        // address loses more than its user-info: better too much than a leak.
+        {"https_proxy=http://proxy.example/ pat@site.example", "https_proxy=http://(hidden)@site.example"},
     };
     for (const auto& [line, shown] : cases)
-        EXPECT_EQ(MaskedEnvironmentLine(line), shown) << line;
+        EXPECT_EQ(MaskedEnvironmentLine(QString::fromUtf8(line)), QString::fromUtf8(shown)) << line;
+}
+
+TEST_F(ReportTest, TheSettingsFileShowsOnlyTheKeysOfTheProgram)
+{
+    const QByteArray settings =
+        "[WebUpdate]\r\n"
+        "WeeklyCheck=0\r\n"
+        "BaseURL=https://user:LEAK31@mirror.example/updates\r\n"
+        "[Database]\r\n"
+        "DBLocation=//svc:LEAK32@fileserver/share/qvane.db\r\n"
+        "\r\n"
+        "[Lock]\r\n"
+        "Username=Pat Jones\r\n"
+        "lockid=1234\r\n"
+        "Password0=LEAK33\r\n"
+        "; token LEAK34\r\n"
+        "a stray line LEAK35\r\n"
+        "[Email]\r\n"
+        "EMAILMESSAGE2=Please see https://docs.example/guide and call me\r\n"
+        "SMTPServer1 = mail.example\r\n"
+        "[Ports]\r\n"
+        "COM7=/dev/ttyUSB0\r\n"
+        "[vlsetup]\r\n"
+        "VLType=VL-3\r\n"
+        "[VLDataMRUList]\r\n"
+        "MRU1=/home/pat/a.vld\r\n"
+        "MRU5=/home/pat/LEAK36.vld\r\n"
+        "[Paper] LEAK37\r\n"
+        "Size=0\r\n"
+        "Port=3\r\n";
+    writeBytes(t.context.UserDir + "qvane.ini", settings);
+    const QString ini = t.context.UserDir + "qvane.ini";
+    const QStringList r = BuildReport(input());
+    const qsizetype from = r.indexOf("<Start of " + ini + ">");
+    const qsizetype to = r.indexOf("<End of " + ini + ">");
+    ASSERT_GE(from, 0);
+    ASSERT_GT(to, from);
+    const QStringList expected = {
+        "[WebUpdate]",
+        "WeeklyCheck=0",
+        "BaseURL=https://(hidden)@mirror.example/updates",
+        "[Database]",
+        "DBLocation=//(hidden)@fileserver/share/qvane.db",
+        "",
+        "[Lock]",
+        "Username=Pat Jones",
+        "lockid=1234",
+        "Password0=(hidden)",
+        "(hidden)",
+        "(hidden)",
+        "[Email]",
+        "EMAILMESSAGE2=Please see https://docs.example/guide and call me",
+        "SMTPServer1 = mail.example",
+        "[Ports]",
+        "COM7=/dev/ttyUSB0",
+        "[vlsetup]",
+        "VLType=VL-3",
+        "[VLDataMRUList]",
+        "MRU1=/home/pat/a.vld",
+        "MRU5=(hidden)",
+        "(hidden)",
+        "Size=0",
+        "Port=(hidden)",  // a key of another section
+    };
+    EXPECT_EQ(r.mid(from + 1, to - from - 1), expected);
+
+    // Everything the program itself writes there is shown as written.
+    QFile::remove(ini);
+    t.settings.EmailAccounts[0].ManagerEmail = "lab@site.example;office@site.example";
+    const QStringList recent = {"/home/pat/a.vld", "/home/pat/b.vld", "/home/pat/c.vld", "/home/pat/d.vld"};
+    ASSERT_TRUE(SaveSettingsFile(t.context, &recent));
+    ASSERT_TRUE(WritePortBinding(t.context, 12, "/dev/ttyACM0"));
+    {
+        SettingsFile file(ini);
+        file.writeInteger("Lock", "LockID", 42);
+        file.writeString("VLSETUP", "VLType", "VL-3");
+        file.writeString("WebUpdate", "BaseURL", "https://mirror.example/updates");
+    }
+    QStringList written = QString::fromUtf8(readBytes(ini)).split("\r\n");
+    written.removeLast();  // after the last line end
+    const QStringList shown = BuildReport(input());
+    const qsizetype start = shown.indexOf("<Start of " + ini + ">");
+    ASSERT_GE(start, 0);
+    EXPECT_EQ(shown.mid(start + 1, written.size()), written);
+    EXPECT_EQ(shown.value(start + 1 + written.size()), "<End of " + ini + ">");
+
+    // The calibration register is copied as it stands.
+    writeBytes(t.context.DocsDir + "calibration.dat", "Serial=123\r\nPassword0=as written\r\n");
+    const QStringList again = BuildReport(input());
+    const qsizetype cal = again.indexOf("<Start of " + t.context.DocsDir + "calibration.dat>");
+    ASSERT_GE(cal, 0);
+    EXPECT_EQ(again.mid(cal + 1, 2), QStringList({"Serial=123", "Password0=as written"}));
 }
 
 TEST_F(ReportTest, TheFactsOfThisMachineFillEveryLine)
@@ -198,6 +318,9 @@ TEST_F(ReportTest, SupportInformationHasNoErrorPartAndNoExit)
     const QString clip = QGuiApplication::clipboard()->text();
     EXPECT_TRUE(clip.startsWith("Fault Description:\r\n\r\nReading a logger\r\n\r\nQuorvane Information:\r\n"))
         << clip.left(80).toStdString();
+    EXPECT_TRUE(clip.contains("\r\nDB_PASSWORD=(hidden)\r\n"));
+    for (const char* secret : {"hunter2", "s3cret", "XXXX"})
+        EXPECT_FALSE(clip.contains(secret)) << secret;
 
     t.settings.ShowDistributorInfo = true;
     t.settings.DistributorEmail = "help@dist.example";
@@ -234,6 +357,7 @@ TEST_F(ReportTest, TheReportIsMailedToSupportThroughTheDefaultAccount)
         d.show();
         return 0;
     };
+    writeBytes(t.context.UserDir + "qvane.ini", "[WebUpdate]\r\nBaseURL=https://pat:LEAK38@mirror.example/\r\nToken=LEAK39\r\n");
     w.ShowReport(QStringLiteral("Division by zero"), 1);
     w.memSupportInfo->setPlainText("Opening a graph");
 
@@ -264,6 +388,11 @@ TEST_F(ReportTest, TheReportIsMailedToSupportThroughTheDefaultAccount)
     const QString body = QString::fromUtf8(QByteArray::fromBase64(parts[0].toObject()["bytes"].toString().toLatin1()));
     EXPECT_TRUE(body.startsWith("Fault Description:\r\n\r\nOpening a graph\r\n\r\nError Information:\r\n\r\nDivision by zero"))
         << body.left(80).toStdString();
+    // What goes out of the house holds none of the secrets of the settings or the environment.
+    EXPECT_TRUE(body.contains("\r\nBaseURL=https://(hidden)@mirror.example/\r\nToken=(hidden)\r\n"));
+    EXPECT_TRUE(body.contains("\r\nDB_PASSWORD=(hidden)\r\nhttp_proxy=http://(hidden)@proxy.example:8080/\r\n"));
+    for (const char* secret : {"LEAK", "hunter2", "s3cret", "XXXX"})
+        EXPECT_FALSE(body.contains(secret)) << secret;
 
     // Distributor mode without a distributor address: nobody to send to.
     t.settings.ShowDistributorInfo = true;
@@ -334,7 +463,7 @@ protected:
 
 TEST_F(HelpWindowsTest, AnExceptionInASlotShowsTheReportAndTheProgramGoesOn)
 {
-    start("[General]\r\nShowTips=0\r\n");
+    start("[General]\r\nShowTips=0\r\n[WebUpdate]\r\nBaseURL=https://pat:LEAK40@mirror.example/\r\n");
     QString report;
     onDialog = [&report](QDialog& d) {
         if (auto* w = qobject_cast<TfrmExceptionHandler*>(&d)) {
@@ -350,6 +479,8 @@ TEST_F(HelpWindowsTest, AnExceptionInASlotShowsTheReportAndTheProgramGoesOn)
     QTest::qWait(50);
     EXPECT_EQ(shown, QStringList({"TfrmExceptionHandler"}));
     EXPECT_EQ(headOf(report, 4), QStringList({"Error Information:", "", "Boom in a slot", ""}));
+    EXPECT_TRUE(report.contains("\nBaseURL=https://(hidden)@mirror.example/\n"));
+    EXPECT_FALSE(report.contains("LEAK"));
     EXPECT_TRUE(after);  // the event loop runs on
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 

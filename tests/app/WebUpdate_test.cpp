@@ -457,6 +457,28 @@ TEST_F(WebUpdateTest, AVerifiedPackageLandsInTheUserFolderUnderItsLastNameAndIns
     EXPECT_FALSE(window->isVisible());  // the normal shut-down ran
 }
 
+TEST_F(WebUpdateTest, APackageSentWithoutALengthIsWholeAtTheDescribedSize)
+{
+    // The server ends the body by closing the connection: every byte the description announced
+    // arrived, and the CRC and signature prove them.
+    const QByteArray package = QByteArray(70000, 'n') + "installer";
+    publish("5.2.1", "0230", package, "setup.exe");
+    start({"--no-length", "/update/setup.exe"});
+    check();
+    ASSERT_TRUE(form->btnUpdate->isEnabled());
+    t.messages.expect("Your Quorvane Update is downloaded!  Please click on \"Install Update Now\" to install this new update.");
+    download();
+    const QString local = t.context.UserDir + "setup.exe";
+    EXPECT_EQ(readBytes(local), package);
+    EXPECT_EQ(form->lblBytesRemaining->text(), "Download Complete!");
+    ASSERT_TRUE(form->btnInstallUpdate->isEnabled());
+    t.messages.expect("Quorvane needs to shut itself down so it can apply the Update.", MsgResult::Yes);
+    t.messages.expect("The Update will now be installed.");
+    QTest::mouseClick(form->btnInstallUpdate, Qt::LeftButton);
+    EXPECT_EQ(installed, QStringList({local}));
+    EXPECT_TRUE(t.messages.allAnswered());
+}
+
 TEST_F(WebUpdateTest, APackageThatFailsAnyCheckIsDeletedAndTouchesNothingElse)
 {
     struct Case {
@@ -472,6 +494,12 @@ TEST_F(WebUpdateTest, APackageThatFailsAnyCheckIsDeletedAndTouchesNothingElse)
     const Case cases[] = {
         {"short body", -1, -1, {}, {"--short", "/update/setup.exe"}, "Complete update file was not downloaded"},
         {"size differs from the description", package.size() + 10, -1, {}, {}, "Complete update file was not downloaded"},
+        // Without a length the description's size is the whole package: a body that ends one
+        // byte short of it, or runs one byte past it, is not.
+        {"no length, one byte short", package.size() + 1, -1, {}, {"--no-length", "/update/setup.exe"},
+         "Complete update file was not downloaded"},
+        {"no length, one byte over", package.size() - 1, -1, {}, {"--no-length", "/update/setup.exe"},
+         "Complete update file was not downloaded"},
         {"CRC mismatch", -1, 12345, {}, {}, "An error occurred while checking the contents of the Update.  Please try again."},
         {"signed by another key", -1, -1, TestSigner().sign(package), {}, unverified},
         {"signature of other bytes", -1, -1, signer.sign("other"), {}, unverified},

@@ -6,6 +6,7 @@ Prints "PORT <n>" once it listens. Every request's path and User-Agent go to <ro
   --stall PATH  send the headers and a first part of PATH, then wait until the client goes
   --trickle PATH  announce the whole length of PATH, then send it one byte every
                 --trickle-interval seconds (0.05 unless given) until done or the client goes
+  --no-length PATH  send PATH without a Content-Length header, ending it by closing the connection
 """
 import argparse
 import http.server
@@ -40,6 +41,13 @@ def make_handler(args):
                 data = f.read()
             self.send_response(200, "OK")
             self.send_header("Content-Type", "application/octet-stream")
+            if path in args.no_length:
+                self.send_header("Connection", "close")
+                self.end_headers()
+                self.wfile.write(data)
+                self.wfile.flush()
+                self.close_connection = True
+                return
             self.send_header("Content-Length", str(len(data)))
             self.end_headers()
             if path in args.short:
@@ -76,6 +84,7 @@ def main():
     parser.add_argument("--short", action="append", default=[])
     parser.add_argument("--stall", action="append", default=[])
     parser.add_argument("--trickle", action="append", default=[])
+    parser.add_argument("--no-length", action="append", default=[])
     parser.add_argument("--trickle-interval", type=float, default=0.05)
     args = parser.parse_args()
     args.root = os.path.abspath(args.root)
