@@ -101,8 +101,8 @@ TEST_F(CalibrationRegisterTest, FractionsAreWrittenAsWholeDaysAndABlankLastLineI
 }
 
 // Which entries a damaged register gives, and what its message says is not shown: where every
-// block has its lines a bad block is left out and reading goes on; otherwise reading stops at the
-// first bad block, or at the lines after the last whole one.
+// block has its lines a bad block is left out and reading goes on; otherwise only entries whose
+// lines are certainly their own are read (see the table of unaligned registers).
 TEST_F(CalibrationRegisterTest, ADamagedBlockIsLeftOutWhereTheBlocksAreAlignedElseReadingStops)
 {
     const QByteArray v1Heading = "Quorvane Calibration Data v1.0\r\n";
@@ -127,10 +127,12 @@ TEST_F(CalibrationRegisterTest, ADamagedBlockIsLeftOutWhereTheBlocksAreAlignedEl
          ", line 11: x", "These entries could not be read and are not shown: 00002 (lines 10 to 17)."},
         {"cut inside the last block", kHeading2 + block("00001") + block("00002") + block("00003").left(40),
          {"00001", "00002"}, ", line 34: 00003", "The lines from 34 on could not be read and are not shown."},
-        {"a line missing in the middle block", kHeading2 + block("00001") + lineMissing + block("00003"), {"00001"},
-         ", line 24: notes 00002", "The lines from 18 on could not be read and are not shown."},
-        {"surplus lines", kHeading2 + block("00001") + block("00002") + "surplus\r\n\r\n7\r\n", {"00001", "00002"},
-         ", line 34: surplus", "The lines from 34 on could not be read and are not shown."},
+        // A typed line missing: the entry before the damage may hold a line of it, so it goes too;
+        // the entries after it end where the file ends.
+        {"a line missing in the middle block", kHeading2 + block("00001") + lineMissing + block("00003"), {"00003"},
+         ", line 24: notes 00002", "The lines 2 to 32 could not be read and are not shown."},
+        {"surplus lines", kHeading2 + block("00001") + block("00002") + "surplus\r\n\r\n7\r\n", {"00001"},
+         ", line 34: surplus", "The lines from 18 on could not be read and are not shown."},
         {"unknown heading", "Quorvane Calibration Data v3.0\r\n" + block("00001"), {}, ", line 1: Quorvane",
          "The lines from 1 on could not be read and are not shown."},
     };
