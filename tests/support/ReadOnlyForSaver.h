@@ -18,11 +18,15 @@
 
 class ReadOnlyForSaver {
 public:
-    ReadOnlyForSaver(const QString& file, const QString& testRoot) : m_file(file)
+    // `refusingFolder`, when given, is made 0555 as well: a folder that takes no new files.
+    ReadOnlyForSaver(const QString& file, const QString& testRoot, const QString& refusingFolder = {}) : m_file(file)
     {
         const QByteArray path = QFile::encodeName(file);
+        const QByteArray folder = QFile::encodeName(refusingFolder);
         if (!OtherUser::otherUserAvailable()) {
             ::chmod(path.constData(), 0444);
+            if (!refusingFolder.isEmpty())
+                ::chmod(folder.constData(), 0555);
             return;
         }
         ::chmod(QFile::encodeName(testRoot).constData(), 0777);
@@ -33,6 +37,8 @@ public:
             ::chmod(QFile::encodeName(entry).constData(), it.fileInfo().isDir() ? 0777 : 0666);
         }
         ::chmod(path.constData(), 0644);
+        if (!refusingFolder.isEmpty())
+            ::chmod(folder.constData(), 0555);
         m_acting = ::setegid(OtherUser::Gid) == 0 && ::seteuid(OtherUser::Uid) == 0;
     }
     ~ReadOnlyForSaver() { restore(); }
