@@ -115,6 +115,113 @@ bool readItem(const QStringList& lines, qsizetype at, bool version2, TCalibratio
     return true;
 }
 
+// The typed lines' ranges, by which a block that has slid off its entry is told from an entry.
+constexpr int kLastLoggerType = 41;
+constexpr int kLastFrequency = 2;
+constexpr double kFirstCalibrationDay = 29221;   // 1 January 1980
+constexpr double kLastCalibrationDay = 2958465;  // 31 December 9999
+
+// Of the lines from `at` (before `end`) read as the start of an entry, the first that an entry
+// would not hold there: an empty serial number, or a typed line that does not convert or is out
+// of its range; -1 when every line present fits.
+qsizetype misfit(const QStringList& lines, qsizetype at, qsizetype end)
+{
+    if (at < end && lines[at].trimmed().isEmpty())
+        return at;
+    for (qsizetype k = 1; k <= 6 && at + k < end; ++k) {
+        const QString& line = lines[at + k];
+        int number = 0;
+        double date = 0;
+        bool fits = false;
+        switch (k) {
+        case 1: fits = toInt(line, number) && number >= 0 && number <= kLastLoggerType; break;
+        case 3:
+        case 4: fits = toDate(line, date) && date >= kFirstCalibrationDay && date < kLastCalibrationDay + 1; break;
+        case 5: fits = toInt(line, number) && number >= 0 && number <= kLastFrequency; break;
+        default: fits = toInt(line, number); break;
+        }
+        // A whole number is written without leading zeros, so that a serial number such as "00002"
+        // that has slid into the logger type's line is not taken for one.
+        if (fits && k != 3 && k != 4)
+            fits = line.trimmed() == QString::number(number);
+        if (!fits)
+            return at + k;
+    }
+    return -1;
+}
+
+// The block at `at` as an entry of a register whose blocks have lost their alignment: it must
+// convert and fit the ranges. False with `badLine` otherwise.
+bool readFittingItem(const QStringList& lines, qsizetype at, int block, bool version2, TCalibrationItem& item,
+                     qsizetype& badLine)
+{
+    if (!readItem(lines, at, version2, item, badLine))
+        return false;
+    badLine = misfit(lines, at, at + block);
+    return badLine < 0;
+}
+
+// A register whose blocks have lost their alignment (a line missing or extra somewhere, or the
+// file cut): only entries whose lines are certain to be their own are read. Forward from the
+// heading up to the first block that fails, less the block before it (a missing text line lets
+// that entry convert with the next entry's first line, and makes the next block fail); where the
+// file's end still ends an entry, backward from the end up to the block that meets the damage.
+// Whole blocks followed by lines that begin as an entry does are a file cut inside its last
+// entry: every entry before the cut is kept.
+template <typename Damaged, typename LinesFrom>
+bool readUnaligned(const QStringList& lines, bool version2, TCalibrationItemList& list, const Damaged& damaged,
+                   const LinesFrom& linesFrom)
+{
+    const int block = version2 ? kBlockLines2 : kBlockLines1;
+    const qsizetype surplusAt = 1 + (lines.size() - 1) / block * block;
+    TCalibrationItemList front;
+    qsizetype failedAt = -1;
+    qsizetype badLine = -1;
+    for (qsizetype at = 1; at + block <= lines.size(); at += block) {
+        auto item = std::make_unique<TCalibrationItem>();
+        if (!readFittingItem(lines, at, block, version2, *item, badLine)) {
+            failedAt = at;
+            break;
+        }
+        front.push_back(std::move(item));
+    }
+    if (failedAt < 0) {
+        if (misfit(lines, surplusAt, lines.size()) < 0) {
+            for (auto& item : front) {
+                TCalibrationRegister::UpdateDerivedFields(*item);
+                list.push_back(std::move(item));
+            }
+            return damaged(surplusAt, linesFrom(surplusAt));
+        }
+        badLine = failedAt = surplusAt;
+    }
+    qsizetype lostFrom = failedAt;
+    if (!front.empty()) {
+        front.pop_back();
+        lostFrom -= block;
+    }
+    TCalibrationItemList back;
+    qsizetype lostTo = lines.size();
+    for (qsizetype at = lines.size() - block; at >= lostFrom; at -= block) {
+        auto item = std::make_unique<TCalibrationItem>();
+        qsizetype ignored = -1;
+        if (!readFittingItem(lines, at, block, version2, *item, ignored))
+            break;
+        back.push_back(std::move(item));
+        lostTo = at;
+    }
+    for (auto& item : front)
+        list.push_back(std::move(item));
+    for (auto it = back.rbegin(); it != back.rend(); ++it)
+        list.push_back(std::move(*it));
+    for (const auto& item : list)
+        TCalibrationRegister::UpdateDerivedFields(*item);
+    if (back.empty())
+        return damaged(badLine, linesFrom(lostFrom));
+    return damaged(badLine, Translate("The lines %1 to %2 could not be read and are not shown.")
+                                .arg(QString::number(lostFrom + 1), QString::number(lostTo)));
+}
+
 std::unique_ptr<TCalibrationItem> demonstrationItem(const char* serial, int type, int plug, double last, double next)
 {
     auto item = std::make_unique<TCalibrationItem>();
@@ -235,17 +342,16 @@ bool TCalibrationRegister::ReadItems(TCalibrationItemList& list, QString& fault)
     bool aligned = true;
     for (qsizetype i = surplusAt; i < lines.size(); ++i)
         aligned = aligned && lines[i].isEmpty();
-    // Where every block has its whole number of lines, a block that fails is set aside and the
-    // next one is still an entry of its own; otherwise a line is missing or extra somewhere, and
-    // every block after the first that fails is shifted, so reading stops there.
+    if (!aligned)
+        return readUnaligned(lines, version2, list, damaged, linesFrom);
+    // Every block has its whole number of lines: a block that fails is set aside and the next one
+    // is still an entry of its own.
     qsizetype firstBad = -1;
     QStringList setAside;
     for (qsizetype at = 1; at + block <= lines.size(); at += block) {
         auto item = std::make_unique<TCalibrationItem>();
         qsizetype badLine = at;
         if (!readItem(lines, at, version2, *item, badLine)) {
-            if (!aligned)
-                return damaged(badLine, linesFrom(at));
             if (firstBad < 0)
                 firstBad = badLine;
             setAside << Translate("%1 (lines %2 to %3)")
@@ -256,8 +362,6 @@ bool TCalibrationRegister::ReadItems(TCalibrationItemList& list, QString& fault)
         UpdateDerivedFields(*item);
         list.push_back(std::move(item));
     }
-    if (!aligned)
-        return damaged(surplusAt, linesFrom(surplusAt));
     if (firstBad >= 0)
         return damaged(firstBad, Translate("These entries could not be read and are not shown: %1.")
                                      .arg(setAside.join(QStringLiteral(", "))));
@@ -313,6 +417,9 @@ void TCalibrationRegister::Load()
     QString fault;
     m_loadFailed = !ReadItems(ItemList, fault);
     m_setAside = false;
+    QFile file(FileName());
+    m_storedKnown = file.open(QIODevice::ReadOnly);
+    m_stored = m_storedKnown ? file.readAll() : QByteArray();
     if (!m_loadFailed)
         return;
     // One message says what is wrong, where, and what is not shown; the file is kept at once under
@@ -329,26 +436,72 @@ void TCalibrationRegister::Load()
     ShowMessageDlg(text);
 }
 
+namespace {
+
+QByteArray registerBytes(const TCalibrationItemList& list)
+{
+    QByteArray bytes;
+    for (const QString& line : TCalibrationRegister::RegisterLines(list))
+        bytes += line.toUtf8() + "\r\n";
+    return bytes;
+}
+
+}  // namespace
+
 bool TCalibrationRegister::SaveItems()
 {
+    return writeItems(ItemList, false);
+}
+
+bool TCalibrationRegister::CommitItems(TCalibrationItemList changed)
+{
+    if (!writeItems(changed, true))
+        return false;
+    ItemList = std::move(changed);
+    return true;
+}
+
+TCalibrationItemList TCalibrationRegister::CopyItems(const TCalibrationItemList& list)
+{
+    TCalibrationItemList copy;
+    copy.reserve(list.size());
+    for (const auto& item : list)
+        if (item)
+            copy.push_back(std::make_unique<TCalibrationItem>(*item));
+    return copy;
+}
+
+bool TCalibrationRegister::ItemsChanged() const
+{
+    return !m_storedKnown || registerBytes(ItemList) != m_stored;
+}
+
+bool TCalibrationRegister::writeItems(const TCalibrationItemList& list, bool change)
+{
+    const auto refused = [change](const QString& cause) {
+        QString text = saveErrorText();
+        if (!cause.isEmpty())
+            text += QLatin1String("\n\n") + cause;
+        if (change)
+            text += QLatin1String("\n\n") + Translate("The change was not stored in the register.");
+        ShowMessageDlg(text);
+        return false;
+    };
     const QString path = FileName();
     if (m_loadFailed && !m_setAside && QFileInfo::exists(path)) {
         // What could not be read is kept beside the register instead of being overwritten.
         QString error;
-        if (KeepDamagedFile(&error).isEmpty()) {
-            ShowMessageDlg(error.isEmpty() ? saveErrorText() : saveErrorText() + QLatin1String("\n\n") + error);
-            return false;
-        }
+        if (KeepDamagedFile(&error).isEmpty())
+            return refused(error);
+        m_setAside = true;
     }
-    m_loadFailed = false;
-    QByteArray bytes;
-    for (const QString& line : RegisterLines(ItemList))
-        bytes += line.toUtf8() + "\r\n";
+    const QByteArray bytes = registerBytes(list);
     QString error;
-    if (!SharedFile::write(path, bytes, error)) {
-        ShowMessageDlg(saveErrorText() + QLatin1String("\n\n") + error);
-        return false;
-    }
+    if (!SharedFile::write(path, bytes, error))
+        return refused(error);
+    m_loadFailed = false;
+    m_stored = bytes;
+    m_storedKnown = true;
     return true;
 }
 
@@ -361,16 +514,16 @@ bool TCalibrationRegister::AddOrUpdateItem(const QString& SerialNo, const QStrin
                                            const QString& CalValue4, const QString& CalValue5,
                                            const QString& CalValue6)
 {
+    TCalibrationItemList changed = CopyItems(ItemList);
     TCalibrationItem* item = nullptr;
-    for (const auto& existing : ItemList)
-        if (existing && existing->SerialNo == SerialNo) {
+    for (const auto& existing : changed)
+        if (existing->SerialNo == SerialNo) {
             item = existing.get();
             break;
         }
-    std::unique_ptr<TCalibrationItem> added;
     if (!item) {
-        added = std::make_unique<TCalibrationItem>();
-        item = added.get();
+        changed.push_back(std::make_unique<TCalibrationItem>());
+        item = changed.back().get();
     }
     item->SerialNo = SerialNo;
     item->ModelName = ModelName;
@@ -387,9 +540,7 @@ bool TCalibrationRegister::AddOrUpdateItem(const QString& SerialNo, const QStrin
     for (int c = 1; c <= 6; ++c)
         item->CalValue(c) = *values[c - 1];
     UpdateDerivedFields(*item);
-    if (added)
-        ItemList.push_back(std::move(added));
-    return SaveItems();
+    return CommitItems(std::move(changed));
 }
 
 int TCalibrationRegister::indexOf(const TCalibrationItem* item) const

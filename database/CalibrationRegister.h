@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -76,8 +77,17 @@ public:
     // not read completely is first set aside, so the entries that were not read stay on disk.
     // False (and the message shown) when the file cannot be written.
     bool SaveItems();
+    // The one way an edit reaches ItemList: `changed` (the list as it is to be) is written as
+    // SaveItems writes, and only once the file holds it does it become ItemList. A refused save
+    // shows its message, which says that the change was not stored, and leaves ItemList as the
+    // file is.
+    bool CommitItems(TCalibrationItemList changed);
+    // A copy of every item of `list`, for an edit to be made on.
+    static TCalibrationItemList CopyItems(const TCalibrationItemList& list);
+    // ItemList is not what the file held when it was last read or written (or there is no file).
+    bool ItemsChanged() const;
     // Updates the first item with exactly this serial number, or appends a new one, then saves.
-    // False when the register could not be written.
+    // False when the register could not be written (ItemList is then as it was).
     bool AddOrUpdateItem(const QString& SerialNo, const QString& ModelName, int LoggerType, int PlugType,
                          int Frequency, const QString& Notes, bool CalibrationAlarm,
                          double LastCalibrationDate, double NextCalibrationDate,
@@ -92,7 +102,12 @@ public:
     bool loadFailed() const { return m_loadFailed; }
 
 private:
+    bool writeItems(const TCalibrationItemList& list, bool change);
+
     bool m_loadFailed = false;
+    // What the file held when it was last read or written (known: there was a file to read).
+    QByteArray m_stored;
+    bool m_storedKnown = false;
     bool m_setAside = false;  // the damaged file has been copied aside already
 };
 

@@ -319,8 +319,7 @@ ArchiveResult ArchiveDatabase(DatabaseState& database, const QString& databasePa
     QList<TDBRec> kept;
     for (int i : DBView::LatestRecordIndexes(database.DatabaseList))
         kept << database.DatabaseList[i];
-    database.DatabaseList = std::move(kept);
-    database.SaveDatabase();
+    const bool trimmed = database.CommitDatabase(std::move(kept));
     database.host().refreshDatabaseWindow();
-    return ArchiveResult::Done;
+    return trimmed ? ArchiveResult::Done : ArchiveResult::NotTrimmed;
 }

@@ -60,8 +60,10 @@ struct DatabaseSearch {
 };
 
 // Copies the database file to the archive (replacing it), then keeps only each logger's latest
-// record in the working database and saves it. Nothing is removed when the copy fails.
-enum class ArchiveResult { Done, ReadOnly, SameFile, CopyFailed };
+// record in the working database and saves it. Nothing is removed when the copy fails; when the
+// trimmed database cannot be saved (NotTrimmed) the archive stays written and the list stays as
+// the file is.
+enum class ArchiveResult { Done, ReadOnly, SameFile, CopyFailed, NotTrimmed };
 ArchiveResult ArchiveDatabase(DatabaseState& database, const QString& databasePath, const QString& archivePath,
                               QString* error = nullptr);
 // "Archive_dd_mm_yyyy.dba" for the date.

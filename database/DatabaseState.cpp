@@ -164,33 +164,49 @@ bool DatabaseState::offerExisting(const QString& fileName, const QString& questi
     return true;
 }
 
-void DatabaseState::showSaveError(const QString& cause)
+void DatabaseState::showSaveError(const QString& cause, bool change)
 {
-    ShowMessageDlg(withCause(
-        cause, Translate("Error saving Database.  Please ensure that the database location is correct.")));
+    QString text = withCause(
+        cause, Translate("Error saving Database.  Please ensure that the database location is correct."));
+    if (change)
+        text += QLatin1String("\n\n") + Translate("The change was not stored in the database.");
+    ShowMessageDlg(text);
 }
 
 bool DatabaseState::SaveDatabase()
 {
-    if (DatabaseList.isEmpty())
+    return saveList(DatabaseList, false);
+}
+
+bool DatabaseState::saveList(const QList<TDBRec>& list, bool change)
+{
+    if (list.isEmpty())
         return true;
     if (DatabaseLoadFailed) {
-        showSaveError(readOnlyUntilReloaded());
+        showSaveError(readOnlyUntilReloaded(), change);
         return false;
     }
     const QString path = AppContext::current().DBLocation;
     if (path.isEmpty()) {
-        showSaveError({});
+        showSaveError({}, change);
         return false;
     }
     WaitCursor wait;
     QString error;
-    if (!m_host->saveSettings(error) || !DBFile::writeFile(path, DatabaseList, error)) {
+    if (!m_host->saveSettings(error) || !DBFile::writeFile(path, list, error)) {
         wait.reset();
-        showSaveError(error);
+        showSaveError(error, change);
         return false;
     }
     return true;
+}
+
+bool DatabaseState::CommitDatabase(QList<TDBRec> changed)
+{
+    const bool saved = changed.isEmpty() ? saveList({TDBRec::placeholder()}, true) : saveList(changed, true);
+    if (saved)
+        DatabaseList = std::move(changed);
+    return saved;
 }
 
 bool DatabaseState::CreateNewDatabase(QString fileName)
@@ -261,8 +277,10 @@ int DatabaseState::AddLoggerToDatabase(const TDBLoggerData& logger)
         rec.DueDate = logger.DueDate;
         rec.ReminderDate = 0;
         rec.NotesAndFile = NotesText(logger.Notes).left(TDBRec::NotesAndFileSize);
-        DatabaseList.prepend(std::move(rec));
-        SaveDatabase();
+        QList<TDBRec> changed = DatabaseList;
+        changed.prepend(std::move(rec));
+        if (!CommitDatabase(std::move(changed)))
+            return -1;
         m_host->databaseRecordAdded();
         return 0;
     }
@@ -286,14 +304,16 @@ void DatabaseState::UpdateDatabaseRecord(const TDBLoggerData& recording)
         return;
     try {
         for (int i = 0; i < DatabaseList.size(); ++i) {
-            TDBRec& rec = DatabaseList[i];
-            const double diff = recording.RefDateAndTime - rec.SentDate;
-            if (rec.UnitID != recording.UnitID || !(diff > -0.000001 && diff < 0.000001))
+            const TDBRec& found = DatabaseList[i];
+            const double diff = recording.RefDateAndTime - found.SentDate;
+            if (found.UnitID != recording.UnitID || !(diff > -0.000001 && diff < 0.000001))
                 continue;
+            QList<TDBRec> changed = DatabaseList;
+            TDBRec& rec = changed[i];
             fillCustomer(rec, recording);
             rec.NotesAndFile = ComposeNotesAndFile(NotesText(recording.Notes), recording.FileName);
-            SaveDatabase();
-            m_host->databaseRecordChanged(i);
+            if (CommitDatabase(std::move(changed)))
+                m_host->databaseRecordChanged(i);
             return;
         }
     } catch (const std::exception&) {

@@ -80,6 +80,11 @@ public:
     bool SaveDatabase();
     // Saves an empty database: one placeholder record, which every reader drops.
     bool SaveEmptyDatabase();
+    // The one way a change reaches the list: `changed` (the list as it is to be) is saved, and only
+    // once the file holds it does it become DatabaseList. A refused save shows its message, which
+    // says that the change was not stored, and leaves the list as the file is. An empty list is
+    // saved as the empty database.
+    bool CommitDatabase(QList<TDBRec> changed);
     // Makes `fileName` (".db" enforced) a new empty database, loads it (taking its lock) and writes
     // the settings. An existing file is replaced only when the user agrees. False when nothing was
     // created; DBLocation is then as it was.
@@ -92,7 +97,8 @@ public:
     void ChangeDatabase();
     // True while Change Database runs (the wizard then greets a user who already has a database).
     bool changingDatabase() const { return m_quietLoads; }
-    // Inserts a record made from the logger at index 0 and saves; 0, or -1 when nothing was added.
+    // Inserts a record made from the logger at index 0 and saves; 0, or -1 when nothing was added
+    // (nor when the save was refused).
     int AddLoggerToDatabase(const TDBLoggerData& logger);
     int AddLoggerToDatabase(const TVarilog& logger);
     // After a recording was saved: copies its details into its dispatch record (holder only).
@@ -119,7 +125,8 @@ private:
     // Set while Change Database runs: loads check the lock without asking.
     bool m_quietLoads = false;
     bool offerExisting(const QString& fileName, const QString& question);
-    void showSaveError(const QString& cause);
+    void showSaveError(const QString& cause, bool change = false);
+    bool saveList(const QList<TDBRec>& list, bool change);
 
     DatabaseHost m_defaultHost;
     DatabaseHost* m_host = &m_defaultHost;

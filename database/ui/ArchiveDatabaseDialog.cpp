@@ -131,5 +131,12 @@ void TfrmArchiveDB::btnArchiveClick()
                          + (error.isEmpty() ? QString() : QStringLiteral("\n\n") + error),
                      MsgIcon::Error, MsgButtons::OK, this);
         break;
+    case ArchiveResult::NotTrimmed:
+        MessageDlgEx(tr_("The archive %1 was written, but the database could not be trimmed: it still holds all "
+                         "its records.")
+                         .arg(QDir::toNativeSeparators(archive)),
+                     MsgIcon::Error, MsgButtons::OK, this);
+        reject();
+        break;
     }
 }

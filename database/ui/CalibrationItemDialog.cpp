@@ -273,19 +273,26 @@ void TfrmCalibrationItem::tbiSaveClick()
 {
     if (!Item || !ValidateFields())
         return;
-    Item->SerialNo = TCalibrationRegister::StripLineBreaks(txtSerialNo->text());
-    Item->Notes = TCalibrationRegister::StripLineBreaks(memNotes->toPlainText());
-    Item->LoggerType = TypeOfModelIndex(cboModelType->currentIndex());
-    Item->Frequency = cboFrequency->currentIndex();
-    Item->PlugType = cboPlugType->currentIndex() + 1;
-    Item->LastCalibrationDate = daysOf(dtpLastCalibrationDate->date());
-    Item->NextCalibrationDate = daysOf(dtpNextCalibrationDate->date());
-    Item->CalibrationAlarm = chkCalibrationAlarm->isChecked();
-    Item->NominalValue1 = txtNominalValue1->text();
-    Item->NominalValue2 = txtNominalValue2->text();
+    TCalibrationItem entry = *Item;
+    entry.SerialNo = TCalibrationRegister::StripLineBreaks(txtSerialNo->text());
+    entry.Notes = TCalibrationRegister::StripLineBreaks(memNotes->toPlainText());
+    entry.LoggerType = TypeOfModelIndex(cboModelType->currentIndex());
+    entry.Frequency = cboFrequency->currentIndex();
+    entry.PlugType = cboPlugType->currentIndex() + 1;
+    entry.LastCalibrationDate = daysOf(dtpLastCalibrationDate->date());
+    entry.NextCalibrationDate = daysOf(dtpNextCalibrationDate->date());
+    entry.CalibrationAlarm = chkCalibrationAlarm->isChecked();
+    entry.NominalValue1 = txtNominalValue1->text();
+    entry.NominalValue2 = txtNominalValue2->text();
     for (int c = 1; c <= 6; ++c)
-        Item->CalValue(c) = txtCalValue[c - 1]->text();
-    TCalibrationRegister::UpdateDerivedFields(*Item);
+        entry.CalValue(c) = txtCalValue[c - 1]->text();
+    TCalibrationRegister::UpdateDerivedFields(entry);
+    if (SaveRequested) {
+        if (!SaveRequested(entry))
+            return;
+    } else {
+        *Item = entry;
+    }
     done(QDialog::Accepted);
 }
 

@@ -38,6 +38,10 @@ public:
     bool AddMode = false;
     // The item made in add mode, for the caller to keep after OK.
     std::unique_ptr<TCalibrationItem> takeItem();
+    // When set, Save Information hands the entry as typed to this instead of writing it into
+    // `Item`, and the dialog closes only when it answers true (the entry was stored); false keeps
+    // the dialog open with what was typed.
+    std::function<bool(const TCalibrationItem& entry)> SaveRequested;
 
     // How the dialog runs modally (default: exec()); tests fill it in and answer here.
     static std::function<int(TfrmCalibrationItem&)> ModalRunner;

@@ -152,9 +152,10 @@ TfrmCalibrationManager::TfrmCalibrationManager(TMainWindowHub* main, QWidget* pa
 
 TfrmCalibrationManager::~TfrmCalibrationManager()
 {
-    // Closing writes a register that was read whole, the demonstration items included; one that was
-    // not is left as it is unless an edit has saved it already, so no entry leaves it unasked.
-    if (!Register.loadFailed())
+    // Closing writes a register that was read whole and differs from the file (the demonstration
+    // items, an older form); one that was not read whole is left as it is unless an edit has saved
+    // it already, so no entry leaves it unasked.
+    if (!Register.loadFailed() && Register.ItemsChanged())
         Register.SaveItems();
     if (g_instance == this)
         g_instance = nullptr;
@@ -313,7 +314,7 @@ void TfrmCalibrationManager::ApplySortOrder()
             sgrdCalibration->setItem(row, c, taken[static_cast<size_t>(row)][c]);
 }
 
-void TfrmCalibrationManager::AddOrUpdateItem(const QString& SerialNo, const QString& ModelName, int LoggerType,
+bool TfrmCalibrationManager::AddOrUpdateItem(const QString& SerialNo, const QString& ModelName, int LoggerType,
                                              int PlugType, int Frequency, const QString& Notes, bool CalibrationAlarm,
                                              double LastCalibrationDate, double NextCalibrationDate,
                                              const QString& NominalValue1, const QString& NominalValue2,
@@ -321,20 +322,32 @@ void TfrmCalibrationManager::AddOrUpdateItem(const QString& SerialNo, const QStr
                                              const QString& CalValue3, const QString& CalValue4,
                                              const QString& CalValue5, const QString& CalValue6)
 {
-    Register.AddOrUpdateItem(SerialNo, ModelName, LoggerType, PlugType, Frequency, Notes, CalibrationAlarm,
-                             LastCalibrationDate, NextCalibrationDate, NominalValue1, NominalValue2, CalValue1,
-                             CalValue2, CalValue3, CalValue4, CalValue5, CalValue6);
+    if (!Register.AddOrUpdateItem(SerialNo, ModelName, LoggerType, PlugType, Frequency, Notes, CalibrationAlarm,
+                                  LastCalibrationDate, NextCalibrationDate, NominalValue1, NominalValue2, CalValue1,
+                                  CalValue2, CalValue3, CalValue4, CalValue5, CalValue6))
+        return false;
     FillGrid();
+    return true;
+}
+
+bool TfrmCalibrationManager::commitItems(TCalibrationItemList changed)
+{
+    if (!Register.CommitItems(std::move(changed)))
+        return false;
+    FillGrid();
+    return true;
 }
 
 void TfrmCalibrationManager::tbiAddClick()
 {
     TfrmCalibrationItem dialog(this);
-    if (dialog.Execute(true) != QDialog::Accepted)
-        return;
-    Register.ItemList.push_back(dialog.takeItem());
-    FillGrid();
-    Register.SaveItems();
+    // The entry is stored before the dialog closes: a refused save leaves it open with what was typed.
+    dialog.SaveRequested = [this](const TCalibrationItem& entry) {
+        TCalibrationItemList changed = TCalibrationRegister::CopyItems(Register.ItemList);
+        changed.push_back(std::make_unique<TCalibrationItem>(entry));
+        return commitItems(std::move(changed));
+    };
+    dialog.Execute(true);
 }
 
 void TfrmCalibrationManager::tbiEditClick()
@@ -344,10 +357,15 @@ void TfrmCalibrationManager::tbiEditClick()
         return;
     TfrmCalibrationItem dialog(this);
     dialog.Item = item;
-    if (dialog.Execute(false) != QDialog::Accepted)
-        return;
-    FillGrid();
-    Register.SaveItems();
+    dialog.SaveRequested = [this, item](const TCalibrationItem& entry) {
+        const int index = Register.indexOf(item);
+        if (index < 0)
+            return true;
+        TCalibrationItemList changed = TCalibrationRegister::CopyItems(Register.ItemList);
+        *changed[static_cast<size_t>(index)] = entry;
+        return commitItems(std::move(changed));
+    };
+    dialog.Execute(false);
 }
 
 void TfrmCalibrationManager::TBItem1Click()
@@ -359,9 +377,9 @@ void TfrmCalibrationManager::TBItem1Click()
                      MsgButtons::YesNo, this)
         == MsgResult::No)
         return;
-    Register.ItemList.erase(Register.ItemList.begin() + Register.indexOf(item));
-    FillGrid();
-    Register.SaveItems();
+    TCalibrationItemList changed = TCalibrationRegister::CopyItems(Register.ItemList);
+    changed.erase(changed.begin() + Register.indexOf(item));
+    commitItems(std::move(changed));
 }
 
 void TfrmCalibrationManager::ExportToText(const QString& fileName)

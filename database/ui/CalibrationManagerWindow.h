@@ -31,7 +31,8 @@ public:
     TCalibrationRegister Register;
     TCalibrationItemList& ItemList() { return Register.ItemList; }
 
-    void AddOrUpdateItem(const QString& SerialNo, const QString& ModelName, int LoggerType, int PlugType,
+    // False when the register could not be written (the grid then stays as the file is).
+    bool AddOrUpdateItem(const QString& SerialNo, const QString& ModelName, int LoggerType, int PlugType,
                          int Frequency, const QString& Notes, bool CalibrationAlarm, double LastCalibrationDate,
                          double NextCalibrationDate, const QString& NominalValue1, const QString& NominalValue2,
                          const QString& CalValue1, const QString& CalValue2, const QString& CalValue3,
@@ -71,6 +72,8 @@ protected:
 private:
     void FormShow();
     void watchSubWindow();
+    // Stores `changed` as the register and shows it; false when the save was refused.
+    bool commitItems(TCalibrationItemList changed);
 
     TMainWindowHub* m_main;
     bool m_shown = false;

@@ -226,10 +226,13 @@ bool TFormDBDetails::anythingChanged() const
 
 void TFormDBDetails::tbiSaveClick()
 {
-    if (anythingChanged())
-        accept();
-    else
+    if (!anythingChanged()) {
         reject();
+        return;
+    }
+    if (SaveRequested && !SaveRequested())
+        return;
+    accept();
 }
 
 void TFormDBDetails::tbiCopyClick()

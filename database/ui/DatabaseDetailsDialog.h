@@ -60,6 +60,9 @@ public:
 
     // Print asks the database window for the print dialog of this record.
     std::function<void(int recordIndex)> PrintRequested;
+    // Save Changes stores the edit through this before the dialog closes; false keeps the dialog
+    // open with what was typed (the save was refused).
+    std::function<bool()> SaveRequested;
 
     // The eight edits, in the order of the record's fields.
     std::array<QLineEdit*, 8> edits() const;

@@ -251,39 +251,51 @@ void TFormDB::ShowRecordDetails(int index)
             fmDBPrint->select(TfmDBPrint::Docket);
         ShowPrintDialog(recordIndex);
     };
+    // Save Changes stores the edit while the dialog is still open: a refused save leaves it open
+    // with what the user typed, to try again or to leave.
+    dialog.SaveRequested = [this, db, index, &dialog] { return saveRecordDetails(*db, index, dialog); };
     const int result = runModal(dialog);
     dialog.PrintRequested = nullptr;
+    dialog.SaveRequested = nullptr;
     // The list may have changed while the dialog was open (a reload after the lock was taken).
     if (index >= db->DatabaseList.size())
         return;
-    if (result == QDialog::Accepted) {
-        if (!OwnsLock(db->lockFile())) {
-            MessageDlgEx(tr_("Sorry, database is read only - you cannot alter a record"), MsgIcon::Error, MsgButtons::OK,
-                         this);
-            return;
-        }
-        QString typed = dialog.MemoNotes->toPlainText() + dialog.txtCustomerName->text() + dialog.txtCustomerPhoneNo->text()
-                        + dialog.txtCustomerRefNo->text();
-        for (size_t i = 0; i < 5; ++i)
-            typed += dialog.txtCustomerAddress[i]->text();
-        if (!ConfirmDatabaseText(typed, this))
-            return;
-        TDBRec& target = db->DatabaseList[index];
-        target.CustomerName = dialog.txtCustomerName->text().left(TDBRec::NameSize);
-        target.CustomerPhone = dialog.txtCustomerPhoneNo->text().left(TDBRec::PhoneSize);
-        target.CustomerRefNo = dialog.txtCustomerRefNo->text().left(TDBRec::RefNoSize);
-        QString* lines[5] = {&target.CustomerAddress1, &target.CustomerAddress2, &target.CustomerAddress3,
-                             &target.CustomerAddress4, &target.CustomerAddress5};
-        for (size_t i = 0; i < 5; ++i)
-            *lines[i] = dialog.txtCustomerAddress[i]->text().left(TDBRec::AddressSize);
-        target.NotesAndFile = ComposeNotesAndFile(dialog.MemoNotes->toPlainText(), dialog.FileName);
-        if (dialog.ReminderDate != 0)
-            target.ReminderDate = dialog.ReminderDate;
-        db->SaveDatabase();
-        RecordChanged(index);
-    } else if (result == TFormDBDetails::EraseResult) {
+    if (result == TFormDBDetails::EraseResult)
         DeleteRecord(index);
+}
+
+bool TFormDB::saveRecordDetails(DatabaseState& db, int index, const TFormDBDetails& dialog)
+{
+    // The list may have changed while the dialog was open (a reload after the lock was taken).
+    if (index >= db.DatabaseList.size())
+        return true;
+    if (!OwnsLock(db.lockFile())) {
+        MessageDlgEx(tr_("Sorry, database is read only - you cannot alter a record"), MsgIcon::Error, MsgButtons::OK,
+                     this);
+        return true;
     }
+    QString typed = dialog.MemoNotes->toPlainText() + dialog.txtCustomerName->text() + dialog.txtCustomerPhoneNo->text()
+                    + dialog.txtCustomerRefNo->text();
+    for (size_t i = 0; i < 5; ++i)
+        typed += dialog.txtCustomerAddress[i]->text();
+    if (!ConfirmDatabaseText(typed, this))
+        return true;
+    QList<TDBRec> changed = db.DatabaseList;
+    TDBRec& target = changed[index];
+    target.CustomerName = dialog.txtCustomerName->text().left(TDBRec::NameSize);
+    target.CustomerPhone = dialog.txtCustomerPhoneNo->text().left(TDBRec::PhoneSize);
+    target.CustomerRefNo = dialog.txtCustomerRefNo->text().left(TDBRec::RefNoSize);
+    QString* lines[5] = {&target.CustomerAddress1, &target.CustomerAddress2, &target.CustomerAddress3,
+                         &target.CustomerAddress4, &target.CustomerAddress5};
+    for (size_t i = 0; i < 5; ++i)
+        *lines[i] = dialog.txtCustomerAddress[i]->text().left(TDBRec::AddressSize);
+    target.NotesAndFile = ComposeNotesAndFile(dialog.MemoNotes->toPlainText(), dialog.FileName);
+    if (dialog.ReminderDate != 0)
+        target.ReminderDate = dialog.ReminderDate;
+    if (!db.CommitDatabase(std::move(changed)))
+        return false;
+    RecordChanged(index);
+    return true;
 }
 
 void TFormDB::Delete1Click()
@@ -306,12 +318,10 @@ void TFormDB::DeleteRecord(int index)
     }
     if (index < 0 || index >= db->DatabaseList.size())
         return;
-    db->DatabaseList.removeAt(index);
-    RecordRemoved(index);
-    if (db->DatabaseList.isEmpty())
-        db->SaveEmptyDatabase();
-    else
-        db->SaveDatabase();
+    QList<TDBRec> changed = db->DatabaseList;
+    changed.removeAt(index);
+    if (db->CommitDatabase(std::move(changed)))
+        RecordRemoved(index);
 }
 
 void TFormDB::SpeedSearchClick()

@@ -17,6 +17,7 @@ class DatabaseGrid;
 class QToolBar;
 class TMainWindowHub;
 class DatabaseState;
+class TFormDBDetails;
 
 // The database window: every record (History), the latest record of each logger (Logger) and of
 // those the ones in (In) and out (Out), overdue loggers in red; details, find, erase, export and
@@ -98,6 +99,9 @@ private:
     void rebuildAfterChange();
     void detailsOfRow(DatabaseGrid* grid, int row);
     int runModal(QDialog& dialog);
+    // Stores the details dialog's edit of the record at `index`; false when the save was refused
+    // (the dialog then stays open).
+    bool saveRecordDetails(DatabaseState& db, int index, const TFormDBDetails& dialog);
 
     TMainWindowHub* m_hub;
     std::array<DatabaseGrid*, 4> m_grids;

@@ -350,10 +350,10 @@ bool TfrmCalibrate::AddOrUpdateItem(const QString& SerialNo, const QString& Mode
 {
     // An open manager shows the new entry at once; without one the register is updated alone.
     if (TfrmCalibrationManager* manager = TfrmCalibrationManager::openInstance()) {
-        manager->AddOrUpdateItem(SerialNo, ModelName, LoggerType, PlugType, Frequency, Notes, CalibrationAlarm,
-                                 LastCalibrationDate, NextCalibrationDate, NominalValue1, NominalValue2, CalValue1,
-                                 CalValue2, CalValue3, CalValue4, CalValue5, CalValue6);
-        return true;
+        return manager->AddOrUpdateItem(SerialNo, ModelName, LoggerType, PlugType, Frequency, Notes,
+                                        CalibrationAlarm, LastCalibrationDate, NextCalibrationDate, NominalValue1,
+                                        NominalValue2, CalValue1, CalValue2, CalValue3, CalValue4, CalValue5,
+                                        CalValue6);
     }
     return CalibrationHost::AddOrUpdateItem(SerialNo, ModelName, LoggerType, PlugType, Frequency, Notes,
                                             CalibrationAlarm, LastCalibrationDate, NextCalibrationDate, NominalValue1,

@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QSet>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -219,9 +221,9 @@ bool resolveTarget(const QString& requested, Target& t, QString& error)
     return false;
 }
 
-// Removes, of the leftovers in `folder` (of the file `onlyFor` when given), those that this user's
-// saves left and that no save is still writing.
-QStringList removeLeftovers(const QString& folder, const QString& onlyFor)
+// Removes, of the leftovers in `folder`, those that this user's saves left and that no save is
+// still writing.
+QStringList removeLeftovers(const QString& folder)
 {
     QStringList removed;
     const QDir dir(folder);
@@ -231,7 +233,7 @@ QStringList removeLeftovers(const QString& folder, const QString& onlyFor)
     const time_t now = ::time(nullptr);
     for (const QString& name : names) {
         const LeftoverName n = parseLeftover(name);
-        if (!n.ok || (!onlyFor.isEmpty() && n.target != onlyFor))
+        if (!n.ok)
             continue;
         const QString full = dir.filePath(name);
         struct stat s {};
@@ -306,15 +308,36 @@ bool replaceTarget(const Target& t, const QByteArray& bytes, QString& error)
     return true;
 }
 
+// The folders whose leftovers this run has cleared already (by their real path): listing a folder
+// costs in proportion to its files, so it is done once per folder, not at every save.
+QMutex clearedMutex;
+QSet<QString> clearedFolders;
+
+QString realFolder(const QString& folder)
+{
+    char real[PATH_MAX];
+    return ::realpath(native(folder).constData(), real) ? QFile::decodeName(real) : QDir::cleanPath(folder);
+}
+
+// True the first time `folder` is asked about in this run.
+bool firstVisit(const QString& realPath)
+{
+    const QMutexLocker lock(&clearedMutex);
+    if (clearedFolders.contains(realPath))
+        return false;
+    clearedFolders.insert(realPath);
+    return true;
+}
+
 bool writeUnix(const QString& requested, const QByteArray& bytes, QString& error)
 {
     Target t;
     if (!resolveTarget(requested, t, error))
         return false;
-    const bool written = replaceTarget(t, bytes, error);
-    // What this user's earlier saves of this file left: not every folder is cleared at start-up.
-    removeLeftovers(t.folder, QFileInfo(t.path).fileName());
-    return written;
+    // What this user's earlier, interrupted saves left in a folder that no start-up cleared.
+    if (firstVisit(t.folder))
+        removeLeftovers(t.folder);
+    return replaceTarget(t, bytes, error);
 }
 
 #endif
@@ -327,7 +350,8 @@ CreateOutcome createExclusive(const QString& path, const QByteArray& bytes, QStr
     const QString temp = tempName(path);
     int fd = -1;
     if (!writeNew(temp, bytes, 0666, fd)) {
-        error = errnoText(errno);
+        // Mostly a folder that does not let this user create files: said in the program's words.
+        error = refusedBy(QFileInfo(path).absolutePath(), errno);
         return QFileInfo::exists(path) ? CreateOutcome::Exists : CreateOutcome::Failed;
     }
     ::close(fd);
@@ -404,12 +428,22 @@ bool isLeftoverName(const QString& fileName)
 QStringList clearLeftovers(const QString& folder)
 {
 #ifdef Q_OS_UNIX
-    if (!folder.isEmpty())
-        return removeLeftovers(folder, {});
+    if (!folder.isEmpty()) {
+        firstVisit(realFolder(folder));
+        return removeLeftovers(folder);
+    }
 #else
     Q_UNUSED(folder);
 #endif
     return {};
+}
+
+void forgetClearedFolders()
+{
+#ifdef Q_OS_UNIX
+    const QMutexLocker lock(&clearedMutex);
+    clearedFolders.clear();
+#endif
 }
 
 void setTextTranslator(QString (*translate)(const char* text))

@@ -22,8 +22,9 @@ namespace SharedFile {
 
 // Writes `bytes` as the whole content of `path` (made when missing). False with `error` when the
 // file could not be written; the old file is then as it was. The error names the folder and the
-// cause (in the program's language once setTextTranslator() has been called). A save also removes
-// what earlier, interrupted saves of this user left beside this file (see clearLeftovers()).
+// cause (in the program's language once setTextTranslator() has been called). The first save into
+// a folder that this run has not cleared yet also clears it (see clearLeftovers()); later saves
+// there do not list the folder again. A failed save removes the temporary file it made.
 bool write(const QString& path, const QByteArray& bytes, QString& error);
 
 // The file that write() of `path` replaces: `path` in its real folder, after this user's own links
@@ -45,8 +46,12 @@ unsigned creationMode();
 // file (not a link) owned by this user, of a name that a save here gives, whose save has ended (its
 // process of this computer is gone, or it is from another computer and at least ten minutes old).
 // Everything else is left alone; nothing is ever written or created from a leftover. Returns the
-// paths removed.
+// paths removed. The folder then counts as cleared for the rest of the run.
 QStringList clearLeftovers(const QString& folder);
+
+// Forgets which folders this run has cleared, so that the next save into each clears it again
+// (for tests, which stand for many starts in one process).
+void forgetClearedFolders();
 
 // True for the names of the temporary files made here.
 bool isLeftoverName(const QString& fileName);

@@ -5449,5 +5449,21 @@ Použijte prosím rozbočovač USB s vlastním napájením, který může probl�
         <source></source>
         <translation>Přizpůsobit &amp;šířce</translation>
     </message>
+    <message id="The change was not stored in the database.">
+        <source></source>
+        <translation>Změna nebyla do databáze uložena.</translation>
+    </message>
+    <message id="The change was not stored in the register.">
+        <source></source>
+        <translation>Změna nebyla do registru uložena.</translation>
+    </message>
+    <message id="The archive %1 was written, but the database could not be trimmed: it still holds all its records.">
+        <source></source>
+        <translation>Archiv %1 byl zapsán, ale databázi nebylo možné zkrátit: stále obsahuje všechny své záznamy.</translation>
+    </message>
+    <message id="The lines %1 to %2 could not be read and are not shown.">
+        <source></source>
+        <translation>Řádky %1 až %2 nebylo možné přečíst a nejsou zobrazeny.</translation>
+    </message>
 </context>
 </TS>

@@ -5449,5 +5449,21 @@ Bitte verwenden Sie einen USB-Hub mit eigener Stromversorgung; das kann das Prob
         <source></source>
         <translation>Auf &amp;Seitenbreite zoomen</translation>
     </message>
+    <message id="The change was not stored in the database.">
+        <source></source>
+        <translation>Die Änderung wurde nicht in der Datenbank gespeichert.</translation>
+    </message>
+    <message id="The change was not stored in the register.">
+        <source></source>
+        <translation>Die Änderung wurde nicht im Register gespeichert.</translation>
+    </message>
+    <message id="The archive %1 was written, but the database could not be trimmed: it still holds all its records.">
+        <source></source>
+        <translation>Das Archiv %1 wurde geschrieben, aber die Datenbank konnte nicht gekürzt werden: Sie enthält weiterhin alle ihre Datensätze.</translation>
+    </message>
+    <message id="The lines %1 to %2 could not be read and are not shown.">
+        <source></source>
+        <translation>Die Zeilen %1 bis %2 konnten nicht gelesen werden und werden nicht angezeigt.</translation>
+    </message>
 </context>
 </TS>

@@ -5449,5 +5449,21 @@ Use un concentrador USB con alimentación externa, que puede resolver el problem
         <source></source>
         <translation>A&amp;justar al ancho</translation>
     </message>
+    <message id="The change was not stored in the database.">
+        <source></source>
+        <translation>El cambio no se ha guardado en la base de datos.</translation>
+    </message>
+    <message id="The change was not stored in the register.">
+        <source></source>
+        <translation>El cambio no se ha guardado en el registro.</translation>
+    </message>
+    <message id="The archive %1 was written, but the database could not be trimmed: it still holds all its records.">
+        <source></source>
+        <translation>Se ha escrito el archivo %1, pero no se ha podido reducir la base de datos: sigue conteniendo todos sus registros.</translation>
+    </message>
+    <message id="The lines %1 to %2 could not be read and are not shown.">
+        <source></source>
+        <translation>No se han podido leer las líneas %1 a %2 y no se muestran.</translation>
+    </message>
 </context>
 </TS>

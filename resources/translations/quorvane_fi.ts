@@ -5449,5 +5449,21 @@ Käytä ulkoisella virtalähteellä varustettua USB-keskitintä, mikä voi korja
         <source></source>
         <translation>Sovita &amp;leveyteen</translation>
     </message>
+    <message id="The change was not stored in the database.">
+        <source></source>
+        <translation>Muutosta ei tallennettu tietokantaan.</translation>
+    </message>
+    <message id="The change was not stored in the register.">
+        <source></source>
+        <translation>Muutosta ei tallennettu rekisteriin.</translation>
+    </message>
+    <message id="The archive %1 was written, but the database could not be trimmed: it still holds all its records.">
+        <source></source>
+        <translation>Arkisto %1 kirjoitettiin, mutta tietokantaa ei voitu karsia: siinä ovat yhä kaikki sen tietueet.</translation>
+    </message>
+    <message id="The lines %1 to %2 could not be read and are not shown.">
+        <source></source>
+        <translation>Rivejä %1–%2 ei voitu lukea, eikä niitä näytetä.</translation>
+    </message>
 </context>
 </TS>

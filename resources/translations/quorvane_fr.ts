@@ -5449,5 +5449,21 @@ Veuillez utiliser un concentrateur USB à alimentation externe, ce qui peut rés
         <source></source>
         <translation>Ajuster à la &amp;largeur</translation>
     </message>
+    <message id="The change was not stored in the database.">
+        <source></source>
+        <translation>La modification n'a pas été enregistrée dans la base de données.</translation>
+    </message>
+    <message id="The change was not stored in the register.">
+        <source></source>
+        <translation>La modification n'a pas été enregistrée dans le registre.</translation>
+    </message>
+    <message id="The archive %1 was written, but the database could not be trimmed: it still holds all its records.">
+        <source></source>
+        <translation>L'archive %1 a été écrite, mais la base de données n'a pas pu être réduite : elle contient toujours tous ses enregistrements.</translation>
+    </message>
+    <message id="The lines %1 to %2 could not be read and are not shown.">
+        <source></source>
+        <translation>Les lignes %1 à %2 n'ont pas pu être lues et ne sont pas affichées.</translation>
+    </message>
 </context>
 </TS>

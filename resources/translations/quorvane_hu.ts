@@ -5449,5 +5449,21 @@ Használjon külső tápellátású USB-elosztót, ami megoldhatja a problémát
         <source></source>
         <translation>Igazítás a &amp;szélességhez</translation>
     </message>
+    <message id="The change was not stored in the database.">
+        <source></source>
+        <translation>A módosítás nem került mentésre az adatbázisban.</translation>
+    </message>
+    <message id="The change was not stored in the register.">
+        <source></source>
+        <translation>A módosítás nem került mentésre a nyilvántartásban.</translation>
+    </message>
+    <message id="The archive %1 was written, but the database could not be trimmed: it still holds all its records.">
+        <source></source>
+        <translation>A(z) %1 archívum elkészült, de az adatbázist nem sikerült lerövidíteni: továbbra is minden rekordját tartalmazza.</translation>
+    </message>
+    <message id="The lines %1 to %2 could not be read and are not shown.">
+        <source></source>
+        <translation>A(z) %1–%2. sorokat nem sikerült beolvasni, ezért nem jelennek meg.</translation>
+    </message>
 </context>
 </TS>

@@ -5449,5 +5449,21 @@ Usare un hub USB con alimentazione esterna, che può risolvere il problema.</tra
         <source></source>
         <translation>Adatta alla &amp;larghezza</translation>
     </message>
+    <message id="The change was not stored in the database.">
+        <source></source>
+        <translation>La modifica non è stata salvata nel database.</translation>
+    </message>
+    <message id="The change was not stored in the register.">
+        <source></source>
+        <translation>La modifica non è stata salvata nel registro.</translation>
+    </message>
+    <message id="The archive %1 was written, but the database could not be trimmed: it still holds all its records.">
+        <source></source>
+        <translation>L'archivio %1 è stato scritto, ma non è stato possibile ridurre il database: contiene ancora tutti i suoi record.</translation>
+    </message>
+    <message id="The lines %1 to %2 could not be read and are not shown.">
+        <source></source>
+        <translation>Le righe da %1 a %2 non sono state lette e non vengono mostrate.</translation>
+    </message>
 </context>
 </TS>

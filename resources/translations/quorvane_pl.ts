@@ -5449,5 +5449,21 @@ Użyj koncentratora USB z zewnętrznym zasilaniem, co może rozwiązać problem.
         <source></source>
         <translation>Dopasuj do &amp;szerokości</translation>
     </message>
+    <message id="The change was not stored in the database.">
+        <source></source>
+        <translation>Zmiana nie została zapisana w bazie danych.</translation>
+    </message>
+    <message id="The change was not stored in the register.">
+        <source></source>
+        <translation>Zmiana nie została zapisana w rejestrze.</translation>
+    </message>
+    <message id="The archive %1 was written, but the database could not be trimmed: it still holds all its records.">
+        <source></source>
+        <translation>Archiwum %1 zostało zapisane, ale nie można było skrócić bazy danych: nadal zawiera wszystkie swoje rekordy.</translation>
+    </message>
+    <message id="The lines %1 to %2 could not be read and are not shown.">
+        <source></source>
+        <translation>Wierszy od %1 do %2 nie można było odczytać i nie są wyświetlane.</translation>
+    </message>
 </context>
 </TS>

@@ -5449,5 +5449,21 @@ Utilize um hub USB com alimentação externa, o que pode resolver o problema.</t
         <source></source>
         <translation>Ajustar à &amp;largura</translation>
     </message>
+    <message id="The change was not stored in the database.">
+        <source></source>
+        <translation>A alteração não foi guardada na base de dados.</translation>
+    </message>
+    <message id="The change was not stored in the register.">
+        <source></source>
+        <translation>A alteração não foi guardada no registo.</translation>
+    </message>
+    <message id="The archive %1 was written, but the database could not be trimmed: it still holds all its records.">
+        <source></source>
+        <translation>O arquivo %1 foi escrito, mas não foi possível reduzir a base de dados: continua a conter todos os seus registos.</translation>
+    </message>
+    <message id="The lines %1 to %2 could not be read and are not shown.">
+        <source></source>
+        <translation>Não foi possível ler as linhas %1 a %2 e não são mostradas.</translation>
+    </message>
 </context>
 </TS>

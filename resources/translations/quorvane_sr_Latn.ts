@@ -5449,5 +5449,21 @@ Koristite USB razdelnik sa spoljnim napajanjem, što može rešiti problem.</tra
         <source></source>
         <translation>&amp;Zum po širini</translation>
     </message>
+    <message id="The change was not stored in the database.">
+        <source></source>
+        <translation>Izmena nije sačuvana u bazi podataka.</translation>
+    </message>
+    <message id="The change was not stored in the register.">
+        <source></source>
+        <translation>Izmena nije sačuvana u registru.</translation>
+    </message>
+    <message id="The archive %1 was written, but the database could not be trimmed: it still holds all its records.">
+        <source></source>
+        <translation>Arhiva %1 je zapisana, ali baza podataka nije mogla da se skrati: i dalje sadrži sve svoje zapise.</translation>
+    </message>
+    <message id="The lines %1 to %2 could not be read and are not shown.">
+        <source></source>
+        <translation>Redovi od %1 do %2 nisu mogli da se pročitaju i nisu prikazani.</translation>
+    </message>
 </context>
 </TS>

@@ -5449,5 +5449,21 @@ Använd en USB-hubb med egen strömförsörjning, vilket kan lösa problemet.</t
         <source></source>
         <translation>Zooma &amp;till sidbredd</translation>
     </message>
+    <message id="The change was not stored in the database.">
+        <source></source>
+        <translation>Ändringen sparades inte i databasen.</translation>
+    </message>
+    <message id="The change was not stored in the register.">
+        <source></source>
+        <translation>Ändringen sparades inte i registret.</translation>
+    </message>
+    <message id="The archive %1 was written, but the database could not be trimmed: it still holds all its records.">
+        <source></source>
+        <translation>Arkivet %1 skrevs, men databasen kunde inte rensas: den innehåller fortfarande alla sina poster.</translation>
+    </message>
+    <message id="The lines %1 to %2 could not be read and are not shown.">
+        <source></source>
+        <translation>Raderna %1 till %2 kunde inte läsas och visas inte.</translation>
+    </message>
 </context>
 </TS>

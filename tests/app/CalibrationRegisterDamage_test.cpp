@@ -68,7 +68,7 @@ QList<Damaged> damagedRegisters()
         {"a file cut inside its last block", kHeading2 + whole1 + block("A1002") + whole3.left(60), {"A1001", "A1002"},
          ", line 34: A1003", "The lines from 34 on could not be read and are not shown."},
         {"a line missing inside the middle block", kHeading2 + whole1 + withoutTypeLine(block("A1002")) + whole3,
-         {"A1001"}, ", line 24: note A1002", "The lines from 18 on could not be read and are not shown."},
+         {"A1003"}, ", line 24: note A1002", "The lines 2 to 32 could not be read and are not shown."},
     };
 }
 

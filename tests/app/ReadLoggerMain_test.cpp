@@ -6,7 +6,9 @@
 #include "viewer/ui/InterruptionLoggerWindow.h"
 #include "viewer/ui/RecordingWindow.h"
 
+#include "tests/support/ReadOnlyForSaver.h"
 #include "tests/support/SimulatedLine.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestContext.h"
 
 #include <QAction>
@@ -306,6 +308,35 @@ TEST_F(ReadLoggerMainTest, TheRealProgressWindowLeavesTheMainWindowEnabledOnEver
     expectIdle();
     EXPECT_FALSE(status.isVisible());
     t.context.progress = &t.progress;
+}
+
+// A database this user may read but not replace (the lock ours): the logger's "In" record cannot
+// be stored, which the message says, and the read goes on to its recording window; the database
+// stays as its file is.
+TEST_F(ReadLoggerMainTest, ARefusedDatabaseRecordIsToldAndTheRecordingStillOpens)
+{
+    TfrmQVMain& w = start(1);
+    TStatusForm status;
+    QObject::connect(&status, &TStatusForm::visibilityChanged, &w, &TfrmQVMain::ProgressVisibilityChanged);
+    t.context.progress = &status;
+    const QByteArray before = readBytes(t.context.DBLocation);
+    const int records = static_cast<int>(w.DatabaseList().size());
+    {
+        ReadOnlyForSaver readOnly(t.context.DBLocation, t.root.path());
+        ASSERT_TRUE(readOnly.refused());
+        t.messages.expect("The file " + t.context.DBLocation + " is read only for this user.");
+        w.LoadfromVarilog1->trigger();
+        ASSERT_FALSE(t.messages.shown().empty());
+        EXPECT_TRUE(t.messages.shown()[0].text.endsWith("The change was not stored in the database."));
+        EXPECT_EQ(children().size(), 1);
+        expectIdle();
+        EXPECT_FALSE(status.isVisible());
+    }
+    EXPECT_EQ(static_cast<int>(w.DatabaseList().size()), records);
+    EXPECT_EQ(readBytes(t.context.DBLocation), before);
+    t.context.progress = &t.progress;
+    t.messages.expect("This data was read from a Logger, but was not saved.", MsgResult::No);
+    EXPECT_TRUE(children()[0]->CloseQuery());
 }
 
 TEST_F(ReadLoggerMainTest, TheMainWindowStaysOpenWhileALoggerIsRead)

@@ -101,8 +101,8 @@ TEST_F(CalibrationRegisterTest, FractionsAreWrittenAsWholeDaysAndABlankLastLineI
 }
 
 // Which entries a damaged register gives, and what its message says is not shown: where every
-// block has its lines a bad block is left out and reading goes on; otherwise reading stops at the
-// first bad block, or at the lines after the last whole one.
+// block has its lines a bad block is left out and reading goes on; otherwise only entries whose
+// lines are certainly their own are read (see the table of unaligned registers).
 TEST_F(CalibrationRegisterTest, ADamagedBlockIsLeftOutWhereTheBlocksAreAlignedElseReadingStops)
 {
     const QByteArray v1Heading = "Quorvane Calibration Data v1.0\r\n";
@@ -127,10 +127,12 @@ TEST_F(CalibrationRegisterTest, ADamagedBlockIsLeftOutWhereTheBlocksAreAlignedEl
          ", line 11: x", "These entries could not be read and are not shown: 00002 (lines 10 to 17)."},
         {"cut inside the last block", kHeading2 + block("00001") + block("00002") + block("00003").left(40),
          {"00001", "00002"}, ", line 34: 00003", "The lines from 34 on could not be read and are not shown."},
-        {"a line missing in the middle block", kHeading2 + block("00001") + lineMissing + block("00003"), {"00001"},
-         ", line 24: notes 00002", "The lines from 18 on could not be read and are not shown."},
-        {"surplus lines", kHeading2 + block("00001") + block("00002") + "surplus\r\n\r\n7\r\n", {"00001", "00002"},
-         ", line 34: surplus", "The lines from 34 on could not be read and are not shown."},
+        // A typed line missing: the entry before the damage may hold a line of it, so it goes too;
+        // the entries after it end where the file ends.
+        {"a line missing in the middle block", kHeading2 + block("00001") + lineMissing + block("00003"), {"00003"},
+         ", line 24: notes 00002", "The lines 2 to 32 could not be read and are not shown."},
+        {"surplus lines", kHeading2 + block("00001") + block("00002") + "surplus\r\n\r\n7\r\n", {"00001"},
+         ", line 34: surplus", "The lines from 18 on could not be read and are not shown."},
         {"unknown heading", "Quorvane Calibration Data v3.0\r\n" + block("00001"), {}, ", line 1: Quorvane",
          "The lines from 1 on could not be read and are not shown."},
     };
@@ -147,6 +149,79 @@ TEST_F(CalibrationRegisterTest, ADamagedBlockIsLeftOutWhereTheBlocksAreAlignedEl
         EXPECT_TRUE(fault.startsWith(file() + c.fault)) << fault.toStdString();
         EXPECT_TRUE(fault.endsWith("\n\n" + c.notShown)) << fault.toStdString();
         EXPECT_EQ(readBytes(file()), c.bytes) << "reading never writes";
+    }
+}
+
+// Registers whose blocks have lost their alignment: each entry shown is one the file really holds,
+// with its own values, the entries after the damage too where the file's end still ends an entry;
+// an edit then writes only those.
+TEST_F(CalibrationRegisterTest, AnUnalignedRegisterShowsOnlyEntriesMadeOfTheirOwnLines)
+{
+    // Serial numbers that are no logger type, each entry with values of its own; A1004 is a
+    // 50/60 Hz logger.
+    const auto entry = [](const QByteArray& serial, const QByteArray& frequency = "0") {
+        const QByteArray n = serial.right(1);
+        return serial + "\r\n3" + n + "\r\n" + n + "\r\n4500" + n + "\r\n4650" + n + "\r\n" + frequency
+               + "\r\n1\r\nnotes " + serial + "\r\nE" + n + "\r\n-\r\n2A" + n + "\r\n2B" + n + "\r\n29" + n
+               + "\r\n0F" + n + "\r\n1F" + n + "\r\n2F" + n + "\r\n";
+    };
+    const auto without = [](QByteArray entry, const QByteArray& line) {
+        const qsizetype at = entry.indexOf("\r\n" + line + "\r\n");
+        return entry.remove(at, line.size() + 2);
+    };
+    const QByteArray a1 = entry("A1001"), a2 = entry("A1002"), a3 = entry("A1003"), a4 = entry("A1004", "2"),
+                     a5 = entry("A1005");
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QStringList serials;
+    } cases[] = {
+        {"a notes line missing in a middle entry", kHeading2 + a1 + a2 + without(a3, "notes A1003") + a4 + a5,
+         {"A1001", "A1002", "A1004", "A1005"}},
+        {"a calibration value missing in the entry before the last", kHeading2 + a1 + a2 + a3 + without(a4, "1F4") + a5,
+         {"A1001", "A1002", "A1003", "A1005"}},
+        {"the notes line missing in the middle of three", kHeading2 + a1 + without(a2, "notes A1002") + a3,
+         {"A1001", "A1003"}},
+        {"a typed line missing", kHeading2 + a1 + a2 + without(a3, "45003") + a4 + a5, {"A1001", "A1004", "A1005"}},
+        {"the type line missing", kHeading2 + a1 + a2 + without(a3, "33") + a4 + a5, {"A1001", "A1004", "A1005"}},
+        {"an extra line", kHeading2 + a1 + a2 + a3.left(a3.indexOf("E3")) + "extra\r\n" + a3.mid(a3.indexOf("E3")) + a4,
+         {"A1001", "A1002", "A1004"}},
+        {"cut inside the last entry", kHeading2 + a1 + a2 + a3 + a4.left(40), {"A1001", "A1002", "A1003"}},
+        {"cut after the last entry's serial number", kHeading2 + a1 + a2 + a4 + "A1005\r\n", {"A1001", "A1002", "A1004"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(file(), c.bytes);
+        TCalibrationItemList list;
+        QString fault;
+        EXPECT_FALSE(TCalibrationRegister::ReadItems(list, fault)) << "an unaligned register is never whole";
+        QStringList serials;
+        for (const auto& item : list) {
+            serials << item->SerialNo;
+            // Every value is the entry's own: each line of an entry ends in its serial's digit.
+            const QString n = item->SerialNo.right(1);
+            EXPECT_EQ(item->LoggerType, 30 + n.toInt()) << item->SerialNo.toStdString();
+            EXPECT_EQ(item->PlugType, n.toInt());
+            EXPECT_EQ(item->LastCalibrationDate, 45000 + n.toInt());
+            EXPECT_EQ(item->Frequency, item->SerialNo == "A1004" ? 2 : 0);
+            EXPECT_EQ(item->Notes, "notes " + item->SerialNo);
+            EXPECT_EQ(item->CalValue6, "2F" + n) << item->SerialNo.toStdString();
+        }
+        EXPECT_EQ(serials, c.serials);
+        EXPECT_TRUE(fault.contains("could not be read and are not shown")) << fault.toStdString();
+
+        // An edit writes exactly the entries shown; the file as it was stays in the kept copy.
+        QFile::remove(file() + ".bad");
+        ctx.messages.expect(kLoadError);
+        TCalibrationRegister reg;
+        reg.Load();
+        ASSERT_TRUE(reg.AddOrUpdateItem("A1001", "", 31, 1, 0, "notes A1001", true, 45001, 46501, "E1", "-", "2A1",
+                                        "2B1", "291", "0F1", "1F1", "2F1"));
+        QByteArray expected = kHeading2;
+        for (const QString& serial : c.serials)
+            expected += entry(serial.toLatin1(), serial == "A1004" ? "2" : "0");
+        EXPECT_EQ(readBytes(file()), expected);
+        EXPECT_EQ(readBytes(file() + ".bad"), c.bytes);
     }
 }
 

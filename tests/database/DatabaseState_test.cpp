@@ -3,6 +3,7 @@
 #include "logger/Varilogger.h"
 #include "common/SettingsFile.h"
 #include "tests/support/OtherUser.h"
+#include "tests/support/ReadOnlyForSaver.h"
 #include "tests/support/TestContext.h"
 #include "tests/support/TestFiles.h"
 
@@ -527,3 +528,36 @@ TEST_F(DatabaseStateTest, ASaveRefusedForAnotherUsersLinkSaysWhyInTheChosenLangu
     EXPECT_EQ(readBytes(victim), "the victim's own text");
     EXPECT_TRUE(QFileInfo(dbPath()).isSymLink());
 }
+
+namespace {
+
+// A shared folder that does not let this user create files: the lock cannot be made, and the
+// message names the folder in the user's language above the lock error; then the view-only
+// question as for a database in use.
+TEST_F(DatabaseStateTest, ALockTheFolderRefusesIsToldInTheUsersLanguageNamingTheFolder)
+{
+    const QString folder = t.path("shared");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    t.context.DBLocation = folder + "/qvane.db";
+    writeBytes(dbPath(), fileOf({record("XT9A005A900001", "Out", 46000)}));
+    t.context.LanguageCode = 3;
+    {
+        ReadOnlyForSaver refusing(dbPath(), t.root.path(), folder);
+        ASSERT_TRUE(refusing.refused());
+        t.messages.expect(QString::fromUtf8("Der Ordner ") + folder
+                          + QString::fromUtf8(" erlaubt diesem Benutzer nicht, darin Dateien anzulegen oder zu "
+                                              "ersetzen.\n\n"))
+            .expect(QString::fromUtf8("Die Datenbank wird zurzeit verwendet von "), MsgResult::Yes);
+        db.LoadDatabase();
+    }
+    EXPECT_TRUE(t.messages.allAnswered());
+    ASSERT_GE(t.messages.shown().size(), 1u);
+    const QString text = t.messages.shown()[0].text;
+    EXPECT_TRUE(text.startsWith(QString::fromUtf8("Der Ordner ") + folder)) << text.toStdString();
+    EXPECT_FALSE(text.contains("Permission denied")) << text.toStdString();
+    EXPECT_TRUE(db.DatabaseReadOnly);
+    EXPECT_FALSE(QFileInfo::exists(lockPath()));
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+}
+
+} // namespace

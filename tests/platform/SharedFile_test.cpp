@@ -100,6 +100,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         ::chmod(QFile::encodeName(dir.path()).constData(), 0777);
         file = dir.filePath("qvane.db");
+        SharedFile::forgetClearedFolders();
     }
     QStringList names() const { return entries(dir.path()); }
     QTemporaryDir dir;
@@ -305,18 +306,33 @@ TEST_F(SharedFolder, LeftoversOfARunningSaveOrOfOtherFilesAreLeftAlone)
     EXPECT_EQ(contents(file), "trunc");
     EXPECT_EQ(contents(backup), "whole old content");
 
-    // A recording saved in a folder that no start clears: its next save clears what an earlier
-    // cut save of it left there, and only that.
+    // A recording saved in a folder that no start clears: the first save into it clears it as a
+    // start would, and later saves do not list it again (the folder's size costs them nothing).
     QTemporaryDir elsewhere;
     const QString recording = elsewhere.filePath("site.vld");
     const QString cut = tempOf(recording, host(), DeadPid);
     const QString other = tempOf(elsewhere.filePath("other.vld"), host(), DeadPid);
+    const QString running = tempOf(recording, host(), QCoreApplication::applicationPid());
     put(cut, "half");
     put(other, "half");
+    put(running, "half");
     QString error;
     ASSERT_TRUE(SharedFile::write(recording, "recording", error)) << error.toStdString();
     EXPECT_FALSE(QFile::exists(cut));
-    EXPECT_TRUE(QFile::exists(other));
+    EXPECT_FALSE(QFile::exists(other));
+    EXPECT_TRUE(QFile::exists(running));
+    put(cut, "half again");
+    ASSERT_TRUE(SharedFile::write(recording, "recording 2", error)) << error.toStdString();
+    EXPECT_TRUE(QFile::exists(cut)) << "the folder is cleared once in a run";
+    // A folder cleared at start-up counts as cleared too.
+    put(gone, "left");
+    ASSERT_TRUE(SharedFile::write(file, "saved", error)) << error.toStdString();
+    EXPECT_TRUE(QFile::exists(gone));
+    // The next run clears it again at its first save there.
+    SharedFile::forgetClearedFolders();
+    ASSERT_TRUE(SharedFile::write(recording, "recording 3", error)) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(cut));
+    EXPECT_TRUE(QFile::exists(running));
 
     // None of these names is one that a search for databases (*.db, *.dba) would list.
     for (const QString& name : {mine, gone, foreign}) {

@@ -3,6 +3,7 @@
 #include "database/ui/CalibrationItemDialog.h"
 #include "platform/report/ReportExport.h"
 #include "reports/CalibrationManagerReport.h"
+#include "tests/support/ReadOnlyForSaver.h"
 #include "tests/support/ReportFit.h"
 #include "tests/support/TestContext.h"
 #include "tests/support/TestFiles.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTableWidget>
 #include <QStyledItemDelegate>
@@ -186,6 +188,81 @@ TEST_F(CalibrationManagerTest, EraseAsksAndRemovesTheSelectedRowsItem)
     ASSERT_EQ(w->ItemList().size(), 1u);
     EXPECT_EQ(w->ItemList()[0]->SerialNo, "51862");
     EXPECT_EQ(fileLines(TCalibrationRegister::FileName()).size(), 17);
+}
+
+// A register this user may not write: each edit is refused with a message saying it was not
+// stored, the grid stays as the file is, a refused Add or Update keeps its dialog open with what
+// was typed, and closing writes nothing.
+TEST_F(CalibrationManagerTest, ARegisterThatCannotBeWrittenShowsWhatTheFileHolds)
+{
+    const QString path = TCalibrationRegister::FileName();
+    const QByteArray bytes = kHeading2 + block("A1001", 33, 45000, 46500) + block("A1002", 9, 45100, 46600);
+    writeBytes(path, bytes);
+    const QString notStored = QStringLiteral("The change was not stored in the register.");
+    {
+        auto w = open();
+        ReadOnlyForSaver readOnly(path, ctx.root.path());
+        ASSERT_TRUE(readOnly.refused());
+        const auto refused = [&] {
+            const QString text = ctx.messages.last().text;
+            EXPECT_TRUE(text.contains("An error occurred while saving the Calibration Manager data.")) << text.toStdString();
+            EXPECT_TRUE(text.contains("The file " + path + " is read only for this user.")) << text.toStdString();
+            EXPECT_TRUE(text.endsWith(notStored)) << text.toStdString();
+        };
+        const QStringList serials{"A1001", "A1002"};
+
+        bool openAfterRefusal = false;
+        QString typed;
+        TfrmCalibrationItem::ModalRunner = [&](TfrmCalibrationItem& d) {
+            d.show();
+            if (d.AddMode) {
+                QTest::keyClicks(d.txtSerialNo, "0000F");
+                d.cboModelType->setCurrentIndex(TfrmCalibrationItem::ModelIndexOfType(9));
+                d.cboFrequency->setCurrentIndex(2);
+                d.cboPlugType->setCurrentIndex(3);
+            } else {
+                d.memNotes->setPlainText("checked");
+            }
+            ctx.messages.expect("is read only for this user");
+            d.tbiSave->trigger();
+            refused();
+            openAfterRefusal = d.isVisible() && d.result() != QDialog::Accepted;
+            typed = d.AddMode ? d.txtSerialNo->text() : d.memNotes->toPlainText();
+            d.tbiExit->trigger();
+            return d.result();
+        };
+        for (const char* edit : {"add", "update", "erase"}) {
+            SCOPED_TRACE(edit);
+            openAfterRefusal = false;
+            if (QLatin1String(edit) == QLatin1String("add")) {
+                w->tbiAddClick();
+                EXPECT_TRUE(openAfterRefusal);
+                EXPECT_EQ(typed, "0000F");
+            } else if (QLatin1String(edit) == QLatin1String("update")) {
+                w->sgrdCalibration->selectRow(1);
+                w->tbiEditClick();
+                EXPECT_TRUE(openAfterRefusal);
+                EXPECT_EQ(typed, "checked");
+            } else {
+                w->sgrdCalibration->selectRow(0);
+                ctx.messages.expect("Are you sure you want to delete the selected record?", MsgResult::Yes)
+                    .expect("is read only for this user");
+                w->TBItem1Click();
+                refused();
+            }
+            EXPECT_TRUE(ctx.messages.allAnswered());
+            EXPECT_EQ(column(*w, 0), serials);
+            EXPECT_EQ(column(*w, 14), (QStringList{"note A1001", "note A1002"}));
+            ASSERT_EQ(w->ItemList().size(), 2u);
+            EXPECT_EQ(w->ItemList()[1]->Notes, "note A1002");
+            EXPECT_EQ(readBytes(path), bytes);
+        }
+        // Closing writes nothing (and says nothing): the list is what the file holds.
+        const size_t messages = ctx.messages.shown().size();
+        w.reset();
+        EXPECT_EQ(ctx.messages.shown().size(), messages);
+    }
+    EXPECT_EQ(readBytes(path), bytes);
 }
 
 TEST_F(CalibrationManagerTest, ExportWritesTheVisibleColumnsInTheGridOrder)

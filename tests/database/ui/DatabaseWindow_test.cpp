@@ -6,7 +6,10 @@
 #include "database/ui/DatabaseDetailsDialog.h"
 #include "database/ui/DatabasePrintDialog.h"
 #include "platform/report/Report.h"
+#include "database/DatabaseChoice.h"
+#include "database/ui/ArchiveDatabaseDialog.h"
 #include "tests/support/PdfText.h"
+#include "tests/support/ReadOnlyForSaver.h"
 #include "tests/support/TestContext.h"
 #include "tests/support/TestFiles.h"
 
@@ -16,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -202,6 +206,85 @@ TEST_F(DatabaseWindowTest, ErasingTheLastRecordLeavesThePlaceholder)
     EXPECT_TRUE(onDisk().isEmpty());
     EXPECT_EQ(form.lblDBRecordCount->text(), QStringLiteral("Records : 0"));
     EXPECT_EQ(form.SGList->rowCount(), 0);
+}
+
+// A database that this user may read but not replace (the lock free, so it is ours): every change
+// is refused with a message that says it was not stored, and the window shows what the file holds.
+TEST_F(DatabaseWindowTest, ARefusedSaveLeavesTheListAndTheWindowAsTheFileIs)
+{
+    const QString notStored = QStringLiteral("The change was not stored in the database.");
+    for (const char* change : {"erase", "erase the last record", "details", "archive"}) {
+        SCOPED_TRACE(change);
+        const bool last = QLatin1String(change) == QLatin1String("erase the last record");
+        QList<TDBRec> records{record(LoggerA, "Out", Now + 5, "Alpha"), record(LoggerB, "In", 0, "Beta"),
+                              record(LoggerA, "In", 0, "Alpha old")};
+        if (last)
+            records = {record(LoggerA, "In", 0, "Only")};
+        QFile::remove(ctx.context.DBLocation);
+        loadWithLock(records);
+        const QByteArray before = readBytes(ctx.context.DBLocation);
+        TFormDB form(nullptr);
+        ReadOnlyForSaver readOnly(ctx.context.DBLocation, ctx.root.path());
+        ASSERT_TRUE(readOnly.refused());
+        const auto refusal = [&] {
+            const QString text = ctx.messages.last().text;
+            EXPECT_TRUE(text.contains("The file " + ctx.context.DBLocation + " is read only for this user."))
+                << text.toStdString();
+            EXPECT_TRUE(text.contains("Error saving Database.")) << text.toStdString();
+            EXPECT_TRUE(text.endsWith(notStored)) << text.toStdString();
+        };
+        if (QLatin1String(change) == QLatin1String("details")) {
+            bool stillOpen = false;
+            QString kept;
+            TFormDB::ModalRunner = [&](QDialog& dialog) {
+                auto& d = static_cast<TFormDBDetails&>(dialog);
+                dialog.show();
+                d.txtCustomerName->setText("Changed");
+                d.txtCustomerName->setModified(true);
+                ctx.messages.expect("is read only for this user");
+                d.tbiSave->trigger();
+                refusal();
+                // What the user typed is still there, to try again or to leave.
+                stillOpen = d.isVisible();
+                kept = d.txtCustomerName->text();
+                d.tbiExit->trigger();
+                return d.result();
+            };
+            form.ShowRecordDetails(0);
+            EXPECT_TRUE(stillOpen);
+            EXPECT_EQ(kept, QStringLiteral("Changed"));
+        } else if (QLatin1String(change) == QLatin1String("archive")) {
+            const QString archive = ctx.path(QStringLiteral("kept.dba"));
+            TfrmArchiveDB dialog(nullptr, ctx.database);
+            dialog.show();
+            ctx.fileDialogs.answer(archive);
+            dialog.btnBrowse->click();
+            ctx.messages.expect("is read only for this user")
+                .expect("The archive " + archive + " was written, but the database could not be trimmed");
+            dialog.btnArchive->click();
+            EXPECT_EQ(readBytes(archive), before);
+            for (const auto& shown : ctx.messages.shown())
+                EXPECT_FALSE(shown.text.contains("Complete")) << shown.text.toStdString();
+        } else {
+            form.SGList->setCurrentCell(0, 0);
+            ctx.messages.expect("Are you sure you want to delete the selected record?", MsgResult::Yes)
+                .expect("is read only for this user");
+            form.tbiDBErase->trigger();
+            refusal();
+        }
+        readOnly.restore();
+        EXPECT_TRUE(ctx.messages.allAnswered());
+        EXPECT_EQ(readBytes(ctx.context.DBLocation), before);
+        // The window and the list are what the file holds.
+        const QList<TDBRec> file = onDisk();
+        ASSERT_EQ(ctx.database.DatabaseList.size(), file.size());
+        for (int i = 0; i < file.size(); ++i)
+            EXPECT_EQ(ctx.database.DatabaseList[i].CustomerName, file[i].CustomerName);
+        EXPECT_EQ(form.SGList->rowCount(), file.size());
+        EXPECT_EQ(form.lblDBRecordCount->text(), QStringLiteral("Records : %1").arg(file.size()));
+        ctx.messages.clear();
+        QFile::remove(ctx.path(QStringLiteral("kept.dba")));
+    }
 }
 
 TEST_F(DatabaseWindowTest, FindSelectsThenReportsTheEndThenStartsAgain)
