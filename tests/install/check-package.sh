@@ -23,11 +23,15 @@ deb=$(find "$work" -maxdepth 1 -name 'quorvane_*.deb' | head -n 1)
 
 # The source archive that goes with it: the licence, the README and the build files, and none of
 # the build folders.
-cpack --config "$build/CPackSourceConfig.cmake" -B "$work/source" >"$work/source.log" 2>&1 \
-  || { cat "$work/source.log" >&2; fail "cpack could not build the source archive"; }
-no_cmake_warning "$work/source.log" "cpack of the source archive"
-archive=$(find "$work/source" -maxdepth 1 -name 'quorvane-*.tar.gz' | head -n 1)
-[ -n "$archive" ] || fail "cpack made no source archive"
+# Makes the source archive of the build folder $1 in the folder $2 and names it in $archive.
+source_archive() {
+  cpack --config "$1/CPackSourceConfig.cmake" -B "$2" >"$2.log" 2>&1 \
+    || { cat "$2.log" >&2; fail "cpack could not build the source archive of $1"; }
+  no_cmake_warning "$2.log" "cpack of the source archive of $1"
+  archive=$(find "$2" -maxdepth 1 -name 'quorvane-*.tar.gz' | head -n 1)
+  [ -n "$archive" ] || fail "cpack made no source archive of $1"
+}
+source_archive "$build" "$work/source"
 listing=$(tar -tzf "$archive")
 for file in COPYING README.md CMakeLists.txt Makefile .gitignore app/ProgramMain.cpp resources/linux/copyright; do
   grep -qx "quorvane-[0-9.]*/$file" <<<"$listing" || fail "the source archive lacks $file"
@@ -48,12 +52,8 @@ cmake -S "$tree" -B "$tree/build" -DQUORVANE_BUILD_TESTS=OFF -DQUORVANE_BUILD_BE
   -DQUORVANE_BUILD_TOOLS=OFF >"$work/configure.log" 2>&1 \
   || { cat "$work/configure.log" >&2; fail "the unpacked source archive does not configure"; }
 no_cmake_warning "$work/configure.log" "configuring the unpacked source archive"
-cpack --config "$tree/build/CPackSourceConfig.cmake" -B "$work/again" >"$work/again.log" 2>&1 \
-  || { cat "$work/again.log" >&2; fail "cpack could not build a source archive from the unpacked one"; }
-no_cmake_warning "$work/again.log" "cpack of the source archive from the unpacked one"
-again=$(find "$work/again" -maxdepth 1 -name 'quorvane-*.tar.gz' | head -n 1)
-[ -n "$again" ] || fail "cpack made no source archive from the unpacked one"
-again_listing=$(tar -tzf "$again")
+source_archive "$tree/build" "$work/again"
+again_listing=$(tar -tzf "$archive")
 ! grep -E '/\.cache(/|$)|\.user$' <<<"$again_listing" || fail "the source archive holds ignored files (above)"
 diff <(sort <<<"$listing") <(sort <<<"$again_listing") >&2 \
   || fail "the source archive made from the unpacked one holds other files (above)"
