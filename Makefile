@@ -46,8 +46,9 @@ fuzz: deps
 	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
 	@./scripts/fuzz.sh run $(FUZZ_DIR) $(FUZZ_SECONDS)
 
+# Each benchmark program in turn (the build folder also holds their *_autogen folders, which are no programs).
 bench: build
-	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
+	@for b in $(BUILD_DIR)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] && "$$b"; done; true
 
 # Installs into $(PREFIX) (under $(DESTDIR) when set), then tells the desktop of the new file types
 # and menu entry when installing for real.

@@ -8,8 +8,11 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
+
+#include <memory>
 
 namespace {
 
@@ -30,6 +33,15 @@ QString programFolder()
     if (!folder.isEmpty() || !QCoreApplication::instance())
         return folder;
     return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
+
+// That the manual could not be opened, and where it is, so that the user can open it by hand.
+QString helpNotOpened(const QString& path)
+{
+    return Translate("Error opening help file.  Please ensure that a web browser is set up.") +
+           QStringLiteral("\n\n") +
+           Translate("You can also open the manual in a web browser by hand: %1")
+               .arg(QDir::toNativeSeparators(QDir::cleanPath(path)));
 }
 
 } // namespace
@@ -57,19 +69,19 @@ void ShowHelp(QWidget* owner)
                        owner);
         return;
     }
-    const auto failed = [] {
-        // Told to the main window: the window whose Help button was pressed may be gone by then.
-        ShowMessageDlg(Translate("Error opening help file.  Please ensure that a web browser is set up."));
-    };
+    // Told at once to the window whose Help button was pressed when there is no browser, and to
+    // the main window when the browser fails a moment later: that window may be gone by then.
+    const auto later = std::make_shared<bool>(false);
+    const auto failed = [path, owner, later] { ShowMessageDlg(helpNotOpened(path), *later ? nullptr : owner); };
     if (AppContext::current().openUrl) {
         if (!OpenWithDesktop(QUrl::fromLocalFile(path)))
-            ShowMessageDlg(Translate("Error opening help file.  Please ensure that a web browser is set up."),
-                           owner);
+            ShowMessageDlg(helpNotOpened(path), owner);
         return;
     }
-    // The desktop's opener only says that it started; whether a browser took the manual is known
-    // from how it ends, a moment later.
-    DesktopOpen::openFile(path, failed);
+    // Only a graphical web browser is given the manual (an editor or a console browser would show
+    // its HTML source); whether it took the manual is known from how it ends, a moment later.
+    DesktopOpen::openInBrowser(path, failed);
+    *later = true;
 }
 
 QString MessageTitle()

@@ -12,7 +12,6 @@ namespace {
 using MemoryRecords::RecordFormat;
 
 constexpr Target voltage(int channel, Divisor d, int corr) { return {channel, d, false, corr}; }
-constexpr Target current(int channel, Divisor d, int corr) { return {channel, d, true, corr}; }
 
 constexpr Block block(int buffer, Target t) { return {buffer, {t, Target{}}, 1}; }
 

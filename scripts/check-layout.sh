@@ -2,8 +2,24 @@
 # Checks the include rules of the layout: logic folders include no window and nothing of the shell,
 # platform/ includes only itself, only the shell (and its tests) include app/, and each logic floor
 # includes only from the floors below it. Prints every break and exits non-zero when there is one.
+# The files are git's list in a checkout of its own, and otherwise (an unpacked source archive, or a
+# tree copied into some other repository) every source file of the tree but the build folders'.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+tree=$(pwd -P)
+list_sources() {
+  local top
+  if top=$(git rev-parse --show-toplevel 2>/dev/null) && [[ $(cd "$top" && pwd -P) == "$tree" ]]; then
+    git ls-files -- '*.cpp' '*.h' '*.in' && git ls-files --others --exclude-standard -- '*.cpp' '*.h' '*.in'
+  else
+    # A build folder is build/ or build-*/ as .gitignore has them, or any folder CMake configured.
+    find . -type d \( -name .git -o -name .cache -o -name build -o -name 'build-*' \
+                       -o -exec test -e '{}/CMakeCache.txt' ';' \) -prune \
+        -o -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.in' \) -print | sed 's|^\./||' | sort
+  fi
+}
+sources=$(list_sources) || { echo "cannot list the source files of $tree"; exit 1; }
+[[ -n $sources ]] || { echo "no source files found in $tree: nothing to check"; exit 1; }
 floors=(platform common logger database "operations viewer" reports)
 status=0
 complain() { echo "$1"; status=1; }
@@ -15,6 +31,7 @@ level_of() {
   echo -1
 }
 while IFS= read -r file; do
+  [[ -f $file ]] || continue  # tracked but deleted in the working tree
   top=${file%%/*}
   while IFS= read -r inc; do
     itop=${inc%%/*}
@@ -37,5 +54,5 @@ while IFS= read -r file; do
       fi
     fi
   done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
-done < <(git ls-files '*.cpp' '*.h' '*.in'; git ls-files --others --exclude-standard '*.cpp' '*.h')
+done <<<"$sources"
 exit $status

@@ -1,8 +1,13 @@
 #!/usr/bin/env python3
 """The program's translation files (resources/translations/quorvane_<locale>.ts).
 
-  translations.py update LUPDATE TS_FILE...   refresh the files from the code
+  translations.py update LUPDATE TS_FILE...   refresh the files from the code (a file whose content
+                                              the code has not changed keeps its bytes)
+  translations.py update --rewrite LUPDATE TS_FILE...
+                                              the same, each file written in lupdate's form even
+                                              when its content is unchanged
   translations.py check LUPDATE               check every file (see check() below)
+  translations.py check-refresh LUPDATE       check that refreshing an unchanged file changes none
 
 The files are keyed by the English source text (lupdate's id-based form), since the program looks
 a text up by its source alone, whichever window shows it. lupdate 6.4 writes an id into its XML
@@ -92,13 +97,39 @@ def run_lupdate(lupdate, ts, locale):
     repair(ts)
 
 
+def same_document(a, b):
+    """Whether two files hold the same XML, whatever the form of its characters: lupdate writes
+    every file anew, a line break of a translation raw where a hand wrote &#10;, an apostrophe as
+    &apos; where a hand wrote it plainly."""
+    try:
+        return ET.canonicalize(from_file=a) == ET.canonicalize(from_file=b)
+    except ET.ParseError:
+        return False
+
+
+def refresh(lupdate, ts, locale, rewrite=False):
+    """Refreshes a file from the code on a copy, and writes it back only when its content changed
+    (or `rewrite` asks for lupdate's form), so that a file the code has not changed keeps its
+    bytes (and the build does not remake it)."""
+    with tempfile.TemporaryDirectory() as tmp:
+        fresh = os.path.join(tmp, os.path.basename(ts))
+        if os.path.exists(ts):
+            with open(ts, 'rb') as f, open(fresh, 'wb') as g:
+                g.write(f.read())
+        run_lupdate(lupdate, fresh, locale)
+        if not rewrite and os.path.exists(ts) and same_document(ts, fresh):
+            return
+        with open(fresh, 'rb') as f, open(ts, 'wb') as g:
+            g.write(f.read())
+
+
 def locale_of(ts):
     return re.match(r'quorvane_(.+)\.ts$', os.path.basename(ts)).group(1)
 
 
-def update(lupdate, files):
+def update(lupdate, files, rewrite=False):
     for ts in files:
-        run_lupdate(lupdate, ts, locale_of(ts))
+        refresh(lupdate, ts, locale_of(ts), rewrite)
         print('%s: %d texts, %d unfinished' % ((os.path.basename(ts),) + counts(read(ts))))
 
 
@@ -202,18 +233,46 @@ def check(lupdate, finished):
         print(f)
     if failures:
         print('\n%d problem(s). Refresh the files from the code with '
-              '`cmake --build build --target update_translations`; see TRANSLATORS.md.' % len(failures))
+              '`cmake --build build --target update_translations`; see resources/translations/README.md.' % len(failures))
         return 1
     print('translations: %d source texts, every file consistent' % len(in_code))
     return 0
 
 
+def check_refresh(lupdate):
+    """Refreshes a copy of every file, which the code has not changed: each keeps its bytes."""
+    changed = []
+    with tempfile.TemporaryDirectory() as tmp:
+        for locale in LOCALES:
+            ts = os.path.join(TS_DIR, 'quorvane_%s.ts' % locale)
+            copy = os.path.join(tmp, os.path.basename(ts))
+            with open(ts, 'rb') as f:
+                before = f.read()
+            with open(copy, 'wb') as f:
+                f.write(before)
+            refresh(lupdate, copy, locale)
+            with open(copy, 'rb') as f:
+                if f.read() != before:
+                    changed.append(os.path.basename(ts))
+    for name in changed:
+        print('%s: refreshing it from the code rewrites it, though its content stays the same' % name)
+    if changed:
+        return 1
+    print('translations: refreshing the %d files from the code leaves them as they are' % len(LOCALES))
+    return 0
+
+
 def main(argv):
+    if len(argv) >= 4 and argv[1] == 'update' and argv[2] == '--rewrite':
+        update(argv[3], argv[4:], rewrite=True)
+        return 0
     if len(argv) >= 3 and argv[1] == 'update':
         update(argv[2], argv[3:])
         return 0
     if len(argv) >= 3 and argv[1] == 'check':
         return check(argv[2], set(FINISHED))
+    if len(argv) >= 3 and argv[1] == 'check-refresh':
+        return check_refresh(argv[2])
     sys.exit(__doc__)
 
 

@@ -11,6 +11,10 @@
         <source></source>
         <translation>Při otevírání souboru nápovědy došlo k chybě.  Ověřte prosím, že je nastaven webový prohlížeč.</translation>
     </message>
+    <message id="You can also open the manual in a web browser by hand: %1">
+        <source></source>
+        <translation>Příručku můžete otevřít také ručně ve webovém prohlížeči: %1</translation>
+    </message>
     <message id="Unable to start web browser. Please ensure it is correctly setup.">
         <source></source>
         <translation>Nelze spustit webový prohlížeč. Ověřte, že je správně nastaven.</translation>

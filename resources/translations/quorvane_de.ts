@@ -11,6 +11,10 @@
         <source></source>
         <translation>Fehler beim Öffnen der Hilfedatei.  Bitte prüfen Sie, ob ein Webbrowser eingerichtet ist.</translation>
     </message>
+    <message id="You can also open the manual in a web browser by hand: %1">
+        <source></source>
+        <translation>Sie können das Handbuch auch von Hand in einem Webbrowser öffnen: %1</translation>
+    </message>
     <message id="Unable to start web browser. Please ensure it is correctly setup.">
         <source></source>
         <translation>Der Webbrowser konnte nicht gestartet werden. Bitte prüfen Sie, ob er richtig eingerichtet ist.</translation>

@@ -11,6 +11,10 @@
         <source></source>
         <translation>Error al abrir el archivo de ayuda.  Asegúrese de que hay un navegador web configurado.</translation>
     </message>
+    <message id="You can also open the manual in a web browser by hand: %1">
+        <source></source>
+        <translation>También puede abrir el manual a mano en un navegador web: %1</translation>
+    </message>
     <message id="Unable to start web browser. Please ensure it is correctly setup.">
         <source></source>
         <translation>No se puede iniciar el navegador web. Asegúrese de que está configurado correctamente.</translation>

@@ -11,6 +11,10 @@
         <source></source>
         <translation>Ohjetiedoston avaamisessa tapahtui virhe.  Varmista, että verkkoselain on määritetty.</translation>
     </message>
+    <message id="You can also open the manual in a web browser by hand: %1">
+        <source></source>
+        <translation>Voit avata käyttöoppaan myös itse verkkoselaimessa: %1</translation>
+    </message>
     <message id="Unable to start web browser. Please ensure it is correctly setup.">
         <source></source>
         <translation>Verkkoselainta ei voi käynnistää. Varmista, että se on määritetty oikein.</translation>

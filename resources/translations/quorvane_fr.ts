@@ -11,6 +11,10 @@
         <source></source>
         <translation>Erreur à l&apos;ouverture du fichier d&apos;aide.  Veuillez vérifier qu&apos;un navigateur web est configuré.</translation>
     </message>
+    <message id="You can also open the manual in a web browser by hand: %1">
+        <source></source>
+        <translation>Vous pouvez aussi ouvrir le manuel à la main dans un navigateur web : %1</translation>
+    </message>
     <message id="Unable to start web browser. Please ensure it is correctly setup.">
         <source></source>
         <translation>Impossible de démarrer le navigateur web. Veuillez vérifier qu&apos;il est correctement configuré.</translation>

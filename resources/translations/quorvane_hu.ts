@@ -11,6 +11,10 @@
         <source></source>
         <translation>Hiba a súgófájl megnyitásakor.  Kérjük, győződjön meg arról, hogy be van állítva webböngésző.</translation>
     </message>
+    <message id="You can also open the manual in a web browser by hand: %1">
+        <source></source>
+        <translation>A kézikönyvet kézzel is megnyithatja egy webböngészőben: %1</translation>
+    </message>
     <message id="Unable to start web browser. Please ensure it is correctly setup.">
         <source></source>
         <translation>Nem sikerült elindítani a webböngészőt. Kérjük, győződjön meg arról, hogy megfelelően be van állítva.</translation>

@@ -11,6 +11,10 @@
         <source></source>
         <translation>Errore durante l&apos;apertura del file della Guida.  Verificare che sia configurato un browser web.</translation>
     </message>
+    <message id="You can also open the manual in a web browser by hand: %1">
+        <source></source>
+        <translation>È possibile aprire il manuale anche a mano in un browser web: %1</translation>
+    </message>
     <message id="Unable to start web browser. Please ensure it is correctly setup.">
         <source></source>
         <translation>Impossibile avviare il browser web. Verificare che sia configurato correttamente.</translation>

@@ -11,6 +11,10 @@
         <source></source>
         <translation>Błąd podczas otwierania pliku pomocy.  Proszę upewnić się, że przeglądarka internetowa jest skonfigurowana.</translation>
     </message>
+    <message id="You can also open the manual in a web browser by hand: %1">
+        <source></source>
+        <translation>Podręcznik można też otworzyć ręcznie w przeglądarce internetowej: %1</translation>
+    </message>
     <message id="Unable to start web browser. Please ensure it is correctly setup.">
         <source></source>
         <translation>Nie można uruchomić przeglądarki internetowej. Proszę upewnić się, że jest poprawnie skonfigurowana.</translation>

@@ -11,6 +11,10 @@
         <source></source>
         <translation>Erro ao abrir o ficheiro de ajuda.  Certifique-se de que existe um navegador web configurado.</translation>
     </message>
+    <message id="You can also open the manual in a web browser by hand: %1">
+        <source></source>
+        <translation>Também pode abrir o manual diretamente num navegador web: %1</translation>
+    </message>
     <message id="Unable to start web browser. Please ensure it is correctly setup.">
         <source></source>
         <translation>Não é possível iniciar o navegador web. Certifique-se de que está configurado corretamente.</translation>

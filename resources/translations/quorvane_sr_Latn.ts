@@ -11,6 +11,10 @@
         <source></source>
         <translation>Greška pri otvaranju datoteke pomoći.  Molimo proverite da li je veb pregledač podešen.</translation>
     </message>
+    <message id="You can also open the manual in a web browser by hand: %1">
+        <source></source>
+        <translation>Priručnik možete otvoriti i ručno u veb pregledaču: %1</translation>
+    </message>
     <message id="Unable to start web browser. Please ensure it is correctly setup.">
         <source></source>
         <translation>Nije moguće pokrenuti veb pregledač. Molimo proverite da li je ispravno podešen.</translation>

@@ -11,6 +11,10 @@
         <source></source>
         <translation>Det gick inte att öppna hjälpfilen.  Kontrollera att en webbläsare är installerad.</translation>
     </message>
+    <message id="You can also open the manual in a web browser by hand: %1">
+        <source></source>
+        <translation>Du kan också öppna handboken för hand i en webbläsare: %1</translation>
+    </message>
     <message id="Unable to start web browser. Please ensure it is correctly setup.">
         <source></source>
         <translation>Det gick inte att starta webbläsaren. Kontrollera att den är korrekt installerad.</translation>

@@ -20,11 +20,13 @@
 #include "viewer/ValueTexts.h"
 
 #include "tests/support/TestContext.h"
+#include "tests/support/StubDesktop.h"
 #include "tests/support/TestFiles.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QDockWidget>
 #include <QFile>
 #include <QImage>
@@ -36,9 +38,12 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -688,6 +693,39 @@ TEST_F(MainWindowTest, VisitAndIdeasOpenOnlyWebAndMailAddresses)
     w.tbiFeatureRequestClick();
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.first().toString(), "mailto:sales@example.org");
+}
+
+TEST_F(MainWindowTest, HelpContentsGivesTheManualOnlyToAGraphicalBrowser)
+{
+    t.context.openUrl = nullptr;  // the desktop as the program has it, made of stubs
+    const QString manual = t.context.ProgramDir + "help/Quorvane.html";
+    ASSERT_TRUE(QDir().mkpath(t.context.ProgramDir + "help"));
+    QFile page(manual);
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.close();
+    StubDesktop desktop;
+    // The desktop opens HTML pages in an editor that runs in a terminal of its own.
+    desktop.addEntry("vim.desktop", "Name=Vim\nExec=vim %F\nTerminal=true\nCategories=Utility;TextEditor;\n");
+    desktop.addProgram("vim");
+    desktop.setHtmlHandler("vim.desktop");
+    desktop.addProgram("x-www-browser");
+    const auto watching = [] { return !QCoreApplication::instance()->findChildren<QProcess*>().isEmpty(); };
+    TfrmQVMain& w = start();
+
+    w.Contents1->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return desktop.ended("x-www-browser") && !watching(); }, 20000));
+    EXPECT_EQ(desktop.argumentsOf("x-www-browser"),
+              QStringList{QString::fromUtf8(QUrl::fromLocalFile(manual).toEncoded())});
+    EXPECT_FALSE(desktop.argumentsOf("vim"));
+
+    // Without a graphical browser the user learns where the manual is.
+    desktop.removeProgram("x-www-browser");
+    t.messages.expect("Error opening help file.  Please ensure that a web browser is set up.\n\n"
+                      "You can also open the manual in a web browser by hand: " + QDir::cleanPath(manual));
+    w.Contents1->trigger();
+    EXPECT_TRUE(t.messages.allAnswered());
+    EXPECT_FALSE(desktop.argumentsOf("vim"));
+    EXPECT_FALSE(watching());
 }
 
 TEST(MainWindowMessages, EscapeOnAYesNoQuestionAnswersCancel)

@@ -1,20 +1,64 @@
 #!/usr/bin/env bash
-# Builds the Debian package of the build, as `make package` does but into a temporary folder (so
-# that it never meets a package being made in the build folder), and has lintian judge it the way
-# a distribution would: any error or warning fails. Skipped (77) where lintian is not installed.
+# Builds the Debian package of the build and its source archive, as `make package` does but into a
+# temporary folder (so that it never meets a package being made in the build folder): neither may
+# print a CMake warning, and the source archive holds the project's files and nothing a packager's
+# checkout keeps beside them. Then lintian judges the package the way a distribution would: any
+# error or warning fails. Only that part is skipped (77) where lintian is not installed.
 # Usage: check-package.sh <build folder>
 set -euo pipefail
 build=$1
-command -v lintian >/dev/null || { echo "lintian is not installed (scripts/install-deps.sh installs it)"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# `make package` prints no CMake warning (such as a value cpack cannot read back as it was meant).
+no_cmake_warning() {
+  if grep -q 'CMake Warning' "$1"; then cat "$1" >&2; fail "$2 prints a CMake warning (above)"; fi
+}
 
 cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 \
   || { cat "$work/cpack.log" >&2; fail "cpack could not build the package"; }
+no_cmake_warning "$work/cpack.log" "cpack"
 deb=$(find "$work" -maxdepth 1 -name 'quorvane_*.deb' | head -n 1)
 [ -n "$deb" ] || fail "cpack made no package"
 
+# The source archive that goes with it: the licence, the README and the build files, and none of
+# the build folders.
+# Makes the source archive of the build folder $1 in the folder $2 and names it in $archive.
+source_archive() {
+  cpack --config "$1/CPackSourceConfig.cmake" -B "$2" >"$2.log" 2>&1 \
+    || { cat "$2.log" >&2; fail "cpack could not build the source archive of $1"; }
+  no_cmake_warning "$2.log" "cpack of the source archive of $1"
+  archive=$(find "$2" -maxdepth 1 -name 'quorvane-*.tar.gz' | head -n 1)
+  [ -n "$archive" ] || fail "cpack made no source archive of $1"
+}
+source_archive "$build" "$work/source"
+listing=$(tar -tzf "$archive")
+for file in COPYING README.md CMakeLists.txt Makefile .gitignore app/ProgramMain.cpp resources/linux/copyright; do
+  grep -qx "quorvane-[0-9.]*/$file" <<<"$listing" || fail "the source archive lacks $file"
+done
+! grep -Eq '^[^/]+/(build[^/]*|\.git)(/|$)' <<<"$listing" || fail "the source archive holds a build folder or .git"
+
+# The archive unpacked, with what a packager's checkout keeps beside the sources (an editor's index
+# and its project settings, both ignored by .gitignore), configured without git and archived again:
+# the same files, and neither of those.
+tree="$work/unpacked-source/$(basename "$archive" .tar.gz)"
+mkdir -p "$work/unpacked-source"
+tar -xzf "$archive" -C "$work/unpacked-source"
+mkdir -p "$tree/.cache/clangd/index"
+echo index >"$tree/.cache/clangd/index/x"
+echo settings >"$tree/CMakeLists.txt.user"
+echo settings >"$tree/app/x.user"
+cmake -S "$tree" -B "$tree/build" -DQUORVANE_BUILD_TESTS=OFF -DQUORVANE_BUILD_BENCH=OFF \
+  -DQUORVANE_BUILD_TOOLS=OFF >"$work/configure.log" 2>&1 \
+  || { cat "$work/configure.log" >&2; fail "the unpacked source archive does not configure"; }
+no_cmake_warning "$work/configure.log" "configuring the unpacked source archive"
+source_archive "$tree/build" "$work/again"
+again_listing=$(tar -tzf "$archive")
+! grep -E '/\.cache(/|$)|\.user$' <<<"$again_listing" || fail "the source archive holds ignored files (above)"
+diff <(sort <<<"$listing") <(sort <<<"$again_listing") >&2 \
+  || fail "the source archive made from the unpacked one holds other files (above)"
+
+command -v lintian >/dev/null || { echo "lintian is not installed (scripts/install-deps.sh installs it)"; exit 77; }
 # Root runs are what CI does; lintian's remark about them is no finding.
 status=0
 lintian --fail-on error,warning --display-level ">=info" "$deb" >"$work/lintian.log" 2>&1 || status=$?
@@ -45,18 +89,6 @@ grep -q 'GNU General Public License' "$unpacked/usr/share/doc/quorvane/README.md
   || fail "the users' README does not state the licence"
 [ -f "$unpacked/usr/share/lintian/overrides/quorvane" ] || fail "lintian's overrides are not in the package"
 dpkg-deb -f "$deb" Recommends | grep -q 'www-browser' || fail "Recommends names no web browser"
-
-# The source archive that goes with it: the licence, the README and the build files, and none of
-# the build folders.
-cpack --config "$build/CPackSourceConfig.cmake" -B "$work/source" >"$work/source.log" 2>&1 \
-  || { cat "$work/source.log" >&2; fail "cpack could not build the source archive"; }
-archive=$(find "$work/source" -maxdepth 1 -name 'quorvane-*.tar.gz' | head -n 1)
-[ -n "$archive" ] || fail "cpack made no source archive"
-listing=$(tar -tzf "$archive")
-for file in COPYING README.md CMakeLists.txt Makefile app/ProgramMain.cpp resources/linux/copyright; do
-  grep -qx "quorvane-[0-9.]*/$file" <<<"$listing" || fail "the source archive lacks $file"
-done
-! grep -Eq '^[^/]+/(build[^/]*|\.git)/' <<<"$listing" || fail "the source archive holds a build folder or .git"
 
 # Qt's own texts in the chosen language come from a package that nothing else pulls in.
 dpkg-deb -f "$deb" Recommends | grep -qw qt6-translations-l10n || fail "Recommends does not name qt6-translations-l10n"

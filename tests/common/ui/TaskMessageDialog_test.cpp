@@ -231,7 +231,8 @@ TEST(MessageDialog, ShowHelpOpensTheManualOrSaysWhy)
     EXPECT_EQ(opened[0], QUrl::fromLocalFile(page));
 
     t.openUrlSucceeds = false;
-    t.messages.expect("Error opening help file.  Please ensure that a web browser is set up.");
+    t.messages.expect("Error opening help file.  Please ensure that a web browser is set up.\n\n"
+                      "You can also open the manual in a web browser by hand: " + QDir::cleanPath(page));
     ShowHelp();
 }
 
