@@ -362,10 +362,12 @@ TEST_F(CalibrationFlowTest, ASampleReplyThatStopsPartWayIsReadAgain)
             EXPECT_EQ(writes(), twoUnits ? 2 : 1);
             EXPECT_EQ(flow.lblChannelStatus[0], "Successful");
             EXPECT_EQ(flow.lblChannelCalDec[0], QString::number(0xC4));
-            if (c.id.startsWith("XT9"))
+            if (c.id.startsWith("XT9")) {
                 EXPECT_EQ(QString(sim().unit(0).unitId), encoded(QString::fromLatin1(c.id), "E6", "0C4", "0C5", "0C6"));
-            if (twoUnits)
+            }
+            if (twoUnits) {
                 EXPECT_EQ(QString(sim().unit(1).unitId), encoded(QString::fromLatin1(c.id2), "64", "2A9", "2B2", "2BF"));
+            }
             EXPECT_TRUE(flow.CalibrateLoggerNextEnabled);
         }
         expectCleanEnd();
