@@ -255,7 +255,8 @@ bool TCalibrationFlow::writeAndReadBack(const QString& newID)
 
 // Reads the calibration samples until a reply whose channels firstChannel to lastChannel are all
 // sound, at most three times: a reply garbled on the line would calibrate the logger with a value
-// it never measured. A reply that does not arrive whole ends the reading at once, as before.
+// it never measured. A reply that stops part-way is no more sound than a garbled one and is read
+// again the same way.
 bool TCalibrationFlow::readSoundSamples(int firstChannel, int lastChannel, bool buttonBefore, bool buttonAfter,
                                         std::array<int, 3>& readings)
 {
@@ -264,10 +265,11 @@ bool TCalibrationFlow::readSoundSamples(int firstChannel, int lastChannel, bool 
     for (int read = 0; read < kSampleReads; ++read) {
         if (buttonBefore)
             ShowMessageDlg(startButtonText(), m_owner);
-        if (!r.ReadCalibrationSamples())
-            return false;
+        const bool whole = r.ReadCalibrationSamples();
         if (buttonAfter)
             ShowMessageDlg(startButtonText(), m_owner);
+        if (!whole)
+            continue;
         bool sound = true;
         for (int ch = firstChannel; ch <= lastChannel && sound; ++ch) {
             const std::optional<std::int32_t> value = r.SoundCalibrationReading(ch);

@@ -35,6 +35,8 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kCom = 3;
@@ -258,20 +260,33 @@ TEST_F(WindowStackTest, TheWholeCalibrationWizardReachesTheCertificate)
     EXPECT_FALSE(w.ApdComPort1->isTakenOver());
 }
 
-// Through the main window: a sample reply garbled on the line is read again and the clean repeat
-// calibrates; when no reply of three is sound, the logger and the register stay as they were.
+// Through the main window: a sample reply garbled on the line, or one that stops part-way, is read
+// again and the clean repeat calibrates; when no reply of three is sound, the logger and the
+// register stay as they were.
 TEST_F(WindowStackTest, TheWizardReadsAGarbledSampleReplyAgain)
 {
-    for (const int garbled : {1, 3}) {
-        SCOPED_TRACE(garbled);
+    struct Case {
+        const char* what;
+        int garbled, cut;  // replies garbled, replies that stop part-way
+    } const cases[] = {
+        {"one garbled", 1, 0},
+        {"three garbled", 3, 0},
+        {"one stops part-way", 0, 1},
+        {"three stop part-way", 0, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int bad = std::max(c.garbled, c.cut);  // the replies that are not sound
         program.reset();
         line.reset();  // a line unbinds its port number when it goes
         TfrmQVMain& w = start(QByteArray("XT9AB145Z20517E6A79C"), QByteArray());
         for (int ch = 0; ch < 3; ++ch)
             sim().setCalibrationMean(0, ch, 0x2A0 + ch);
-        sim().faults.garbledSampleReplies = garbled;
+        sim().faults.garbledSampleReplies = c.garbled;
         sim().faults.garbleSampleAt = 8;  // channel 2's first sample
         sim().faults.garbleSampleWith = 'G';
+        sim().faults.shortSampleReplies = c.cut;
+        sim().faults.shortSampleReplyKeeps = 90;
         const QString registerFile = t.context.DocsDir + "calibration.dat";
         const QByteArray registerBefore = readBytes(registerFile);
         user::Answers answers;
@@ -284,7 +299,7 @@ TEST_F(WindowStackTest, TheWizardReadsAGarbledSampleReplyAgain)
                                   [](TfrmCalibrate& d) { return page(d) == QLatin1String("tabCalibrationVoltage"); });
         answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.btnCalibrateLogger); },
                                   [](TfrmCalibrate& d) { return page(d) == QLatin1String("tabCalibrateLogger"); });
-        if (garbled == 3) {
+        if (bad == 3) {
             answers.message("A calibration error has occurred!");
             answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.sbtnExit); },
                                       [](TfrmCalibrate& d) {
@@ -303,10 +318,10 @@ TEST_F(WindowStackTest, TheWizardReadsAGarbledSampleReplyAgain)
         }
         ASSERT_TRUE(user::use(w.Calibration1));
         EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
-        EXPECT_EQ(sim().commands.count("z8"), garbled == 3 ? 3 : 2);
+        EXPECT_EQ(sim().commands.count("z8"), bad == 3 ? 3 : 2);
         QString calibrated;
         TVarilog::EncodeCalibrationID("XT9AB145Z20517E6A79C", "E6", "2A0", "2A1", "2A2", calibrated);
-        EXPECT_EQ(QString::fromLatin1(sim().unit(0).unitId), garbled == 3 ? "XT9AB145Z20517E6A79C" : calibrated);
+        EXPECT_EQ(QString::fromLatin1(sim().unit(0).unitId), bad == 3 ? "XT9AB145Z20517E6A79C" : calibrated);
         EXPECT_EQ(readBytes(registerFile), registerBefore);
         program->expectCommandsRespond();
         EXPECT_FALSE(w.ApdComPort1->isTakenOver());

@@ -311,6 +311,69 @@ TEST_F(CalibrationFlowTest, ThreeGarbledSampleRepliesFailWithoutWriting)
     expectCleanEnd();
 }
 
+// A sample reply that stops part-way (the logger falls silent, the read times out) is read again
+// as a garbled one is, with the start-button message again where the type needs it, before or
+// after the read; the whole repeat calibrates as a clean line does. Three that stop part-way:
+// "Failed", nothing written into the logger, nothing added to the register.
+TEST_F(CalibrationFlowTest, ASampleReplyThatStopsPartWayIsReadAgain)
+{
+    struct Case {
+        const char* what;
+        QByteArray id, id2;
+        int keeps;      // the characters of each short reply that arrive
+        int short_;     // how many replies in a row stop part-way
+        int startButtons;
+    } const cases[] = {
+        {"six digits, cut mid-sample", "XT9AB145Z20517E6A79C", {}, 100, 1, 0},
+        {"six digits, one character short", "XT9AB145Z20517E6A79C", {}, 179, 1, 0},
+        {"four digits, no reply at all", "VA6AFF15021893F0C1FF", {}, 0, 1, 0},
+        {"one current, the start button after each read", "XCS1FF150123456400FF", {}, 30, 1, 2},
+        {"two units with the start button before each read", "XSH1D81500823F0AE1DE", "XSH1E31500823F64DAD5", 50, 1, 3},
+        {"three short replies", "XT9AB145Z20517E6A79C", {}, 100, 3, 0},
+        {"three short replies, the start button before each", "XSH1D81500823F0AE1DE", "XSH1E31500823F64DAD5", 10, 3, 3},
+        {"three short replies, the start button after each", "XCS1FF150123456400FF", {}, 30, 3, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ctx.messages.clear();
+        useLogger(c.id, c.id2);
+        const bool twoUnits = !c.id2.isEmpty();
+        means(0, {0xC4, 0xC5, 0xC6});
+        means(1, {0x2A9, 0x2B2, 0x2BF});
+        toCalibratePage();
+        const QByteArray before = registerFile();
+        sim().faults.shortSampleReplies = c.short_;
+        sim().faults.shortSampleReplyKeeps = c.keeps;
+        for (int i = 0; i < c.startButtons; ++i)
+            ctx.messages.expect(kStartButton);
+        const bool fails = c.short_ == 3;
+        if (fails)
+            ctx.messages.expect(kCalibrationError);
+        flow.btnCalibrateLoggerClick();
+        EXPECT_EQ(sim().faults.shortSampleReplies, 0) << "the short replies were sent";
+        EXPECT_EQ(sim().commands.count("z8"), fails ? 3 : twoUnits ? 3 : 2);
+        if (fails) {
+            EXPECT_EQ(writes(), 0) << "no y6";
+            EXPECT_EQ(sim().unit(0).unitId, c.id);
+            EXPECT_EQ(flow.lblChannelStatus[0], "Failed");
+            EXPECT_FALSE(flow.CalibrateLoggerNextEnabled) << "nothing to add to the register";
+            EXPECT_EQ(registerFile(), before);
+        } else {
+            EXPECT_EQ(writes(), twoUnits ? 2 : 1);
+            EXPECT_EQ(flow.lblChannelStatus[0], "Successful");
+            EXPECT_EQ(flow.lblChannelCalDec[0], QString::number(0xC4));
+            if (c.id.startsWith("XT9")) {
+                EXPECT_EQ(QString(sim().unit(0).unitId), encoded(QString::fromLatin1(c.id), "E6", "0C4", "0C5", "0C6"));
+            }
+            if (twoUnits) {
+                EXPECT_EQ(QString(sim().unit(1).unitId), encoded(QString::fromLatin1(c.id2), "64", "2A9", "2B2", "2BF"));
+            }
+            EXPECT_TRUE(flow.CalibrateLoggerNextEnabled);
+        }
+        expectCleanEnd();
+    }
+}
+
 // The ID reply just before the write comes one character short, after the identity check passed:
 // no identity was read, so nothing is written (a logger swapped meanwhile would get the old ID).
 TEST_F(CalibrationFlowTest, AShortIDReplyBeforeTheWriteFailsWithoutWriting)

@@ -532,6 +532,10 @@ void SimLogger::finishPair(char first)
             if (faults.garbleSampleAt >= 1 && faults.garbleSampleAt <= text.size())
                 text[faults.garbleSampleAt - 1] = faults.garbleSampleWith;
         }
+        if (faults.shortSampleReplies > 0) {
+            --faults.shortSampleReplies;
+            text.truncate(std::max(0, faults.shortSampleReplyKeeps));
+        }
         reply(text);
         break;
     }

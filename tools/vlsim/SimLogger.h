@@ -72,6 +72,10 @@ struct SimFaults {
     int garbledSampleReplies = 0;
     int garbleSampleAt = 0;
     char garbleSampleWith = 'G';
+    // The next shortSampleReplies calibration-sample replies stop after shortSampleReplyKeeps
+    // characters, as a logger that falls silent part-way.
+    int shortSampleReplies = 0;
+    int shortSampleReplyKeeps = 0;
 };
 
 // The logger's side of the serial protocol, for every logger type: identity, firmware text,

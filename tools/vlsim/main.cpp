@@ -45,6 +45,8 @@ const char* kDescription =
     "                  off); Read Logger reads the ID 2 times before the setup block (3 on the\n"
     "                  program's first connection)\n"
     "  garble K C [M]  character K of the next M (default 1) calibration-sample replies is C\n"
+    "  shortsample N [M]\n"
+    "                  the next M (default 1) calibration-sample replies stop after N characters\n"
     "  noise TEXT      send TEXT now, unasked\n"
     "  status          show the identity, setup and what was received\n"
     "  quit\n"
@@ -86,6 +88,9 @@ void handleCommand(const QString& line, SimLogger& sim, PtyServer& server, QText
         sim.faults.garbleSampleAt = arg.toInt();
         sim.faults.garbleSampleWith = words.value(2).isEmpty() ? 'G' : words.value(2).at(0).toLatin1();
         sim.faults.garbledSampleReplies = words.size() > 3 ? words.value(3).toInt() : 1;
+    } else if (cmd == QLatin1String("shortsample")) {
+        sim.faults.shortSampleReplyKeeps = arg.toInt();
+        sim.faults.shortSampleReplies = words.size() > 2 ? words.value(2).toInt() : 1;
     } else if (cmd == QLatin1String("noise")) {
         sim.sendUnsolicited(line.section(QLatin1Char(' '), 1).toLatin1());
     } else if (cmd == QLatin1String("status")) {
