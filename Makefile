@@ -48,7 +48,9 @@ fuzz: deps
 
 # Each benchmark program in turn (the build folder also holds their *_autogen folders, which are no programs).
 bench: build
-	@for b in $(BUILD_DIR)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] && "$$b"; done; true
+	@status=0; for b in $(BUILD_DIR)/bench/bench_*; do \
+	  if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || { echo "$$b failed" >&2; status=1; }; fi; \
+	done; exit $$status
 
 # Installs into $(PREFIX) (under $(DESTDIR) when set), then tells the desktop of the new file types
 # and menu entry when installing for real.
