@@ -8,6 +8,7 @@
 #include "common/ProductInfo.h"
 #include "common/Translation.h"
 #include "common/ui/ElidingLabel.h"
+#include "common/ui/ScreenFit.h"
 #include "common/ui/StandardButtons.h"
 #include "common/ui/TranslateWidgets.h"
 #include "platform/serial/ComPort.h"
@@ -446,7 +447,7 @@ void TfrmQVMain::tbiMenuCompareGraphsClick()
 
 void TfrmQVMain::SelectLanguage(bool startUp, QWidget* owner)
 {
-    QDialog dialog(owner);
+    QDialog dialog(ScreenFit::shownOwner(owner));
     dialog.setObjectName(QStringLiteral("dlgSelectLanguage"));
     dialog.setWindowTitle(Translate("Select Language"));
     auto* layout = new QVBoxLayout(&dialog);

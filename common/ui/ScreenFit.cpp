@@ -165,6 +165,11 @@ void fitInto(QWidget& window, const QRect& free)
     window.setProperty(PlacedAt, inside.topLeft());
 }
 
+QWidget* shownOwner(QWidget* owner)
+{
+    return owner && owner->window()->isVisible() ? owner : nullptr;
+}
+
 QScrollArea* scrollWhenShort(QWidget* content, QWidget* parent)
 {
     auto* area = new QScrollArea(parent);

@@ -26,5 +26,10 @@ void fitInto(QWidget& window, const QRect& free);
 // scroll where the screen is too small for it (fit() decides as the window shows). Across, it
 // scrolls too unless its horizontal scroll bar is switched off.
 QScrollArea* scrollWhenShort(QWidget* content, QWidget* parent);
+// The owner a dialog may be given: `owner` while its window is on screen, else none. A window
+// manager may keep a dialog hidden for as long as the window it belongs to has never been shown
+// (the main window asks for the language and may give a message before it first shows), and a
+// modal dialog nobody can see leaves the program waiting.
+QWidget* shownOwner(QWidget* owner);
 
 } // namespace ScreenFit

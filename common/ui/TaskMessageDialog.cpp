@@ -1,5 +1,7 @@
 #include "common/ui/TaskMessageDialog.h"
 
+#include "common/ui/ScreenFit.h"
+
 #include "common/AppContext.h"
 #include "common/Messages.h"
 #include "common/ui/StandardButtons.h"
@@ -223,7 +225,7 @@ int TaskMessageService::show(const QString& text, int icon, int buttons, QWidget
 {
     if (!owner)
         owner = AppContext::current().mainWindow;
-    TaskMessageDialog dialog(text, icon, buttons, owner);
+    TaskMessageDialog dialog(text, icon, buttons, ScreenFit::shownOwner(owner));
     dialog.exec();
     return dialog.resultCode();
 }

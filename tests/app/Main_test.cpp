@@ -125,6 +125,9 @@ protected:
     int answerDialog(QDialog& d)
     {
         asked.append(QString::fromLatin1(d.metaObject()->className()));
+        // A dialog owned by a window not yet shown may be kept hidden by the window manager.
+        if (d.parentWidget() && !d.parentWidget()->window()->isVisible())
+            ownedByHidden.append(asked.last());
         d.show();
         if (auto* paper = qobject_cast<TfrmPaperSize*>(&d)) {
             paper->cboPaperSize->setCurrentIndex(1);
@@ -153,6 +156,7 @@ protected:
     TestContext t;
     std::unique_ptr<TfrmQVMain> window;
     QStringList asked;
+    QStringList ownedByHidden;
     QString companyAnswer = QStringLiteral("Volt Works");
 };
 
@@ -166,6 +170,7 @@ TEST_F(MainWindowTest, FirstStartAsksPaperUserAndCompanyInThatOrderOnce)
     // prompts and the database wizard of the first showing.
     EXPECT_EQ(asked, QStringList({"QDialog", "TfrmAutomaticCOMPortDetection", "TfrmPaperSize", "TfmDBUsername",
                                   "TfrmEnterCompanyName", "TfmCreateDB"}));
+    EXPECT_TRUE(ownedByHidden.isEmpty()) << ownedByHidden.join(", ").toStdString();
     EXPECT_EQ(w.Settings.LanguageCode, 3);
     EXPECT_EQ(w.tbiVisitVarilog->text(), "&Besuchen https://www.varilog.example");  // German from here on
     EXPECT_EQ(w.Settings.PaperSize, 1);

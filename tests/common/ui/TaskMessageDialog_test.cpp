@@ -136,6 +136,28 @@ TEST(TaskMessageDialog, ServiceWaitsForTheAnswer)
               MsgResult::Yes);
 }
 
+// A message for a window that has never been shown (the main window while it is being made) has
+// no owner, so that a window manager cannot keep it hidden behind the window that is not there.
+TEST(TaskMessageDialog, AMessageForAWindowNotShownHasNoOwner)
+{
+    TestContext t;
+    QWidget shown;
+    shown.show();
+    QWidget notShown;
+    for (QWidget* owner : {&shown, &notShown}) {
+        QWidget* parent = owner;
+        QTimer::singleShot(0, [&parent] {
+            auto* d = qobject_cast<TaskMessageDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            parent = d->parentWidget();
+            d->button(MsgButtons::OK)->click();
+        });
+        TaskMessageService service;
+        service.show("x", MsgIcon::None, MsgButtons::OK, owner);
+        EXPECT_EQ(parent, owner == &shown ? owner : nullptr);
+    }
+}
+
 TEST(TaskMessageDialog, FooterLinksToMakerOrDistributor)
 {
     TestContext t;
