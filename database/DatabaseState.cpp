@@ -186,6 +186,11 @@ bool DatabaseState::saveList(const QList<TDBRec>& list, bool change)
         showSaveError(readOnlyUntilReloaded(), change);
         return false;
     }
+    return writeList(list, change, true);
+}
+
+bool DatabaseState::writeList(const QList<TDBRec>& list, bool change, bool withSettings)
+{
     const QString path = AppContext::current().DBLocation;
     if (path.isEmpty()) {
         showSaveError({}, change);
@@ -193,12 +198,17 @@ bool DatabaseState::saveList(const QList<TDBRec>& list, bool change)
     }
     WaitCursor wait;
     QString error;
-    if (!m_host->saveSettings(error) || !DBFile::writeFile(path, list, error)) {
+    if ((withSettings && !m_host->saveSettings(error)) || !DBFile::writeFile(path, list, error)) {
         wait.reset();
         showSaveError(error, change);
         return false;
     }
     return true;
+}
+
+bool DatabaseState::SaveNewDatabase(const QList<TDBRec>& records)
+{
+    return writeList(records.isEmpty() ? QList<TDBRec>{TDBRec::placeholder()} : records, false, false);
 }
 
 bool DatabaseState::CommitDatabase(QList<TDBRec> changed)
@@ -224,12 +234,13 @@ bool DatabaseState::CreateNewDatabase(QString fileName)
     AppContext& ctx = AppContext::current();
     const QString previous = ctx.DBLocation;
     ctx.DBLocation = fileName;
-    DatabaseLoadFailed = false;
-    if (!SaveEmptyDatabase()) {
+    // The list is the old file's until the new one is loaded: a refused write leaves both as they were.
+    if (!SaveNewDatabase({})) {
         ctx.DBLocation = previous;
         return false;
     }
     DatabaseList.clear();
+    DatabaseLoadFailed = false;
     LoadDatabase();
     QString error;
     if (!m_host->saveSettings(error))
@@ -258,11 +269,7 @@ void DatabaseState::ChangeDatabase()
 
 bool DatabaseState::SaveEmptyDatabase()
 {
-    DatabaseList.clear();
-    DatabaseList.push_back(TDBRec::placeholder());
-    const bool ok = SaveDatabase();
-    DatabaseList.clear();
-    return ok;
+    return saveList({TDBRec::placeholder()}, false);
 }
 
 int DatabaseState::AddLoggerToDatabase(const TDBLoggerData& logger)
