@@ -318,7 +318,8 @@ ArchiveResult ArchiveDatabase(DatabaseState& database, const QString& databasePa
     QList<TDBRec> kept;
     for (int i : DBView::LatestRecordIndexes(database.DatabaseList))
         kept << database.DatabaseList[i];
-    const bool trimmed = database.CommitDatabase(std::move(kept));
+    // The caller tells a refused trim in one message with the archive written (`error` its cause).
+    const bool trimmed = database.CommitDatabase(std::move(kept), error);
     database.host().refreshDatabaseWindow();
     return trimmed ? ArchiveResult::Done : ArchiveResult::NotTrimmed;
 }
