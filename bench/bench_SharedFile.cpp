@@ -19,15 +19,41 @@ namespace {
 
 constexpr int kFolderFiles = 100000;
 
-// A folder of `count` empty files, as a folder of many recordings lists.
-void fill(const QString& folder, int count)
+// A folder of `count` empty files, as a folder of many recordings lists; the number made.
+int fill(const QString& folder, int count)
 {
+    int made = 0;
     for (int i = 0; i < count; ++i) {
         const QByteArray name = QFile::encodeName(folder + QStringLiteral("/site %1.vld").arg(i));
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-        if (fd >= 0)
+        if (fd >= 0) {
             ::close(fd);
+            ++made;
+        }
     }
+    return made;
+}
+
+// The empty and the full folder, made once for the whole run: filling a folder with 100,000 files
+// takes seconds, and the benchmark runs several times while its iteration count is found. They go,
+// with every file in them, when the program ends.
+struct Folders {
+    QTemporaryDir root;
+    QString empty = root.filePath(QStringLiteral("empty"));
+    QString full = root.filePath(QStringLiteral("full"));
+    int fullFiles = 0;
+
+    Folders()
+    {
+        if (root.isValid() && QDir().mkpath(empty) && QDir().mkpath(full))
+            fullFiles = fill(full, kFolderFiles);
+    }
+};
+
+const Folders& folders()
+{
+    static const Folders made;
+    return made;
 }
 
 QByteArray contentOf(int which)
@@ -44,14 +70,13 @@ QByteArray contentOf(int which)
 void BM_SaveInAFullFolderBesideAnEmptyOne(benchmark::State& state)
 {
     const QByteArray bytes = contentOf(static_cast<int>(state.range(0)));
-    QTemporaryDir root;
-    const QString empty = root.filePath(QStringLiteral("empty"));
-    const QString full = root.filePath(QStringLiteral("full"));
-    QDir().mkpath(empty);
-    QDir().mkpath(full);
-    fill(full, kFolderFiles);
-    const QString inEmpty = empty + QStringLiteral("/qvane.db");
-    const QString inFull = full + QStringLiteral("/qvane.db");
+    const Folders& f = folders();
+    if (f.fullFiles != kFolderFiles) {
+        state.SkipWithError("the folder of 100,000 files could not be made");
+        return;
+    }
+    const QString inEmpty = f.empty + QStringLiteral("/qvane.db");
+    const QString inFull = f.full + QStringLiteral("/qvane.db");
     SharedFile::forgetClearedFolders();
     QString error;
     if (!SharedFile::write(inEmpty, bytes, error) || !SharedFile::write(inFull, bytes, error)) {

@@ -165,10 +165,9 @@ TDatabaseChoice::Result TDatabaseChoice::createDatabase(QString& fileName, bool 
     AppContext& ctx = AppContext::current();
     const QString previous = ctx.DBLocation;
     ctx.DBLocation = fileName;
-    m_database.DatabaseLoadFailed = false;
-    m_database.DatabaseList = sample ? SampleDatabaseRecords(nowDays()) : QList<TDBRec>{TDBRec::placeholder()};
-    const bool written = m_database.SaveDatabase();
-    m_database.DatabaseList.clear();
+    // The new file is written first and then loaded: a refused write leaves the list, the window and
+    // the settings as the old database is.
+    const bool written = m_database.SaveNewDatabase(sample ? SampleDatabaseRecords(nowDays()) : QList<TDBRec>{});
     if (!written) {
         ReleaseLock(lock, false);
         ctx.DBLocation = previous;
@@ -319,7 +318,8 @@ ArchiveResult ArchiveDatabase(DatabaseState& database, const QString& databasePa
     QList<TDBRec> kept;
     for (int i : DBView::LatestRecordIndexes(database.DatabaseList))
         kept << database.DatabaseList[i];
-    const bool trimmed = database.CommitDatabase(std::move(kept));
+    // The caller tells a refused trim in one message with the archive written (`error` its cause).
+    const bool trimmed = database.CommitDatabase(std::move(kept), error);
     database.host().refreshDatabaseWindow();
     return trimmed ? ArchiveResult::Done : ArchiveResult::NotTrimmed;
 }

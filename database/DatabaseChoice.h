@@ -62,7 +62,8 @@ struct DatabaseSearch {
 // Copies the database file to the archive (replacing it), then keeps only each logger's latest
 // record in the working database and saves it. Nothing is removed when the copy fails; when the
 // trimmed database cannot be saved (NotTrimmed) the archive stays written and the list stays as
-// the file is.
+// the file is. With `error`, the cause of a failed copy, or of a refused save (which is then not
+// shown, for the caller to tell once), is put there.
 enum class ArchiveResult { Done, ReadOnly, SameFile, CopyFailed, NotTrimmed };
 ArchiveResult ArchiveDatabase(DatabaseState& database, const QString& databasePath, const QString& archivePath,
                               QString* error = nullptr);

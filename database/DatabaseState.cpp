@@ -164,8 +164,12 @@ bool DatabaseState::offerExisting(const QString& fileName, const QString& questi
     return true;
 }
 
-void DatabaseState::showSaveError(const QString& cause, bool change)
+void DatabaseState::showSaveError(const QString& cause, bool change, QString* refusal)
 {
+    if (refusal) {
+        *refusal = cause;
+        return;
+    }
     QString text = withCause(
         cause, Translate("Error saving Database.  Please ensure that the database location is correct."));
     if (change)
@@ -178,32 +182,42 @@ bool DatabaseState::SaveDatabase()
     return saveList(DatabaseList, false);
 }
 
-bool DatabaseState::saveList(const QList<TDBRec>& list, bool change)
+bool DatabaseState::saveList(const QList<TDBRec>& list, bool change, QString* refusal)
 {
     if (list.isEmpty())
         return true;
     if (DatabaseLoadFailed) {
-        showSaveError(readOnlyUntilReloaded(), change);
+        showSaveError(readOnlyUntilReloaded(), change, refusal);
         return false;
     }
+    return writeList(list, change, true, refusal);
+}
+
+bool DatabaseState::writeList(const QList<TDBRec>& list, bool change, bool withSettings, QString* refusal)
+{
     const QString path = AppContext::current().DBLocation;
     if (path.isEmpty()) {
-        showSaveError({}, change);
+        showSaveError({}, change, refusal);
         return false;
     }
     WaitCursor wait;
     QString error;
-    if (!m_host->saveSettings(error) || !DBFile::writeFile(path, list, error)) {
+    if ((withSettings && !m_host->saveSettings(error)) || !DBFile::writeFile(path, list, error)) {
         wait.reset();
-        showSaveError(error, change);
+        showSaveError(error, change, refusal);
         return false;
     }
     return true;
 }
 
-bool DatabaseState::CommitDatabase(QList<TDBRec> changed)
+bool DatabaseState::SaveNewDatabase(const QList<TDBRec>& records)
 {
-    const bool saved = changed.isEmpty() ? saveList({TDBRec::placeholder()}, true) : saveList(changed, true);
+    return writeList(records.isEmpty() ? QList<TDBRec>{TDBRec::placeholder()} : records, false, false);
+}
+
+bool DatabaseState::CommitDatabase(QList<TDBRec> changed, QString* refusal)
+{
+    const bool saved = saveList(changed.isEmpty() ? QList<TDBRec>{TDBRec::placeholder()} : changed, true, refusal);
     if (saved)
         DatabaseList = std::move(changed);
     return saved;
@@ -224,12 +238,13 @@ bool DatabaseState::CreateNewDatabase(QString fileName)
     AppContext& ctx = AppContext::current();
     const QString previous = ctx.DBLocation;
     ctx.DBLocation = fileName;
-    DatabaseLoadFailed = false;
-    if (!SaveEmptyDatabase()) {
+    // The list is the old file's until the new one is loaded: a refused write leaves both as they were.
+    if (!SaveNewDatabase({})) {
         ctx.DBLocation = previous;
         return false;
     }
     DatabaseList.clear();
+    DatabaseLoadFailed = false;
     LoadDatabase();
     QString error;
     if (!m_host->saveSettings(error))
@@ -258,11 +273,7 @@ void DatabaseState::ChangeDatabase()
 
 bool DatabaseState::SaveEmptyDatabase()
 {
-    DatabaseList.clear();
-    DatabaseList.push_back(TDBRec::placeholder());
-    const bool ok = SaveDatabase();
-    DatabaseList.clear();
-    return ok;
+    return saveList({TDBRec::placeholder()}, false);
 }
 
 int DatabaseState::AddLoggerToDatabase(const TDBLoggerData& logger)

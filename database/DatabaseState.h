@@ -78,13 +78,19 @@ public:
     void LoadDatabase();
     // Writes the settings, then the whole file from the list; an empty list writes nothing.
     bool SaveDatabase();
-    // Saves an empty database: one placeholder record, which every reader drops.
+    // Saves an empty database: one placeholder record, which every reader drops. The list in
+    // memory is left as it is.
     bool SaveEmptyDatabase();
+    // Writes `records` (none: the empty database) as the whole DBLocation file of a database being
+    // made: the list in memory, the old file's until the new one is loaded, is neither checked nor
+    // changed, and the settings are left for the caller to write once the new file is loaded.
+    bool SaveNewDatabase(const QList<TDBRec>& records);
     // The one way a change reaches the list: `changed` (the list as it is to be) is saved, and only
     // once the file holds it does it become DatabaseList. A refused save shows its message, which
     // says that the change was not stored, and leaves the list as the file is. An empty list is
-    // saved as the empty database.
-    bool CommitDatabase(QList<TDBRec> changed);
+    // saved as the empty database. With `refusal`, a refused save is not shown: its cause (empty
+    // when there is none to name) is put there for the caller's own message, which tells it once.
+    bool CommitDatabase(QList<TDBRec> changed, QString* refusal = nullptr);
     // Makes `fileName` (".db" enforced) a new empty database, loads it (taking its lock) and writes
     // the settings. An existing file is replaced only when the user agrees. False when nothing was
     // created; DBLocation is then as it was.
@@ -125,8 +131,9 @@ private:
     // Set while Change Database runs: loads check the lock without asking.
     bool m_quietLoads = false;
     bool offerExisting(const QString& fileName, const QString& question);
-    void showSaveError(const QString& cause, bool change = false);
-    bool saveList(const QList<TDBRec>& list, bool change);
+    void showSaveError(const QString& cause, bool change = false, QString* refusal = nullptr);
+    bool saveList(const QList<TDBRec>& list, bool change, QString* refusal = nullptr);
+    bool writeList(const QList<TDBRec>& list, bool change, bool withSettings, QString* refusal = nullptr);
 
     DatabaseHost m_defaultHost;
     DatabaseHost* m_host = &m_defaultHost;

@@ -656,12 +656,11 @@ void TCalibrationFlow::btnCalibrateLoggerNextClick()
             int plugType = 0;
             const int type = LoggerTypeFromSerialNo(id, plugType);
             const double now = AppContext::current().clock->now();
-            if (!m_host.AddOrUpdateItem(lblSerialNo, lblVLType, type, plugType, frequency,
-                                        Translate("Calibrated using Quorvane"), true, now, now + 365,
-                                        nominal1, nominal2, lblChannelCalHex[0], lblChannelCalHex[1],
-                                        lblChannelCalHex[2], lblChannelCalHex[3], lblChannelCalHex[4],
-                                        lblChannelCalHex[5]))
-                throw 0;
+            // A refused save has told its cause and that the entry was not stored: one message.
+            m_host.AddOrUpdateItem(lblSerialNo, lblVLType, type, plugType, frequency,
+                                   Translate("Calibrated using Quorvane"), true, now, now + 365, nominal1,
+                                   nominal2, lblChannelCalHex[0], lblChannelCalHex[1], lblChannelCalHex[2],
+                                   lblChannelCalHex[3], lblChannelCalHex[4], lblChannelCalHex[5]);
         } catch (...) {
             ShowMessageDlg(Translate("An error occurred while adding the Calibration Information to "
                                                     "the Calibration Manager Database."),

@@ -15,8 +15,9 @@ public:
     virtual TComPort& comPort() = 0;
     // The connection-problem advice after a refused identity.
     virtual void showCommsError() = 0;
-    // Records a finished calibration in the register (updating an open manager window); throws
-    // or answers false when it could not be recorded.
+    // Records a finished calibration in the register (updating an open manager window). False when
+    // the register refused the save, which has then told its cause and that the entry was not
+    // stored (the wizard adds no message of its own); throws on any other failure.
     virtual bool AddOrUpdateItem(const QString& SerialNo, const QString& ModelName, int LoggerType, int PlugType,
                                  int Frequency, const QString& Notes, bool CalibrationAlarm,
                                  double LastCalibrationDate, double NextCalibrationDate,

@@ -134,7 +134,8 @@ void TfrmArchiveDB::btnArchiveClick()
     case ArchiveResult::NotTrimmed:
         MessageDlgEx(tr_("The archive %1 was written, but the database could not be trimmed: it still holds all "
                          "its records.")
-                         .arg(QDir::toNativeSeparators(archive)),
+                                 .arg(QDir::toNativeSeparators(archive))
+                             + (error.isEmpty() ? QString() : QStringLiteral("\n\n") + error),
                      MsgIcon::Error, MsgButtons::OK, this);
         reject();
         break;

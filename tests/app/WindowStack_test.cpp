@@ -3,6 +3,7 @@
 // shows above the window that started the operation, and afterwards the program is usable.
 #include "app/AboutBox.h"
 #include "app/EnterCompanyNameDialog.h"
+#include "database/ui/CalibrationManagerWindow.h"
 #include "database/ui/DatabaseUserNameDialog.h"
 #include "database/ui/DatabaseWizard.h"
 #include "reports/ui/PaperSizeDialog.h"
@@ -19,6 +20,7 @@
 
 #include "tests/app/QuietStart.h"
 #include "tests/app/UserAnswers.h"
+#include "tests/support/ReadOnlyForSaver.h"
 #include "tests/support/SimulatedLine.h"
 
 #include <QCheckBox>
@@ -34,6 +36,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTableWidget>
 
 #include <algorithm>
 
@@ -366,6 +369,66 @@ TEST_F(WindowStackTest, TheWizardsEntryGoesIntoADamagedRegisterWithEveryWholeEnt
     EXPECT_EQ(saved.count('\n'), 49);
     EXPECT_EQ(readBytes(file + ".bad").toStdString(), damaged.toStdString());
     program->expectCommandsRespond();
+}
+
+// A register this user may read but not replace, with and without the manager open: the wizard's
+// entry is refused by one message, which names the file and says that the entry was not stored;
+// the wizard goes on to its last page, and the register and the manager's grid stay as the file is
+// (closing the manager writes nothing either).
+TEST_F(WindowStackTest, ARefusedRegisterEntryOfTheWizardIsToldOnce)
+{
+    const QByteArray stored = "Quorvane Calibration Data v2.0\r\nA1001\r\n33\r\n4\r\n45000\r\n46500\r\n0\r\n1\r\n"
+                              "note\r\nE6\r\n-\r\n2A7\r\n2B1\r\n29C\r\n0FF\r\n0FF\r\n0FF\r\n";
+    const QString file = t.context.DocsDir + "calibration.dat";
+    for (const bool managerOpen : {false, true}) {
+        SCOPED_TRACE(managerOpen ? "manager open" : "no manager");
+        program.reset();
+        line.reset();
+        writeBytes(file, stored);
+        TfrmQVMain& w = start(QByteArray("XT9AB145Z20517E6A79C"), QByteArray());
+        if (managerOpen) {
+            ASSERT_TRUE(user::use(w.tbiMenuCalibrationManager));
+            ASSERT_NE(TfrmCalibrationManager::openInstance(), nullptr);
+        }
+        {
+            ReadOnlyForSaver readOnly(file, t.root.path());
+            ASSERT_TRUE(readOnly.refused());
+            user::Answers answers;
+            answers.on<TfrmCalibrate>([](TfrmCalibrate& d) {
+                d.CBFrequency->setCurrentIndex(0);
+                user::click(d.chkCleanSupply);
+                user::click(d.btnCalibrationWizardNext);
+            });
+            answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.btnCalibrationVoltageNext); },
+                                      [](TfrmCalibrate& d) { return page(d) == QLatin1String("tabCalibrationVoltage"); });
+            answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.btnCalibrateLogger); },
+                                      [](TfrmCalibrate& d) { return page(d) == QLatin1String("tabCalibrateLogger"); });
+            answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.btnCalibrateLoggerNext); },
+                                      [](TfrmCalibrate& d) {
+                                          return d.lblChannelStatus[0]->text() == QLatin1String("Successful");
+                                      });
+            answers.message("Would you like to save the Calibration Information", MsgButtons::Yes);
+            // The one message; any other window before the last page fails the test.
+            answers.message("The file " + file + " is read only for this user.\n\nThe change was not stored in the "
+                            "register.");
+            answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.ElPopupButton2); },
+                                      [](TfrmCalibrate& d) { return page(d) == QLatin1String("tabFinish"); });
+            ASSERT_TRUE(user::use(w.Calibration1));
+            EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+            EXPECT_EQ(answers.seen.filter("An error occurred").size(), 1) << answers.seen.join(" | ").toStdString();
+        }
+        EXPECT_EQ(readBytes(file), stored);
+        if (managerOpen) {
+            TfrmCalibrationManager* manager = TfrmCalibrationManager::openInstance();
+            ASSERT_NE(manager, nullptr);
+            ASSERT_EQ(manager->ItemList().size(), 1u);
+            EXPECT_EQ(manager->ItemList()[0]->SerialNo, "A1001");
+            EXPECT_EQ(manager->sgrdCalibration->rowCount(), 1);
+        }
+        program->expectCommandsRespond();
+        program.reset();
+        EXPECT_EQ(readBytes(file), stored);
+    }
 }
 
 // The logger as it comes, on the reference supply at the voltage it was calibrated at: its own

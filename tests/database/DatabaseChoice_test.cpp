@@ -4,6 +4,7 @@
 #include "database/DatabaseView.h"
 #include "database/FileLock.h"
 #include "common/SettingsFile.h"
+#include "tests/support/ReadOnlyForSaver.h"
 #include "tests/support/TestContext.h"
 #include "tests/support/TestFiles.h"
 
@@ -117,6 +118,55 @@ TEST_F(DatabaseChoiceTest, SampleDatabaseHasThreeOutTwoOverdue)
         EXPECT_NE(TDBRec::GetLoggerType(r), 5) << r.UnitID.toStdString();
         EXPECT_EQ(r.CustomerRefNo.size(), 6);
         EXPECT_EQ(r.ReminderDate, 0);
+    }
+}
+
+// A sample database over a file this user may read but not replace: the refusal is told, and the
+// list, its read-only state after a failed load, the location and the settings stay the old
+// database's, whose lock is held again; the file chosen is as it was.
+TEST_F(DatabaseChoiceTest, ARefusedSampleDatabaseLeavesTheOldDatabaseAsItsFileIs)
+{
+    for (const bool oldReadWhole : {true, false}) {
+        SCOPED_TRACE(oldReadWhole ? "old database read whole" : "old database not read whole");
+        ctx.database.releaseDatabaseLock(true);
+        ctx.database.DatabaseList.clear();
+        const QString old = ctx.path(QStringLiteral("old.db"));
+        writeDatabase(old, {rec("12345", "A"), rec("54321", "B")});
+        if (!oldReadWhole) {
+            QFile f(old);
+            ASSERT_TRUE(f.open(QIODevice::Append));
+            f.write("x");
+            ctx.messages.expect("Error reading Database.");
+        }
+        ctx.context.DBLocation = old;
+        ctx.database.LoadDatabase();
+        ASSERT_EQ(ctx.database.DatabaseLoadFailed, !oldReadWhole);
+        const QList<TDBRec> before = ctx.database.DatabaseList;
+        const QString settingsBefore = savedLocation();
+        const QString chosen = ctx.path(QStringLiteral("Sample.db"));
+        writeDatabase(chosen, {rec("99999", "Kept")});
+        const QByteArray chosenBytes = readBytes(chosen);
+        {
+            TDatabaseChoice choice(ctx.database);
+            ReadOnlyForSaver readOnly(chosen, ctx.root.path());
+            ASSERT_TRUE(readOnly.refused());
+            ctx.messages.expect(" already exists.  Do you want to replace it?", MsgResult::Yes)
+                .expect("The file " + chosen + " is read only for this user.");
+            QString name = chosen;
+            EXPECT_EQ(choice.createDatabase(name, true), TDatabaseChoice::Result::Refused);
+            EXPECT_TRUE(ctx.messages.last().text.contains("Error saving Database.")) << ctx.messages.last().text.toStdString();
+        }
+        EXPECT_TRUE(ctx.messages.allAnswered());
+        EXPECT_EQ(readBytes(chosen), chosenBytes);
+        EXPECT_EQ(ctx.context.DBLocation, old);
+        EXPECT_EQ(savedLocation(), settingsBefore);
+        EXPECT_EQ(ctx.database.DatabaseLoadFailed, !oldReadWhole);
+        ASSERT_EQ(ctx.database.DatabaseList.size(), before.size());
+        for (int i = 0; i < before.size(); ++i)
+            EXPECT_EQ(ctx.database.DatabaseList[i].CustomerName, before[i].CustomerName);
+        EXPECT_TRUE(OwnsLock(ctx.path(QStringLiteral("old.lck"))));
+        EXPECT_FALSE(QFile::exists(ctx.path(QStringLiteral("Sample.lck"))));
+        ::chmod(QFile::encodeName(chosen).constData(), 0644);
     }
 }
 

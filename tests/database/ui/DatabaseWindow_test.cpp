@@ -259,9 +259,13 @@ TEST_F(DatabaseWindowTest, ARefusedSaveLeavesTheListAndTheWindowAsTheFileIs)
             dialog.show();
             ctx.fileDialogs.answer(archive);
             dialog.btnBrowse->click();
-            ctx.messages.expect("is read only for this user")
-                .expect("The archive " + archive + " was written, but the database could not be trimmed");
+            // One message: the archive written, the database not trimmed, and why.
+            ctx.messages.expect("The archive " + archive + " was written, but the database could not be trimmed");
             dialog.btnArchive->click();
+            ASSERT_EQ(ctx.messages.shown().size(), 1u);
+            EXPECT_TRUE(ctx.messages.last().text.endsWith("The file " + ctx.context.DBLocation
+                                                         + " is read only for this user."))
+                << ctx.messages.last().text.toStdString();
             EXPECT_EQ(readBytes(archive), before);
             for (const auto& shown : ctx.messages.shown())
                 EXPECT_FALSE(shown.text.contains("Complete")) << shown.text.toStdString();
