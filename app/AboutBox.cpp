@@ -295,8 +295,9 @@ void TAboutBox::btnReadInformationClick()
         lblFirmwareVersionCommandClick();
     } catch (...) {
     }
-    // A port this user may not open refuses the second query as it did the first: told once.
-    if (m_main->ApdComPort1->lastOpenResult() == TComPort::OpenResult::Forbidden)
+    // A port this user may not open, or that another program holds, refuses the second query as
+    // it did the first: told once.
+    if (!PortPermission::OpenFailureText(*m_main->ApdComPort1).isEmpty())
         return;
     try {
         lblQueryUnitIDClick();
@@ -383,7 +384,7 @@ void TAboutBox::queryLogger(bool firmware)
         if (progress)
             progress->closeStatus();
         logger.ReleaseComPort();
-        if (!PortPermission::TellIfRefused(port, this))
+        if (!PortPermission::TellOpenFailure(port, this))
             m_main->ShowCommsError();
     }
 }

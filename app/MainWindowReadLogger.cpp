@@ -157,9 +157,11 @@ void TfrmQVMain::SetPortControlLines(bool firstUnit)
 
 void TfrmQVMain::ShowCommsError()
 {
-    // A port this user may not open has one cause only, which the window names with its remedy.
-    const bool forbidden = ApdComPort1->lastOpenResult() == TComPort::OpenResult::Forbidden;
-    TfrmCommsError dialog(this, forbidden ? PortPermission::ForbiddenText(*ApdComPort1) : QString());
+    // A port this user may not open, or that another program holds, has one cause only, which the
+    // window names (with its remedy) in place of the hardware causes.
+    QString cause = PortPermission::OpenFailureText(*ApdComPort1);
+    cause.replace(QLatin1Char('\r'), QLatin1Char('\n'));  // a message's line break is a label's
+    TfrmCommsError dialog(this, cause);
     // The wizard button offers only what the Tools menu offers: no button that does nothing.
     dialog.btnRunWizard->setEnabled(COMPortDetection1->isEnabled());
     dialog.btnRunWizard->setToolTip(COMPortDetection1->toolTip());

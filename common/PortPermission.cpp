@@ -60,4 +60,29 @@ bool TellIfRefused(const TComPort& port, QWidget* owner)
     return true;
 }
 
+QString InUseText()
+{
+    return Translate("Unable to communicate with the Logger - the COM Port is in use.") + QStringLiteral("\r\r")
+           + Translate("Please shut down any applications that may be using the COM Port, such as ActiveSync, "
+                       "HotSync or TrueSync.");
+}
+
+QString OpenFailureText(const TComPort& port)
+{
+    switch (port.lastOpenResult()) {
+    case TComPort::OpenResult::Forbidden: return ForbiddenText(port);
+    case TComPort::OpenResult::InUse: return InUseText();
+    default: return {};
+    }
+}
+
+bool TellOpenFailure(const TComPort& port, QWidget* owner)
+{
+    const QString text = OpenFailureText(port);
+    if (text.isEmpty())
+        return false;
+    MessageDlgEx(text, MsgIcon::Warning, MsgButtons::OK, owner);
+    return true;
+}
+
 } // namespace PortPermission

@@ -7,8 +7,9 @@
 class QWidget;
 class TComPort;
 
-// What a user is told when the system will not let them open a serial device: which port, and
-// the remedy that would open it. Membership of the device's group (then a new login, since a
+// What a user is told when a serial device cannot be opened for a cause on this computer: another
+// program holds it, or the system will not let this user open it. For the latter, which port and
+// the remedy that would open it: membership of the device's group (then a new login, since a
 // running session keeps the groups it started with) is offered only where that group opens the
 // device and joining it is safe; otherwise the administrator must grant the user the device itself.
 namespace PortPermission {
@@ -34,5 +35,17 @@ QString ForbiddenText(const TComPort& port);
 // and returns true; otherwise shows nothing and returns false. The operations that end there call
 // it in place of their connection or hardware advice, which would send the user the wrong way.
 bool TellIfRefused(const TComPort& port, QWidget* owner);
+
+// "Unable to communicate with the Logger - the COM Port is in use." and the advice to shut down
+// the program holding it, translated.
+QString InUseText();
+// Why the port's last open failed where the cause is known and lies on this computer, not in the
+// logger or its cable: ForbiddenText for a port this user may not open, InUseText for a port
+// another program holds; empty for any other outcome.
+QString OpenFailureText(const TComPort& port);
+// Tells OpenFailureText when there is one and returns true; otherwise shows nothing and returns
+// false. A logger command whose connection failed calls it in place of its connection or hardware
+// advice, so that the one cause is told once.
+bool TellOpenFailure(const TComPort& port, QWidget* owner);
 
 } // namespace PortPermission

@@ -498,7 +498,9 @@ public:
     void SetComPort(TComPort* port);
     void ReleaseComPort();
     void ComPortTriggerAvail(TComPort& port, int count);
-    // 0 no port, 1 connected, 2 port busy or no complete unit ID, 4 unit ID refused.
+    // 0 no port, 1 connected, 2 port busy or no complete unit ID, 4 unit ID refused. It shows no
+    // message of its own: a port that could not be opened is told by the caller, which learns why
+    // from the port's lastOpenResult().
     std::uint8_t Connect();
     std::uint8_t ReadVersion();
     // 1 read (and accepted), 2 refused by ValidateUnitID, 3 no complete reply.

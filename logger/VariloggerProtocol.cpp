@@ -3,8 +3,6 @@
 #include "logger/Varilogger.h"
 
 #include "common/AppContext.h"
-#include "common/Messages.h"
-#include "common/Translation.h"
 #include "logger/LoggerSettings.h"
 #include "logger/ValidateUnitID.h"
 #include "platform/Rounding.h"
@@ -277,15 +275,8 @@ std::uint8_t TVarilog::Connect()
     Port->close();
     Delay(kReopenPause);  // the port is closed: no serial event can run meanwhile
     const TComPort::OpenResult opened = Port->open();
-    if (opened == TComPort::OpenResult::InUse) {
-        MessageDlgEx(Translate("Unable to communicate with the Logger - the COM Port is in use.") +
-                         QStringLiteral("\r\r") +
-                         Translate("Please shut down any applications that may be using the COM "
-                                                  "Port, such as ActiveSync, HotSync or TrueSync."),
-                     MsgIcon::Warning, MsgButtons::OK, app.mainWindow);
-    }
-    // A port this user may not open is told by the caller (Port->lastOpenResult()), once, in
-    // place of its own connection advice.
+    // A port another program holds, or that this user may not open, is told by the caller
+    // (Port->lastOpenResult()), once, in place of its own connection advice.
     if (opened != TComPort::OpenResult::Ok) {
         if (IProgressService* p = progress())
             p->closeStatus();

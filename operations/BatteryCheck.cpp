@@ -97,7 +97,7 @@ float SetupLoggerOperations::CheckBattery(QString& unitID)
         cursor.reset();
         probe.reset();
         processMessages();
-        if (!PortPermission::TellIfRefused(port, MessageOwner()))
+        if (!PortPermission::TellOpenFailure(port, MessageOwner()))
             MessageDlgEx(T(CannotConnectText), MsgIcon::Warning, MsgButtons::OK, MessageOwner());
         closeStatus();
         BatteryCheckBusy = false;

@@ -315,7 +315,7 @@ void TCalibrationFlow::ConnectLogger()
         closeProgress();
         CurrentPage = Page::CalibrationWizard;
         giveEventBack();
-        if (!PortPermission::TellIfRefused(m_host.comPort(), m_owner))
+        if (!PortPermission::TellOpenFailure(m_host.comPort(), m_owner))
             message(cannotConnectText());
         return;
     }
@@ -423,7 +423,7 @@ bool TCalibrationFlow::ConnectSecondUnit()
             }
         } else {
             closeProgress();
-            if (result != 4 && !PortPermission::TellIfRefused(m_host.comPort(), m_owner))
+            if (result != 4 && !PortPermission::TellOpenFailure(m_host.comPort(), m_owner))
                 message(cannotConnectText());
         }
     }
@@ -505,7 +505,7 @@ bool TCalibrationFlow::CalibrateChannel(int channel)
     const std::uint8_t result = r.Connect();
     if (result != 1) {
         closeProgress();
-        if (result != 4 && !PortPermission::TellIfRefused(m_host.comPort(), m_owner))
+        if (result != 4 && !PortPermission::TellOpenFailure(m_host.comPort(), m_owner))
             message(cannotConnectText());
         return fail(false);
     }
@@ -582,7 +582,7 @@ bool TCalibrationFlow::CalibrateBank(bool threeChannels, int bank)
     const std::uint8_t result = r.Connect();
     if (result != 1) {
         closeProgress();
-        if (result != 4 && !PortPermission::TellIfRefused(port, m_owner))
+        if (result != 4 && !PortPermission::TellOpenFailure(port, m_owner))
             message(cannotConnectText());
         return fail(false, TEXT_NOOP("Aborted"));
     }

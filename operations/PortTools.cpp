@@ -133,6 +133,8 @@ ProbeResult ProbeForLogger(TComPort& testPort, int number)
             result = ValidateUnitID(rec.UnitID) ? ProbeResult::Detected : ProbeResult::InvalidSerialNumber;
         else if (connected == 4)
             result = ProbeResult::InvalidSerialNumber;
+        else if (testPort.lastOpenResult() != TComPort::OpenResult::Ok)
+            result = ProbeResult::OpenError;  // taken or refused since the scan: the list tells it
         rec.ReleaseComPort();
     } catch (...) {
         result = ProbeResult::CommError;

@@ -4,6 +4,7 @@
 
 #include "common/AppContext.h"
 #include "common/Messages.h"
+#include "common/PortPermission.h"
 #include "common/SystemSettings.h"
 #include "common/Translation.h"
 #include "common/WaitCursor.h"
@@ -518,8 +519,9 @@ Firmware9600Outcome ReadLoggerFlow::ReadLoggerAt9600()
     closeStatus();
     state.restore();
     if (!FirmwareReplyOK) {
-        // A port this user may not open was never asked: the connection-error window names that.
-        if (m_host.comPort().lastOpenResult() == TComPort::OpenResult::Forbidden)
+        // A port this user may not open, or that another program holds, was never asked: the
+        // connection-error window names that cause.
+        if (!PortPermission::OpenFailureText(m_host.comPort()).isEmpty())
             m_host.showCommsError();
         else
             errorMessage(T("Firmware Version could not be read."));

@@ -371,7 +371,7 @@ int SetupLoggerOperations::WriteSetup(double startTime)
         processMessages();
         closeStatus();
         logger.ReleaseComPort();
-        if (!PortPermission::TellIfRefused(m_host.comPort(), owner))
+        if (!PortPermission::TellOpenFailure(m_host.comPort(), owner))
             m_host.showCommsError();
         return 2;
     }

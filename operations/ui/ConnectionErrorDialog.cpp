@@ -38,7 +38,7 @@ const char* const kCauses[] = {
 
 } // namespace
 
-TfrmCommsError::TfrmCommsError(QWidget* parent, const QString& forbiddenCause) : QDialog(parent)
+TfrmCommsError::TfrmCommsError(QWidget* parent, const QString& knownCause) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmCommsError"));
     setWindowTitle(UI_TEXT("Cannot connect to Logger"));
@@ -51,15 +51,15 @@ TfrmCommsError::TfrmCommsError(QWidget* parent, const QString& forbiddenCause) :
     layout->addWidget(header);
     layout->addWidget(WrappedLabel(UI_TEXT("PROGRAM_NAME is unable to connect to your Logger on the COM Port specified"),
                               this));
-    if (!forbiddenCause.isEmpty()) {
+    if (!knownCause.isEmpty()) {
         // The cause is known: the hardware causes below would only mislead.
         auto* because = WrappedLabel(UI_TEXT("PROGRAM_NAME is unable to connect to your Logger on the COM Port "
                                              "specified.  This is because:"),
                                      this);
-        because->setObjectName(QStringLiteral("lblForbiddenIntro"));
+        because->setObjectName(QStringLiteral("lblKnownCauseIntro"));
         layout->addWidget(because);
-        QWidget* cause = CauseRow(forbiddenCause, this);
-        cause->setObjectName(QStringLiteral("rowForbidden"));
+        QWidget* cause = CauseRow(knownCause, this);
+        cause->setObjectName(QStringLiteral("rowKnownCause"));
         layout->addWidget(cause);
     } else {
         layout->addWidget(WrappedLabel(UI_TEXT("PROGRAM_NAME is unable to connect to your Logger on the COM Port "

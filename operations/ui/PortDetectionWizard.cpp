@@ -173,6 +173,16 @@ TfrmAutomaticCOMPortDetection::TfrmAutomaticCOMPortDetection(QWidget* parent) : 
     l->addWidget(WrappedLabel(UI_TEXT("No Loggers detected on your COM Ports"), tabNoLoggerFound, true));
     l->addWidget(WrappedLabel(UI_TEXT("No Loggers could be detected on any of the COM Port(s) found in your PC."),
                          tabNoLoggerFound));
+    lblRefusedPortsIntro = WrappedLabel(UI_TEXT("The following COM Port(s) were found, but your user may not open "
+                                                "them, so they could not be checked for a Logger:"),
+                                        tabNoLoggerFound, true);
+    lblRefusedPortsIntro->setObjectName(QStringLiteral("lblRefusedPortsIntro"));
+    lblRefusedPortsIntro->hide();
+    l->addWidget(lblRefusedPortsIntro);
+    lblRefusedPortsRemedy = WrappedLabel(QString(), tabNoLoggerFound);
+    lblRefusedPortsRemedy->setObjectName(QStringLiteral("lblRefusedPortsRemedy"));
+    lblRefusedPortsRemedy->hide();
+    l->addWidget(lblRefusedPortsRemedy);
     l->addWidget(WrappedLabel(UI_TEXT("This may be because:"), tabNoLoggerFound));
     for (const char* cause :
          {TEXT_NOOP("You have not connected a Logger to the COM Port on your PC.  Please ensure the Logger is connected to your "
@@ -266,9 +276,10 @@ void TfrmAutomaticCOMPortDetection::PortScan()
     Delay(1000);
     QApplication::processEvents();
     m_freePorts = scan.freePorts;
+    m_refusedRemedies = PortTools::RefusedPortRemedies(scan.refusedPorts);
     if (!scan.refusedPorts.isEmpty() && scan.freePorts.isEmpty()) {
         memForbiddenCOMPortsFound->setPlainText(memCOMPortsFound->toPlainText());
-        lblPermissionRemedy->setText(PortTools::RefusedPortRemedies(scan.refusedPorts).join(QStringLiteral("\n\n")));
+        lblPermissionRemedy->setText(m_refusedRemedies.join(QStringLiteral("\n\n")));
         pgcPages->setCurrentWidget(tabNoPermission);
     } else if (scan.busyPorts > 0 && scan.freePorts.isEmpty()) {
         memBusyCOMPortsFound->setPlainText(memCOMPortsFound->toPlainText());
@@ -317,7 +328,10 @@ void TfrmAutomaticCOMPortDetection::LoggerScan()
         lblFoundPort->setText(Translate("COM Port") + QLatin1Char(' ') + PortTools::PortDisplayName(found));
         pgcPages->setCurrentWidget(tabLoggerFound);
     } else {
-        pgcPages->setCurrentWidget(tabNoLoggerFound);
+        lblRefusedPortsRemedy->setText(m_refusedRemedies.join(QStringLiteral("\n\n")));
+        lblRefusedPortsIntro->setVisible(!m_refusedRemedies.isEmpty());
+        lblRefusedPortsRemedy->setVisible(!m_refusedRemedies.isEmpty());
+        pgcPages->setCurrentWidget(tabNoLoggerFound);  // grows the window to the texts shown
     }
     for (QPushButton* b : std::as_const(m_rescanLoggers))
         b->setEnabled(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 class QLabel;
 class QPlainTextEdit;
@@ -40,6 +41,10 @@ public:
     QPlainTextEdit* memBusyCOMPortsFound = nullptr;
     QPlainTextEdit* memForbiddenCOMPortsFound = nullptr;
     QLabel* lblPermissionRemedy = nullptr;
+    // On the no-logger page, shown only when the scan found ports this user may not open: those
+    // ports were never looked at and may well hold the logger, so each is told with its remedy.
+    QLabel* lblRefusedPortsIntro = nullptr;
+    QLabel* lblRefusedPortsRemedy = nullptr;
     QTableWidget* sgrdVarilogScan = nullptr;
     QLabel* lblFoundPort = nullptr;
     QTimer* tmrInitialScan = nullptr;
@@ -54,4 +59,5 @@ private:
     QList<QPushButton*> m_rescanPorts;
     QList<QPushButton*> m_rescanLoggers;
     QList<int> m_freePorts;
+    QStringList m_refusedRemedies;  // of the last port scan
 };

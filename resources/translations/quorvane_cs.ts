@@ -5145,6 +5145,10 @@ Použijte prosím rozbočovač USB s vlastním napájením, který může probl�
         <source></source>
         <translation>V počítači byly nalezeny následující porty COM, váš uživatel je však nesmí otevřít.</translation>
     </message>
+    <message id="The following COM Port(s) were found, but your user may not open them, so they could not be checked for a Logger:">
+        <source></source>
+        <translation>Byly nalezeny následující porty COM, váš uživatel je však nesmí otevřít, a proto na nich nebylo možné hledat záznamník:</translation>
+    </message>
     <message id="PROGRAM_NAME is unable to connect to your Logger on the COM Port specified.  This is because:">
         <source></source>
         <translation>PROGRAM_NAME se nemůže připojit k vašemu záznamníku na zadaném portu COM.  Příčina:</translation>

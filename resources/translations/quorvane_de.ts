@@ -5145,6 +5145,10 @@ Bitte verwenden Sie einen USB-Hub mit eigener Stromversorgung; das kann das Prob
         <source></source>
         <translation>Die folgenden COM-Ports wurden an Ihrem PC gefunden, Ihr Benutzer darf sie jedoch nicht öffnen.</translation>
     </message>
+    <message id="The following COM Port(s) were found, but your user may not open them, so they could not be checked for a Logger:">
+        <source></source>
+        <translation>Die folgenden COM-Ports wurden gefunden, Ihr Benutzer darf sie jedoch nicht öffnen; daher konnten sie nicht auf einen Logger geprüft werden:</translation>
+    </message>
     <message id="PROGRAM_NAME is unable to connect to your Logger on the COM Port specified.  This is because:">
         <source></source>
         <translation>PROGRAM_NAME kann am angegebenen COM-Port keine Verbindung zu Ihrem Logger herstellen.  Die Ursache:</translation>

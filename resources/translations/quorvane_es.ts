@@ -5145,6 +5145,10 @@ Use un concentrador USB con alimentación externa, que puede resolver el problem
         <source></source>
         <translation>Se han encontrado los siguientes puertos COM en su PC, pero su usuario no puede abrirlos.</translation>
     </message>
+    <message id="The following COM Port(s) were found, but your user may not open them, so they could not be checked for a Logger:">
+        <source></source>
+        <translation>Se han encontrado los siguientes puertos COM, pero su usuario no puede abrirlos, por lo que no se ha podido buscar un registrador en ellos:</translation>
+    </message>
     <message id="PROGRAM_NAME is unable to connect to your Logger on the COM Port specified.  This is because:">
         <source></source>
         <translation>PROGRAM_NAME no puede conectar con su registrador en el puerto COM especificado.  El motivo es el siguiente:</translation>

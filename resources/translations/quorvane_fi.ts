@@ -5145,6 +5145,10 @@ Käytä ulkoisella virtalähteellä varustettua USB-keskitintä, mikä voi korja
         <source></source>
         <translation>Tietokoneesta löytyi seuraavat COM-portit, mutta käyttäjäsi ei saa avata niitä.</translation>
     </message>
+    <message id="The following COM Port(s) were found, but your user may not open them, so they could not be checked for a Logger:">
+        <source></source>
+        <translation>Seuraavat COM-portit löytyivät, mutta käyttäjäsi ei saa avata niitä, joten niistä ei voitu etsiä tallenninta:</translation>
+    </message>
     <message id="PROGRAM_NAME is unable to connect to your Logger on the COM Port specified.  This is because:">
         <source></source>
         <translation>PROGRAM_NAME ei saa yhteyttä tallentimeesi määritetyssä COM-portissa.  Syy:</translation>

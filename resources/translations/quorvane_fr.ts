@@ -5145,6 +5145,10 @@ Veuillez utiliser un concentrateur USB à alimentation externe, ce qui peut rés
         <source></source>
         <translation>Les ports COM suivants ont été trouvés sur votre PC, mais votre utilisateur n&apos;a pas le droit de les ouvrir.</translation>
     </message>
+    <message id="The following COM Port(s) were found, but your user may not open them, so they could not be checked for a Logger:">
+        <source></source>
+        <translation>Les ports COM suivants ont été trouvés, mais votre utilisateur n&apos;a pas le droit de les ouvrir ; aucun enregistreur n&apos;a donc pu y être recherché :</translation>
+    </message>
     <message id="PROGRAM_NAME is unable to connect to your Logger on the COM Port specified.  This is because:">
         <source></source>
         <translation>PROGRAM_NAME ne parvient pas à se connecter à votre enregistreur sur le port COM indiqué.  En voici la raison :</translation>

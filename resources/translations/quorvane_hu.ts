@@ -5145,6 +5145,10 @@ Használjon külső tápellátású USB-elosztót, ami megoldhatja a problémát
         <source></source>
         <translation>A számítógépen a következő COM port(ok) találhatók, de a felhasználója nem nyithatja meg őket.</translation>
     </message>
+    <message id="The following COM Port(s) were found, but your user may not open them, so they could not be checked for a Logger:">
+        <source></source>
+        <translation>A következő COM port(ok) találhatók, de a felhasználója nem nyithatja meg őket, ezért nem lehetett rajtuk adatgyűjtőt keresni:</translation>
+    </message>
     <message id="PROGRAM_NAME is unable to connect to your Logger on the COM Port specified.  This is because:">
         <source></source>
         <translation>A PROGRAM_NAME nem tud csatlakozni az adatgyűjtőhöz a megadott COM porton.  Ennek oka:</translation>

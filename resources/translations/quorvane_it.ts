@@ -5145,6 +5145,10 @@ Usare un hub USB con alimentazione esterna, che può risolvere il problema.</tra
         <source></source>
         <translation>Sul PC sono state trovate le seguenti porte COM, ma il suo utente non può aprirle.</translation>
     </message>
+    <message id="The following COM Port(s) were found, but your user may not open them, so they could not be checked for a Logger:">
+        <source></source>
+        <translation>Sono state trovate le seguenti porte COM, ma il suo utente non può aprirle, quindi non è stato possibile cercarvi un registratore:</translation>
+    </message>
     <message id="PROGRAM_NAME is unable to connect to your Logger on the COM Port specified.  This is because:">
         <source></source>
         <translation>PROGRAM_NAME non riesce a connettersi al registratore sulla porta COM specificata.  Il motivo è il seguente:</translation>

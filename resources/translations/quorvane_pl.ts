@@ -5145,6 +5145,10 @@ Użyj koncentratora USB z zewnętrznym zasilaniem, co może rozwiązać problem.
         <source></source>
         <translation>W komputerze znaleziono następujące porty COM, jednak Twój użytkownik nie może ich otwierać.</translation>
     </message>
+    <message id="The following COM Port(s) were found, but your user may not open them, so they could not be checked for a Logger:">
+        <source></source>
+        <translation>Znaleziono następujące porty COM, jednak Twój użytkownik nie może ich otwierać, więc nie można było sprawdzić, czy jest na nich rejestrator:</translation>
+    </message>
     <message id="PROGRAM_NAME is unable to connect to your Logger on the COM Port specified.  This is because:">
         <source></source>
         <translation>Program PROGRAM_NAME nie może połączyć się z rejestratorem na wskazanym porcie COM.  Przyczyna:</translation>

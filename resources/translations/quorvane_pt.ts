@@ -5145,6 +5145,10 @@ Utilize um hub USB com alimentação externa, o que pode resolver o problema.</t
         <source></source>
         <translation>Foram encontradas as seguintes portas COM no seu PC, mas o seu utilizador não as pode abrir.</translation>
     </message>
+    <message id="The following COM Port(s) were found, but your user may not open them, so they could not be checked for a Logger:">
+        <source></source>
+        <translation>Foram encontradas as seguintes portas COM, mas o seu utilizador não as pode abrir, pelo que não foi possível procurar nelas um registador:</translation>
+    </message>
     <message id="PROGRAM_NAME is unable to connect to your Logger on the COM Port specified.  This is because:">
         <source></source>
         <translation>O PROGRAM_NAME não consegue ligar ao seu registador na porta COM especificada.  O motivo é o seguinte:</translation>

@@ -5145,6 +5145,10 @@ Koristite USB razdelnik sa spoljnim napajanjem, što može rešiti problem.</tra
         <source></source>
         <translation>Na vašem računaru pronađeni su sledeći COM portovi, ali vaš korisnik ne sme da ih otvori.</translation>
     </message>
+    <message id="The following COM Port(s) were found, but your user may not open them, so they could not be checked for a Logger:">
+        <source></source>
+        <translation>Pronađeni su sledeći COM portovi, ali vaš korisnik ne sme da ih otvori, pa na njima nije bilo moguće potražiti loger:</translation>
+    </message>
     <message id="PROGRAM_NAME is unable to connect to your Logger on the COM Port specified.  This is because:">
         <source></source>
         <translation>PROGRAM_NAME ne može da se poveže sa vašim logerom na navedenom COM portu.  Razlog:</translation>

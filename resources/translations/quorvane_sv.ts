@@ -5145,6 +5145,10 @@ Använd en USB-hubb med egen strömförsörjning, vilket kan lösa problemet.</t
         <source></source>
         <translation>Följande COM-portar hittades på datorn, men din användare får inte öppna dem.</translation>
     </message>
+    <message id="The following COM Port(s) were found, but your user may not open them, so they could not be checked for a Logger:">
+        <source></source>
+        <translation>Följande COM-portar hittades, men din användare får inte öppna dem, så ingen logger kunde sökas på dem:</translation>
+    </message>
     <message id="PROGRAM_NAME is unable to connect to your Logger on the COM Port specified.  This is because:">
         <source></source>
         <translation>PROGRAM_NAME kan inte ansluta till loggern på den angivna COM-porten.  Orsaken är:</translation>

@@ -106,6 +106,97 @@ protected:
     }
     static QString page(TfrmCalibrate& w) { return w.pgcCalibration->currentWidget()->objectName(); }
 
+    // Runs every logger command on a port that cannot be opened, as a user would, and checks that
+    // each tells the cause once (`expectCause` judges the text): Read Logger (at both speeds) and
+    // Setup Logger's Read in the connection-error window, with no hardware cause beside it; every
+    // other command in a message alone. Nothing reaches the logger.
+    void expectEveryLoggerCommandTellsOnce(TfrmQVMain& w, const std::function<void(const QString&)>& expectCause)
+    {
+        const auto refusedMessage = [&](user::Answers& answers) {
+            answers.on<TaskMessageDialog>([&expectCause](TaskMessageDialog& d) {
+                expectCause(d.contentLabel()->text());
+                user::click(d.button(MsgButtons::OK));
+            });
+        };
+        const auto commsWindow = [&](user::Answers& answers) {
+            answers.on<TfrmCommsError>([&](TfrmCommsError& d) {
+                QStringList texts;
+                for (const QLabel* label : d.findChildren<QLabel*>())
+                    texts << label->text();
+                expectCause(texts.join('\n'));
+                EXPECT_FALSE(texts.join('\n').contains("run out of battery power"));
+                user::click(d.btnContinue);
+            });
+        };
+        const auto run = [&](QAction* command, user::Answers& answers) {
+            SCOPED_TRACE(command->objectName().toStdString());
+            ASSERT_TRUE(user::use(command));
+            EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+            program->expectCommandsRespond();
+        };
+
+        for (QAction* readLogger : {w.LoadfromVarilog1, w.ReadLogger9600}) {
+            user::Answers answers;
+            commsWindow(answers);
+            run(readLogger, answers);
+        }
+        EXPECT_EQ(recordingWindows(), 0);
+        {
+            user::Answers answers;
+            answers.on<TFormSetup>([](TFormSetup& d) { user::use(d.tbiReadSetup); });
+            commsWindow(answers);
+            answers.on<TFormSetup>([](TFormSetup& d) {
+                EXPECT_EQ(d.Status->text(), "Read failed");
+                user::use(d.tbiExit);
+            });
+            run(w.tbiSetupVarilog, answers);
+        }
+        {
+            user::Answers answers;
+            answers.on<TFormSetup>([](TFormSetup& d) { user::use(d.tbiWriteSetup); });
+            answers.message("You are about to overwrite this Logger.", MsgButtons::Yes);
+            answers.message("You have not entered all of the details.", MsgButtons::Yes);
+            refusedMessage(answers);
+            answers.on<TFormSetup>([](TFormSetup& d) { user::use(d.tbiExit); });
+            run(w.tbiSetupVarilog, answers);
+        }
+        {
+            // The dialog shows first, and the check it starts shows the message over it: the dialog
+            // waits for the message.
+            user::Answers answers;
+            answers.on<QDialog>(
+                [&](QDialog& d) {
+                    auto& message = static_cast<TaskMessageDialog&>(d);
+                    expectCause(message.contentLabel()->text());
+                    user::click(message.button(MsgButtons::OK));
+                },
+                [](QDialog& d) { return qobject_cast<TaskMessageDialog*>(&d) != nullptr; });
+            answers.on<TFormSetup>([](TFormSetup& d) { user::use(d.tbiExit); },
+                                   [](TFormSetup&) { return !StatusForm->isVisible(); });
+            run(w.tbiCheckBattery, answers);
+        }
+        {
+            user::Answers answers;
+            answers.on<TfrmCalibrate>([](TfrmCalibrate& d) {
+                d.CBFrequency->setCurrentIndex(0);
+                user::click(d.chkCleanSupply);
+                user::click(d.btnCalibrationWizardNext);
+            });
+            refusedMessage(answers);
+            answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.sbtnExit); });
+            run(w.Calibration1, answers);
+        }
+        {
+            user::Answers answers;
+            answers.on<TAboutBox>([](TAboutBox& d) { user::click(d.btnReadInformation); });
+            refusedMessage(answers);
+            answers.on<TAboutBox>([](TAboutBox& d) { user::click(d.OKButton); });
+            run(w.About1, answers);
+        }
+        EXPECT_TRUE(sim().commands.isEmpty()) << "nothing reached the logger";
+        EXPECT_FALSE(w.ApdComPort1->isTakenOver());
+    }
+
     TestContext t;
     std::unique_ptr<SimulatedLine> line;
     std::unique_ptr<ProgramWindows> program;
@@ -490,8 +581,7 @@ TEST_F(WindowStackTest, AboutRetrievesTheLoggerInformationWithAndWithoutALogger)
 
 // A port this user may not open, as many systems make /dev/ttyS0 (root:root 0600), is told once by
 // every logger command, with the remedy for that device: the administrator's grant, never a group
-// to join. Read Logger (at both speeds) and Setup Logger's Read tell it in the connection-error
-// window; every other command in the permission message alone, with no hardware advice after it.
+// to join.
 TEST_F(WindowStackTest, ARefusedPortIsToldOnceByEveryLoggerCommand)
 {
     TfrmQVMain& w = start(9);
@@ -499,94 +589,25 @@ TEST_F(WindowStackTest, ARefusedPortIsToldOnceByEveryLoggerCommand)
     line->deviceGroup = QStringLiteral("root");
     line->deviceGid = 0;
     line->deviceMode = 0600;
-    const auto expectRemedy = [](const QString& text) {
+    expectEveryLoggerCommandTellsOnce(w, [](const QString& text) {
         EXPECT_TRUE(text.contains("You may not use COM Port 3")) << text.toStdString();
         EXPECT_TRUE(text.contains("udev rule")) << text.toStdString();
         EXPECT_FALSE(text.contains("usermod")) << text.toStdString();
-    };
-    const auto refusedMessage = [&](user::Answers& answers) {
-        answers.on<TaskMessageDialog>([&](TaskMessageDialog& d) {
-            expectRemedy(d.contentLabel()->text());
-            user::click(d.button(MsgButtons::OK));
-        });
-    };
-    const auto commsWindow = [&](user::Answers& answers) {
-        answers.on<TfrmCommsError>([&](TfrmCommsError& d) {
-            QStringList texts;
-            for (const QLabel* label : d.findChildren<QLabel*>())
-                texts << label->text();
-            expectRemedy(texts.join('\n'));
-            EXPECT_FALSE(texts.join('\n').contains("run out of battery power"));
-            user::click(d.btnContinue);
-        });
-    };
-    const auto run = [&](QAction* command, user::Answers& answers) {
-        SCOPED_TRACE(command->objectName().toStdString());
-        ASSERT_TRUE(user::use(command));
-        EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
-        program->expectCommandsRespond();
-    };
+    });
+}
 
-    for (QAction* readLogger : {w.LoadfromVarilog1, w.ReadLogger9600}) {
-        user::Answers answers;
-        commsWindow(answers);
-        run(readLogger, answers);
-    }
-    EXPECT_EQ(recordingWindows(), 0);
-    {
-        user::Answers answers;
-        answers.on<TFormSetup>([](TFormSetup& d) { user::use(d.tbiReadSetup); });
-        commsWindow(answers);
-        answers.on<TFormSetup>([](TFormSetup& d) {
-            EXPECT_EQ(d.Status->text(), "Read failed");
-            user::use(d.tbiExit);
-        });
-        run(w.tbiSetupVarilog, answers);
-    }
-    {
-        user::Answers answers;
-        answers.on<TFormSetup>([](TFormSetup& d) { user::use(d.tbiWriteSetup); });
-        answers.message("You are about to overwrite this Logger.", MsgButtons::Yes);
-        answers.message("You have not entered all of the details.", MsgButtons::Yes);
-        refusedMessage(answers);
-        answers.on<TFormSetup>([](TFormSetup& d) { user::use(d.tbiExit); });
-        run(w.tbiSetupVarilog, answers);
-    }
-    {
-        // The dialog shows first, and the check it starts shows the message over it: the dialog
-        // waits for the message.
-        user::Answers answers;
-        answers.on<QDialog>(
-            [&](QDialog& d) {
-                auto& message = static_cast<TaskMessageDialog&>(d);
-                expectRemedy(message.contentLabel()->text());
-                user::click(message.button(MsgButtons::OK));
-            },
-            [](QDialog& d) { return qobject_cast<TaskMessageDialog*>(&d) != nullptr; });
-        answers.on<TFormSetup>([](TFormSetup& d) { user::use(d.tbiExit); },
-                               [](TFormSetup&) { return !StatusForm->isVisible(); });
-        run(w.tbiCheckBattery, answers);
-    }
-    {
-        user::Answers answers;
-        answers.on<TfrmCalibrate>([](TfrmCalibrate& d) {
-            d.CBFrequency->setCurrentIndex(0);
-            user::click(d.chkCleanSupply);
-            user::click(d.btnCalibrationWizardNext);
-        });
-        refusedMessage(answers);
-        answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.sbtnExit); });
-        run(w.Calibration1, answers);
-    }
-    {
-        user::Answers answers;
-        answers.on<TAboutBox>([](TAboutBox& d) { user::click(d.btnReadInformation); });
-        refusedMessage(answers);
-        answers.on<TAboutBox>([](TAboutBox& d) { user::click(d.OKButton); });
-        run(w.About1, answers);
-    }
-    EXPECT_TRUE(sim().commands.isEmpty()) << "nothing reached the logger";
-    EXPECT_FALSE(w.ApdComPort1->isTakenOver());
+// A port another program holds is told once too, by the same windows, with the advice to shut
+// that program down and no hardware advice.
+TEST_F(WindowStackTest, APortInUseIsToldOnceByEveryLoggerCommand)
+{
+    TfrmQVMain& w = start(9);
+    line->openResult = ISerialBackend::OpenResult::InUse;
+    expectEveryLoggerCommandTellsOnce(w, [](const QString& text) {
+        EXPECT_TRUE(text.contains("Unable to communicate with the Logger - the COM Port is in use.")) << text.toStdString();
+        EXPECT_TRUE(text.contains("Please shut down any applications that may be using the COM Port"))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains("Check connections")) << text.toStdString();
+    });
 }
 
 // Tools > COM Port Detection with two ports this user may not open, of different groups and modes:

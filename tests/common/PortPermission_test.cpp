@@ -1,5 +1,7 @@
 #include "common/PortPermission.h"
 
+#include "platform/serial/ComPort.h"
+#include "tests/support/SimulatedLine.h"
 #include "tests/support/TestContext.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +49,44 @@ TEST(PortPermission, TheRemedyFollowsTheDevicesGroupAndMode)
             EXPECT_FALSE(remedy.contains("sudo")) << remedy.toStdString();
         }
     }
+}
+
+// Why a port could not be opened is told only where the cause is known and on this computer: a
+// device this user may not open, or a port another program holds. Any other failure leaves the
+// caller's own connection advice.
+TEST(PortPermission, TheOpenFailureIsToldForARefusedOrHeldPortOnly)
+{
+    TestContext t;
+    SimulatedLine line(t.clock, 1, 7);
+    TComPort port;
+    port.setComNumber(7);
+    using R = ISerialBackend::OpenResult;
+    const struct {
+        R result;
+        const char* text;  // the start of the text told; empty: nothing
+    } cases[] = {
+        {R::Ok, ""},
+        {R::NoSuchPort, ""},
+        {R::Failed, ""},
+        {R::InUse, "Unable to communicate with the Logger - the COM Port is in use.\r\rPlease shut down any "
+                   "applications that may be using the COM Port, such as ActiveSync, HotSync or TrueSync."},
+        {R::Forbidden, "You may not use COM Port 7: your user has no permission to open its device.\n\nThe device "
+                       "belongs to the group \"dialout\"."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.result));
+        line.openResult = c.result;
+        port.close();
+        port.open();
+        const QString text = PortPermission::OpenFailureText(port);
+        EXPECT_TRUE(QString::fromLatin1(c.text).isEmpty() ? text.isEmpty() : text.startsWith(QLatin1String(c.text)))
+            << text.toStdString();
+        if (!text.isEmpty())
+            t.messages.expect(text);
+        EXPECT_EQ(PortPermission::TellOpenFailure(port, nullptr), !text.isEmpty());
+        EXPECT_TRUE(t.messages.allAnswered());
+    }
+    port.close();
 }
 
 } // namespace

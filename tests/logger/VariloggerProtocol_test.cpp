@@ -72,14 +72,14 @@ TEST(VariloggerProtocol, ConnectOutcomes)
         EXPECT_EQ(noPort.Connect(), 0);
     }
     {
+        // A port another program holds: no message here, the caller tells it once.
         Link l(1);
         l.line.openResult = ISerialBackend::OpenResult::InUse;
-        l.t.messages.expect(QStringLiteral("the COM Port is in use."));
         EXPECT_EQ(l.logger.Connect(), 2);
+        EXPECT_EQ(l.port.lastOpenResult(), TComPort::OpenResult::InUse);
         EXPECT_TRUE(l.sim().received.isEmpty());
         ASSERT_FALSE(l.t.progress.calls.empty());
         EXPECT_EQ(l.t.progress.calls.back().op, QStringLiteral("closeStatus"));
-        EXPECT_TRUE(l.t.messages.last().text.contains(QStringLiteral("\r\rPlease shut down")));
     }
     {
         Link l(1);

@@ -135,6 +135,23 @@ TEST_F(PortsFixture, ProbeFindsTheLoggerAndTellsWhyNot)
     EXPECT_EQ(ProbeText(ProbeResult::InvalidSerialNumber), "Connected but invalid Serial Number");
 }
 
+// A port that another program takes (or that becomes refused) between the probe's test open and
+// the connection's reopen is an opening error in the list, told there alone: no message of its own.
+TEST_F(PortsFixture, APortTakenDuringTheProbeIsAnOpeningError)
+{
+    for (const ISerialBackend::OpenResult taken : {ISerialBackend::OpenResult::InUse, ISerialBackend::OpenResult::Forbidden}) {
+        SCOPED_TRACE(int(taken));
+        SimulatedLine& line = logger(3, "XT9AB145Z20517E6A79C");
+        t.clock.schedule(1, [&line, taken] { line.openResult = taken; });
+        EXPECT_EQ(ProbeForLogger(testPort, 3), ProbeResult::OpenError);
+        EXPECT_EQ(line.opens, 1) << "the test open succeeded";
+        EXPECT_TRUE(line.logger().commands.isEmpty());
+        EXPECT_TRUE(t.messages.shown().empty());
+        EXPECT_FALSE(testPort.isOpen());
+        lines.clear();
+    }
+}
+
 TEST_F(PortsFixture, PortNamesCarryTheirDevice)
 {
     TComPort::bindDevice(12, QStringLiteral("/dev/ttyUSB3"));

@@ -444,12 +444,14 @@ TEST_F(ReadLoggerTest, NoAnswerGivesTheConnectionAdvice)
     expectNothingListed();
 }
 
-TEST_F(ReadLoggerTest, APortInUseSaysSoAndGivesTheAdvice)
+// The connection-error window names the cause (the host's window reads it from the port): no
+// message of its own before it.
+TEST_F(ReadLoggerTest, APortInUseIsToldByTheConnectionWindowAlone)
 {
     useLogger(1);
     line->openResult = ISerialBackend::OpenResult::InUse;
-    ctx.messages.expect("the COM Port is in use.");
     EXPECT_EQ(read(), ReadLoggerOutcome::ConnectFailed);
+    EXPECT_EQ(host.port.lastOpenResult(), TComPort::OpenResult::InUse);
     EXPECT_EQ(host.commsErrors, 1);
     expectCleanEnd();
 }

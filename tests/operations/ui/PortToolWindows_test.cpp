@@ -92,6 +92,58 @@ TEST(PortDetectionWizard, PagesForNoPortsAllBusyAndNoLogger)
         EXPECT_EQ(wizard.FoundPort, -1);
         EXPECT_EQ(wizard.pgcPages->currentWidget(), wizard.tabNoLoggerFound);
         EXPECT_EQ(wizard.sgrdVarilogScan->item(0, 1)->text(), "Not Found");
+        EXPECT_TRUE(wizard.lblRefusedPortsIntro->isHidden()) << "no port was refused";
+        EXPECT_TRUE(wizard.lblRefusedPortsRemedy->isHidden());
+    }
+    unbindAll();
+}
+
+// A refused port was never looked at, and may be the very port the logger is on: when no logger
+// answers on the free ports, the no-logger page names each refused port with its own remedy. A
+// rescan that no longer finds a refused port drops them again.
+TEST(PortDetectionWizard, NoLoggerOnTheFreePortsNamesTheRefusedPortsWithTheirRemedies)
+{
+    TestContext t;
+    bindNothing();
+    TComPort::unbind(2);
+    TComPort::unbind(4);
+    TComPort::unbind(6);
+    SimulatedLine logger(t.clock, QByteArray("XT9AB145Z20517E6A79C"), {}, 2);
+    logger.openResult = ISerialBackend::OpenResult::Forbidden;  // root:dialout 0660
+    SimulatedLine serial(t.clock, QByteArray("XT9AB145Z20518E6A79C"), {}, 4);
+    serial.openResult = ISerialBackend::OpenResult::Forbidden;  // root:root 0600
+    serial.deviceGroup = "root";
+    serial.deviceGid = 0;
+    serial.deviceMode = 0600;
+    SimulatedLine free(t.clock, QByteArray("XT9AB145Z20519E6A79C"), {}, 6);
+    free.logger().faults.silent = true;
+    {
+        TfrmAutomaticCOMPortDetection wizard;
+        wizard.show();
+        wizard.tmrInitialScan->stop();
+        wizard.PortScan();
+        wizard.tmrVarilogScan->stop();
+        ASSERT_EQ(wizard.pgcPages->currentWidget(), wizard.tabCheckCOMPorts);
+        wizard.LoggerScan();
+        ASSERT_EQ(wizard.pgcPages->currentWidget(), wizard.tabNoLoggerFound);
+        EXPECT_TRUE(wizard.lblRefusedPortsIntro->isVisible());
+        EXPECT_TRUE(wizard.lblRefusedPortsRemedy->isVisible());
+        const QStringList remedies = wizard.lblRefusedPortsRemedy->text().split("\n\n");
+        ASSERT_EQ(remedies.size(), 2) << remedies.join('|').toStdString();
+        EXPECT_TRUE(remedies[0].startsWith("COM Port 2: The device belongs to the group \"dialout\"."))
+            << remedies[0].toStdString();
+        EXPECT_TRUE(remedies[1].startsWith("COM Port 4: The device gives no group access")) << remedies[1].toStdString();
+        EXPECT_FALSE(remedies[1].contains("usermod")) << remedies[1].toStdString();
+
+        logger.openResult = ISerialBackend::OpenResult::Ok;
+        logger.logger().faults.silent = true;
+        serial.openResult = ISerialBackend::OpenResult::NoSuchPort;
+        wizard.PortScan();
+        wizard.tmrVarilogScan->stop();
+        wizard.LoggerScan();
+        ASSERT_EQ(wizard.pgcPages->currentWidget(), wizard.tabNoLoggerFound);
+        EXPECT_FALSE(wizard.lblRefusedPortsIntro->isVisible());
+        EXPECT_FALSE(wizard.lblRefusedPortsRemedy->isVisible());
     }
     unbindAll();
 }
@@ -155,6 +207,43 @@ TEST(PortDetectionWizard, EveryPageShowsItsTextsWholeInEveryLanguage)
                 if (label->isVisible() && !label->text().isEmpty() && !ShownWhole(label))
                     cut << wizard.pgcPages->currentWidget()->objectName() + ": " + label->text();
         }
+        EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+    }
+    SetDictionaryLanguage(Languages::English);
+    unbindAll();
+}
+
+// The no-logger page with the refused ports' remedies added is still shown whole.
+TEST(PortDetectionWizard, TheNoLoggerPageWithRefusedPortsShowsItsTextsWholeInEveryLanguage)
+{
+    bindNothing();
+    TComPort::unbind(2);
+    TComPort::unbind(4);
+    for (int language = 1; language < Languages::Count; ++language) {
+        SCOPED_TRACE(language);
+        TestContext t;
+        t.context.LanguageCode = language;
+        ASSERT_TRUE(SetDictionaryLanguage(language));
+        SimulatedLine refused(t.clock, QByteArray("XT9AB145Z20517E6A79C"), {}, 2);
+        refused.openResult = ISerialBackend::OpenResult::Forbidden;
+        refused.deviceGroup = "root";
+        refused.deviceGid = 0;
+        refused.deviceMode = 0600;
+        SimulatedLine free(t.clock, QByteArray("XT9AB145Z20519E6A79C"), {}, 4);
+        free.logger().faults.silent = true;
+        TfrmAutomaticCOMPortDetection wizard;
+        wizard.show();
+        wizard.tmrInitialScan->stop();
+        wizard.PortScan();
+        wizard.tmrVarilogScan->stop();
+        wizard.LoggerScan();
+        ASSERT_EQ(wizard.pgcPages->currentWidget(), wizard.tabNoLoggerFound);
+        ASSERT_TRUE(wizard.lblRefusedPortsRemedy->isVisible());
+        QCoreApplication::processEvents();
+        QStringList cut;
+        for (const QLabel* label : wizard.findChildren<QLabel*>())
+            if (label->isVisible() && !label->text().isEmpty() && !ShownWhole(label))
+                cut << label->text();
         EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
     }
     SetDictionaryLanguage(Languages::English);
