@@ -5067,7 +5067,9 @@ Použijte prosím rozbočovač USB s vlastním napájením, který může probl�
     </message>
     <message id="These characters cannot be stored in a recording file and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
         <source></source>
-        <translation>Tyto znaky nelze uložit do souboru záznamu a byly by uloženy jako „?“: %1&#10;&#10;Přesto uložit?</translation>
+        <translation>Tyto znaky nelze uložit do souboru záznamu a byly by uloženy jako „?“: %1
+
+Přesto uložit?</translation>
     </message>
     <message id="line">
         <source></source>
@@ -5079,7 +5081,9 @@ Použijte prosím rozbočovač USB s vlastním napájením, který může probl�
     </message>
     <message id="These characters cannot be stored in the equipment database and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
         <source></source>
-        <translation>Tyto znaky nelze uložit do databáze zařízení a byly by uloženy jako „?“: %1&#10;&#10;Přesto uložit?</translation>
+        <translation>Tyto znaky nelze uložit do databáze zařízení a byly by uloženy jako „?“: %1
+
+Přesto uložit?</translation>
     </message>
     <message id="Writing in the folder %1 failed: %2">
         <source></source>
@@ -5199,7 +5203,11 @@ Použijte prosím rozbočovač USB s vlastním napájením, který může probl�
     </message>
     <message id="This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.&#10;&#10;This program is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU General Public License for more details.&#10;&#10;You should have received a copy of the GNU General Public License along with this program.  If not, see https://www.gnu.org/licenses/.">
         <source></source>
-        <translation>Tento program je svobodný software: můžete jej šířit a/nebo upravovat podle podmínek licence GNU General Public License, jak ji vydala Free Software Foundation, a to buď verze 3 této licence, nebo (podle vaší volby) kterékoli pozdější verze.&#10;&#10;Tento program je šířen v naději, že bude užitečný, ale BEZ JAKÉKOLI ZÁRUKY; neposkytují se ani odvozené záruky PRODEJNOSTI anebo VHODNOSTI PRO URČITÝ ÚČEL.  Podrobnosti naleznete v licenci GNU General Public License.&#10;&#10;Kopii licence GNU General Public License jste měli obdržet spolu s tímto programem.  Pokud se tak nestalo, navštivte https://www.gnu.org/licenses/.</translation>
+        <translation>Tento program je svobodný software: můžete jej šířit a/nebo upravovat podle podmínek licence GNU General Public License, jak ji vydala Free Software Foundation, a to buď verze 3 této licence, nebo (podle vaší volby) kterékoli pozdější verze.
+
+Tento program je šířen v naději, že bude užitečný, ale BEZ JAKÉKOLI ZÁRUKY; neposkytují se ani odvozené záruky PRODEJNOSTI anebo VHODNOSTI PRO URČITÝ ÚČEL.  Podrobnosti naleznete v licenci GNU General Public License.
+
+Kopii licence GNU General Public License jste měli obdržet spolu s tímto programem.  Pokud se tak nestalo, navštivte https://www.gnu.org/licenses/.</translation>
     </message>
     <message id="The source of this version is the archive %1 that comes with its package; it is also offered at %2.">
         <source></source>
@@ -5207,7 +5215,9 @@ Použijte prosím rozbočovač USB s vlastním napájením, který může probl�
     </message>
     <message id="Free software under the GNU General Public License,&#10;version 3 or later, with ABSOLUTELY NO WARRANTY:&#10;see the Copyright Notices.">
         <source></source>
-        <translation>Svobodný software podle licence GNU General Public License,&#10;verze 3 nebo novější, ZCELA BEZ ZÁRUKY:&#10;viz Upozornění na autorská práva.</translation>
+        <translation>Svobodný software podle licence GNU General Public License,
+verze 3 nebo novější, ZCELA BEZ ZÁRUKY:
+viz Upozornění na autorská práva.</translation>
     </message>
     <message id="day">
         <source></source>
@@ -5215,11 +5225,15 @@ Použijte prosím rozbočovač USB s vlastním napájením, který může probl�
     </message>
     <message id="These characters cannot be stored in the logger's setup block or in its equipment database record and would be written to both as &quot;?&quot;: %1&#10;&#10;Write anyway?">
         <source></source>
-        <translation>Tyto znaky nelze uložit do bloku nastavení záznamníku ani do jeho záznamu v databázi zařízení a do obou by byly zapsány jako „?“: %1&#10;&#10;Přesto zapsat?</translation>
+        <translation>Tyto znaky nelze uložit do bloku nastavení záznamníku ani do jeho záznamu v databázi zařízení a do obou by byly zapsány jako „?“: %1
+
+Přesto zapsat?</translation>
     </message>
     <message id="Your name is kept whole here, but the database lock file, which shows other users who holds the database, cannot store these characters and would show them as &quot;?&quot;: %1&#10;&#10;Use this name anyway?">
         <source></source>
-        <translation>Vaše jméno zůstane zde celé, ale soubor zámku databáze, který ostatním uživatelům ukazuje, kdo databázi drží, tyto znaky uložit nemůže a zobrazil by je jako „?“: %1&#10;&#10;Přesto použít toto jméno?</translation>
+        <translation>Vaše jméno zůstane zde celé, ale soubor zámku databáze, který ostatním uživatelům ukazuje, kdo databázi drží, tyto znaky uložit nemůže a zobrazil by je jako „?“: %1
+
+Přesto použít toto jméno?</translation>
     </message>
     <message id="&amp;Restore">
         <source></source>

@@ -5067,7 +5067,9 @@ Bitte verwenden Sie einen USB-Hub mit eigener Stromversorgung; das kann das Prob
     </message>
     <message id="These characters cannot be stored in a recording file and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
         <source></source>
-        <translation>Diese Zeichen können in einer Aufzeichnungsdatei nicht gespeichert werden und würden als „?“ gespeichert: %1&#10;&#10;Trotzdem speichern?</translation>
+        <translation>Diese Zeichen können in einer Aufzeichnungsdatei nicht gespeichert werden und würden als „?“ gespeichert: %1
+
+Trotzdem speichern?</translation>
     </message>
     <message id="line">
         <source></source>
@@ -5079,7 +5081,9 @@ Bitte verwenden Sie einen USB-Hub mit eigener Stromversorgung; das kann das Prob
     </message>
     <message id="These characters cannot be stored in the equipment database and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
         <source></source>
-        <translation>Diese Zeichen können in der Gerätedatenbank nicht gespeichert werden und würden als „?“ gespeichert: %1&#10;&#10;Trotzdem speichern?</translation>
+        <translation>Diese Zeichen können in der Gerätedatenbank nicht gespeichert werden und würden als „?“ gespeichert: %1
+
+Trotzdem speichern?</translation>
     </message>
     <message id="Writing in the folder %1 failed: %2">
         <source></source>
@@ -5199,7 +5203,11 @@ Bitte verwenden Sie einen USB-Hub mit eigener Stromversorgung; das kann das Prob
     </message>
     <message id="This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.&#10;&#10;This program is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU General Public License for more details.&#10;&#10;You should have received a copy of the GNU General Public License along with this program.  If not, see https://www.gnu.org/licenses/.">
         <source></source>
-        <translation>Dieses Programm ist freie Software: Sie können es unter den Bedingungen der GNU General Public License, wie von der Free Software Foundation veröffentlicht, weitergeben und/oder verändern, entweder gemäß Version 3 der Lizenz oder (nach Ihrer Wahl) jeder späteren Version.&#10;&#10;Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHNE JEDE GEWÄHRLEISTUNG; sogar ohne die stillschweigende Gewährleistung der MARKTREIFE oder der EIGNUNG FÜR EINEN BESTIMMTEN ZWECK.  Einzelheiten finden Sie in der GNU General Public License.&#10;&#10;Sie sollten eine Kopie der GNU General Public License zusammen mit diesem Programm erhalten haben.  Wenn nicht, siehe https://www.gnu.org/licenses/.</translation>
+        <translation>Dieses Programm ist freie Software: Sie können es unter den Bedingungen der GNU General Public License, wie von der Free Software Foundation veröffentlicht, weitergeben und/oder verändern, entweder gemäß Version 3 der Lizenz oder (nach Ihrer Wahl) jeder späteren Version.
+
+Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHNE JEDE GEWÄHRLEISTUNG; sogar ohne die stillschweigende Gewährleistung der MARKTREIFE oder der EIGNUNG FÜR EINEN BESTIMMTEN ZWECK.  Einzelheiten finden Sie in der GNU General Public License.
+
+Sie sollten eine Kopie der GNU General Public License zusammen mit diesem Programm erhalten haben.  Wenn nicht, siehe https://www.gnu.org/licenses/.</translation>
     </message>
     <message id="The source of this version is the archive %1 that comes with its package; it is also offered at %2.">
         <source></source>
@@ -5207,7 +5215,9 @@ Bitte verwenden Sie einen USB-Hub mit eigener Stromversorgung; das kann das Prob
     </message>
     <message id="Free software under the GNU General Public License,&#10;version 3 or later, with ABSOLUTELY NO WARRANTY:&#10;see the Copyright Notices.">
         <source></source>
-        <translation>Freie Software unter der GNU General Public License,&#10;Version 3 oder später, OHNE JEDE GEWÄHRLEISTUNG:&#10;siehe die Urheberrechtshinweise.</translation>
+        <translation>Freie Software unter der GNU General Public License,
+Version 3 oder später, OHNE JEDE GEWÄHRLEISTUNG:
+siehe die Urheberrechtshinweise.</translation>
     </message>
     <message id="day">
         <source></source>
@@ -5215,11 +5225,15 @@ Bitte verwenden Sie einen USB-Hub mit eigener Stromversorgung; das kann das Prob
     </message>
     <message id="These characters cannot be stored in the logger's setup block or in its equipment database record and would be written to both as &quot;?&quot;: %1&#10;&#10;Write anyway?">
         <source></source>
-        <translation>Diese Zeichen können weder im Konfigurationsblock des Loggers noch in seinem Datensatz der Gerätedatenbank gespeichert werden und würden in beiden als „?“ geschrieben: %1&#10;&#10;Trotzdem schreiben?</translation>
+        <translation>Diese Zeichen können weder im Konfigurationsblock des Loggers noch in seinem Datensatz der Gerätedatenbank gespeichert werden und würden in beiden als „?“ geschrieben: %1
+
+Trotzdem schreiben?</translation>
     </message>
     <message id="Your name is kept whole here, but the database lock file, which shows other users who holds the database, cannot store these characters and would show them as &quot;?&quot;: %1&#10;&#10;Use this name anyway?">
         <source></source>
-        <translation>Ihr Name bleibt hier vollständig erhalten, aber die Sperrdatei der Datenbank, die anderen Benutzern zeigt, wer die Datenbank belegt, kann diese Zeichen nicht speichern und würde sie als „?“ anzeigen: %1&#10;&#10;Diesen Namen trotzdem verwenden?</translation>
+        <translation>Ihr Name bleibt hier vollständig erhalten, aber die Sperrdatei der Datenbank, die anderen Benutzern zeigt, wer die Datenbank belegt, kann diese Zeichen nicht speichern und würde sie als „?“ anzeigen: %1
+
+Diesen Namen trotzdem verwenden?</translation>
     </message>
     <message id="&amp;Restore">
         <source></source>

@@ -5067,7 +5067,9 @@ Use un concentrador USB con alimentación externa, que puede resolver el problem
     </message>
     <message id="These characters cannot be stored in a recording file and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
         <source></source>
-        <translation>Estos caracteres no se pueden guardar en un archivo de registro y se guardarían como "?": %1&#10;&#10;¿Guardar de todos modos?</translation>
+        <translation>Estos caracteres no se pueden guardar en un archivo de registro y se guardarían como &quot;?&quot;: %1
+
+¿Guardar de todos modos?</translation>
     </message>
     <message id="line">
         <source></source>
@@ -5079,7 +5081,9 @@ Use un concentrador USB con alimentación externa, que puede resolver el problem
     </message>
     <message id="These characters cannot be stored in the equipment database and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
         <source></source>
-        <translation>Estos caracteres no se pueden guardar en la base de datos de equipos y se guardarían como "?": %1&#10;&#10;¿Guardar de todos modos?</translation>
+        <translation>Estos caracteres no se pueden guardar en la base de datos de equipos y se guardarían como &quot;?&quot;: %1
+
+¿Guardar de todos modos?</translation>
     </message>
     <message id="Writing in the folder %1 failed: %2">
         <source></source>
@@ -5199,7 +5203,11 @@ Use un concentrador USB con alimentación externa, que puede resolver el problem
     </message>
     <message id="This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.&#10;&#10;This program is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU General Public License for more details.&#10;&#10;You should have received a copy of the GNU General Public License along with this program.  If not, see https://www.gnu.org/licenses/.">
         <source></source>
-        <translation>Este programa es software libre: puede redistribuirlo y/o modificarlo según los términos de la Licencia Pública General de GNU publicada por la Free Software Foundation, ya sea la versión 3 de la Licencia o (a su elección) cualquier versión posterior.&#10;&#10;Este programa se distribuye con la esperanza de que sea útil, pero SIN NINGUNA GARANTÍA; ni siquiera la garantía implícita de COMERCIABILIDAD o IDONEIDAD PARA UN PROPÓSITO PARTICULAR.  Consulte la Licencia Pública General de GNU para más detalles.&#10;&#10;Debería haber recibido una copia de la Licencia Pública General de GNU junto con este programa.  Si no es así, consulte https://www.gnu.org/licenses/.</translation>
+        <translation>Este programa es software libre: puede redistribuirlo y/o modificarlo según los términos de la Licencia Pública General de GNU publicada por la Free Software Foundation, ya sea la versión 3 de la Licencia o (a su elección) cualquier versión posterior.
+
+Este programa se distribuye con la esperanza de que sea útil, pero SIN NINGUNA GARANTÍA; ni siquiera la garantía implícita de COMERCIABILIDAD o IDONEIDAD PARA UN PROPÓSITO PARTICULAR.  Consulte la Licencia Pública General de GNU para más detalles.
+
+Debería haber recibido una copia de la Licencia Pública General de GNU junto con este programa.  Si no es así, consulte https://www.gnu.org/licenses/.</translation>
     </message>
     <message id="The source of this version is the archive %1 that comes with its package; it is also offered at %2.">
         <source></source>
@@ -5207,7 +5215,9 @@ Use un concentrador USB con alimentación externa, que puede resolver el problem
     </message>
     <message id="Free software under the GNU General Public License,&#10;version 3 or later, with ABSOLUTELY NO WARRANTY:&#10;see the Copyright Notices.">
         <source></source>
-        <translation>Software libre bajo la Licencia Pública General de GNU,&#10;versión 3 o posterior, SIN NINGUNA GARANTÍA:&#10;consulte los Avisos de copyright.</translation>
+        <translation>Software libre bajo la Licencia Pública General de GNU,
+versión 3 o posterior, SIN NINGUNA GARANTÍA:
+consulte los Avisos de copyright.</translation>
     </message>
     <message id="day">
         <source></source>
@@ -5215,11 +5225,15 @@ Use un concentrador USB con alimentación externa, que puede resolver el problem
     </message>
     <message id="These characters cannot be stored in the logger's setup block or in its equipment database record and would be written to both as &quot;?&quot;: %1&#10;&#10;Write anyway?">
         <source></source>
-        <translation>Estos caracteres no se pueden guardar en el bloque de configuración del registrador ni en su registro de la base de datos de equipos, y se escribirían en ambos como "?": %1&#10;&#10;¿Escribir de todos modos?</translation>
+        <translation>Estos caracteres no se pueden guardar en el bloque de configuración del registrador ni en su registro de la base de datos de equipos, y se escribirían en ambos como &quot;?&quot;: %1
+
+¿Escribir de todos modos?</translation>
     </message>
     <message id="Your name is kept whole here, but the database lock file, which shows other users who holds the database, cannot store these characters and would show them as &quot;?&quot;: %1&#10;&#10;Use this name anyway?">
         <source></source>
-        <translation>Su nombre se conserva completo aquí, pero el archivo de bloqueo de la base de datos, que muestra a los demás usuarios quién tiene la base de datos, no puede guardar estos caracteres y los mostraría como "?": %1&#10;&#10;¿Usar este nombre de todos modos?</translation>
+        <translation>Su nombre se conserva completo aquí, pero el archivo de bloqueo de la base de datos, que muestra a los demás usuarios quién tiene la base de datos, no puede guardar estos caracteres y los mostraría como &quot;?&quot;: %1
+
+¿Usar este nombre de todos modos?</translation>
     </message>
     <message id="&amp;Restore">
         <source></source>

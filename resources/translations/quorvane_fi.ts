@@ -5067,7 +5067,9 @@ Käytä ulkoisella virtalähteellä varustettua USB-keskitintä, mikä voi korja
     </message>
     <message id="These characters cannot be stored in a recording file and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
         <source></source>
-        <translation>Näitä merkkejä ei voi tallentaa tallennustiedostoon, ja ne tallentuisivat merkkinä "?": %1&#10;&#10;Tallennetaanko silti?</translation>
+        <translation>Näitä merkkejä ei voi tallentaa tallennustiedostoon, ja ne tallentuisivat merkkinä &quot;?&quot;: %1
+
+Tallennetaanko silti?</translation>
     </message>
     <message id="line">
         <source></source>
@@ -5079,7 +5081,9 @@ Käytä ulkoisella virtalähteellä varustettua USB-keskitintä, mikä voi korja
     </message>
     <message id="These characters cannot be stored in the equipment database and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
         <source></source>
-        <translation>Näitä merkkejä ei voi tallentaa laitetietokantaan, ja ne tallentuisivat merkkinä "?": %1&#10;&#10;Tallennetaanko silti?</translation>
+        <translation>Näitä merkkejä ei voi tallentaa laitetietokantaan, ja ne tallentuisivat merkkinä &quot;?&quot;: %1
+
+Tallennetaanko silti?</translation>
     </message>
     <message id="Writing in the folder %1 failed: %2">
         <source></source>
@@ -5199,7 +5203,11 @@ Käytä ulkoisella virtalähteellä varustettua USB-keskitintä, mikä voi korja
     </message>
     <message id="This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.&#10;&#10;This program is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU General Public License for more details.&#10;&#10;You should have received a copy of the GNU General Public License along with this program.  If not, see https://www.gnu.org/licenses/.">
         <source></source>
-        <translation>Tämä ohjelma on vapaa ohjelmisto: voit levittää sitä edelleen ja/tai muokata sitä Free Software Foundationin julkaiseman GNU General Public License -lisenssin ehtojen mukaisesti, joko lisenssin version 3 tai (valintasi mukaan) minkä tahansa myöhemmän version mukaisesti.&#10;&#10;Tätä ohjelmaa levitetään siinä toivossa, että se olisi hyödyllinen, mutta ILMAN MITÄÄN TAKUUTA; ilman edes hiljaista takuuta KAUPALLISESTI HYVÄKSYTTÄVÄSTÄ LAADUSTA tai SOVELTUVUUDESTA TIETTYYN TARKOITUKSEEN.  Katso lisätietoja GNU General Public License -lisenssistä.&#10;&#10;Sinun olisi pitänyt saada kopio GNU General Public License -lisenssistä tämän ohjelman mukana.  Jos et saanut, katso https://www.gnu.org/licenses/.</translation>
+        <translation>Tämä ohjelma on vapaa ohjelmisto: voit levittää sitä edelleen ja/tai muokata sitä Free Software Foundationin julkaiseman GNU General Public License -lisenssin ehtojen mukaisesti, joko lisenssin version 3 tai (valintasi mukaan) minkä tahansa myöhemmän version mukaisesti.
+
+Tätä ohjelmaa levitetään siinä toivossa, että se olisi hyödyllinen, mutta ILMAN MITÄÄN TAKUUTA; ilman edes hiljaista takuuta KAUPALLISESTI HYVÄKSYTTÄVÄSTÄ LAADUSTA tai SOVELTUVUUDESTA TIETTYYN TARKOITUKSEEN.  Katso lisätietoja GNU General Public License -lisenssistä.
+
+Sinun olisi pitänyt saada kopio GNU General Public License -lisenssistä tämän ohjelman mukana.  Jos et saanut, katso https://www.gnu.org/licenses/.</translation>
     </message>
     <message id="The source of this version is the archive %1 that comes with its package; it is also offered at %2.">
         <source></source>
@@ -5207,7 +5215,9 @@ Käytä ulkoisella virtalähteellä varustettua USB-keskitintä, mikä voi korja
     </message>
     <message id="Free software under the GNU General Public License,&#10;version 3 or later, with ABSOLUTELY NO WARRANTY:&#10;see the Copyright Notices.">
         <source></source>
-        <translation>Vapaa ohjelmisto GNU General Public License -lisenssin&#10;version 3 tai myöhemmän ehdoin, ILMAN MITÄÄN TAKUUTA:&#10;katso Tekijänoikeustiedot.</translation>
+        <translation>Vapaa ohjelmisto GNU General Public License -lisenssin
+version 3 tai myöhemmän ehdoin, ILMAN MITÄÄN TAKUUTA:
+katso Tekijänoikeustiedot.</translation>
     </message>
     <message id="day">
         <source></source>
@@ -5215,11 +5225,15 @@ Käytä ulkoisella virtalähteellä varustettua USB-keskitintä, mikä voi korja
     </message>
     <message id="These characters cannot be stored in the logger's setup block or in its equipment database record and would be written to both as &quot;?&quot;: %1&#10;&#10;Write anyway?">
         <source></source>
-        <translation>Näitä merkkejä ei voi tallentaa tallentimen asetuslohkoon eikä sen laitetietokannan tietueeseen, ja ne kirjoitettaisiin molempiin merkkinä "?": %1&#10;&#10;Kirjoitetaanko silti?</translation>
+        <translation>Näitä merkkejä ei voi tallentaa tallentimen asetuslohkoon eikä sen laitetietokannan tietueeseen, ja ne kirjoitettaisiin molempiin merkkinä &quot;?&quot;: %1
+
+Kirjoitetaanko silti?</translation>
     </message>
     <message id="Your name is kept whole here, but the database lock file, which shows other users who holds the database, cannot store these characters and would show them as &quot;?&quot;: %1&#10;&#10;Use this name anyway?">
         <source></source>
-        <translation>Nimesi säilyy tässä kokonaisena, mutta tietokannan lukitustiedosto, josta muut käyttäjät näkevät, kuka pitää tietokantaa hallussaan, ei voi tallentaa näitä merkkejä ja näyttäisi ne merkkinä "?": %1&#10;&#10;Käytetäänkö nimeä silti?</translation>
+        <translation>Nimesi säilyy tässä kokonaisena, mutta tietokannan lukitustiedosto, josta muut käyttäjät näkevät, kuka pitää tietokantaa hallussaan, ei voi tallentaa näitä merkkejä ja näyttäisi ne merkkinä &quot;?&quot;: %1
+
+Käytetäänkö nimeä silti?</translation>
     </message>
     <message id="&amp;Restore">
         <source></source>

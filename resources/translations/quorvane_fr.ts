@@ -5067,7 +5067,9 @@ Veuillez utiliser un concentrateur USB à alimentation externe, ce qui peut rés
     </message>
     <message id="These characters cannot be stored in a recording file and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
         <source></source>
-        <translation>Ces caractères ne peuvent pas être conservés dans un fichier d'enregistrement et seraient enregistrés sous la forme « ? » : %1&#10;&#10;Enregistrer quand même ?</translation>
+        <translation>Ces caractères ne peuvent pas être conservés dans un fichier d&apos;enregistrement et seraient enregistrés sous la forme « ? » : %1
+
+Enregistrer quand même ?</translation>
     </message>
     <message id="line">
         <source></source>
@@ -5079,11 +5081,13 @@ Veuillez utiliser un concentrateur USB à alimentation externe, ce qui peut rés
     </message>
     <message id="These characters cannot be stored in the equipment database and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
         <source></source>
-        <translation>Ces caractères ne peuvent pas être conservés dans la base de données des appareils et seraient enregistrés sous la forme « ? » : %1&#10;&#10;Enregistrer quand même ?</translation>
+        <translation>Ces caractères ne peuvent pas être conservés dans la base de données des appareils et seraient enregistrés sous la forme « ? » : %1
+
+Enregistrer quand même ?</translation>
     </message>
     <message id="Writing in the folder %1 failed: %2">
         <source></source>
-        <translation>L'écriture dans le dossier %1 a échoué : %2</translation>
+        <translation>L&apos;écriture dans le dossier %1 a échoué : %2</translation>
     </message>
     <message id="The folder %1 is on a drive that is read only.">
         <source></source>
@@ -5091,7 +5095,7 @@ Veuillez utiliser un concentrateur USB à alimentation externe, ce qui peut rés
     </message>
     <message id="The folder %1 does not let this user create or replace files in it.">
         <source></source>
-        <translation>Le dossier %1 ne permet pas à cet utilisateur d'y créer ou d'y remplacer des fichiers.</translation>
+        <translation>Le dossier %1 ne permet pas à cet utilisateur d&apos;y créer ou d&apos;y remplacer des fichiers.</translation>
     </message>
     <message id="The file %1 is a link that belongs to another user.">
         <source></source>
@@ -5103,11 +5107,11 @@ Veuillez utiliser un concentrateur USB à alimentation externe, ce qui peut rés
     </message>
     <message id="In the folder %1 only the owner of a file may replace it, and %2 belongs to another user.">
         <source></source>
-        <translation>Dans le dossier %1, seul le propriétaire d'un fichier peut le remplacer, et %2 appartient à un autre utilisateur.</translation>
+        <translation>Dans le dossier %1, seul le propriétaire d&apos;un fichier peut le remplacer, et %2 appartient à un autre utilisateur.</translation>
     </message>
     <message id="The lines from %1 on could not be read and are not shown.">
         <source></source>
-        <translation>Les lignes à partir de la ligne %1 n'ont pas pu être lues et ne sont pas affichées.</translation>
+        <translation>Les lignes à partir de la ligne %1 n&apos;ont pas pu être lues et ne sont pas affichées.</translation>
     </message>
     <message id="%1 (lines %2 to %3)">
         <source></source>
@@ -5115,11 +5119,11 @@ Veuillez utiliser un concentrateur USB à alimentation externe, ce qui peut rés
     </message>
     <message id="These entries could not be read and are not shown: %1.">
         <source></source>
-        <translation>Ces entrées n'ont pas pu être lues et ne sont pas affichées : %1.</translation>
+        <translation>Ces entrées n&apos;ont pas pu être lues et ne sont pas affichées : %1.</translation>
     </message>
     <message id="The register is written again only when an entry is added, changed or erased; what is not shown then stays only in the kept copy.">
         <source></source>
-        <translation>Le registre n'est réécrit que lorsqu'une entrée est ajoutée, modifiée ou supprimée ; ce qui n'est pas affiché ne reste alors que dans la copie conservée.</translation>
+        <translation>Le registre n&apos;est réécrit que lorsqu&apos;une entrée est ajoutée, modifiée ou supprimée ; ce qui n&apos;est pas affiché ne reste alors que dans la copie conservée.</translation>
     </message>
     <message id="You may not use COM Port %1: your user has no permission to open its device.">
         <source></source>
@@ -5199,15 +5203,21 @@ Veuillez utiliser un concentrateur USB à alimentation externe, ce qui peut rés
     </message>
     <message id="This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.&#10;&#10;This program is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU General Public License for more details.&#10;&#10;You should have received a copy of the GNU General Public License along with this program.  If not, see https://www.gnu.org/licenses/.">
         <source></source>
-        <translation>Ce programme est un logiciel libre : vous pouvez le redistribuer et/ou le modifier selon les termes de la Licence publique générale GNU telle que publiée par la Free Software Foundation, soit la version 3 de la Licence, soit (à votre choix) toute version ultérieure.&#10;&#10;Ce programme est distribué dans l'espoir qu'il sera utile, mais SANS AUCUNE GARANTIE ; sans même la garantie implicite de QUALITÉ MARCHANDE ou d'ADÉQUATION À UN USAGE PARTICULIER.  Consultez la Licence publique générale GNU pour plus de détails.&#10;&#10;Vous devriez avoir reçu une copie de la Licence publique générale GNU avec ce programme.  Sinon, consultez https://www.gnu.org/licenses/.</translation>
+        <translation>Ce programme est un logiciel libre : vous pouvez le redistribuer et/ou le modifier selon les termes de la Licence publique générale GNU telle que publiée par la Free Software Foundation, soit la version 3 de la Licence, soit (à votre choix) toute version ultérieure.
+
+Ce programme est distribué dans l&apos;espoir qu&apos;il sera utile, mais SANS AUCUNE GARANTIE ; sans même la garantie implicite de QUALITÉ MARCHANDE ou d&apos;ADÉQUATION À UN USAGE PARTICULIER.  Consultez la Licence publique générale GNU pour plus de détails.
+
+Vous devriez avoir reçu une copie de la Licence publique générale GNU avec ce programme.  Sinon, consultez https://www.gnu.org/licenses/.</translation>
     </message>
     <message id="The source of this version is the archive %1 that comes with its package; it is also offered at %2.">
         <source></source>
-        <translation>Le code source de cette version est l'archive %1 fournie avec son paquet ; il est également proposé sur %2.</translation>
+        <translation>Le code source de cette version est l&apos;archive %1 fournie avec son paquet ; il est également proposé sur %2.</translation>
     </message>
     <message id="Free software under the GNU General Public License,&#10;version 3 or later, with ABSOLUTELY NO WARRANTY:&#10;see the Copyright Notices.">
         <source></source>
-        <translation>Logiciel libre sous la Licence publique générale GNU,&#10;version 3 ou ultérieure, SANS AUCUNE GARANTIE :&#10;voir les Mentions de copyright.</translation>
+        <translation>Logiciel libre sous la Licence publique générale GNU,
+version 3 ou ultérieure, SANS AUCUNE GARANTIE :
+voir les Mentions de copyright.</translation>
     </message>
     <message id="day">
         <source></source>
@@ -5215,11 +5225,15 @@ Veuillez utiliser un concentrateur USB à alimentation externe, ce qui peut rés
     </message>
     <message id="These characters cannot be stored in the logger's setup block or in its equipment database record and would be written to both as &quot;?&quot;: %1&#10;&#10;Write anyway?">
         <source></source>
-        <translation>Ces caractères ne peuvent être conservés ni dans le bloc de configuration de l'enregistreur ni dans sa fiche de la base de données des appareils, et y seraient écrits sous la forme « ? » : %1&#10;&#10;Écrire quand même ?</translation>
+        <translation>Ces caractères ne peuvent être conservés ni dans le bloc de configuration de l&apos;enregistreur ni dans sa fiche de la base de données des appareils, et y seraient écrits sous la forme « ? » : %1
+
+Écrire quand même ?</translation>
     </message>
     <message id="Your name is kept whole here, but the database lock file, which shows other users who holds the database, cannot store these characters and would show them as &quot;?&quot;: %1&#10;&#10;Use this name anyway?">
         <source></source>
-        <translation>Votre nom est conservé en entier ici, mais le fichier de verrouillage de la base de données, qui indique aux autres utilisateurs qui détient la base de données, ne peut pas conserver ces caractères et les afficherait sous la forme « ? » : %1&#10;&#10;Utiliser ce nom quand même ?</translation>
+        <translation>Votre nom est conservé en entier ici, mais le fichier de verrouillage de la base de données, qui indique aux autres utilisateurs qui détient la base de données, ne peut pas conserver ces caractères et les afficherait sous la forme « ? » : %1
+
+Utiliser ce nom quand même ?</translation>
     </message>
     <message id="&amp;Restore">
         <source></source>
@@ -5459,19 +5473,19 @@ Veuillez utiliser un concentrateur USB à alimentation externe, ce qui peut rés
     </message>
     <message id="The change was not stored in the database.">
         <source></source>
-        <translation>La modification n'a pas été enregistrée dans la base de données.</translation>
+        <translation>La modification n&apos;a pas été enregistrée dans la base de données.</translation>
     </message>
     <message id="The change was not stored in the register.">
         <source></source>
-        <translation>La modification n'a pas été enregistrée dans le registre.</translation>
+        <translation>La modification n&apos;a pas été enregistrée dans le registre.</translation>
     </message>
     <message id="The archive %1 was written, but the database could not be trimmed: it still holds all its records.">
         <source></source>
-        <translation>L'archive %1 a été écrite, mais la base de données n'a pas pu être réduite : elle contient toujours tous ses enregistrements.</translation>
+        <translation>L&apos;archive %1 a été écrite, mais la base de données n&apos;a pas pu être réduite : elle contient toujours tous ses enregistrements.</translation>
     </message>
     <message id="The lines %1 to %2 could not be read and are not shown.">
         <source></source>
-        <translation>Les lignes %1 à %2 n'ont pas pu être lues et ne sont pas affichées.</translation>
+        <translation>Les lignes %1 à %2 n&apos;ont pas pu être lues et ne sont pas affichées.</translation>
     </message>
 </context>
 </TS>

@@ -5067,7 +5067,9 @@ Használjon külső tápellátású USB-elosztót, ami megoldhatja a problémát
     </message>
     <message id="These characters cannot be stored in a recording file and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
         <source></source>
-        <translation>Ezek a karakterek nem tárolhatók a rögzítési fájlban, és „?” jelként kerülnének mentésre: %1&#10;&#10;Mégis menti?</translation>
+        <translation>Ezek a karakterek nem tárolhatók a rögzítési fájlban, és „?” jelként kerülnének mentésre: %1
+
+Mégis menti?</translation>
     </message>
     <message id="line">
         <source></source>
@@ -5079,7 +5081,9 @@ Használjon külső tápellátású USB-elosztót, ami megoldhatja a problémát
     </message>
     <message id="These characters cannot be stored in the equipment database and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
         <source></source>
-        <translation>Ezek a karakterek nem tárolhatók az eszköz-adatbázisban, és „?” jelként kerülnének mentésre: %1&#10;&#10;Mégis menti?</translation>
+        <translation>Ezek a karakterek nem tárolhatók az eszköz-adatbázisban, és „?” jelként kerülnének mentésre: %1
+
+Mégis menti?</translation>
     </message>
     <message id="Writing in the folder %1 failed: %2">
         <source></source>
@@ -5199,7 +5203,11 @@ Használjon külső tápellátású USB-elosztót, ami megoldhatja a problémát
     </message>
     <message id="This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.&#10;&#10;This program is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU General Public License for more details.&#10;&#10;You should have received a copy of the GNU General Public License along with this program.  If not, see https://www.gnu.org/licenses/.">
         <source></source>
-        <translation>Ez a program szabad szoftver: terjesztheti és/vagy módosíthatja a Free Software Foundation által közzétett GNU General Public License feltételei szerint, a licenc 3. változata vagy (választása szerint) bármely későbbi változata alapján.&#10;&#10;Ezt a programot abban a reményben terjesztjük, hogy hasznos lesz, de MINDENFÉLE GARANCIA NÉLKÜL; még az ELADHATÓSÁGRA vagy az ADOTT CÉLRA VALÓ ALKALMASSÁGRA vonatkozó hallgatólagos garanciát is kizárva.  A részletekért lásd a GNU General Public License szövegét.&#10;&#10;A programmal együtt meg kellett kapnia a GNU General Public License egy példányát.  Ha nem kapta meg, lásd: https://www.gnu.org/licenses/.</translation>
+        <translation>Ez a program szabad szoftver: terjesztheti és/vagy módosíthatja a Free Software Foundation által közzétett GNU General Public License feltételei szerint, a licenc 3. változata vagy (választása szerint) bármely későbbi változata alapján.
+
+Ezt a programot abban a reményben terjesztjük, hogy hasznos lesz, de MINDENFÉLE GARANCIA NÉLKÜL; még az ELADHATÓSÁGRA vagy az ADOTT CÉLRA VALÓ ALKALMASSÁGRA vonatkozó hallgatólagos garanciát is kizárva.  A részletekért lásd a GNU General Public License szövegét.
+
+A programmal együtt meg kellett kapnia a GNU General Public License egy példányát.  Ha nem kapta meg, lásd: https://www.gnu.org/licenses/.</translation>
     </message>
     <message id="The source of this version is the archive %1 that comes with its package; it is also offered at %2.">
         <source></source>
@@ -5207,7 +5215,9 @@ Használjon külső tápellátású USB-elosztót, ami megoldhatja a problémát
     </message>
     <message id="Free software under the GNU General Public License,&#10;version 3 or later, with ABSOLUTELY NO WARRANTY:&#10;see the Copyright Notices.">
         <source></source>
-        <translation>Szabad szoftver a GNU General Public License&#10;3. vagy későbbi változata szerint, MINDENFÉLE GARANCIA NÉLKÜL:&#10;lásd a Szerzői jogi közleményeket.</translation>
+        <translation>Szabad szoftver a GNU General Public License
+3. vagy későbbi változata szerint, MINDENFÉLE GARANCIA NÉLKÜL:
+lásd a Szerzői jogi közleményeket.</translation>
     </message>
     <message id="day">
         <source></source>
@@ -5215,11 +5225,15 @@ Használjon külső tápellátású USB-elosztót, ami megoldhatja a problémát
     </message>
     <message id="These characters cannot be stored in the logger's setup block or in its equipment database record and would be written to both as &quot;?&quot;: %1&#10;&#10;Write anyway?">
         <source></source>
-        <translation>Ezek a karakterek nem tárolhatók sem az adatgyűjtő beállítási blokkjában, sem az eszköz-adatbázis rekordjában, és mindkettőbe „?” jelként íródnának: %1&#10;&#10;Mégis írja?</translation>
+        <translation>Ezek a karakterek nem tárolhatók sem az adatgyűjtő beállítási blokkjában, sem az eszköz-adatbázis rekordjában, és mindkettőbe „?” jelként íródnának: %1
+
+Mégis írja?</translation>
     </message>
     <message id="Your name is kept whole here, but the database lock file, which shows other users who holds the database, cannot store these characters and would show them as &quot;?&quot;: %1&#10;&#10;Use this name anyway?">
         <source></source>
-        <translation>A neve itt teljes egészében megmarad, de az adatbázis zárolási fájlja, amelyből a többi felhasználó látja, ki tartja megnyitva az adatbázist, nem tudja tárolni ezeket a karaktereket, és „?” jelként mutatná őket: %1&#10;&#10;Mégis ezt a nevet használja?</translation>
+        <translation>A neve itt teljes egészében megmarad, de az adatbázis zárolási fájlja, amelyből a többi felhasználó látja, ki tartja megnyitva az adatbázist, nem tudja tárolni ezeket a karaktereket, és „?” jelként mutatná őket: %1
+
+Mégis ezt a nevet használja?</translation>
     </message>
     <message id="&amp;Restore">
         <source></source>

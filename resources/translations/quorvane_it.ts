@@ -5067,7 +5067,9 @@ Usare un hub USB con alimentazione esterna, che può risolvere il problema.</tra
     </message>
     <message id="These characters cannot be stored in a recording file and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
         <source></source>
-        <translation>Questi caratteri non possono essere memorizzati in un file di registrazione e verrebbero salvati come "?": %1&#10;&#10;Salvare comunque?</translation>
+        <translation>Questi caratteri non possono essere memorizzati in un file di registrazione e verrebbero salvati come &quot;?&quot;: %1
+
+Salvare comunque?</translation>
     </message>
     <message id="line">
         <source></source>
@@ -5079,7 +5081,9 @@ Usare un hub USB con alimentazione esterna, che può risolvere il problema.</tra
     </message>
     <message id="These characters cannot be stored in the equipment database and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
         <source></source>
-        <translation>Questi caratteri non possono essere memorizzati nel database delle apparecchiature e verrebbero salvati come "?": %1&#10;&#10;Salvare comunque?</translation>
+        <translation>Questi caratteri non possono essere memorizzati nel database delle apparecchiature e verrebbero salvati come &quot;?&quot;: %1
+
+Salvare comunque?</translation>
     </message>
     <message id="Writing in the folder %1 failed: %2">
         <source></source>
@@ -5087,7 +5091,7 @@ Usare un hub USB con alimentazione esterna, che può risolvere il problema.</tra
     </message>
     <message id="The folder %1 is on a drive that is read only.">
         <source></source>
-        <translation>La cartella %1 si trova su un'unità di sola lettura.</translation>
+        <translation>La cartella %1 si trova su un&apos;unità di sola lettura.</translation>
     </message>
     <message id="The folder %1 does not let this user create or replace files in it.">
         <source></source>
@@ -5199,15 +5203,21 @@ Usare un hub USB con alimentazione esterna, che può risolvere il problema.</tra
     </message>
     <message id="This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.&#10;&#10;This program is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU General Public License for more details.&#10;&#10;You should have received a copy of the GNU General Public License along with this program.  If not, see https://www.gnu.org/licenses/.">
         <source></source>
-        <translation>Questo programma è software libero: è possibile ridistribuirlo e/o modificarlo secondo i termini della GNU General Public License come pubblicata dalla Free Software Foundation, nella versione 3 della Licenza o (a propria scelta) in una qualsiasi versione successiva.&#10;&#10;Questo programma è distribuito nella speranza che sia utile, ma SENZA ALCUNA GARANZIA; senza neppure la garanzia implicita di COMMERCIABILITÀ o di IDONEITÀ PER UNO SCOPO PARTICOLARE.  Per maggiori dettagli si veda la GNU General Public License.&#10;&#10;Una copia della GNU General Public License dovrebbe essere stata fornita insieme a questo programma.  In caso contrario, si veda https://www.gnu.org/licenses/.</translation>
+        <translation>Questo programma è software libero: è possibile ridistribuirlo e/o modificarlo secondo i termini della GNU General Public License come pubblicata dalla Free Software Foundation, nella versione 3 della Licenza o (a propria scelta) in una qualsiasi versione successiva.
+
+Questo programma è distribuito nella speranza che sia utile, ma SENZA ALCUNA GARANZIA; senza neppure la garanzia implicita di COMMERCIABILITÀ o di IDONEITÀ PER UNO SCOPO PARTICOLARE.  Per maggiori dettagli si veda la GNU General Public License.
+
+Una copia della GNU General Public License dovrebbe essere stata fornita insieme a questo programma.  In caso contrario, si veda https://www.gnu.org/licenses/.</translation>
     </message>
     <message id="The source of this version is the archive %1 that comes with its package; it is also offered at %2.">
         <source></source>
-        <translation>Il codice sorgente di questa versione è l'archivio %1 fornito con il suo pacchetto; è offerto anche su %2.</translation>
+        <translation>Il codice sorgente di questa versione è l&apos;archivio %1 fornito con il suo pacchetto; è offerto anche su %2.</translation>
     </message>
     <message id="Free software under the GNU General Public License,&#10;version 3 or later, with ABSOLUTELY NO WARRANTY:&#10;see the Copyright Notices.">
         <source></source>
-        <translation>Software libero secondo la GNU General Public License,&#10;versione 3 o successiva, SENZA ALCUNA GARANZIA:&#10;si vedano le Note sul copyright.</translation>
+        <translation>Software libero secondo la GNU General Public License,
+versione 3 o successiva, SENZA ALCUNA GARANZIA:
+si vedano le Note sul copyright.</translation>
     </message>
     <message id="day">
         <source></source>
@@ -5215,11 +5225,15 @@ Usare un hub USB con alimentazione esterna, che può risolvere il problema.</tra
     </message>
     <message id="These characters cannot be stored in the logger's setup block or in its equipment database record and would be written to both as &quot;?&quot;: %1&#10;&#10;Write anyway?">
         <source></source>
-        <translation>Questi caratteri non possono essere memorizzati né nel blocco di configurazione del registratore né nel suo record del database delle apparecchiature e verrebbero scritti in entrambi come "?": %1&#10;&#10;Scrivere comunque?</translation>
+        <translation>Questi caratteri non possono essere memorizzati né nel blocco di configurazione del registratore né nel suo record del database delle apparecchiature e verrebbero scritti in entrambi come &quot;?&quot;: %1
+
+Scrivere comunque?</translation>
     </message>
     <message id="Your name is kept whole here, but the database lock file, which shows other users who holds the database, cannot store these characters and would show them as &quot;?&quot;: %1&#10;&#10;Use this name anyway?">
         <source></source>
-        <translation>Il suo nome viene conservato per intero qui, ma il file di blocco del database, che mostra agli altri utenti chi detiene il database, non può memorizzare questi caratteri e li mostrerebbe come "?": %1&#10;&#10;Usare comunque questo nome?</translation>
+        <translation>Il suo nome viene conservato per intero qui, ma il file di blocco del database, che mostra agli altri utenti chi detiene il database, non può memorizzare questi caratteri e li mostrerebbe come &quot;?&quot;: %1
+
+Usare comunque questo nome?</translation>
     </message>
     <message id="&amp;Restore">
         <source></source>
@@ -5467,7 +5481,7 @@ Usare un hub USB con alimentazione esterna, che può risolvere il problema.</tra
     </message>
     <message id="The archive %1 was written, but the database could not be trimmed: it still holds all its records.">
         <source></source>
-        <translation>L'archivio %1 è stato scritto, ma non è stato possibile ridurre il database: contiene ancora tutti i suoi record.</translation>
+        <translation>L&apos;archivio %1 è stato scritto, ma non è stato possibile ridurre il database: contiene ancora tutti i suoi record.</translation>
     </message>
     <message id="The lines %1 to %2 could not be read and are not shown.">
         <source></source>

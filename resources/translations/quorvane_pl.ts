@@ -5067,7 +5067,9 @@ Użyj koncentratora USB z zewnętrznym zasilaniem, co może rozwiązać problem.
     </message>
     <message id="These characters cannot be stored in a recording file and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
         <source></source>
-        <translation>Tych znaków nie można zapisać w pliku rejestracji i zostałyby zapisane jako „?”: %1&#10;&#10;Zapisać mimo to?</translation>
+        <translation>Tych znaków nie można zapisać w pliku rejestracji i zostałyby zapisane jako „?”: %1
+
+Zapisać mimo to?</translation>
     </message>
     <message id="line">
         <source></source>
@@ -5079,7 +5081,9 @@ Użyj koncentratora USB z zewnętrznym zasilaniem, co może rozwiązać problem.
     </message>
     <message id="These characters cannot be stored in the equipment database and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
         <source></source>
-        <translation>Tych znaków nie można zapisać w bazie danych urządzeń i zostałyby zapisane jako „?”: %1&#10;&#10;Zapisać mimo to?</translation>
+        <translation>Tych znaków nie można zapisać w bazie danych urządzeń i zostałyby zapisane jako „?”: %1
+
+Zapisać mimo to?</translation>
     </message>
     <message id="Writing in the folder %1 failed: %2">
         <source></source>
@@ -5199,7 +5203,11 @@ Użyj koncentratora USB z zewnętrznym zasilaniem, co może rozwiązać problem.
     </message>
     <message id="This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.&#10;&#10;This program is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU General Public License for more details.&#10;&#10;You should have received a copy of the GNU General Public License along with this program.  If not, see https://www.gnu.org/licenses/.">
         <source></source>
-        <translation>Ten program jest wolnym oprogramowaniem: możesz go rozpowszechniać i/lub modyfikować na warunkach Powszechnej Licencji Publicznej GNU, wydanej przez Free Software Foundation, w wersji 3 tej Licencji lub (według twojego wyboru) dowolnej późniejszej wersji.&#10;&#10;Ten program jest rozpowszechniany w nadziei, że będzie użyteczny, ale BEZ JAKIEJKOLWIEK GWARANCJI; nawet bez domyślnej gwarancji PRZYDATNOŚCI HANDLOWEJ albo PRZYDATNOŚCI DO OKREŚLONYCH ZASTOSOWAŃ.  Szczegóły znajdziesz w Powszechnej Licencji Publicznej GNU.&#10;&#10;Kopia Powszechnej Licencji Publicznej GNU powinna zostać dostarczona razem z tym programem.  Jeśli nie, zobacz https://www.gnu.org/licenses/.</translation>
+        <translation>Ten program jest wolnym oprogramowaniem: możesz go rozpowszechniać i/lub modyfikować na warunkach Powszechnej Licencji Publicznej GNU, wydanej przez Free Software Foundation, w wersji 3 tej Licencji lub (według twojego wyboru) dowolnej późniejszej wersji.
+
+Ten program jest rozpowszechniany w nadziei, że będzie użyteczny, ale BEZ JAKIEJKOLWIEK GWARANCJI; nawet bez domyślnej gwarancji PRZYDATNOŚCI HANDLOWEJ albo PRZYDATNOŚCI DO OKREŚLONYCH ZASTOSOWAŃ.  Szczegóły znajdziesz w Powszechnej Licencji Publicznej GNU.
+
+Kopia Powszechnej Licencji Publicznej GNU powinna zostać dostarczona razem z tym programem.  Jeśli nie, zobacz https://www.gnu.org/licenses/.</translation>
     </message>
     <message id="The source of this version is the archive %1 that comes with its package; it is also offered at %2.">
         <source></source>
@@ -5207,7 +5215,9 @@ Użyj koncentratora USB z zewnętrznym zasilaniem, co może rozwiązać problem.
     </message>
     <message id="Free software under the GNU General Public License,&#10;version 3 or later, with ABSOLUTELY NO WARRANTY:&#10;see the Copyright Notices.">
         <source></source>
-        <translation>Wolne oprogramowanie na warunkach licencji GNU General Public License&#10;w wersji 3 lub późniejszej, BEZ JAKIEJKOLWIEK GWARANCJI:&#10;zobacz Informacje o prawach autorskich.</translation>
+        <translation>Wolne oprogramowanie na warunkach licencji GNU General Public License
+w wersji 3 lub późniejszej, BEZ JAKIEJKOLWIEK GWARANCJI:
+zobacz Informacje o prawach autorskich.</translation>
     </message>
     <message id="day">
         <source></source>
@@ -5215,11 +5225,15 @@ Użyj koncentratora USB z zewnętrznym zasilaniem, co może rozwiązać problem.
     </message>
     <message id="These characters cannot be stored in the logger's setup block or in its equipment database record and would be written to both as &quot;?&quot;: %1&#10;&#10;Write anyway?">
         <source></source>
-        <translation>Tych znaków nie można zapisać w bloku konfiguracji rejestratora ani w jego rekordzie bazy danych urządzeń; w obu zostałyby zapisane jako „?”: %1&#10;&#10;Zapisać mimo to?</translation>
+        <translation>Tych znaków nie można zapisać w bloku konfiguracji rejestratora ani w jego rekordzie bazy danych urządzeń; w obu zostałyby zapisane jako „?”: %1
+
+Zapisać mimo to?</translation>
     </message>
     <message id="Your name is kept whole here, but the database lock file, which shows other users who holds the database, cannot store these characters and would show them as &quot;?&quot;: %1&#10;&#10;Use this name anyway?">
         <source></source>
-        <translation>Twoja nazwa zostaje tu zachowana w całości, ale plik blokady bazy danych, który pokazuje innym użytkownikom, kto zajmuje bazę danych, nie może zapisać tych znaków i pokazałby je jako „?”: %1&#10;&#10;Użyć mimo to tej nazwy?</translation>
+        <translation>Twoja nazwa zostaje tu zachowana w całości, ale plik blokady bazy danych, który pokazuje innym użytkownikom, kto zajmuje bazę danych, nie może zapisać tych znaków i pokazałby je jako „?”: %1
+
+Użyć mimo to tej nazwy?</translation>
     </message>
     <message id="&amp;Restore">
         <source></source>

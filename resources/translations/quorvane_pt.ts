@@ -5067,7 +5067,9 @@ Utilize um hub USB com alimentação externa, o que pode resolver o problema.</t
     </message>
     <message id="These characters cannot be stored in a recording file and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
         <source></source>
-        <translation>Estes caracteres não podem ser guardados num ficheiro de registo e seriam guardados como "?": %1&#10;&#10;Guardar mesmo assim?</translation>
+        <translation>Estes caracteres não podem ser guardados num ficheiro de registo e seriam guardados como &quot;?&quot;: %1
+
+Guardar mesmo assim?</translation>
     </message>
     <message id="line">
         <source></source>
@@ -5079,7 +5081,9 @@ Utilize um hub USB com alimentação externa, o que pode resolver o problema.</t
     </message>
     <message id="These characters cannot be stored in the equipment database and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
         <source></source>
-        <translation>Estes caracteres não podem ser guardados na base de dados de equipamentos e seriam guardados como "?": %1&#10;&#10;Guardar mesmo assim?</translation>
+        <translation>Estes caracteres não podem ser guardados na base de dados de equipamentos e seriam guardados como &quot;?&quot;: %1
+
+Guardar mesmo assim?</translation>
     </message>
     <message id="Writing in the folder %1 failed: %2">
         <source></source>
@@ -5199,7 +5203,11 @@ Utilize um hub USB com alimentação externa, o que pode resolver o problema.</t
     </message>
     <message id="This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.&#10;&#10;This program is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU General Public License for more details.&#10;&#10;You should have received a copy of the GNU General Public License along with this program.  If not, see https://www.gnu.org/licenses/.">
         <source></source>
-        <translation>Este programa é software livre: pode redistribuí-lo e/ou modificá-lo nos termos da Licença Pública Geral GNU, tal como publicada pela Free Software Foundation, na versão 3 da Licença ou (à sua escolha) em qualquer versão posterior.&#10;&#10;Este programa é distribuído na esperança de que seja útil, mas SEM QUALQUER GARANTIA; nem mesmo a garantia implícita de COMERCIALIZAÇÃO ou de ADEQUAÇÃO A UM FIM ESPECÍFICO.  Consulte a Licença Pública Geral GNU para mais pormenores.&#10;&#10;Deverá ter recebido uma cópia da Licença Pública Geral GNU juntamente com este programa.  Caso contrário, consulte https://www.gnu.org/licenses/.</translation>
+        <translation>Este programa é software livre: pode redistribuí-lo e/ou modificá-lo nos termos da Licença Pública Geral GNU, tal como publicada pela Free Software Foundation, na versão 3 da Licença ou (à sua escolha) em qualquer versão posterior.
+
+Este programa é distribuído na esperança de que seja útil, mas SEM QUALQUER GARANTIA; nem mesmo a garantia implícita de COMERCIALIZAÇÃO ou de ADEQUAÇÃO A UM FIM ESPECÍFICO.  Consulte a Licença Pública Geral GNU para mais pormenores.
+
+Deverá ter recebido uma cópia da Licença Pública Geral GNU juntamente com este programa.  Caso contrário, consulte https://www.gnu.org/licenses/.</translation>
     </message>
     <message id="The source of this version is the archive %1 that comes with its package; it is also offered at %2.">
         <source></source>
@@ -5207,7 +5215,9 @@ Utilize um hub USB com alimentação externa, o que pode resolver o problema.</t
     </message>
     <message id="Free software under the GNU General Public License,&#10;version 3 or later, with ABSOLUTELY NO WARRANTY:&#10;see the Copyright Notices.">
         <source></source>
-        <translation>Software livre nos termos da Licença Pública Geral GNU,&#10;versão 3 ou posterior, SEM QUALQUER GARANTIA:&#10;consulte os Avisos de direitos de autor.</translation>
+        <translation>Software livre nos termos da Licença Pública Geral GNU,
+versão 3 ou posterior, SEM QUALQUER GARANTIA:
+consulte os Avisos de direitos de autor.</translation>
     </message>
     <message id="day">
         <source></source>
@@ -5215,11 +5225,15 @@ Utilize um hub USB com alimentação externa, o que pode resolver o problema.</t
     </message>
     <message id="These characters cannot be stored in the logger's setup block or in its equipment database record and would be written to both as &quot;?&quot;: %1&#10;&#10;Write anyway?">
         <source></source>
-        <translation>Estes caracteres não podem ser guardados no bloco de configuração do registador nem no seu registo da base de dados de equipamentos e seriam escritos em ambos como "?": %1&#10;&#10;Escrever mesmo assim?</translation>
+        <translation>Estes caracteres não podem ser guardados no bloco de configuração do registador nem no seu registo da base de dados de equipamentos e seriam escritos em ambos como &quot;?&quot;: %1
+
+Escrever mesmo assim?</translation>
     </message>
     <message id="Your name is kept whole here, but the database lock file, which shows other users who holds the database, cannot store these characters and would show them as &quot;?&quot;: %1&#10;&#10;Use this name anyway?">
         <source></source>
-        <translation>O seu nome é mantido completo aqui, mas o ficheiro de bloqueio da base de dados, que mostra aos outros utilizadores quem tem a base de dados, não pode guardar estes caracteres e mostrá-los-ia como "?": %1&#10;&#10;Usar este nome mesmo assim?</translation>
+        <translation>O seu nome é mantido completo aqui, mas o ficheiro de bloqueio da base de dados, que mostra aos outros utilizadores quem tem a base de dados, não pode guardar estes caracteres e mostrá-los-ia como &quot;?&quot;: %1
+
+Usar este nome mesmo assim?</translation>
     </message>
     <message id="&amp;Restore">
         <source></source>

@@ -5067,7 +5067,9 @@ Koristite USB razdelnik sa spoljnim napajanjem, što može rešiti problem.</tra
     </message>
     <message id="These characters cannot be stored in a recording file and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
         <source></source>
-        <translation>Ovi znakovi ne mogu da se sačuvaju u datoteci zapisa i bili bi sačuvani kao „?“: %1&#10;&#10;Ipak sačuvati?</translation>
+        <translation>Ovi znakovi ne mogu da se sačuvaju u datoteci zapisa i bili bi sačuvani kao „?“: %1
+
+Ipak sačuvati?</translation>
     </message>
     <message id="line">
         <source></source>
@@ -5079,7 +5081,9 @@ Koristite USB razdelnik sa spoljnim napajanjem, što može rešiti problem.</tra
     </message>
     <message id="These characters cannot be stored in the equipment database and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
         <source></source>
-        <translation>Ovi znakovi ne mogu da se sačuvaju u bazi podataka opreme i bili bi sačuvani kao „?“: %1&#10;&#10;Ipak sačuvati?</translation>
+        <translation>Ovi znakovi ne mogu da se sačuvaju u bazi podataka opreme i bili bi sačuvani kao „?“: %1
+
+Ipak sačuvati?</translation>
     </message>
     <message id="Writing in the folder %1 failed: %2">
         <source></source>
@@ -5199,7 +5203,11 @@ Koristite USB razdelnik sa spoljnim napajanjem, što može rešiti problem.</tra
     </message>
     <message id="This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.&#10;&#10;This program is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU General Public License for more details.&#10;&#10;You should have received a copy of the GNU General Public License along with this program.  If not, see https://www.gnu.org/licenses/.">
         <source></source>
-        <translation>Ovaj program je slobodan softver: možete ga dalje deliti i/ili menjati pod uslovima GNU opšte javne licence (GNU General Public License) koju je objavila Free Software Foundation, bilo verzije 3 licence, bilo (po vašem izboru) bilo koje novije verzije.&#10;&#10;Ovaj program se deli u nadi da će biti koristan, ali BEZ IKAKVE GARANCIJE; čak i bez podrazumevane garancije PRODAJNOSTI ili PRIKLADNOSTI ZA ODREĐENU NAMENU.  Za više pojedinosti pogledajte GNU opštu javnu licencu.&#10;&#10;Uz ovaj program trebalo je da dobijete primerak GNU opšte javne licence.  Ako niste, pogledajte https://www.gnu.org/licenses/.</translation>
+        <translation>Ovaj program je slobodan softver: možete ga dalje deliti i/ili menjati pod uslovima GNU opšte javne licence (GNU General Public License) koju je objavila Free Software Foundation, bilo verzije 3 licence, bilo (po vašem izboru) bilo koje novije verzije.
+
+Ovaj program se deli u nadi da će biti koristan, ali BEZ IKAKVE GARANCIJE; čak i bez podrazumevane garancije PRODAJNOSTI ili PRIKLADNOSTI ZA ODREĐENU NAMENU.  Za više pojedinosti pogledajte GNU opštu javnu licencu.
+
+Uz ovaj program trebalo je da dobijete primerak GNU opšte javne licence.  Ako niste, pogledajte https://www.gnu.org/licenses/.</translation>
     </message>
     <message id="The source of this version is the archive %1 that comes with its package; it is also offered at %2.">
         <source></source>
@@ -5207,7 +5215,9 @@ Koristite USB razdelnik sa spoljnim napajanjem, što može rešiti problem.</tra
     </message>
     <message id="Free software under the GNU General Public License,&#10;version 3 or later, with ABSOLUTELY NO WARRANTY:&#10;see the Copyright Notices.">
         <source></source>
-        <translation>Slobodan softver pod licencom GNU General Public License,&#10;verzija 3 ili novija, BEZ IKAKVE GARANCIJE:&#10;pogledajte Obaveštenja o autorskim pravima.</translation>
+        <translation>Slobodan softver pod licencom GNU General Public License,
+verzija 3 ili novija, BEZ IKAKVE GARANCIJE:
+pogledajte Obaveštenja o autorskim pravima.</translation>
     </message>
     <message id="day">
         <source></source>
@@ -5215,11 +5225,15 @@ Koristite USB razdelnik sa spoljnim napajanjem, što može rešiti problem.</tra
     </message>
     <message id="These characters cannot be stored in the logger's setup block or in its equipment database record and would be written to both as &quot;?&quot;: %1&#10;&#10;Write anyway?">
         <source></source>
-        <translation>Ovi znakovi ne mogu da se sačuvaju u bloku podešavanja logera ni u njegovom zapisu u bazi podataka opreme i u oba bi bili upisani kao „?“: %1&#10;&#10;Ipak upisati?</translation>
+        <translation>Ovi znakovi ne mogu da se sačuvaju u bloku podešavanja logera ni u njegovom zapisu u bazi podataka opreme i u oba bi bili upisani kao „?“: %1
+
+Ipak upisati?</translation>
     </message>
     <message id="Your name is kept whole here, but the database lock file, which shows other users who holds the database, cannot store these characters and would show them as &quot;?&quot;: %1&#10;&#10;Use this name anyway?">
         <source></source>
-        <translation>Vaše ime ostaje ovde celo, ali datoteka zaključavanja baze podataka, koja drugim korisnicima pokazuje ko drži bazu podataka, ne može da sačuva ove znakove i prikazala bi ih kao „?“: %1&#10;&#10;Ipak koristiti ovo ime?</translation>
+        <translation>Vaše ime ostaje ovde celo, ali datoteka zaključavanja baze podataka, koja drugim korisnicima pokazuje ko drži bazu podataka, ne može da sačuva ove znakove i prikazala bi ih kao „?“: %1
+
+Ipak koristiti ovo ime?</translation>
     </message>
     <message id="&amp;Restore">
         <source></source>

@@ -5067,7 +5067,9 @@ Använd en USB-hubb med egen strömförsörjning, vilket kan lösa problemet.</t
     </message>
     <message id="These characters cannot be stored in a recording file and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
         <source></source>
-        <translation>Dessa tecken kan inte lagras i en registreringsfil och skulle sparas som "?": %1&#10;&#10;Spara ändå?</translation>
+        <translation>Dessa tecken kan inte lagras i en registreringsfil och skulle sparas som &quot;?&quot;: %1
+
+Spara ändå?</translation>
     </message>
     <message id="line">
         <source></source>
@@ -5079,7 +5081,9 @@ Använd en USB-hubb med egen strömförsörjning, vilket kan lösa problemet.</t
     </message>
     <message id="These characters cannot be stored in the equipment database and would be saved as &quot;?&quot;: %1&#10;&#10;Save anyway?">
         <source></source>
-        <translation>Dessa tecken kan inte lagras i utrustningsdatabasen och skulle sparas som "?": %1&#10;&#10;Spara ändå?</translation>
+        <translation>Dessa tecken kan inte lagras i utrustningsdatabasen och skulle sparas som &quot;?&quot;: %1
+
+Spara ändå?</translation>
     </message>
     <message id="Writing in the folder %1 failed: %2">
         <source></source>
@@ -5199,7 +5203,11 @@ Använd en USB-hubb med egen strömförsörjning, vilket kan lösa problemet.</t
     </message>
     <message id="This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.&#10;&#10;This program is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU General Public License for more details.&#10;&#10;You should have received a copy of the GNU General Public License along with this program.  If not, see https://www.gnu.org/licenses/.">
         <source></source>
-        <translation>Detta program är fri programvara: du kan sprida det vidare och/eller ändra det enligt villkoren i GNU General Public License, utgiven av Free Software Foundation, antingen version 3 av licensen eller (om du så vill) någon senare version.&#10;&#10;Detta program sprids i hopp om att det ska vara användbart, men UTAN NÅGON GARANTI; inte ens underförstådd garanti om SÄLJBARHET eller LÄMPLIGHET FÖR ETT VISST ÄNDAMÅL.  Se GNU General Public License för mer information.&#10;&#10;Du bör ha fått en kopia av GNU General Public License tillsammans med detta program.  Om inte, se https://www.gnu.org/licenses/.</translation>
+        <translation>Detta program är fri programvara: du kan sprida det vidare och/eller ändra det enligt villkoren i GNU General Public License, utgiven av Free Software Foundation, antingen version 3 av licensen eller (om du så vill) någon senare version.
+
+Detta program sprids i hopp om att det ska vara användbart, men UTAN NÅGON GARANTI; inte ens underförstådd garanti om SÄLJBARHET eller LÄMPLIGHET FÖR ETT VISST ÄNDAMÅL.  Se GNU General Public License för mer information.
+
+Du bör ha fått en kopia av GNU General Public License tillsammans med detta program.  Om inte, se https://www.gnu.org/licenses/.</translation>
     </message>
     <message id="The source of this version is the archive %1 that comes with its package; it is also offered at %2.">
         <source></source>
@@ -5207,7 +5215,9 @@ Använd en USB-hubb med egen strömförsörjning, vilket kan lösa problemet.</t
     </message>
     <message id="Free software under the GNU General Public License,&#10;version 3 or later, with ABSOLUTELY NO WARRANTY:&#10;see the Copyright Notices.">
         <source></source>
-        <translation>Fri programvara enligt GNU General Public License,&#10;version 3 eller senare, HELT UTAN GARANTI:&#10;se Upphovsrättsmeddelanden.</translation>
+        <translation>Fri programvara enligt GNU General Public License,
+version 3 eller senare, HELT UTAN GARANTI:
+se Upphovsrättsmeddelanden.</translation>
     </message>
     <message id="day">
         <source></source>
@@ -5215,11 +5225,15 @@ Använd en USB-hubb med egen strömförsörjning, vilket kan lösa problemet.</t
     </message>
     <message id="These characters cannot be stored in the logger's setup block or in its equipment database record and would be written to both as &quot;?&quot;: %1&#10;&#10;Write anyway?">
         <source></source>
-        <translation>Dessa tecken kan inte lagras i loggerns inställningsblock eller i dess post i utrustningsdatabasen och skulle skrivas som "?" i båda: %1&#10;&#10;Skriva ändå?</translation>
+        <translation>Dessa tecken kan inte lagras i loggerns inställningsblock eller i dess post i utrustningsdatabasen och skulle skrivas som &quot;?&quot; i båda: %1
+
+Skriva ändå?</translation>
     </message>
     <message id="Your name is kept whole here, but the database lock file, which shows other users who holds the database, cannot store these characters and would show them as &quot;?&quot;: %1&#10;&#10;Use this name anyway?">
         <source></source>
-        <translation>Ditt namn behålls helt här, men databasens låsfil, som visar andra användare vem som har databasen, kan inte lagra dessa tecken och skulle visa dem som "?": %1&#10;&#10;Använda namnet ändå?</translation>
+        <translation>Ditt namn behålls helt här, men databasens låsfil, som visar andra användare vem som har databasen, kan inte lagra dessa tecken och skulle visa dem som &quot;?&quot;: %1
+
+Använda namnet ändå?</translation>
     </message>
     <message id="&amp;Restore">
         <source></source>
