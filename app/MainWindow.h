@@ -44,6 +44,8 @@ public:
     // How modal dialogs of the main window run (default: exec()). Tests answer them here.
     static std::function<int(QDialog&)> ModalRunner;
     int ShowModal(QDialog& dialog);
+    // The menu of a right click on the toolbar or the task pane: its switches named with letters.
+    QMenu* createPopupMenu() override;
 
     // --- Members that the whole program reads ------------------------------------------------
 

@@ -228,6 +228,17 @@ void TfrmQVMain::createToolBar()
     tbMain->addActions({tbiUpdate, tbiIdeas});
 }
 
+QMenu* TfrmQVMain::createPopupMenu()
+{
+    // Qt names these switches after the toolbar's and the pane's titles, which carry no letters
+    // (and the toolbar's is no text of the program); the titles reset them, so set them each time.
+    if (tbMain)
+        tbMain->toggleViewAction()->setText(Translate("Tool&bar"));
+    if (QVNavBar)
+        QVNavBar->toggleViewAction()->setText(Translate("&Tasks"));
+    return QMainWindow::createPopupMenu();
+}
+
 void TfrmQVMain::createTaskPane()
 {
     QVNavBar = new QDockWidget(Translate("Tasks"), this);

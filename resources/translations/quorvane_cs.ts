@@ -5487,5 +5487,13 @@ Přesto použít toto jméno?</translation>
         <source></source>
         <translation>Řádky %1 až %2 nebylo možné přečíst a nejsou zobrazeny.</translation>
     </message>
+    <message id="Tool&amp;bar">
+        <source></source>
+        <translation>&amp;Panel nástrojů</translation>
+    </message>
+    <message id="&amp;Tasks">
+        <source></source>
+        <translation>&amp;Úlohy</translation>
+    </message>
 </context>
 </TS>

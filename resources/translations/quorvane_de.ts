@@ -5487,5 +5487,13 @@ Diesen Namen trotzdem verwenden?</translation>
         <source></source>
         <translation>Die Zeilen %1 bis %2 konnten nicht gelesen werden und werden nicht angezeigt.</translation>
     </message>
+    <message id="Tool&amp;bar">
+        <source></source>
+        <translation>&amp;Symbolleiste</translation>
+    </message>
+    <message id="&amp;Tasks">
+        <source></source>
+        <translation>&amp;Aufgaben</translation>
+    </message>
 </context>
 </TS>

@@ -5487,5 +5487,13 @@ consulte los Avisos de copyright.</translation>
         <source></source>
         <translation>No se han podido leer las líneas %1 a %2 y no se muestran.</translation>
     </message>
+    <message id="Tool&amp;bar">
+        <source></source>
+        <translation>&amp;Barra de herramientas</translation>
+    </message>
+    <message id="&amp;Tasks">
+        <source></source>
+        <translation>&amp;Tareas</translation>
+    </message>
 </context>
 </TS>

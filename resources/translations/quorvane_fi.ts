@@ -5487,5 +5487,13 @@ Käytetäänkö nimeä silti?</translation>
         <source></source>
         <translation>Rivejä %1–%2 ei voitu lukea, eikä niitä näytetä.</translation>
     </message>
+    <message id="Tool&amp;bar">
+        <source></source>
+        <translation>&amp;Työkalurivi</translation>
+    </message>
+    <message id="&amp;Tasks">
+        <source></source>
+        <translation>T&amp;ehtävät</translation>
+    </message>
 </context>
 </TS>

@@ -5487,5 +5487,13 @@ Utiliser ce nom quand même ?</translation>
         <source></source>
         <translation>Les lignes %1 à %2 n&apos;ont pas pu être lues et ne sont pas affichées.</translation>
     </message>
+    <message id="Tool&amp;bar">
+        <source></source>
+        <translation>Barre d&apos;&amp;outils</translation>
+    </message>
+    <message id="&amp;Tasks">
+        <source></source>
+        <translation>&amp;Tâches</translation>
+    </message>
 </context>
 </TS>

@@ -5487,5 +5487,13 @@ Mégis ezt a nevet használja?</translation>
         <source></source>
         <translation>A(z) %1–%2. sorokat nem sikerült beolvasni, ezért nem jelennek meg.</translation>
     </message>
+    <message id="Tool&amp;bar">
+        <source></source>
+        <translation>&amp;Eszköztár</translation>
+    </message>
+    <message id="&amp;Tasks">
+        <source></source>
+        <translation>&amp;Feladatok</translation>
+    </message>
 </context>
 </TS>

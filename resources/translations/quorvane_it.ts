@@ -5487,5 +5487,13 @@ Usare comunque questo nome?</translation>
         <source></source>
         <translation>Le righe da %1 a %2 non sono state lette e non vengono mostrate.</translation>
     </message>
+    <message id="Tool&amp;bar">
+        <source></source>
+        <translation>&amp;Barra degli strumenti</translation>
+    </message>
+    <message id="&amp;Tasks">
+        <source></source>
+        <translation>&amp;Attività</translation>
+    </message>
 </context>
 </TS>

@@ -5487,5 +5487,13 @@ Użyć mimo to tej nazwy?</translation>
         <source></source>
         <translation>Wierszy od %1 do %2 nie można było odczytać i nie są wyświetlane.</translation>
     </message>
+    <message id="Tool&amp;bar">
+        <source></source>
+        <translation>Pasek &amp;narzędzi</translation>
+    </message>
+    <message id="&amp;Tasks">
+        <source></source>
+        <translation>&amp;Zadania</translation>
+    </message>
 </context>
 </TS>

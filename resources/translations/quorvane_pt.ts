@@ -5487,5 +5487,13 @@ Usar este nome mesmo assim?</translation>
         <source></source>
         <translation>Não foi possível ler as linhas %1 a %2 e não são mostradas.</translation>
     </message>
+    <message id="Tool&amp;bar">
+        <source></source>
+        <translation>&amp;Barra de ferramentas</translation>
+    </message>
+    <message id="&amp;Tasks">
+        <source></source>
+        <translation>&amp;Tarefas</translation>
+    </message>
 </context>
 </TS>

@@ -5487,5 +5487,13 @@ Ipak koristiti ovo ime?</translation>
         <source></source>
         <translation>Redovi od %1 do %2 nisu mogli da se pročitaju i nisu prikazani.</translation>
     </message>
+    <message id="Tool&amp;bar">
+        <source></source>
+        <translation>&amp;Traka s alatkama</translation>
+    </message>
+    <message id="&amp;Tasks">
+        <source></source>
+        <translation>&amp;Zadaci</translation>
+    </message>
 </context>
 </TS>

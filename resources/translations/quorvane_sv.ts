@@ -5487,5 +5487,13 @@ Använda namnet ändå?</translation>
         <source></source>
         <translation>Raderna %1 till %2 kunde inte läsas och visas inte.</translation>
     </message>
+    <message id="Tool&amp;bar">
+        <source></source>
+        <translation>&amp;Verktygsfält</translation>
+    </message>
+    <message id="&amp;Tasks">
+        <source></source>
+        <translation>&amp;Uppgifter</translation>
+    </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QHash>
 #include <QMdiArea>
@@ -17,7 +18,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <QToolBar>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -74,14 +78,15 @@ TEST(MenuMnemonics, EveryItemHasALetterOfItsOwnInEveryMenuInEveryLanguage)
         QStringList samples;
         auto window = StartInLanguage(t, language, samples);
         settle();
-        // Every kind of recording window, the database window and the Calibration Manager, open
-        // together, as their menus are then built.
+        // Every kind of recording window, the database window, the Calibration Manager and Compare
+        // Graphs, open together, as their menus are then built.
         for (const QString& path : samples) {
             t.fileDialogs.answer(path);
             window->Open1Click();
             settle();
         }
-        for (QAction* command : {window->VarilogDatabase1, window->tbiMenuCalibrationManager}) {
+        t.fileDialogs.answer(QStringList{});  // Compare Graphs asks for its files first: Cancel
+        for (QAction* command : {window->VarilogDatabase1, window->tbiMenuCalibrationManager, window->tbiMenuCompareGraphs}) {
             command->setEnabled(true);
             command->trigger();
             settle();
@@ -91,7 +96,7 @@ TEST(MenuMnemonics, EveryItemHasALetterOfItsOwnInEveryMenuInEveryLanguage)
         for (QMdiSubWindow* sub : window->MdiArea->subWindowList())
             if (sub->widget())
                 windows << sub->widget()->objectName();
-        EXPECT_GE(windows.size(), samples.size() + 2) << windows.join(QLatin1Char(' ')).toStdString();
+        EXPECT_GE(windows.size(), samples.size() + 3) << windows.join(QLatin1Char(' ')).toStdString();
 
         QStringList found = clashes(code + QStringLiteral(" menu bar"), window->menuBar()->actions());
         int menus = 0;
@@ -113,6 +118,10 @@ TEST(MenuMnemonics, EveryItemHasALetterOfItsOwnInEveryMenuInEveryLanguage)
                 // menu has items, so no set of letters from them could be unique.
                 if (menu->objectName() == QLatin1String("GraphsMenu"))
                     continue;
+                // The overflow of a toolbar too narrow for its buttons shows Qt the buttons as they
+                // are, named as on the toolbar.
+                if (menu->parentWidget() && menu->parentWidget()->objectName() == QLatin1String("qt_toolbar_ext_button"))
+                    continue;
                 // A menu's own items as its window shows them (the Window menu lists the open windows).
                 emit menu->aboutToShow();
                 found << clashes(code + QStringLiteral(" menu ")
@@ -122,6 +131,15 @@ TEST(MenuMnemonics, EveryItemHasALetterOfItsOwnInEveryMenuInEveryLanguage)
             }
         }
         EXPECT_GE(menus, 10);
+        // The menu a right click on the toolbar or the task pane opens, made at each click.
+        {
+            std::unique_ptr<QMenu> bars(window->createPopupMenu());
+            ASSERT_TRUE(bars);
+            const QList<QAction*> switches{window->tbMain->toggleViewAction(), window->QVNavBar->toggleViewAction()};
+            for (QAction* item : switches)
+                EXPECT_TRUE(bars->actions().contains(item)) << item->text().toStdString();
+            found << clashes(code + QStringLiteral(" toolbar context menu"), bars->actions());
+        }
         // The report preview's zoom menu, in the preview as a recording window's command opens it.
         window->MdiArea->setActiveSubWindow(window->MdiArea->subWindowList().value(0));
         settle();
