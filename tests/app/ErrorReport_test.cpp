@@ -206,6 +206,13 @@ TEST_F(ReportTest, TheSettingsFileShowsOnlyTheKeysOfTheProgram)
         "Password0=LEAK33\r\n"
         "; token LEAK34\r\n"
         "a stray line LEAK35\r\n"
+        // Pasted text that holds "=" or "]" but names nothing: a key's last base64 line, a token,
+        // an address with its query, a head made of a pair.
+        "MIIEvQIBADANBgkqhkiG9w0BAQEFAASCLEAK41+/AB==\r\n"
+        "eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiJwYXQifQ.LEAK42=\r\n"
+        "https://u:LEAK43@h.example/x?a=b\r\n"
+        "[Pass=LEAK44]\r\n"
+        "Username=LEAK45\r\n"
         "[Email]\r\n"
         "EMAILMESSAGE2=Please see https://docs.example/guide and call me\r\n"
         "SMTPServer1 = mail.example\r\n"
@@ -239,6 +246,11 @@ TEST_F(ReportTest, TheSettingsFileShowsOnlyTheKeysOfTheProgram)
         "Password0=(hidden)",
         "(hidden)",
         "(hidden)",
+        "(hidden)",
+        "(hidden)",
+        "(hidden)",
+        "(hidden)",
+        "Username=(hidden)",  // of an unknown section
         "[Email]",
         "EMAILMESSAGE2=Please see https://docs.example/guide and call me",
         "SMTPServer1 = mail.example",
@@ -254,6 +266,7 @@ TEST_F(ReportTest, TheSettingsFileShowsOnlyTheKeysOfTheProgram)
         "Port=(hidden)",  // a key of another section
     };
     EXPECT_EQ(r.mid(from + 1, to - from - 1), expected);
+    EXPECT_FALSE(r.join('\n').contains("LEAK"));
 
     // Everything the program itself writes there is shown as written.
     QFile::remove(ini);
