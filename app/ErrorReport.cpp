@@ -380,6 +380,19 @@ QString MaskedEnvironmentLine(const QString& line)
     return name + QLatin1Char('=') + value.text();
 }
 
+namespace {
+
+// A name as sections and keys are named: a letter, then letters, digits, "_", "." or "-", and short.
+// What stands in a name's place otherwise may be pasted text that only happens to hold "=" or "]"
+// (the last line of a key's base64 lines, an address with its query), so it is not shown.
+bool isPlainName(const QString& name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z][A-Za-z0-9_.-]{0,31}$"));
+    return plain.match(name).hasMatch();
+}
+
+}  // namespace
+
 QStringList MaskedSettingsLines(const QStringList& lines)
 {
     QStringList shown;
@@ -392,7 +405,7 @@ QStringList MaskedSettingsLines(const QStringList& lines)
             section = trimmed.mid(1, trimmed.indexOf(QLatin1Char(']')) - 1).trimmed();
         const qsizetype equals = line.indexOf(QLatin1Char('='));
         const QString key = equals >= 0 ? line.left(equals).trimmed() : QString();
-        if (trimmed.isEmpty() || (head && trimmed.endsWith(QLatin1Char(']')))) {
+        if (trimmed.isEmpty() || (head && trimmed.endsWith(QLatin1Char(']')) && isPlainName(section))) {
             shown << line;
         } else if (head || trimmed.startsWith(QLatin1Char(';')) || key.isEmpty()) {
             shown << QStringLiteral("(hidden)");
@@ -400,8 +413,10 @@ QStringList MaskedSettingsLines(const QStringList& lines)
             Hiding value(line.mid(equals + 1));
             hideUserInfo(value);
             shown << line.left(equals + 1) + value.text();
-        } else {
+        } else if (isPlainName(key)) {
             shown << key + QStringLiteral("=(hidden)");
+        } else {
+            shown << QStringLiteral("(hidden)");
         }
     }
     return shown;

@@ -48,7 +48,8 @@ QStringList FileBlock(const QString& path, QString (*decode)(const QByteArray&),
 // The lines of qvane.ini as the report shows them. The report goes out of the house, so only what
 // is known to be harmless is shown: section heads and blank lines as they stand; a key that the
 // program reads or writes with any value's user-info "(hidden)" (a URL's, or that of a value or
-// path beginning with "//"); every other key as "Key=(hidden)"; any other line as "(hidden)".
+// path beginning with "//"); every other key as "Key=(hidden)" when its name is a plain one; any
+// other line (a head or key whose name is no plain name among them) as "(hidden)".
 QStringList MaskedSettingsLines(const QStringList& lines);
 
 // The environment line as the report shows it. The name always; the value only for the variables

@@ -30,7 +30,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -206,6 +208,13 @@ TEST_F(ReportTest, TheSettingsFileShowsOnlyTheKeysOfTheProgram)
         "Password0=LEAK33\r\n"
         "; token LEAK34\r\n"
         "a stray line LEAK35\r\n"
+        // Pasted text that holds "=" or "]" but names nothing: a key's last base64 line, a token,
+        // an address with its query, a head made of a pair.
+        "MIIEvQIBADANBgkqhkiG9w0BAQEFAASCLEAK41+/AB==\r\n"
+        "eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiJwYXQifQ.LEAK42=\r\n"
+        "https://u:LEAK43@h.example/x?a=b\r\n"
+        "[Pass=LEAK44]\r\n"
+        "Username=LEAK45\r\n"
         "[Email]\r\n"
         "EMAILMESSAGE2=Please see https://docs.example/guide and call me\r\n"
         "SMTPServer1 = mail.example\r\n"
@@ -239,6 +248,11 @@ TEST_F(ReportTest, TheSettingsFileShowsOnlyTheKeysOfTheProgram)
         "Password0=(hidden)",
         "(hidden)",
         "(hidden)",
+        "(hidden)",
+        "(hidden)",
+        "(hidden)",
+        "(hidden)",
+        "Username=(hidden)",  // of an unknown section
         "[Email]",
         "EMAILMESSAGE2=Please see https://docs.example/guide and call me",
         "SMTPServer1 = mail.example",
@@ -254,6 +268,7 @@ TEST_F(ReportTest, TheSettingsFileShowsOnlyTheKeysOfTheProgram)
         "Port=(hidden)",  // a key of another section
     };
     EXPECT_EQ(r.mid(from + 1, to - from - 1), expected);
+    EXPECT_FALSE(r.join('\n').contains("LEAK"));
 
     // Everything the program itself writes there is shown as written.
     QFile::remove(ini);
@@ -493,6 +508,66 @@ TEST_F(HelpWindowsTest, AnExceptionInASlotShowsTheReportAndTheProgramGoesOn)
     };
     window->SupportInformation1->trigger();
     EXPECT_TRUE(report.startsWith("Quorvane Information:"));
+}
+
+TEST_F(HelpWindowsTest, NoCredentialOfThisProcessReachesTheWindowOrTheClipboard)
+{
+    // The credential forms people keep, in harmlessly named variables of the program's own
+    // environment, read as the program reads it.
+    const std::pair<const char*, const char*> forms[] = {
+        {"QV_PROBE_GITHUB", "ghp_16C7e42F292c6912E7710c838347AeLEAK50"},
+        {"QV_PROBE_SLACK", "xoxb-123456789012-1234567890123-LEAK51"},
+        {"QV_PROBE_HOOK", "https://hooks.slack.example/services/T000/B000/LEAK52"},
+        {"QV_PROBE_JWT", "eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiJwYXQifQ.LEAK53"},
+        {"QV_PROBE_KEY", "-----BEGIN OPENSSH PRIVATE KEY-----\nb3BlbnNzaC1rZXktLEAK54\n-----END OPENSSH PRIVATE KEY-----"},
+        {"QV_PROBE_SIGNED", "https://store.example/f?sv=2021&sig=LEAK55%3D"},
+        {"QV_PROBE_SESSION", "sessionid=LEAK56"},
+        {"QV_PROBE_NPM", "//registry.example/:_authToken=LEAK57"},
+        {"QV_PROBE_ZUGANG", "Kennwort=LEAK58"},
+        {"QV_PROBE_DOSTUP", "пароль=LEAK59"},
+        {"QV_PROBE_ODBC", "Driver=x;Uid=sa;Pwd={LEAK;60};"},
+        {"http_proxy", "http://pat:LEAK61@proxy.example:8080/"},
+        {"PWD", "/home/pat/loggers"},
+        {"OLDPWD", "/home/pat/LEAK62"},
+    };
+    std::vector<std::pair<QByteArray, std::optional<QByteArray>>> previous;
+    for (const auto& [name, value] : forms) {
+        previous.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        qputenv(name, QByteArray(value));
+    }
+    TfrmExceptionHandler::Facts = nullptr;  // this machine's own facts
+    start("[General]\r\nShowTips=0\r\n[WebUpdate]\r\nBaseURL=https://pat:LEAK63@mirror.example/\r\n"
+          "MIIEvQIBADANBgkqhkiG9w0BAQEFAASCLEAK64+/AB==\r\n[Lock]\r\nPassword0=LEAK65\r\n");
+    QString report;
+    onDialog = [&](QDialog& d) {
+        auto* w = qobject_cast<TfrmExceptionHandler*>(&d);
+        ASSERT_TRUE(w);
+        report = w->memErrorReport->toPlainText();
+        t.messages.expect("The Support Information has been copied to the Clipboard.");
+        QTest::mouseClick(w->btnCopyClipboard, Qt::LeftButton);
+        w->btnContinueQuorvane->click();
+    };
+    window->SupportInformation1->trigger();
+    const QString clip = QGuiApplication::clipboard()->text();
+    for (const auto& [name, value] : previous) {
+        if (value)
+            qputenv(name.constData(), *value);
+        else
+            qunsetenv(name.constData());
+    }
+    ASSERT_TRUE(report.startsWith("Quorvane Information:"));
+    EXPECT_TRUE(clip.endsWith(QString(report).replace("\n", "\r\n")));  // one text
+    for (const auto& [name, value] : forms) {
+        if (QByteArray(name) != "PWD" && QByteArray(name) != "http_proxy") {
+            EXPECT_TRUE(report.contains("\n" + QString::fromLatin1(name) + "=(hidden)\n")) << name;
+        }
+    }
+    EXPECT_TRUE(report.contains("\nPWD=/home/pat/loggers\n"));
+    EXPECT_TRUE(report.contains("\nhttp_proxy=http://(hidden)@proxy.example:8080/\n"));
+    EXPECT_TRUE(report.contains("\nBaseURL=https://(hidden)@mirror.example/\n(hidden)\n[Lock]\nPassword0=(hidden)\n"));
+    EXPECT_FALSE(report.contains("LEAK"));
+    EXPECT_FALSE(clip.contains("LEAK"));
+    EXPECT_TRUE(t.messages.allAnswered());
 }
 
 TEST_F(HelpWindowsTest, AboutReadsBothUnitsOfATwoUnitLogger)

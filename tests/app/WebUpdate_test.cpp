@@ -500,6 +500,8 @@ TEST_F(WebUpdateTest, APackageThatFailsAnyCheckIsDeletedAndTouchesNothingElse)
          "Complete update file was not downloaded"},
         {"no length, one byte over", package.size() - 1, -1, {}, {"--no-length", "/update/setup.exe"},
          "Complete update file was not downloaded"},
+        {"no length, connection reset part-way", -1, -1, {}, {"--no-length", "/update/setup.exe", "--cut", "/update/setup.exe"},
+         "Complete update file was not downloaded"},
         {"CRC mismatch", -1, 12345, {}, {}, "An error occurred while checking the contents of the Update.  Please try again."},
         {"signed by another key", -1, -1, TestSigner().sign(package), {}, unverified},
         {"signature of other bytes", -1, -1, signer.sign("other"), {}, unverified},

@@ -7,11 +7,14 @@ Prints "PORT <n>" once it listens. Every request's path and User-Agent go to <ro
   --trickle PATH  announce the whole length of PATH, then send it one byte every
                 --trickle-interval seconds (0.05 unless given) until done or the client goes
   --no-length PATH  send PATH without a Content-Length header, ending it by closing the connection
+                (with --cut PATH too: send half of it, then reset the connection)
 """
 import argparse
 import http.server
 import os
+import socket
 import ssl
+import struct
 import sys
 import threading
 import time
@@ -44,6 +47,14 @@ def make_handler(args):
             if path in args.no_length:
                 self.send_header("Connection", "close")
                 self.end_headers()
+                if path in args.cut:
+                    # Cut part-way, as a dropped line does: no TLS close, a reset instead of an end.
+                    self.wfile.write(data[: len(data) // 2])
+                    self.wfile.flush()
+                    self.connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+                    self.connection.close()
+                    self.close_connection = True
+                    return
                 self.wfile.write(data)
                 self.wfile.flush()
                 self.close_connection = True
@@ -85,6 +96,7 @@ def main():
     parser.add_argument("--stall", action="append", default=[])
     parser.add_argument("--trickle", action="append", default=[])
     parser.add_argument("--no-length", action="append", default=[])
+    parser.add_argument("--cut", action="append", default=[])
     parser.add_argument("--trickle-interval", type=float, default=0.05)
     args = parser.parse_args()
     args.root = os.path.abspath(args.root)
