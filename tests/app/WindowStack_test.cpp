@@ -105,6 +105,20 @@ protected:
         }
     }
     static QString page(TfrmCalibrate& w) { return w.pgcCalibration->currentWidget()->objectName(); }
+    // The calibration wizard's answers up to its sample run: 50 Hz on a clean supply, the voltage
+    // page as it stands, then Calibrate Logger.
+    static void answerUpToTheSampleRun(user::Answers& answers)
+    {
+        answers.on<TfrmCalibrate>([](TfrmCalibrate& d) {
+            d.CBFrequency->setCurrentIndex(0);
+            user::click(d.chkCleanSupply);
+            user::click(d.btnCalibrationWizardNext);
+        });
+        answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.btnCalibrationVoltageNext); },
+                                  [](TfrmCalibrate& d) { return page(d) == QLatin1String("tabCalibrationVoltage"); });
+        answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.btnCalibrateLogger); },
+                                  [](TfrmCalibrate& d) { return page(d) == QLatin1String("tabCalibrateLogger"); });
+    }
 
     // Runs every logger command on a port that cannot be opened, as a user would, and checks that
     // each tells the cause once (`expectCause` judges the text): Read Logger (at both speeds) and
@@ -330,15 +344,7 @@ TEST_F(WindowStackTest, TheWholeCalibrationWizardReachesTheCertificate)
     for (int ch = 0; ch < 3; ++ch)
         sim().setCalibrationMean(0, ch, 0x2A0 + ch);
     user::Answers answers;
-    answers.on<TfrmCalibrate>([](TfrmCalibrate& d) {
-        d.CBFrequency->setCurrentIndex(0);
-        user::click(d.chkCleanSupply);
-        user::click(d.btnCalibrationWizardNext);
-    });
-    answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.btnCalibrationVoltageNext); },
-                              [](TfrmCalibrate& d) { return page(d) == QLatin1String("tabCalibrationVoltage"); });
-    answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.btnCalibrateLogger); },
-                              [](TfrmCalibrate& d) { return page(d) == QLatin1String("tabCalibrateLogger"); });
+    answerUpToTheSampleRun(answers);
     answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.btnCalibrateLoggerNext); },
                               [](TfrmCalibrate& d) { return d.lblChannelStatus[0]->text() == QLatin1String("Successful"); });
     answers.message("Would you like to save the Calibration Information", MsgButtons::Yes);
@@ -384,15 +390,7 @@ TEST_F(WindowStackTest, TheWizardReadsAGarbledSampleReplyAgain)
         const QString registerFile = t.context.DocsDir + "calibration.dat";
         const QByteArray registerBefore = readBytes(registerFile);
         user::Answers answers;
-        answers.on<TfrmCalibrate>([](TfrmCalibrate& d) {
-            d.CBFrequency->setCurrentIndex(0);
-            user::click(d.chkCleanSupply);
-            user::click(d.btnCalibrationWizardNext);
-        });
-        answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.btnCalibrationVoltageNext); },
-                                  [](TfrmCalibrate& d) { return page(d) == QLatin1String("tabCalibrationVoltage"); });
-        answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.btnCalibrateLogger); },
-                                  [](TfrmCalibrate& d) { return page(d) == QLatin1String("tabCalibrateLogger"); });
+        answerUpToTheSampleRun(answers);
         if (bad == 3) {
             answers.message("A calibration error has occurred!");
             answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.sbtnExit); },
@@ -437,15 +435,7 @@ TEST_F(WindowStackTest, TheWizardsEntryGoesIntoADamagedRegisterWithEveryWholeEnt
     writeBytes(file, damaged);
     TfrmQVMain& w = start(QByteArray("XT9AB145Z20517E6A79C"), QByteArray());
     user::Answers answers;
-    answers.on<TfrmCalibrate>([](TfrmCalibrate& d) {
-        d.CBFrequency->setCurrentIndex(0);
-        user::click(d.chkCleanSupply);
-        user::click(d.btnCalibrationWizardNext);
-    });
-    answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.btnCalibrationVoltageNext); },
-                              [](TfrmCalibrate& d) { return page(d) == QLatin1String("tabCalibrationVoltage"); });
-    answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.btnCalibrateLogger); },
-                              [](TfrmCalibrate& d) { return page(d) == QLatin1String("tabCalibrateLogger"); });
+    answerUpToTheSampleRun(answers);
     answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.btnCalibrateLoggerNext); },
                               [](TfrmCalibrate& d) { return d.lblChannelStatus[0]->text() == QLatin1String("Successful"); });
     answers.message("Would you like to save the Calibration Information", MsgButtons::Yes);
@@ -485,15 +475,7 @@ TEST_F(WindowStackTest, ARefusedRegisterEntryOfTheWizardIsToldOnce)
             ReadOnlyForSaver readOnly(file, t.root.path());
             ASSERT_TRUE(readOnly.refused());
             user::Answers answers;
-            answers.on<TfrmCalibrate>([](TfrmCalibrate& d) {
-                d.CBFrequency->setCurrentIndex(0);
-                user::click(d.chkCleanSupply);
-                user::click(d.btnCalibrationWizardNext);
-            });
-            answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.btnCalibrationVoltageNext); },
-                                      [](TfrmCalibrate& d) { return page(d) == QLatin1String("tabCalibrationVoltage"); });
-            answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.btnCalibrateLogger); },
-                                      [](TfrmCalibrate& d) { return page(d) == QLatin1String("tabCalibrateLogger"); });
+            answerUpToTheSampleRun(answers);
             answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.btnCalibrateLoggerNext); },
                                       [](TfrmCalibrate& d) {
                                           return d.lblChannelStatus[0]->text() == QLatin1String("Successful");
@@ -529,15 +511,7 @@ TEST_F(WindowStackTest, ACalibratedLoggerReadsBackAfterwards)
     const QByteArray id("XT9AB145Z20517E6A79C");
     TfrmQVMain& w = start(id, QByteArray());
     user::Answers answers;
-    answers.on<TfrmCalibrate>([](TfrmCalibrate& d) {
-        d.CBFrequency->setCurrentIndex(0);
-        user::click(d.chkCleanSupply);
-        user::click(d.btnCalibrationWizardNext);
-    });
-    answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.btnCalibrationVoltageNext); },
-                              [](TfrmCalibrate& d) { return page(d) == QLatin1String("tabCalibrationVoltage"); });
-    answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.btnCalibrateLogger); },
-                              [](TfrmCalibrate& d) { return page(d) == QLatin1String("tabCalibrateLogger"); });
+    answerUpToTheSampleRun(answers);
     answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.btnCalibrateLoggerNext); },
                               [](TfrmCalibrate& d) { return d.lblChannelStatus[0]->text() == QLatin1String("Successful"); });
     answers.message("Would you like to save the Calibration Information", MsgButtons::No);
