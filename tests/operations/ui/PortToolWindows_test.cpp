@@ -148,6 +148,44 @@ TEST(PortDetectionWizard, NoLoggerOnTheFreePortsNamesTheRefusedPortsWithTheirRem
     unbindAll();
 }
 
+// When every port found is refused, the no-permission page gives each port its own remedy: the
+// logger's port its group, a port only root may open (root:root 0600) the administrator's grant,
+// never membership of group root.
+TEST(PortDetectionWizard, ThePermissionPageGivesEachRefusedPortItsOwnRemedy)
+{
+    TestContext t;
+    bindNothing();
+    TComPort::unbind(1);
+    TComPort::unbind(5);
+    SimulatedLine serial(t.clock, QByteArray("XT9AB145Z20518E6A79C"), {}, 1);
+    serial.openResult = ISerialBackend::OpenResult::Forbidden;
+    serial.deviceGroup = "root";
+    serial.deviceGid = 0;
+    serial.deviceMode = 0600;
+    SimulatedLine logger(t.clock, QByteArray("XT9AB145Z20517E6A79C"), {}, 5);
+    logger.openResult = ISerialBackend::OpenResult::Forbidden;  // root:dialout 0660
+    {
+        TfrmAutomaticCOMPortDetection wizard;
+        wizard.show();
+        wizard.tmrInitialScan->stop();
+        wizard.PortScan();
+        ASSERT_EQ(wizard.pgcPages->currentWidget(), wizard.tabNoPermission);
+        EXPECT_EQ(wizard.memForbiddenCOMPortsFound->toPlainText(),
+                  "COM Port 1 - Exists, but you have no permission to use it\n"
+                  "COM Port 5 - Exists, but you have no permission to use it");
+        const QString text = wizard.lblPermissionRemedy->text();
+        const QStringList remedies = text.split("\n\n");
+        ASSERT_EQ(remedies.size(), 2) << text.toStdString();
+        EXPECT_TRUE(remedies[0].startsWith("COM Port 1: The device gives no group access")) << text.toStdString();
+        EXPECT_TRUE(remedies[1].startsWith("COM Port 5: The device belongs to the group \"dialout\"."))
+            << text.toStdString();
+        EXPECT_TRUE(remedies[1].contains("usermod -a -G dialout")) << text.toStdString();
+        EXPECT_FALSE(text.contains("-G root")) << text.toStdString();
+        EXPECT_EQ(text.count("usermod"), 1) << text.toStdString();
+    }
+    unbindAll();
+}
+
 // Ports this user may not open are listed as there without permission; when no port can be used
 // for that reason the wizard ends with the remedy (the group that owns the device), not with the
 // advice for a PC without ports.

@@ -564,6 +564,26 @@ TEST_F(SetupDialogTest, OtherModelSwitchesTheGroupAndTheNextWriteAsksFirst)
     EXPECT_TRUE(d.SetupWritten);
 }
 
+// The read-back's unit ID is compared with the ID just connected up to its last character, which
+// the verification leaves out: a block that differs there alone is the written setup.
+TEST_F(SetupDialogTest, AReadBackDifferingOnlyInTheIDsLastCharacterIsVerified)
+{
+    useLogger(9);
+    QByteArray id = sim().unit(0).unitId;
+    ASSERT_EQ(id.size(), 20);
+    id[19] = id[19] == 'D' ? 'E' : 'D';
+    sim().unit(0).setupUnitId = id;
+    TFormSetup& d = dialog();
+    clickGroup(9);
+    fillLocation();
+    ctx.messages.expect(QString::fromLatin1(kOverwrite), MsgResult::Yes);
+    d.BtnUpdateClick();
+    EXPECT_TRUE(ctx.messages.allAnswered()) << shownTexts().join('|').toStdString();
+    EXPECT_EQ(countShown(QString::fromLatin1(kVerifyFailed)), 0);
+    EXPECT_EQ(d.Status->text(), "Write successful");
+    EXPECT_TRUE(d.SetupWritten);
+}
+
 TEST_F(SetupDialogTest, UnverifiedWritesFailAfterThreeAttempts)
 {
     struct Case {
