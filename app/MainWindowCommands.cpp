@@ -129,9 +129,8 @@ void TfrmQVMain::createActions()
     make(ArrangeIcons1, "ArrangeIcons1", UI_TEXT("&Arrange Icons"), &TfrmQVMain::ArrangeIcons1Click);
     make(Contents1, "Contents1", UI_TEXT("&Contents"), &TfrmQVMain::Contents1Click);
     make(WebUpdate1, "WebUpdate1", UI_TEXT("&Web Update"), nullptr);
-    make(tbiVisitVarilog, "tbiVisitVarilog",
-         Translate("&Visit") + QLatin1Char(' ') + QLatin1String(ProductInfo::MakerWeb),
-         &TfrmQVMain::tbiVisitVarilogClick);
+    make(tbiVisitVarilog, "tbiVisitVarilog", QString(), &TfrmQVMain::tbiVisitVarilogClick);
+    setVisitCaption();
     make(tbiFeatureRequest, "tbiFeatureRequest", UI_TEXT("&Ideas"), &TfrmQVMain::tbiFeatureRequestClick);
     make(SupportInformation1, "SupportInformation1", UI_TEXT("&Support Information"), nullptr);
     make(TipOfTheDay1, "TipOfTheDay1", UI_TEXT("&Tip of the Day"), nullptr);
