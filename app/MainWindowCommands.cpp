@@ -187,9 +187,10 @@ void TfrmQVMain::createMenus()
         const QList<QMdiSubWindow*> windows = MdiArea->subWindowList();
         if (!windows.isEmpty())
             mnuWindow->addSeparator();
+        int number = 0;
         for (QMdiSubWindow* window : windows) {
             // Numbered as the recent files are, so that each window has a key of its own.
-            const int number = static_cast<int>(windows.indexOf(window)) + 1;
+            ++number;
             QAction* item = mnuWindow->addAction(
                 (number <= 9 ? QStringLiteral("&%1 ").arg(number) : QString()) + menuItemText(window->windowTitle()));
             item->setCheckable(true);
