@@ -129,9 +129,8 @@ void TfrmQVMain::createActions()
     make(ArrangeIcons1, "ArrangeIcons1", UI_TEXT("&Arrange Icons"), &TfrmQVMain::ArrangeIcons1Click);
     make(Contents1, "Contents1", UI_TEXT("&Contents"), &TfrmQVMain::Contents1Click);
     make(WebUpdate1, "WebUpdate1", UI_TEXT("&Web Update"), nullptr);
-    make(tbiVisitVarilog, "tbiVisitVarilog",
-         Translate("&Visit") + QLatin1Char(' ') + QLatin1String(ProductInfo::MakerWeb),
-         &TfrmQVMain::tbiVisitVarilogClick);
+    make(tbiVisitVarilog, "tbiVisitVarilog", QString(), &TfrmQVMain::tbiVisitVarilogClick);
+    setVisitCaption();
     make(tbiFeatureRequest, "tbiFeatureRequest", UI_TEXT("&Ideas"), &TfrmQVMain::tbiFeatureRequestClick);
     make(SupportInformation1, "SupportInformation1", UI_TEXT("&Support Information"), nullptr);
     make(TipOfTheDay1, "TipOfTheDay1", UI_TEXT("&Tip of the Day"), nullptr);
@@ -188,9 +187,10 @@ void TfrmQVMain::createMenus()
         const QList<QMdiSubWindow*> windows = MdiArea->subWindowList();
         if (!windows.isEmpty())
             mnuWindow->addSeparator();
+        int number = 0;
         for (QMdiSubWindow* window : windows) {
             // Numbered as the recent files are, so that each window has a key of its own.
-            const int number = static_cast<int>(windows.indexOf(window)) + 1;
+            ++number;
             QAction* item = mnuWindow->addAction(
                 (number <= 9 ? QStringLiteral("&%1 ").arg(number) : QString()) + menuItemText(window->windowTitle()));
             item->setCheckable(true);

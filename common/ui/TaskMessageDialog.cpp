@@ -1,9 +1,8 @@
 #include "common/ui/TaskMessageDialog.h"
 
-#include "common/ui/ScreenFit.h"
-
 #include "common/AppContext.h"
 #include "common/Messages.h"
+#include "common/ui/ScreenFit.h"
 #include "common/ui/StandardButtons.h"
 
 #include <QApplication>

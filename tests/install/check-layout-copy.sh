@@ -38,9 +38,7 @@ fi
 
 for tree in "$plain" ${nested:+"$nested"}; do
   echo "--- $tree"
-  if [[ $tree == "$plain" ]]; then
-    check "$tree" || { cat "$work/out"; fail "the unchanged copy does not pass"; }
-  fi
+  check "$tree" || { cat "$work/out"; fail "the unchanged copy does not pass"; }
 
   victim=$(find "$tree/platform" -name '*.cpp' | sort | head -n 1)
   [[ -n $victim ]] || fail "the copy has no source file in platform/"

@@ -63,11 +63,11 @@ TPowerQualityPage::TPowerQualityPage(TFormChild& child, QWidget* page, const QSt
     auto* legendMenu = new QMenu(T("Legend Position"), page);
     m_legendGroup = new QActionGroup(this);
     const char* sides[] = {TEXT_NOOP("&Top"), TEXT_NOOP("&Bottom"), TEXT_NOOP("&Left"), TEXT_NOOP("&Right")};
-    const char* sideNames[] = {"Top", "Bottom", "Left", "Right"};
     const Qt::Edge edges[] = {Qt::TopEdge, Qt::BottomEdge, Qt::LeftEdge, Qt::RightEdge};
     for (std::size_t i = 0; i < LegendItems.size(); ++i) {
         QAction* action = legendMenu->addAction(T(sides[i]));
-        action->setObjectName(QStringLiteral("tbi") + name + QStringLiteral("Legend") + QString::fromLatin1(sideNames[i]));
+        action->setObjectName(QStringLiteral("tbi") + name + QStringLiteral("Legend")
+                              + QString::fromLatin1(sides[i]).remove(QLatin1Char('&')));
         action->setCheckable(true);
         m_legendGroup->addAction(action);
         const Qt::Edge edge = edges[i];

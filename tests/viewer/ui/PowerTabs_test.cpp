@@ -315,6 +315,27 @@ TEST_F(PowerTabsTest, TypedValuesBelowTheRangeBecomeTheLowestWhenTheEditIsLeft)
     EXPECT_DOUBLE_EQ(p.seEnergyCost->value(), 0.0);
 }
 
+// Each page's Legend Position items, found by their names, each put the legend on its side.
+TEST_F(PowerTabsTest, TheLegendPositionItemsPlaceTheLegend)
+{
+    open(makeRecording(ThreeCurrents, 7, steady, 2));
+    TPowerTabs& p = power();
+    for (TPowerQualityPage* page : {p.PowerPage, p.EnergyPage}) {
+        const QString name = page == p.PowerPage ? QStringLiteral("Power") : QStringLiteral("Energy");
+        struct Side {
+            const char* name;
+            Qt::Edge edge;
+        } const sides[] = {{"Left", Qt::LeftEdge}, {"Bottom", Qt::BottomEdge}, {"Right", Qt::RightEdge}, {"Top", Qt::TopEdge}};
+        for (const Side& side : sides) {
+            auto* item = child->findChild<QAction*>(QStringLiteral("tbi") + name + QStringLiteral("Legend") + side.name);
+            ASSERT_NE(item, nullptr) << name.toStdString() << side.name;
+            item->trigger();
+            EXPECT_EQ(page->Chart->LegendSide(), side.edge) << name.toStdString() << side.name;
+            EXPECT_TRUE(item->isChecked());
+        }
+    }
+}
+
 TEST_F(PowerTabsTest, CursorReadOutAndItsEnds)
 {
     TFormChild& w = open(makeRecording(ThreeCurrents, 20, steady, 2));
