@@ -335,9 +335,35 @@ void hideUserInfo(Hiding& h)
     }
 }
 
+// A proxy named without a scheme ("user:password@proxy.example:3128"), as network tools read the
+// proxy variables too: what comes before the host is its user-info, hidden as an address's is.
+void hideBareProxyUserInfo(Hiding& h)
+{
+    const QString& v = h.value();
+    if (v.contains(QLatin1String("://")) || v.startsWith(QLatin1String("//")))
+        return;
+    const qsizetype first = v.indexOf(QLatin1Char('@'));
+    if (first < 0)
+        return;
+    qsizetype end = first;
+    while (end < v.size() && !v.at(end).isSpace())
+        ++end;
+    h.hide(0, v.lastIndexOf(QLatin1Char('@'), end - 1));
+}
+
 }  // namespace
 
 namespace {
+
+bool isProxyVariable(const QString& name)
+{
+    for (const char* proxy : {"http_proxy", "https_proxy", "ftp_proxy", "all_proxy", "no_proxy"}) {
+        const QLatin1String lower(proxy);
+        if (name == lower || name == QString(lower).toUpper())
+            return true;
+    }
+    return false;
+}
 
 // The variables whose values support needs to see: where the program runs from and what it finds,
 // the desktop and the language it runs in, and the proxies that so often stop a web update.
@@ -352,13 +378,8 @@ bool isShownVariable(const QString& name)
         QStringLiteral("XDG_DATA_DIRS"), QStringLiteral("XDG_CONFIG_DIRS"), QStringLiteral("LD_LIBRARY_PATH"),
         QStringLiteral("USER"), QStringLiteral("LOGNAME"),
     };
-    if (listed.contains(name))
+    if (listed.contains(name) || isProxyVariable(name))
         return true;
-    for (const char* proxy : {"http_proxy", "https_proxy", "ftp_proxy", "all_proxy", "no_proxy"}) {
-        const QLatin1String lower(proxy);
-        if (name == lower || name == QString(lower).toUpper())
-            return true;
-    }
     // The locale's and the toolkit's own families, but no name among them that says it holds a secret.
     return (name.startsWith(QLatin1String("LC_")) || name.startsWith(QLatin1String("QT_"))) && !namesASecret(name);
 }
@@ -377,6 +398,8 @@ QString MaskedEnvironmentLine(const QString& line)
     hideKeyedSecrets(value);
     hideWordSecrets(value);
     hideUserInfo(value);
+    if (isProxyVariable(name))
+        hideBareProxyUserInfo(value);
     return name + QLatin1Char('=') + value.text();
 }
 

@@ -55,10 +55,10 @@ QStringList MaskedSettingsLines(const QStringList& lines);
 // The environment line as the report shows it. The name always; the value only for the variables
 // support needs (PATH, HOME, PWD, the shell, terminal, locale and LC_*, time zone, desktop session
 // and XDG folders, QT_* but for a name that says it holds a secret, LD_LIBRARY_PATH, USER, LOGNAME
-// and the proxy variables in lower or upper case), and in it a URL's user-info, the value of a
-// "key=value" or "key: value" pair whose key names a secret, everything after "Authorization:"
-// and the word after "Bearer", "Basic", "password" and "account" "(hidden)". Every other
-// variable shows as "NAME=(hidden)".
+// and the proxy variables in lower or upper case), and in it a URL's user-info (a proxy's also
+// when it is named without a scheme), the value of a "key=value" or "key: value" pair whose key
+// names a secret, everything after "Authorization:" and the word after "Bearer", "Basic",
+// "password" and "account" "(hidden)". Every other variable shows as "NAME=(hidden)".
 QString MaskedEnvironmentLine(const QString& line);
 
 struct ReportInput {

@@ -104,7 +104,7 @@ public:
     // True while Change Database runs (the wizard then greets a user who already has a database).
     bool changingDatabase() const { return m_quietLoads; }
     // Inserts a record made from the logger at index 0 and saves; 0, or -1 when nothing was added
-    // (nor when the save was refused).
+    // (a refused save adds nothing: its message is shown and the list stays as the file is).
     int AddLoggerToDatabase(const TDBLoggerData& logger);
     int AddLoggerToDatabase(const TVarilog& logger);
     // After a recording was saved: copies its details into its dispatch record (holder only).

@@ -176,13 +176,6 @@ int TfrmCalibrationItem::Execute(bool addMode)
     return ModalRunner(*this);
 }
 
-std::unique_ptr<TCalibrationItem> TfrmCalibrationItem::takeItem()
-{
-    if (Item == m_added.get())
-        Item = nullptr;
-    return std::move(m_added);
-}
-
 void TfrmCalibrationItem::ClearFields()
 {
     txtSerialNo->clear();

@@ -21,8 +21,9 @@ public:
     explicit TfrmCalibrationItem(QWidget* parent = nullptr);
     ~TfrmCalibrationItem() override;
 
-    // Add mode makes a new item (the caller takes it over on OK, see takeItem); update mode edits
-    // `Item`, which the caller sets first, in place on OK. Gives the dialog's result.
+    // Add mode starts from a new, empty item; update mode from `Item`, which the caller sets first.
+    // On OK the entry goes to SaveRequested, or without one into `Item` in place. Gives the dialog's
+    // result.
     int Execute(bool addMode);
     void ClearFields();
     bool ValidateFields();
@@ -36,8 +37,6 @@ public:
 
     TCalibrationItem* Item = nullptr;
     bool AddMode = false;
-    // The item made in add mode, for the caller to keep after OK.
-    std::unique_ptr<TCalibrationItem> takeItem();
     // When set, Save Information hands the entry as typed to this instead of writing it into
     // `Item`, and the dialog closes only when it answers true (the entry was stored); false keeps
     // the dialog open with what was typed.

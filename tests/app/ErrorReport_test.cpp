@@ -181,6 +181,9 @@ TEST_F(ReportTest, SecretsOfTheEnvironmentAreHidden)
         {"ftp_proxy=ftp://u:p@ssLEAK6@ftp.example/x", "ftp_proxy=ftp://(hidden)@ftp.example/x"},
         {"ALL_PROXY=socks5://user:two words@socks.example:1080", "ALL_PROXY=socks5://(hidden)@socks.example:1080"},
         {"all_proxy=http://proxy.example/?token=LEAK13&x=1", "all_proxy=http://proxy.example/?token=(hidden)&x=1"},
+        // A proxy named without a scheme, as network tools take it, loses its user-info too.
+        {"https_proxy=lab:LEAK46@proxy.example:3128", "https_proxy=(hidden)@proxy.example:3128"},
+        {"ALL_PROXY=ghp_LEAK47@proxy.example", "ALL_PROXY=(hidden)@proxy.example"},
         {"PWD=//svc:LEAK27@fileserver/loggers", "PWD=//(hidden)@fileserver/loggers"},
         {"XDG_DATA_DIRS=/usr/share://svc:LEAK28@fs/share", "XDG_DATA_DIRS=/usr/share://(hidden)@fs/share"},
         {"QT_PLUGIN_PATH=/opt/qt //u:LEAK29@fs/qt", "QT_PLUGIN_PATH=/opt/qt //(hidden)@fs/qt"},

@@ -19,7 +19,7 @@
 class ReadOnlyForSaver {
 public:
     // `refusingFolder`, when given, is made 0555 as well: a folder that takes no new files.
-    ReadOnlyForSaver(const QString& file, const QString& testRoot, const QString& refusingFolder = {}) : m_file(file)
+    ReadOnlyForSaver(const QString& file, const QString& testRoot, const QString& refusingFolder = {})
     {
         const QByteArray path = QFile::encodeName(file);
         const QByteArray folder = QFile::encodeName(refusingFolder);
@@ -61,6 +61,5 @@ public:
     bool refused() const { return !OtherUser::otherUserAvailable() || m_acting; }
 
 private:
-    QString m_file;
     bool m_acting = false;
 };
