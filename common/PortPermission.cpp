@@ -18,22 +18,21 @@ constexpr unsigned kGroupReadWrite = 0060;
 
 } // namespace
 
-bool GroupRemedyApplies(long long gid, unsigned mode, long long primaryGid)
+bool GroupRemedyApplies(const QString& group, long long gid, unsigned mode, long long primaryGid)
 {
-    return gid > 0 && gid != primaryGid && (mode & kGroupReadWrite) == kGroupReadWrite;
+    return !group.isEmpty() && gid > 0 && gid != primaryGid && (mode & kGroupReadWrite) == kGroupReadWrite;
 }
 
 QString RemedyText(const QString& group, long long gid, unsigned mode, long long primaryGid)
 {
-    if (!GroupRemedyApplies(gid, mode, primaryGid))
+    if (!GroupRemedyApplies(group, gid, mode, primaryGid))
         return Translate("The device gives no group access that your user may be given. The administrator of this "
                          "computer must grant your user access to the device itself (for example with a udev rule "
                          "for the device).");
-    const QString name = group.isEmpty() ? QString::number(gid) : group;
     return Translate("The device belongs to the group \"%1\". Ask the administrator of this computer to make your "
                      "user a member of that group (for example with the command: sudo usermod -a -G %1 $USER), "
                      "then log out and log in again.")
-        .arg(name);
+        .arg(group);
 }
 
 QString RemedyText(const DeviceAccess& access)

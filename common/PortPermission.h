@@ -14,10 +14,12 @@ class TComPort;
 // device and joining it is safe; otherwise the administrator must grant the user the device itself.
 namespace PortPermission {
 
-// Whether membership of the device's group is the remedy: the group may read and write the device
-// (g+rw), it is not root's group (gid 0: membership would give the user every file of that group)
-// and it is not the user's primary group (the user belongs to it already, and is still refused).
-bool GroupRemedyApplies(long long gid, unsigned mode, long long primaryGid);
+// Whether membership of the device's group is the remedy: the group has a name (`group` empty:
+// the group database names no group of that id, so no command could join it), it may read and
+// write the device (g+rw), it is not root's group (gid 0: membership would give the user every
+// file of that group) and it is not the user's primary group (the user belongs to it already, and
+// is still refused).
+bool GroupRemedyApplies(const QString& group, long long gid, unsigned mode, long long primaryGid);
 
 // The remedy paragraph, translated: membership of `group` where that applies, else that the
 // device gives no group access the user may be given and the administrator must grant it.

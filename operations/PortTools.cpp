@@ -7,6 +7,7 @@
 #include "common/Utility.h"
 #include "logger/ValidateUnitID.h"
 #include "logger/Varilogger.h"
+#include "operations/OperationSteps.h"
 #include "operations/ReadLoggerFlow.h"
 #include "platform/serial/ComPort.h"
 
@@ -28,6 +29,18 @@ IClock& clock()
 constexpr int kPacketLength = 20;
 constexpr int kCharInterval = 100;
 constexpr int kSilenceTimeout = 2000;
+// As long as any connection waits for a logger's identity.
+constexpr int kIdentityTimeout = 10000;
+
+// A logger that cannot be reached: the port's own cause where it lies on this computer (another
+// program holds the port, or this user may not open it), else the advice every logger command
+// gives when no logger answers.
+void tellCannotConnect(const TComPort& port)
+{
+    QWidget* owner = AppContext::current().mainWindow;
+    if (!PortPermission::TellOpenFailure(port, owner))
+        MessageDlgEx(T(OperationSteps::CannotConnectText), MsgIcon::Warning, MsgButtons::OK, owner);
+}
 
 } // namespace
 
@@ -207,9 +220,7 @@ bool DataRecoveryFlow::runPass(bool firstPass)
     Delay(200);
     const TComPort::OpenResult opened = m_port.open();
     if (opened != TComPort::OpenResult::Ok) {
-        if (opened == TComPort::OpenResult::Forbidden)
-            MessageDlgEx(PortPermission::ForbiddenText(m_port), MsgIcon::Warning, MsgButtons::OK,
-                         AppContext::current().mainWindow);
+        tellCannotConnect(m_port);
         m_view.setButtons(false, true);
         return false;
     }
@@ -221,9 +232,14 @@ bool DataRecoveryFlow::runPass(bool firstPass)
     m_view.setProgress(0, QString());
     m_view.setButtons(false, false);
 
+    // The identity comes as one whole reply or not at all: characters short of it leave nothing
+    // to go on (not even how much memory to expect), so the exchange stops there.
     QByteArray packet;
-    if (!waitPacket(packet, -1))
+    if (!waitPacket(packet, kIdentityTimeout)) {
+        if (!m_cancelled && !m_sendFailed)
+            tellCannotConnect(m_port);
         return false;
+    }
     if (firstPass) {
         m_unitText = QStringLiteral("Unit ") + QString::fromLatin1(packet.mid(9, 5)) + QStringLiteral(", ")
                      + QLatin1Char(packet.at(7)) + QStringLiteral("0 Hz");

@@ -70,7 +70,9 @@ public:
 // memory; the flow counts what comes in 20-character packets (keeping nothing) until more than the
 // memory's size has come, or 2 s pass without a packet. A pass that got less than the memory's
 // size is told with its true count ("The logger stopped sending after N of M characters."), not
-// as a success. A two-unit logger runs the exchange twice, once per unit.
+// as a success. A two-unit logger runs the exchange twice, once per unit. A port that does not
+// open, or an identity that does not come whole within 10 s, ends the exchange with the message
+// of a logger that cannot be reached (the port's own cause where it lies on this computer).
 class DataRecoveryFlow {
 public:
     DataRecoveryFlow(TComPort& port, RecoveryView& view);

@@ -5,6 +5,7 @@
 #include "common/Utility.h"
 #include "common/WaitCursor.h"
 #include "common/ui/GrowToText.h"
+#include "common/ui/ScreenFit.h"
 #include "common/ui/TranslateWidgets.h"
 #include "operations/ui/CauseRows.h"
 #include "operations/PortTools.h"
@@ -66,7 +67,7 @@ TfrmAutomaticCOMPortDetection::TfrmAutomaticCOMPortDetection(QWidget* parent) : 
     // Each page's explanations, longer in most languages than in English, are shown whole.
     connect(pgcPages, &QStackedWidget::currentChanged, this, [this] {
         if (isVisible())
-            GrowToText(this);
+            fitToPage();
     });
 
     const auto page = [this](QWidget*& member, const char* name) {
@@ -250,8 +251,24 @@ void TfrmAutomaticCOMPortDetection::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     pgcPages->setCurrentWidget(tabDetectAvailableCOMPorts);
-    GrowToText(this);
+    fitToPage();
     tmrInitialScan->start();
+}
+
+void TfrmAutomaticCOMPortDetection::fitToPage()
+{
+    // A window that grows keeps its top-left corner, which would take it off its centre and past
+    // the screen's right and bottom edges: it grows about its centre instead (where it was
+    // placed, centred, or where the user moved it) and is then kept inside the screen.
+    const QPoint centre = geometry().center();
+    const QSize before = size();
+    GrowToText(this);
+    if (size() != before) {
+        QRect grown(QPoint(0, 0), size());
+        grown.moveCenter(centre);
+        move(pos() + (grown.topLeft() - geometry().topLeft()));
+    }
+    ScreenFit::fit(*this);
 }
 
 void TfrmAutomaticCOMPortDetection::done(int result)

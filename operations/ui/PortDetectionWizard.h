@@ -56,6 +56,9 @@ protected:
     void done(int result) override;
 
 private:
+    // Grows the window to the texts of the page shown and places it again on its screen.
+    void fitToPage();
+
     QList<QPushButton*> m_rescanPorts;
     QList<QPushButton*> m_rescanLoggers;
     QList<int> m_freePorts;

@@ -1,5 +1,4 @@
 #include "operations/ui/TerminalWindow.h"
-#include "common/Messages.h"
 #include "common/PortPermission.h"
 #include "common/Translation.h"
 
@@ -45,8 +44,10 @@ void TfrmRS232Debug::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     m_port.close();
     Delay(200);
-    if (m_port.open() == TComPort::OpenResult::Forbidden)
-        MessageDlgEx(PortPermission::ForbiddenText(m_port), MsgIcon::Warning, MsgButtons::OK, this);
+    // A port another program holds, or that this user may not open, is told here: the terminal
+    // would otherwise stand open and show nothing, whatever is typed.
+    if (m_port.open() != TComPort::OpenResult::Ok)
+        PortPermission::TellOpenFailure(m_port, this);
     m_lease = m_port.takeOver([this](TComPort& port, int count) { received(port.getBlock(count)); });
     Terminal->setFocus();
 }

@@ -73,7 +73,8 @@ DeviceAccess QtSerialBackend::deviceAccess() const
     access.gid = info.st_gid;
     access.mode = info.st_mode & 07777;
     const struct group* owner = ::getgrgid(info.st_gid);
-    access.group = owner ? QString::fromLocal8Bit(owner->gr_name) : QString::number(info.st_gid);
+    // A group id that the group database does not name stays nameless: no remedy may name it.
+    access.group = owner ? QString::fromLocal8Bit(owner->gr_name) : QString();
     return access;
 }
 

@@ -9,8 +9,9 @@ namespace LineErrorBits {
 constexpr int Overrun = 1, Parity = 2, Framing = 4, Break = 8;
 }
 
-// Who may open a serial device, as its file tells (stat): the group that owns it, by name and by
-// id, and its permission bits (0660: owner and group may read and write). gid -1: not known.
+// Who may open a serial device, as its file tells (stat): the group that owns it, by name (empty
+// when the group database has no name for its id) and by id, and its permission bits (0660: owner
+// and group may read and write). gid -1: not known.
 struct DeviceAccess {
     QString group;
     long long gid = -1;

@@ -14,12 +14,15 @@
 #include "operations/ui/DataRecoveryWindow.h"
 #include "operations/ui/PortDetectionWizard.h"
 #include "operations/ui/SetupLoggerDialog.h"
+#include "operations/ui/TerminalWindow.h"
 #include "platform/report/ReportPrinterSink.h"
 #include "platform/serial/ComPort.h"
 #include "viewer/ui/RecordingWindow.h"
 
 #include "tests/app/QuietStart.h"
 #include "tests/app/UserAnswers.h"
+#include "tests/support/PortHolder.h"
+#include "tests/support/PseudoTerminal.h"
 #include "tests/support/ReadOnlyForSaver.h"
 #include "tests/support/SimulatedLine.h"
 
@@ -322,6 +325,67 @@ TEST_F(WindowStackTest, DataRecoveryTellsWhatCameFromTheLogger)
         }
         program->expectCommandsRespond();
     }
+}
+
+// Data Recovery whose logger's identity comes a character short (or not at all) stops there with
+// the advice of a logger that cannot be reached, and sends none of the recovery commands; the
+// window can then start again or be left.
+TEST_F(WindowStackTest, DataRecoveryTellsAShortIdentityWithTheConnectionMessage)
+{
+    TfrmQVMain& w = start(QByteArray("VA3AB145Z20517E6A79C"), QByteArray());
+    for (const bool silent : {false, true}) {
+        SCOPED_TRACE(silent);
+        sim().faults.silent = silent;
+        sim().faults.shortIDReplyIn = silent ? 0 : 1;
+        sim().commands.clear();
+        user::Answers answers;
+        answers.on<TfrmMemoryRecovery>([&](TfrmMemoryRecovery& d) {
+            user::click(d.btnStart);
+            EXPECT_EQ(d.lblUnit->text(), "Unit = ");
+            EXPECT_TRUE(d.btnStart->isEnabled());
+            user::click(d.btnExit);
+        });
+        answers.message("Cannot connect to Logger.  Check connections.");
+        ASSERT_TRUE(user::use(w.DataRecovery1));
+        EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+        EXPECT_EQ(sim().commands, QByteArrayList({"1"}));
+        program->expectCommandsRespond();
+    }
+}
+
+// A port that another program holds (its open is refused as busy) is told once by Data Recovery
+// and once by the terminal, with the advice every other logger command gives for it.
+TEST_F(WindowStackTest, APortHeldByAnotherProgramIsToldOnceByDataRecoveryAndTheTerminal)
+{
+    TfrmQVMain& w = start(9);
+    line.reset();
+    PseudoTerminal pty;
+    TComPort::bindDevice(kCom, pty.slave);
+    PortHolder holder(pty.slave);
+    ASSERT_TRUE(holder.held());
+    const QString inUse = "Unable to communicate with the Logger - the COM Port is in use.";
+    {
+        user::Answers answers;
+        answers.on<TfrmMemoryRecovery>([](TfrmMemoryRecovery& d) {
+            user::click(d.btnStart);
+            EXPECT_EQ(d.lblRecovered->text(), "");
+            user::click(d.btnExit);
+        });
+        answers.message(inUse);
+        ASSERT_TRUE(user::use(w.DataRecovery1));
+        EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+        program->expectCommandsRespond();
+    }
+    {
+        user::Answers answers;
+        answers.message(inUse);
+        answers.on<TfrmRS232Debug>([](TfrmRS232Debug& d) { user::click(d.btnOK); });
+        ASSERT_TRUE(user::use(w.RS232Terminal1));
+        EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+        program->expectCommandsRespond();
+    }
+    EXPECT_TRUE(pty.readMaster().isEmpty()) << "nothing reached the port";
+    TComPort::unbind(kCom);
 }
 
 TEST_F(WindowStackTest, CheckBatteryShowsTheVoltageAndCloses)

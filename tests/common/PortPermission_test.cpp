@@ -9,8 +9,8 @@
 namespace {
 
 // The remedy for a device this user may not open, by the device's group and mode: membership of
-// the group only where the group may read and write the device, is not root's and is not the
-// user's own primary group; otherwise the administrator's grant, with no command to type.
+// the group only where the group has a name, may read and write the device, is not root's and is
+// not the user's own primary group; otherwise the administrator's grant, with no command to type.
 TEST(PortPermission, TheRemedyFollowsTheDevicesGroupAndMode)
 {
     TestContext t;
@@ -31,10 +31,12 @@ TEST(PortPermission, TheRemedyFollowsTheDevicesGroupAndMode)
         {"root", 0, 0600, false},
         {"pat", kUserGroup, 0660, false},  // the user's own primary group: a member already
         {"", -1, 0660, false},         // the device's file could not be looked at
+        {"", 4242, 0660, false},       // a group id the group database does not name
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.group) + " " + std::to_string(c.gid) + " " + std::to_string(c.mode));
-        EXPECT_EQ(PortPermission::GroupRemedyApplies(c.gid, c.mode, kUserGroup), c.joinGroup);
+        EXPECT_EQ(PortPermission::GroupRemedyApplies(QString::fromLatin1(c.group), c.gid, c.mode, kUserGroup),
+                  c.joinGroup);
         const QString remedy = PortPermission::RemedyText(QString::fromLatin1(c.group), c.gid, c.mode, kUserGroup);
         if (c.joinGroup) {
             EXPECT_EQ(remedy, QStringLiteral("The device belongs to the group \"%1\". Ask the administrator of this "

@@ -207,7 +207,7 @@ TEST(ComPort, ADeviceThisUserMayNotOpenIsForbiddenAndNamesItsGroup)
     const QByteArray slave = QFile::encodeName(pty.slave);
     const auto groupName = [](gid_t gid) {
         const struct group* g = ::getgrgid(gid);
-        return g ? QString::fromLocal8Bit(g->gr_name) : QString::number(gid);
+        return g ? QString::fromLocal8Bit(g->gr_name) : QString();
     };
     // What the other user's open gives, as an exit code: 10 + the result, +20 when the port tells
     // the device's group (name and id) and mode as `owner`, +40 when availability() agrees.
@@ -246,6 +246,15 @@ TEST(ComPort, ADeviceThisUserMayNotOpenIsForbiddenAndNamesItsGroup)
     ASSERT_EQ(::chmod(slave.constData(), 0660), 0);
     EXPECT_EQ(openAs(OtherUser::Gid, {groupName(OtherUser::SharedGid), OtherUser::SharedGid, 0660}), forbidden);
     EXPECT_EQ(openAs(OtherUser::SharedGid, {}), ok);
+
+    // A group id that the group database does not name is told without a name, so that no remedy
+    // offers to join a group by a number that no command would take.
+    constexpr gid_t kNameless = 4242;
+    if (!::getgrgid(kNameless)) {
+        ASSERT_EQ(::chown(slave.constData(), 0, kNameless), 0);
+        EXPECT_EQ(openAs(OtherUser::Gid, {QString(), kNameless, 0660}), forbidden);
+        ASSERT_EQ(::chown(slave.constData(), 0, OtherUser::SharedGid), 0);
+    }
 
     // A device the user may open but another program holds is busy, not forbidden.
     TComPort holder;
