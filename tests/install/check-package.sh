@@ -126,9 +126,10 @@ grep -A3 'It lacks these files' "$short.log" | grep -qx '  *resources/linux/copy
 [[ ! -e $short/$top.tar.gz ]] || fail "the short source archive was left behind"
 
 command -v lintian >/dev/null || { echo "lintian is not installed (scripts/install-deps.sh installs it)"; exit 77; }
-# Root runs are what CI does; lintian's remark about them is no finding.
+# Root runs are what CI does; lintian's remark about them is no finding. Pedantic tags are shown but
+# fail nothing: they change between lintian's releases.
 status=0
-lintian --fail-on error,warning --display-level ">=info" "$deb" >"$work/lintian.log" 2>&1 || status=$?
+lintian --fail-on error,warning --display-level ">=pedantic" "$deb" >"$work/lintian.log" 2>&1 || status=$?
 grep -v '^running with root privileges' "$work/lintian.log" || true
 [ "$status" -eq 0 ] || fail "lintian reports errors or warnings (above)"
 
@@ -155,8 +156,11 @@ grep -q '/usr/share/common-licenses/GPL-3' "$copyright" || fail "the copyright f
 grep -q 'GNU General Public License' "$unpacked/usr/share/doc/quorvane/README.md" \
   || fail "the users' README does not state the licence"
 [ -f "$unpacked/usr/share/lintian/overrides/quorvane" ] || fail "lintian's overrides are not in the package"
-dpkg-deb -f "$deb" Recommends | grep -q 'www-browser' || fail "Recommends names no web browser"
 
-# Qt's own texts in the chosen language come from a package that nothing else pulls in.
-dpkg-deb -f "$deb" Recommends | grep -qw qt6-translations-l10n || fail "Recommends does not name qt6-translations-l10n"
+# Recommends: Qt's own texts in the chosen language (a package that nothing else pulls in), the
+# desktop's file types and menu, and a browser for the manual that needs no terminal (gnome-www-browser
+# is provided by desktop browsers only; www-browser also by console ones, which Help does not use).
+recommends=$(dpkg-deb -f "$deb" Recommends)
+expected="qt6-translations-l10n, shared-mime-info, desktop-file-utils, firefox-esr | chromium | gnome-www-browser"
+[[ $recommends == "$expected" ]] || fail "Recommends is \"$recommends\", not \"$expected\""
 echo "package built and accepted by lintian: $(basename "$deb")"
