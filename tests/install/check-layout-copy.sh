@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The layout check of a tree that is no git checkout of its own: a copy without .git (as the source
-# archive unpacks), and the same copy inside another repository. Each passes as it is, fails with a
-# planted include of the shell in platform/, and fails when the tree holds no source file at all.
+# archive unpacks), and the same copy inside another repository. Each passes as it is, fails with an
+# include of the shell or of a floor above planted in platform/ in each spelling the compiler accepts,
+# and fails when the tree holds no source file at all.
 # Usage: check-layout-copy.sh <source folder> [<build folder>]
 set -euo pipefail
 source=$1
@@ -42,11 +43,26 @@ for tree in "$plain" ${nested:+"$nested"}; do
 
   victim=$(find "$tree/platform" -name '*.cpp' | sort | head -n 1)
   [[ -n $victim ]] || fail "the copy has no source file in platform/"
+  [[ -f $tree/app/MainWindow.h && -f $tree/database/DatabaseAlarm.h ]] || fail "the copy lacks the headers planted"
   cp "$victim" "$work/victim"
-  printf '#include "app/MainWindow.h"\n' >>"$victim"
-  if check "$tree"; then cat "$work/out"; fail "a planted include of the shell in platform/ passes"; fi
-  grep -q "includes the shell: app/MainWindow.h" "$work/out" || { cat "$work/out"; fail "the break is not named"; }
-  cp "$work/victim" "$victim"
+  up=$(realpath --relative-to="$(dirname "$victim")" "$tree")
+  # Each spelling the compiler accepts, planted in turn (as printf's %b reads it), and the break the
+  # check must name for it.
+  while IFS='|' read -r planted named; do
+    printf '%b\n' "$planted" >>"$victim"
+    if check "$tree"; then cat "$work/out"; fail "a planted $planted in platform/ passes"; fi
+    grep -qF "$named" "$work/out" || { cat "$work/out"; fail "the break of $planted is not named ($named)"; }
+    cp "$work/victim" "$victim"
+  done <<PLANTS
+#include "app/MainWindow.h"|includes the shell: app/MainWindow.h
+#include <database/DatabaseAlarm.h>|reaches outside platform/: database/DatabaseAlarm.h
+# include "app/MainWindow.h"|includes the shell: app/MainWindow.h
+#include  "app/MainWindow.h"|includes the shell: app/MainWindow.h
+#include"app/MainWindow.h"|includes the shell: app/MainWindow.h
+ \t#\tinclude\t<app/MainWindow.h>|includes the shell: app/MainWindow.h
+#include "$up/database/DatabaseAlarm.h"|includes from a floor above it: database/DatabaseAlarm.h
+PLANTS
+  check "$tree" || { cat "$work/out"; fail "the copy does not pass once the plants are taken out"; }
 
   # A tree that lists no file has checked nothing, which is no pass.
   empty="$(dirname "$tree")/empty"

@@ -2,7 +2,7 @@
 # Builds the Debian package of the build and its source archive, as `make package` does but into a
 # temporary folder (so that it never meets a package being made in the build folder): neither may
 # print a CMake warning, and the source archive holds the project's files and nothing a packager's
-# checkout keeps beside them. Then lintian judges the package the way a distribution would: any
+# checkout keeps beside them, wherever the tree lies. Then lintian judges the package the way a distribution would: any
 # error or warning fails. Only that part is skipped (77) where lintian is not installed.
 # Usage: check-package.sh <build folder>
 set -euo pipefail
@@ -58,10 +58,78 @@ again_listing=$(tar -tzf "$archive")
 diff <(sort <<<"$listing") <(sort <<<"$again_listing") >&2 \
   || fail "the source archive made from the unpacked one holds other files (above)"
 
+# The same source wherever the tree lies: copies of it under a folder named build (where build
+# machines commonly work), under ~/.cache and under a path holding regex characters, each configured
+# and archived by cpack run directly, hold the same files. The first and the last are git checkouts
+# (the check after cpack compares the archive with git's list), the middle one a plain tree (it
+# compares with the tree's files).
+# Puts a copy of the unpacked source at $1, a git checkout of its own when $2 is "git".
+copy_source() {
+  mkdir -p "$1"
+  tar -C "$tree" --exclude=./build --exclude=./.cache --exclude='*.user' -cf - . \
+    | tar -C "$1" -xf -
+  if [[ $2 == git ]]; then
+    git -C "$1" init -q
+    git -C "$1" add -A
+    git -C "$1" -c user.name=Packager -c user.email=packager@example.invalid commit -q -m "Source"
+  fi
+}
+configure_copy() {
+  cmake -S "$1" -B "$1/build" -DQUORVANE_BUILD_TESTS=OFF -DQUORVANE_BUILD_BENCH=OFF \
+    -DQUORVANE_BUILD_TOOLS=OFF >"$1.configure.log" 2>&1 \
+    || { cat "$1.configure.log" >&2; fail "the copy $1 does not configure"; }
+}
+kind=git
+command -v git >/dev/null || { echo "git is not installed: the copies are plain trees"; kind=plain; }
+copies=("$work/build/src/quorvane" "$work/home/.cache/quorvane" "$work/a+[](b/quorvane")
+kinds=("$kind" plain "$kind")
+for i in "${!copies[@]}"; do
+  copy=${copies[$i]}
+  copy_source "$copy" "${kinds[$i]}"
+  configure_copy "$copy"
+  source_archive "$copy/build" "$copy.archive"
+  diff <(sort <<<"$listing") <(tar -tzf "$archive" | sort) >&2 \
+    || fail "the source archive of the copy at $copy holds other files (above)"
+done
+
+# A source archive that lacks a file of the tree is not made, and its making names the file: in a
+# checkout, a file git tracks although .gitignore keeps it out; in a plain tree, the archive made
+# with one file taken out, checked again as cpack checks it.
+if [[ $kind == git ]]; then
+  copy=${copies[0]}
+  echo notes >"$copy/app/Notes.user"
+  git -C "$copy" add -f app/Notes.user
+  rm -rf "$copy.short" && mkdir -p "$copy.short"
+  if cpack --config "$copy/build/CPackSourceConfig.cmake" -B "$copy.short" >"$copy.short.log" 2>&1; then
+    cat "$copy.short.log" >&2; fail "cpack made a source archive without a file git tracks"
+  fi
+  grep -A3 'It lacks these files' "$copy.short.log" | grep -qx '  *app/Notes.user' \
+    || { cat "$copy.short.log" >&2; fail "the source archive's check does not name the file it lacks"; }
+  [[ -z $(find "$copy.short" -maxdepth 1 -name 'quorvane-*.tar.gz') ]] || fail "the short source archive was left behind"
+fi
+copy=${copies[1]}
+short="$work/short"
+mkdir -p "$short" && tar -xzf "$archive" -C "$short"
+top=$(basename "$archive" .tar.gz)
+rm "$short/$top/resources/linux/copyright"
+tar -C "$short" -czf "$short/$top.tar.gz" "$top"
+cat >"$short/check.cmake" <<CHECK
+include("$copy/build/CPackSourceConfig.cmake")
+set(CPACK_PACKAGE_FILES "$short/$top.tar.gz")
+include("\${CPACK_POST_BUILD_SCRIPTS}")
+CHECK
+if cmake -P "$short/check.cmake" >"$short.log" 2>&1; then
+  cat "$short.log" >&2; fail "a source archive without resources/linux/copyright passes the check"
+fi
+grep -A3 'It lacks these files' "$short.log" | grep -qx '  *resources/linux/copyright' \
+  || { cat "$short.log" >&2; fail "the check does not name the file the archive lacks"; }
+[[ ! -e $short/$top.tar.gz ]] || fail "the short source archive was left behind"
+
 command -v lintian >/dev/null || { echo "lintian is not installed (scripts/install-deps.sh installs it)"; exit 77; }
-# Root runs are what CI does; lintian's remark about them is no finding.
+# Root runs are what CI does; lintian's remark about them is no finding. Pedantic tags are shown but
+# fail nothing: they change between lintian's releases.
 status=0
-lintian --fail-on error,warning --display-level ">=info" "$deb" >"$work/lintian.log" 2>&1 || status=$?
+lintian --fail-on error,warning --display-level ">=pedantic" "$deb" >"$work/lintian.log" 2>&1 || status=$?
 grep -v '^running with root privileges' "$work/lintian.log" || true
 [ "$status" -eq 0 ] || fail "lintian reports errors or warnings (above)"
 
@@ -88,8 +156,11 @@ grep -q '/usr/share/common-licenses/GPL-3' "$copyright" || fail "the copyright f
 grep -q 'GNU General Public License' "$unpacked/usr/share/doc/quorvane/README.md" \
   || fail "the users' README does not state the licence"
 [ -f "$unpacked/usr/share/lintian/overrides/quorvane" ] || fail "lintian's overrides are not in the package"
-dpkg-deb -f "$deb" Recommends | grep -q 'www-browser' || fail "Recommends names no web browser"
 
-# Qt's own texts in the chosen language come from a package that nothing else pulls in.
-dpkg-deb -f "$deb" Recommends | grep -qw qt6-translations-l10n || fail "Recommends does not name qt6-translations-l10n"
+# Recommends: Qt's own texts in the chosen language (a package that nothing else pulls in), the
+# desktop's file types and menu, and a browser for the manual that needs no terminal (gnome-www-browser
+# is provided by desktop browsers only; www-browser also by console ones, which Help does not use).
+recommends=$(dpkg-deb -f "$deb" Recommends)
+expected="qt6-translations-l10n, shared-mime-info, desktop-file-utils, firefox-esr | chromium | gnome-www-browser"
+[[ $recommends == "$expected" ]] || fail "Recommends is \"$recommends\", not \"$expected\""
 echo "package built and accepted by lintian: $(basename "$deb")"
