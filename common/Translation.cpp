@@ -23,7 +23,8 @@ struct LanguageInfo {
     const char* locale;
     // Qt's own catalogues for the language, best first: Qt ships none for Swedish and European
     // Portuguese beyond its old whole catalogue, and none for Serbian, whose Latin script and
-    // standard buttons the Croatian one shares.
+    // standard buttons the Croatian one shares. The texts of Qt's dialogs that the one loaded
+    // lacks come from the program's catalogues (installedQtDialogTexts).
     const char* qtCatalogues[2];
 };
 
@@ -92,16 +93,28 @@ std::unique_ptr<QTranslator>& installedQtTranslator()
     return translator;
 }
 
+// The texts of Qt's own dialogs (file, colour, print, page setup) that Qt's catalogue of the
+// language lacks, from the program's translations, under Qt's contexts.
+std::unique_ptr<QTranslator>& installedQtDialogTexts()
+{
+    static std::unique_ptr<QTranslator> translator;
+    return translator;
+}
+
 void installQtTranslations(int language)
 {
     static QtTextsOfTheProgram programTexts;
     auto& installed = installedQtTranslator();
+    auto& dialogTexts = installedQtDialogTexts();
     if (QCoreApplication::instance()) {
         QCoreApplication::removeTranslator(&programTexts);
+        if (dialogTexts)
+            QCoreApplication::removeTranslator(dialogTexts.get());
         if (installed)
             QCoreApplication::removeTranslator(installed.get());
     }
     installed.reset();
+    dialogTexts.reset();
     if (!QCoreApplication::instance() || !Languages::isValid(language))
         return;
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
@@ -113,6 +126,16 @@ void installQtTranslations(int language)
             QCoreApplication::installTranslator(translator.get());
             installed = std::move(translator);
             break;
+        }
+    }
+    // After Qt's catalogue, so that these are asked first.
+    const QString locale = Languages::localeName(language);
+    if (!locale.isEmpty()) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(QStringLiteral(":/translations/quorvane_qt_") + locale + QStringLiteral(".qm"))
+            && !translator->isEmpty()) {
+            QCoreApplication::installTranslator(translator.get());
+            dialogTexts = std::move(translator);
         }
     }
     // Installed last, so it is asked first.

@@ -8,12 +8,21 @@
                                               when its content is unchanged
   translations.py check LUPDATE               check every file (see check() below)
   translations.py check-refresh LUPDATE       check that refreshing an unchanged file changes none
+  translations.py qt-release LRELEASE TS_FILE QM_FILE
+                                              compile the file's texts of Qt's own dialogs (below)
 
 The files are keyed by the English source text (lupdate's id-based form), since the program looks
 a text up by its source alone, whichever window shows it. lupdate 6.4 writes an id into its XML
 attribute unescaped, so a text holding a quote, an ampersand or a line break would make the file
 unreadable: every run is followed by escaping the ids. The <source> of an entry stays empty, as
 lupdate writes it: the id is the source text.
+
+Qt's own dialogs that the program opens (the file, colour, print and page-setup dialogs) take their
+texts from Qt's catalogues, which lack many of them in some languages. A file carries those texts
+under Qt's own contexts (QT_CONTEXTS), keyed by Qt's source text as Qt asks for it; they come before
+the program's texts, are set aside while lupdate refreshes the file (it would drop them, as no code
+of the program holds them) and are compiled into a catalogue of their own (qt-release), which the
+program loads after Qt's.
 """
 import os
 import re
@@ -53,6 +62,13 @@ FINISHED = [
     'sr_Latn',
 
 ]
+# The contexts of Qt's dialogs whose texts the files may carry (Qt's class names, as Qt asks).
+QT_CONTEXTS = [
+    'QFileDialog', 'QFileSystemModel', 'QAbstractFileIconProvider', 'QPlatformTheme', 'QColorDialog',
+    'QPrintDialog', 'QPrintPreviewDialog', 'QPrintSettingsOutput', 'QPrintWidget',
+    'QPrintPropertiesDialog', 'QPrintPropertiesWidget', 'QCupsJobWidget', 'QPageSetupWidget',
+    'QPageSize',
+]
 # Where the source texts are: Translate and the local helpers that hand a literal to it, UI_TEXT
 # for the fixed texts of a window, TEXT_NOOP for texts held in tables.
 ALIASES = ','.join(['qtTrId+=Translate', 'qtTrId+=T', 'qtTrId+=tr_', 'qtTrId+=tx',
@@ -87,7 +103,33 @@ def repair(path):
         f.write(MESSAGE.sub(fix, data))
 
 
+QT_CONTEXT = re.compile(r'[ \t]*<context>\n\s*<name>(\w+)</name>\n.*?</context>\n', re.S)
+
+
+def set_aside_qt_texts(path):
+    """Takes the contexts of Qt's dialogs out of a file, and returns them as they stood."""
+    with open(path, encoding='utf-8', newline='') as f:
+        data = f.read()
+    kept = ''.join(m.group(0) for m in QT_CONTEXT.finditer(data) if m.group(1) in QT_CONTEXTS)
+    rest = QT_CONTEXT.sub(lambda m: '' if m.group(1) in QT_CONTEXTS else m.group(0), data)
+    with open(path, 'w', encoding='utf-8', newline='') as f:
+        f.write(rest)
+    return kept
+
+
+def put_back_qt_texts(path, kept):
+    """Puts the contexts of Qt's dialogs back, before the program's texts."""
+    if not kept:
+        return
+    with open(path, encoding='utf-8', newline='') as f:
+        data = f.read()
+    header = re.search(r'<TS [^>]*>\n', data)
+    with open(path, 'w', encoding='utf-8', newline='') as f:
+        f.write(data[:header.end()] + kept + data[header.end():])
+
+
 def run_lupdate(lupdate, ts, locale):
+    kept = set_aside_qt_texts(ts) if os.path.exists(ts) else ''
     args = [lupdate] + OPTIONS + ['-target-language', locale] + FOLDERS + ['-ts', ts]
     result = subprocess.run(args, cwd=ROOT, capture_output=True, text=True)
     # Every entry has no source of its own in the code (the id is the text): not worth a line each.
@@ -95,6 +137,7 @@ def run_lupdate(lupdate, ts, locale):
         sys.stderr.write(result.stdout + result.stderr)
         sys.exit('lupdate failed on ' + ts)
     repair(ts)
+    put_back_qt_texts(ts, kept)
 
 
 def same_document(a, b):
@@ -143,15 +186,74 @@ def element_text(element):
     return text
 
 
+def contexts(ts):
+    """The contexts of a file: (name, its messages)."""
+    for context in ET.parse(ts).getroot().iter('context'):
+        yield context.findtext('name') or '', context.findall('message')
+
+
+def translation_of(message):
+    """(translation, finished, vanished) of a message."""
+    translation = message.find('translation')
+    kind = translation.get('type', '') if translation is not None else 'unfinished'
+    text = element_text(translation) if translation is not None else ''
+    return text, kind == '', kind in ('vanished', 'obsolete')
+
+
 def read(ts):
-    """The entries of a file: (id, translation, finished, vanished)."""
-    entries = []
-    for message in ET.parse(ts).getroot().iter('message'):
-        translation = message.find('translation')
-        kind = translation.get('type', '') if translation is not None else 'unfinished'
-        text = element_text(translation) if translation is not None else ''
-        entries.append((message.get('id'), text, kind == '', kind in ('vanished', 'obsolete')))
-    return entries
+    """The program's entries of a file: (id, translation, finished, vanished)."""
+    return [(message.get('id'),) + translation_of(message)
+            for name, messages in contexts(ts) if not name for message in messages]
+
+
+def read_qt(ts):
+    """The entries of a file under Qt's contexts: (context, source, translation, finished, vanished)."""
+    return [(name, element_text(message.find('source')) if message.find('source') is not None else '')
+            + translation_of(message) for name, messages in contexts(ts) if name for message in messages]
+
+
+def qt_catalogue_texts(lupdate):
+    """(context, source) of every text of QT_CONTEXTS that Qt's own catalogues translate in some
+    language: the texts Qt asks for, as Qt spells them."""
+    bin_dir = os.path.dirname(lupdate)
+    folder = subprocess.run([os.path.join(bin_dir, 'qtpaths'), '-query', 'QT_INSTALL_TRANSLATIONS'],
+                            capture_output=True, text=True).stdout.strip()
+    names = os.listdir(folder) if folder and os.path.isdir(folder) else []
+    catalogues = sorted(os.path.join(folder, name) for name in names
+                        if re.match(r'qt(base)?_[a-z]{2}(_[A-Z]{2})?\.qm$', name))
+    if not catalogues:
+        sys.exit("Qt's catalogues are not installed (qt6-translations-l10n): the texts of Qt's "
+                 "dialogs in the files cannot be checked")
+    with tempfile.TemporaryDirectory() as tmp:
+        merged = os.path.join(tmp, 'qt.ts')
+        args = [os.path.join(bin_dir, 'lconvert')]
+        for catalogue in catalogues:
+            args += ['-i', catalogue]
+        subprocess.run(args + ['-o', merged], check=True, capture_output=True)
+        return {(name, element_text(message.find('source')))
+                for name, messages in contexts(merged) if name in QT_CONTEXTS for message in messages}
+
+
+def check_qt_texts(name, entries, known):
+    """What is wrong with a file's texts of Qt's dialogs."""
+    failures = []
+    seen = set()
+    for context, source, text, done, vanished in entries:
+        where = '%s: %s "%s"' % (name, context or '(no context)', source)
+        if context not in QT_CONTEXTS:
+            failures.append('%s: the context is not one of the Qt dialogs the program opens' % where)
+        elif (context, source) not in known:
+            failures.append("%s is not a text of Qt's dialogs" % where)
+        if (context, source) in seen:
+            failures.append('%s stands twice' % where)
+        seen.add((context, source))
+        if not done or vanished:
+            failures.append('%s is not translated' % where)
+        elif not text:
+            failures.append('%s is finished but empty' % where)
+        for p in problems(source, text):
+            failures.append('%s: %s' % (where, p))
+    return failures
 
 
 def counts(entries):
@@ -207,6 +309,7 @@ def check(lupdate, finished):
         fresh = os.path.join(tmp, 'quorvane_de.ts')
         run_lupdate(lupdate, fresh, 'de')
         in_code = {e[0] for e in read(fresh)}
+    known_qt = qt_catalogue_texts(lupdate)
     for locale in LOCALES:
         ts = os.path.join(TS_DIR, 'quorvane_%s.ts' % locale)
         name = os.path.basename(ts)
@@ -229,6 +332,7 @@ def check(lupdate, finished):
                     failures.append('%s: "%s" is not translated' % (name, source))
             for source in sorted(in_code - ids):
                 failures.append('%s: "%s" is missing' % (name, source))
+        failures += check_qt_texts(name, read_qt(ts), known_qt)
     for f in failures:
         print(f)
     if failures:
@@ -262,6 +366,23 @@ def check_refresh(lupdate):
     return 0
 
 
+def qt_release(lrelease, ts, qm):
+    """Compiles the texts of Qt's dialogs in a file, keyed by Qt's context and source text."""
+    with open(ts, encoding='utf-8', newline='') as f:
+        data = f.read()
+    header = re.search(r'\A.*?<TS [^>]*>\n', data, re.S).group(0)
+    kept = ''.join(m.group(0) for m in QT_CONTEXT.finditer(data) if m.group(1) in QT_CONTEXTS)
+    with tempfile.TemporaryDirectory() as tmp:
+        part = os.path.join(tmp, os.path.basename(ts))
+        with open(part, 'w', encoding='utf-8', newline='') as f:
+            f.write(header + kept + '</TS>\n')
+        result = subprocess.run([lrelease, '-silent', '-nounfinished', part, '-qm', qm],
+                                capture_output=True, text=True)
+    if result.returncode != 0:
+        sys.stderr.write(result.stdout + result.stderr)
+        sys.exit('lrelease failed on the Qt texts of ' + ts)
+
+
 def main(argv):
     if len(argv) >= 4 and argv[1] == 'update' and argv[2] == '--rewrite':
         update(argv[3], argv[4:], rewrite=True)
@@ -271,6 +392,9 @@ def main(argv):
         return 0
     if len(argv) >= 3 and argv[1] == 'check':
         return check(argv[2], set(FINISHED))
+    if len(argv) == 5 and argv[1] == 'qt-release':
+        qt_release(argv[2], argv[3], argv[4])
+        return 0
     if len(argv) >= 3 and argv[1] == 'check-refresh':
         return check_refresh(argv[2])
     sys.exit(__doc__)

@@ -2,6 +2,101 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs" sourcelanguage="en">
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>Jednotka</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Složka</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Neznámý</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Zástupce</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintDialog</name>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>%1 nemá správnou syntaxi. Rozsahy a strany oddělujte znakem &apos;,&apos;, rozsahy zadávejte znakem &apos;-&apos; a dbejte, aby se rozsahy nepřekrývaly.</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>Rozpor v nastavení oboustranného tisku</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>Neplatné zadání stran</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>Nastavení oboustranného tisku si odporuje. Chcete je opravit?</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Pages</source>
+        <translation>Strany</translation>
+    </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>Zadejte strany nebo rozsahy oddělené čárkami. Rozsah se zadává dvěma čísly oddělenými spojovníkem. Příklad: 3,5-7,9 vytiskne strany 3, 5, 6, 7 a 9.</translation>
+    </message>
+    <message>
+        <source>Double Sided Printing</source>
+        <translation>Oboustranný tisk</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Vypnuto</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>Vazba na delší straně</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>Vazba na kratší straně</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>Rozpor v rozšířených volbách</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>Rozpor v nastavení stránky</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>Volby nastavení stránky si odporují. Chcete je opravit?</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>Některé rozšířené volby si odporují. Chcete je opravit?</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesWidget</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Rozšířené</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>Některé volby si odporují. Opravte je, prosím.</translation>
+    </message>
+</context>
+<context>
     <name></name>
     <message id="Cannot find Quorvane Help File">
         <source></source>

@@ -2,6 +2,101 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu" sourcelanguage="en">
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>Meghajtó</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Mappa</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Ismeretlen</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Parancsikon</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintDialog</name>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>%1 szintaxisa nem megfelelő. A tartományokat és oldalakat &apos;,&apos; jellel válassza el, a tartományokat &apos;-&apos; jellel adja meg, és ügyeljen arra, hogy a tartományok ne fedjék egymást.</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>Ellentmondó kétoldalas beállítások</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>Érvénytelen oldalmegadás</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>A kétoldalas nyomtatás beállításai ellentmondanak egymásnak. Kijavítja őket?</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Pages</source>
+        <translation>Oldalak</translation>
+    </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>Adja meg az oldalakat vagy tartományokat vesszővel elválasztva. Egy tartományt két, kötőjellel elválasztott szám ad meg. Például: 3,5-7,9 a 3., 5., 6., 7. és 9. oldalt nyomtatja.</translation>
+    </message>
+    <message>
+        <source>Double Sided Printing</source>
+        <translation>Kétoldalas nyomtatás</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Ki</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>Kötés a hosszú oldalon</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>Kötés a rövid oldalon</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>Ellentmondó speciális beállítások</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>Ellentmondó oldalbeállítások</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>Az oldalbeállítások ellentmondanak egymásnak. Kijavítja őket?</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>Néhány speciális beállítás ellentmond egymásnak. Kijavítja őket?</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesWidget</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Speciális</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>Néhány beállítás ellentmond egymásnak. Javítsa ki őket.</translation>
+    </message>
+</context>
+<context>
     <name></name>
     <message id="Cannot find Quorvane Help File">
         <source></source>

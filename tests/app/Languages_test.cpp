@@ -37,7 +37,8 @@ QHash<QString, QString> finishedTranslations(const QString& locale)
         } else if (xml.name() == QLatin1String("translation")) {
             const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
             const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            if (finished && !text.isEmpty())
+            // Texts of Qt's own dialogs, under Qt's contexts, have no id: not the program's.
+            if (finished && !text.isEmpty() && !id.isEmpty())
                 result.insert(id, text);
         }
     }

@@ -62,7 +62,8 @@ namespace {
 
 constexpr int kGerman = 3;
 
-// Every source text of the translation files (the German file holds the same texts as every other).
+// Every source text of the translation files (the German file holds the same texts as every other;
+// the texts of Qt's own dialogs that a file may carry have no id).
 QSet<QString> sourceTexts()
 {
     QSet<QString> result;
@@ -70,7 +71,8 @@ QSet<QString> sourceTexts()
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     QXmlStreamReader xml(&file);
     while (!xml.atEnd())
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("message"))
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("message")
+            && xml.attributes().hasAttribute(QLatin1String("id")))
             result.insert(xml.attributes().value(QLatin1String("id")).toString());
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     return result;

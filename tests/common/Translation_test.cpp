@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 TEST(Translate, ReplacesTheProgramNamePlaceholder)
@@ -74,6 +76,54 @@ TEST(Translate, QtsOwnTextsFollowTheLanguage)
     for (const auto& c : cases) {
         ASSERT_TRUE(SetDictionaryLanguage(c.language));
         EXPECT_EQ(cancel(), QString::fromUtf8(c.cancel)) << c.language;
+    }
+}
+
+// Qt's own file, colour, print and page-setup dialogs speak every language of the program: where
+// Qt's catalogue of a language lacks a text (Swedish and Portuguese have only Qt's old whole
+// catalogue; most lack the folder type), the program's catalogue carries it under Qt's context.
+TEST(Translate, QtsDialogsSpeakEveryLanguage)
+{
+    TestContext t;
+    const std::pair<const char*, const char*> texts[] = {
+        {"QFileDialog", "Look in:"}, {"QFileDialog", "File &name:"}, {"QFileDialog", "Files of type:"},
+        {"QFileDialog", "&Open"}, {"QFileDialog", "&Save"}, {"QFileDialog", "Back"}, {"QFileDialog", "Forward"},
+        {"QFileDialog", "Parent Directory"}, {"QFileDialog", "Create New Folder"}, {"QFileDialog", "List View"},
+        {"QFileDialog", "Detail View"}, {"QFileDialog", "Go back"}, {"QFileDialog", "Go forward"},
+        {"QFileDialog", "Go to the parent directory"}, {"QFileDialog", "Create a New Folder"},
+        {"QFileDialog", "Change to list view mode"}, {"QFileDialog", "Change to detail view mode"},
+        {"QFileDialog", "&New Folder"}, {"QFileDialog", "Show &hidden files"}, {"QFileDialog", "All Files (*)"},
+        {"QFileSystemModel", "Computer"}, {"QFileSystemModel", "Name"}, {"QFileSystemModel", "Size"},
+        {"QFileSystemModel", "Type"}, {"QFileSystemModel", "Date Modified"}, {"QAbstractFileIconProvider", "Folder"},
+        {"QPlatformTheme", "Cancel"}, {"QPlatformTheme", "Open"}, {"QPlatformTheme", "Save"},
+        {"QPlatformTheme", "&Yes"}, {"QPlatformTheme", "&No"}, {"QColorDialog", "Select Color"},
+        {"QColorDialog", "&Basic colors"}, {"QColorDialog", "&Custom colors"},
+        {"QColorDialog", "&Add to Custom Colors"}, {"QColorDialog", "&Pick Screen Color"},
+        {"QPrintDialog", "&Print"}, {"QPrintDialog", "&Options >>"}, {"QPrintDialog", "All Pages"},
+        {"QPrintSettingsOutput", "Copies:"}, {"QPrintSettingsOutput", "Print range"},
+        {"QPrintSettingsOutput", "Double Sided Printing"}, {"QPageSetupWidget", "Paper"},
+        {"QPageSetupWidget", "Page size:"}, {"QPageSetupWidget", "Orientation"}, {"QPageSetupWidget", "Portrait"},
+        {"QPageSetupWidget", "Landscape"}, {"QPageSetupWidget", "Margins"}, {"QPrintPreviewDialog", "Page Setup"},
+    };
+    // Words that a language writes as English does.
+    const std::pair<int, const char*> sameWords[] = {
+        {1, "Type"}, {1, "&Options >>"}, {1, "Orientation"}, {1, "Portrait"}, {3, "Computer"}, {3, "Name"},
+        {4, "Computer"}, {4, "&No"}, {5, "&No"}, {10, "Folder"},
+    };
+    for (int language = 1; language < Languages::Count; ++language) {
+        if (Languages::localeName(language).isEmpty())
+            continue;
+        SCOPED_TRACE(Languages::localeName(language).toStdString());
+        ASSERT_TRUE(SetDictionaryLanguage(language));
+        for (const auto& [context, source] : texts) {
+            const bool same = std::any_of(std::begin(sameWords), std::end(sameWords), [&](const auto& word) {
+                return word.first == language && qstrcmp(word.second, source) == 0;
+            });
+            if (same)
+                continue;
+            EXPECT_NE(QCoreApplication::translate(context, source).toStdString(), source)
+                << context << " \"" << source << '"';
+        }
     }
 }
 
