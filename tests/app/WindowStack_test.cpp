@@ -728,6 +728,27 @@ TEST_F(WindowStackTest, AboutRetrievesTheLoggerInformationWithAndWithoutALogger)
     program->expectCommandsRespond();
 }
 
+// About > Retrieve Information on a two-unit logger: the second read, with the control lines on the
+// second unit, shows that unit's own ID, not the first unit's identity.
+TEST_F(WindowStackTest, AboutShowsBothUnitIDsOfATwoUnitLogger)
+{
+    TfrmQVMain& w = start(20);
+    const QString first = QString::fromLatin1(sim().unit(0).unitId);
+    const QString second = QString::fromLatin1(sim().unit(1).unitId);
+    ASSERT_NE(first, second);
+    user::Answers answers;
+    QStringList shown;
+    answers.on<TAboutBox>([](TAboutBox& d) { user::click(d.btnReadInformation); });
+    answers.on<TAboutBox>([&shown](TAboutBox& d) {
+        shown << d.lblUnitID->text() << d.lblUnitID2->text();
+        user::click(d.OKButton);
+    });
+    ASSERT_TRUE(user::use(w.About1));
+    EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+    EXPECT_EQ(shown, (QStringList{first, second}));
+    program->expectCommandsRespond();
+}
+
 // A port this user may not open, as many systems make /dev/ttyS0 (root:root 0600), is told once by
 // every logger command, with the remedy for that device: the administrator's grant, never a group
 // to join.
