@@ -283,10 +283,16 @@ public:
     SetupBlock SetupText{};
     ShortString<22> UnitID;
     ShortString<22> UnitID2;
-    // The unit ID of the last ID reply on this connection that came whole (and, when checked,
-    // was accepted); Connect empties it, a reply that is not whole leaves it as it was. A setup
-    // block read after it must carry this ID.
+    // The unit ID of the last ID reply on this connection that was accepted (whole, equal to the
+    // expected ID and, when checked, valid); Connect empties it, a reply that is not accepted
+    // leaves it as it was. A setup block read after it must carry this ID.
     QString ReportedUnitID;
+    // The one identity of this connection: the ID accepted by Connect's last read (the wake-up
+    // read of the program's first connection does not count), or after WriteID the ID written.
+    // Every later ID reply on the connection is compared with it, and one that differs is a
+    // failed read that leaves UnitID at this ID. Empty when nothing is expected; the control lines
+    // switched to another unit since it was set start a new one there.
+    QString ExpectedUnitID;
     // The ID reply as it arrives; it becomes UnitID only once it has come whole.
     QString IDReply;
     ShortString<255> FirmwareVersion;
@@ -503,13 +509,16 @@ public:
     // from the port's lastOpenResult().
     std::uint8_t Connect();
     std::uint8_t ReadVersion();
-    // 1 read (and accepted), 2 refused by ValidateUnitID, 3 no complete reply.
-    std::uint8_t ReadID(bool validate);
+    // 1 read (and accepted), 2 refused by ValidateUnitID, 3 no complete reply or one whose first
+    // comparedLength characters differ from ExpectedUnitID (told before any validation message;
+    // UnitID then holds the expected ID).
+    std::uint8_t ReadID(bool validate, int comparedLength = 20);
     // False for an incomplete block, a field that does not convert, or a block whose first
     // comparedIDLength characters differ from the identity accepted last (ReportedUnitID), or
     // when none was accepted on this connection: such a block is decoded not at all.
     bool ReadSetup(bool showMessages, int comparedIDLength = 20);
-    // False when the logger interrupted the sending (the send delay has been raised).
+    // False when the logger interrupted the sending (the send delay has been raised). Either way
+    // the ID sent is what the connection expects from then on.
     bool WriteID();
     bool SetClock();
     bool WriteSetup();
@@ -537,6 +546,15 @@ private:
     void EqualiseLengths(std::array<TChannel, 6>& channels);
     bool PacedSend(char first, char second, bool pauseAfterPair, const QByteArray& payload, int firstProgress);
     char Stored(char ch) const;
+    // Sends "1" and waits for the reply in IDReply; true when it came whole in time.
+    bool ReceiveIDReply();
+    void ExpectIdentity(const QString& id);
+
+    // Whether the next accepted ID reply sets ExpectedUnitID (Connect's own read, or the first
+    // read after the control lines changed unit), and the lines ExpectedUnitID was read on.
+    bool m_learnIdentity = false;
+    bool m_identityRts = true;
+    bool m_identityDtr = false;
 
     std::shared_ptr<TComPortLease> m_portLease;
 };

@@ -285,12 +285,16 @@ std::uint8_t TVarilog::Connect()
         return 2;
     UnitID = QString();
     ReportedUnitID.clear();  // a new connection: no identity read yet
+    ExpectedUnitID.clear();
+    m_learnIdentity = false;
     Port->flushIn();
     Port->flushOut();
     if (!app.FirstConnectionDone) {
-        ReadID(false);
+        // Wakes the logger up; what it answers is neither the connection's identity nor compared.
+        ReceiveIDReply();
         app.FirstConnectionDone = true;
     }
+    m_learnIdentity = true;
     std::uint8_t r = 0;
     if (QuickMode) {
         Delay(1000);
@@ -319,7 +323,7 @@ std::uint8_t TVarilog::ReadVersion()
     return 1;
 }
 
-std::uint8_t TVarilog::ReadID(bool validate)
+bool TVarilog::ReceiveIDReply()
 {
     ReceiveMode = rmUnitID;
     ReceivedCount = 1;
@@ -336,12 +340,44 @@ std::uint8_t TVarilog::ReadID(bool validate)
     pollUntil([this] { return ReceivedCount > kUnitIDLength; }, timeout);
     const bool timedOut = TimerExpired(timeout);
     ReceiveMode = rmIdle;
-    if (ReceivedCount <= kUnitIDLength || timedOut)
+    return ReceivedCount > kUnitIDLength && !timedOut;
+}
+
+void TVarilog::ExpectIdentity(const QString& id)
+{
+    ExpectedUnitID = id;
+    m_learnIdentity = false;
+    if (Port) {
+        m_identityRts = Port->Rts();
+        m_identityDtr = Port->Dtr();
+    }
+}
+
+std::uint8_t TVarilog::ReadID(bool validate, int comparedLength)
+{
+    if (!ExpectedUnitID.isEmpty() && Port && (Port->Rts() != m_identityRts || Port->Dtr() != m_identityDtr)) {
+        // The control lines address another unit of the logger now: its identity is learnt there.
+        ExpectedUnitID.clear();
+        ReportedUnitID.clear();
+        m_learnIdentity = true;
+    }
+    if (!ReceiveIDReply())
         return 3;  // UnitID and the identity accepted before stay as they were
+    // A reply that differs from the connection's identity was garbled on the line (no logger
+    // changes its ID unasked): believed, it would be shown, recorded or written back into the
+    // logger. It fails before validation, which would only name a serial number never sent.
+    const bool expected = !ExpectedUnitID.isEmpty();
+    const int compared = std::clamp(comparedLength, 1, kUnitIDLength);
+    if (expected && IDReply.left(compared) != ExpectedUnitID.left(compared)) {
+        UnitID = ExpectedUnitID;
+        return 3;
+    }
     UnitID = IDReply;
     if (validate && !ValidateUnitID(UnitID))
         return 2;
     ReportedUnitID = QString(UnitID).left(kUnitIDLength);
+    if (expected || m_learnIdentity)
+        ExpectIdentity(ReportedUnitID);
     return 1;
 }
 
@@ -406,7 +442,12 @@ bool TVarilog::WriteID()
 {
     IDSendLength = HasLongID() ? kUnitIDLength : kShortUnitIDLength;
     stageTotal(IDSendLength);
-    return PacedSend('y', '6', false, UnitID.left(IDSendLength).toLatin1(), 1);
+    const QString sent = UnitID.left(IDSendLength);
+    const bool ok = PacedSend('y', '6', false, sent.toLatin1(), 1);
+    // The logger keeps the characters after those it was sent.
+    const QString before = ExpectedUnitID.isEmpty() ? QString(UnitID) : ExpectedUnitID;
+    ExpectIdentity(sent + before.mid(sent.size()));
+    return ok;
 }
 
 bool TVarilog::SetClock()

@@ -336,7 +336,7 @@ void TCalibrationFlow::ConnectLogger()
     }
 
     int plugType = 0;
-    const QString id = r.UnitID;
+    const QString id = r.ExpectedUnitID;
     LoggerType = LoggerTypeFromSerialNo(id, plugType);
     const TModelInfo info = GetModelInfo(LoggerType, plugType, id);
     lblSerialNo = id.mid(9, 5);
@@ -370,7 +370,7 @@ void TCalibrationFlow::ConnectLogger()
         lblNoChannels = Translate("1 Channel");
     }
 
-    const int fullScale = HexToInt(QString(r.UnitID).mid(14, 2));
+    const int fullScale = HexToInt(id.mid(14, 2));
     if (s.LineToLine46) {
         VoltageNominal = HexToInt(QString(r.UnitID2).mid(14, 2));
         CurrentNominal = 10.0 * fullScale;
@@ -410,7 +410,7 @@ bool TCalibrationFlow::ConnectSecondUnit()
             const std::uint8_t read = r.ReadID(true);
             cursor.reset();
             closeProgress();
-            const QString second = r.UnitID;
+            const QString second = r.ExpectedUnitID;
             if (read != 1) {
                 if (read == 3)
                     message(cannotConnectText());
@@ -533,7 +533,9 @@ bool TCalibrationFlow::CalibrateChannel(int channel)
         message(unitChangedText());
         return fail(false);
     }
-    const QString id = r.UnitID;
+    // Built from the identity the connection accepted: a reply garbled on the line never reaches
+    // the logger through the characters the new ID keeps.
+    const QString id = r.ExpectedUnitID;
     QString N;
     if (LoggerType == 10)
         TVarilog::EncodeCalibrationID(id, F, C, QStringLiteral("0FF"), QStringLiteral("0FF"), N);
@@ -623,7 +625,7 @@ bool TCalibrationFlow::CalibrateBank(bool threeChannels, int bank)
         return fail(false);
     }
     QString written;
-    TVarilog::EncodeCalibrationID(r.UnitID, F, H[0], H[1], H[2], written);
+    TVarilog::EncodeCalibrationID(r.ExpectedUnitID, F, H[0], H[1], H[2], written);
     if (!writeAndReadBack(written))
         return fail(true);
     if (bank == 0) {

@@ -472,8 +472,11 @@ int SetupLoggerOperations::WriteSetup(double startTime)
         }
         logger.SendCommand7();
     }
+    // The logger must still report the identity it was connected by, but for the last character,
+    // which the block check leaves out as well; any other difference is a garbled reply, which
+    // fails the attempt and leaves UnitID at the connection's identity.
     logger.QuietIDRead = true;
-    const std::uint8_t r = logger.ReadID(true);
+    const std::uint8_t r = logger.ReadID(true, 19);
     logger.UnitID = logger.UnitID.text().left(kIDLength);
     logger.QuietIDRead = false;
     if (r == 2 || r == 3) {

@@ -484,6 +484,181 @@ TEST_F(WindowStackTest, TheWizardReadsAGarbledSampleReplyAgain)
     }
 }
 
+// An ID `id` with character `position` (from 1) changed, as a noisy line changes it: whole, and
+// still a valid identity.
+QByteArray garbledAt(const QByteArray& id, int position)
+{
+    QByteArray out = id;
+    out[position - 1] = out[position - 1] == '7' ? '8' : '7';
+    return out;
+}
+
+int idWrites(const SimLogger& sim)
+{
+    int n = 0;
+    for (const QByteArray& c : sim.commands)
+        n += c.startsWith("y6") ? 1 : 0;
+    return n;
+}
+
+// Through the main window: the ID read just before the write ("Ready To Write Calibration Value
+// into Logger!") garbled on the line is no ID to build the new one from: the unit-changed message,
+// "Failed", and nothing is written into the logger.
+TEST_F(WindowStackTest, AnIDGarbledBeforeTheWizardsWriteWritesNothing)
+{
+    struct Case {
+        const char* what;
+        QByteArray id;
+        int position;
+    } const cases[] = {
+        {"one channel, character 5", "VA3AFF45010427E6B4FF", 5},
+        {"one channel, character 9", "VA3AFF45010427E6B4FF", 9},
+        {"one channel, character 19", "VA3AFF45010427E6B4FF", 19},
+        {"three channels, character 5", "XT9AB145Z20517E6A79C", 5},
+        {"three channels, character 9", "XT9AB145Z20517E6A79C", 9},
+        {"three channels, character 19", "XT9AB145Z20517E6A79C", 19},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        program.reset();
+        line.reset();
+        TfrmQVMain& w = start(c.id, QByteArray());
+        t.context.FirstConnectionDone = false;  // each case as the program starts
+        // The program's first connection asks twice, the wizard reads once more; the run then
+        // connects, checks the identity and reads it again before the write.
+        sim().faults.garbledIDReplyIn = 6;
+        sim().faults.garbledIDReply = garbledAt(c.id, c.position);
+        user::Answers answers;
+        answerUpToTheSampleRun(answers);
+        answers.message("The unit has been changed!");
+        answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.sbtnExit); },
+                                  [](TfrmCalibrate& d) {
+                                      return d.lblChannelStatus[0]->text() == QLatin1String("Failed")
+                                             && !d.btnCalibrateLoggerNext->isEnabled()
+                                             && d.lblNewUnitID->text() == QLatin1String("-");
+                                  });
+        ASSERT_TRUE(user::use(w.Calibration1));
+        EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+        EXPECT_EQ(sim().faults.garbledIDReplyIn, 0) << "the garbled reply was sent";
+        EXPECT_EQ(idWrites(sim()), 0);
+        EXPECT_EQ(sim().unit(0).unitId, c.id);
+        program->expectCommandsRespond();
+        EXPECT_FALSE(w.ApdComPort1->isTakenOver());
+    }
+}
+
+// The wizard's own ID read after it connected, garbled in the full-scale field ("E7" where the
+// logger holds "E6"), is no identity to offer a calibration voltage from: the cannot-connect path,
+// the first page, and "231V" never offered; the same for the second unit of a six-channel logger.
+TEST_F(WindowStackTest, TheWizardsConnectReadGarbledIsTheCannotConnectPath)
+{
+    struct Case {
+        const char* what;
+        int loggerType;
+        int unit;     // the unit whose read is garbled
+        int idReply;  // Connect reads twice on the program's first connection, then the wizard once
+    } const cases[] = {
+        {"three channels", 9, 0, 3},
+        {"the second unit", 20, 1, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        program.reset();
+        line.reset();
+        TfrmQVMain& w = start(c.loggerType);
+        t.context.FirstConnectionDone = false;  // each case as the program starts
+        const QByteArray id = sim().unit(c.unit).unitId;
+        ASSERT_EQ(id.mid(14, 2), "E6");
+        sim().faults.garbledIDReplyIn = c.idReply;
+        sim().faults.garbledIDReply = garbledAt(id, 16);
+        user::Answers answers;
+        answers.on<TfrmCalibrate>([](TfrmCalibrate& d) {
+            d.CBFrequency->setCurrentIndex(0);
+            user::click(d.chkCleanSupply);
+            user::click(d.btnCalibrationWizardNext);
+        });
+        answers.message("Cannot connect to Logger.");
+        QStringList offered;
+        answers.on<TfrmCalibrate>(
+            [&offered](TfrmCalibrate& d) {
+                offered << d.lblCalibrationVoltage->text() << d.seVoltageNominal->text();
+                user::click(d.sbtnExit);
+            },
+            [](TfrmCalibrate& d) { return page(d) == QLatin1String("tabCalibrationWizard"); });
+        ASSERT_TRUE(user::use(w.Calibration1));
+        EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+        EXPECT_EQ(sim().faults.garbledIDReplyIn, 0) << "the garbled reply was sent";
+        EXPECT_FALSE(offered.join(' ').contains("231")) << offered.join(" | ").toStdString();
+        EXPECT_EQ(idWrites(sim()), 0);
+        program->expectCommandsRespond();
+    }
+}
+
+// What the identity check must let through, through the main window: Calibrate Logger pressed
+// again after a success, the retry after a write the logger interrupted (its ID as it was, the
+// next write slower), and a six-channel run. (Both channels of a two-channel voltage logger are a
+// flow test: the wizard reads no setup block, so it never sees such a logger's second channel.)
+TEST_F(WindowStackTest, TheWizardStillCalibratesWhatItMayChange)
+{
+    struct Case {
+        const char* what;
+        int loggerType;
+        int presses;      // Calibrate Logger clicks
+        int writes;       // ID writes the logger receives, whole or not
+        bool interrupted; // the first write is answered part-way
+        int statuses;     // channels that end "Successful"
+    } const cases[] = {
+        {"pressed again after a success", 9, 2, 2, false, 3},
+        {"the retry after an interrupted write", 9, 2, 2, true, 3},
+        {"six channels", 20, 1, 2, false, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        program.reset();
+        line.reset();
+        TfrmQVMain& w = start(c.loggerType);
+        if (c.interrupted)
+            sim().faults.minCharGapMs = 15;  // the 10 ms pace is too fast; the raised 20 ms is not
+        const QByteArray before = sim().unit(0).unitId;
+        user::Answers answers;
+        answerUpToTheSampleRun(answers);
+        if (c.interrupted) {
+            answers.message("A calibration error has occurred!");
+            answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.btnCalibrateLogger); },
+                                      [](TfrmCalibrate& d) {
+                                          return d.lblChannelStatus[0]->text() == QLatin1String("Failed");
+                                      });
+        } else if (c.presses == 2) {
+            answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.btnCalibrateLogger); },
+                                      [](TfrmCalibrate& d) {
+                                          return d.lblChannelStatus[0]->text() == QLatin1String("Successful");
+                                      });
+        }
+        QStringList statuses;
+        answers.on<TfrmCalibrate>(
+            [&statuses](TfrmCalibrate& d) {
+                for (QLabel* status : d.lblChannelStatus)
+                    statuses << status->text();
+                user::click(d.btnCalibrateLoggerNext);
+            },
+            [](TfrmCalibrate& d) { return d.btnCalibrateLoggerNext->isEnabled(); });
+        answers.message("Would you like to save the Calibration Information", MsgButtons::No);
+        answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.ElPopupButton2); },
+                                  [](TfrmCalibrate& d) { return page(d) == QLatin1String("tabFinish"); });
+        ASSERT_TRUE(user::use(w.Calibration1));
+        EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+        EXPECT_EQ(idWrites(sim()), c.writes);
+        EXPECT_EQ(statuses.count("Successful"), c.statuses) << statuses.join(" | ").toStdString();
+        if (c.interrupted) {
+            EXPECT_EQ(sim().complaints, 1);
+        }
+        // Calibrated afresh: the serial number and the model stay, the calibration values change.
+        EXPECT_EQ(sim().unit(0).unitId.left(4), before.left(4));
+        EXPECT_EQ(sim().unit(0).unitId.mid(9, 5), before.mid(9, 5));
+        program->expectCommandsRespond();
+    }
+}
+
 // The wizard saves its entry into a damaged register with no manager open: the one message says
 // what is not shown, and the saved register holds every whole entry and the new one; the original
 // stays in the kept copy.
@@ -614,6 +789,27 @@ TEST_F(WindowStackTest, AboutRetrievesTheLoggerInformationWithAndWithoutALogger)
     answers.on<TAboutBox>([](TAboutBox& d) { user::click(d.OKButton); });
     ASSERT_TRUE(user::use(w.About1));
     EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+    program->expectCommandsRespond();
+}
+
+// About > Retrieve Information on a two-unit logger: the second read, with the control lines on the
+// second unit, shows that unit's own ID, not the first unit's identity.
+TEST_F(WindowStackTest, AboutShowsBothUnitIDsOfATwoUnitLogger)
+{
+    TfrmQVMain& w = start(20);
+    const QString first = QString::fromLatin1(sim().unit(0).unitId);
+    const QString second = QString::fromLatin1(sim().unit(1).unitId);
+    ASSERT_NE(first, second);
+    user::Answers answers;
+    QStringList shown;
+    answers.on<TAboutBox>([](TAboutBox& d) { user::click(d.btnReadInformation); });
+    answers.on<TAboutBox>([&shown](TAboutBox& d) {
+        shown << d.lblUnitID->text() << d.lblUnitID2->text();
+        user::click(d.OKButton);
+    });
+    ASSERT_TRUE(user::use(w.About1));
+    EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+    EXPECT_EQ(shown, (QStringList{first, second}));
     program->expectCommandsRespond();
 }
 

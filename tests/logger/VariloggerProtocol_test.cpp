@@ -178,6 +178,129 @@ TEST(VariloggerProtocol, AShortIDReplyLeavesTheAcceptedIdentityAsItWas)
     EXPECT_FALSE(l.logger.ReadSetup(false));
 }
 
+// One identity per connection: every ID reply after Connect's is compared whole with the ID it
+// accepted. A reply that differs is a failed read, told before any validation (no serial-number
+// message), and UnitID keeps the accepted ID; a written ID is expected from the write on.
+TEST(VariloggerProtocol, EveryLaterIDReplyMustEqualTheOneTheConnectionAccepted)
+{
+    const QByteArray id = "XT9AB145Z20517E6A79C";
+    const auto changedAt = [&id](int position, char to) {
+        QByteArray text = id;
+        text[position - 1] = to;
+        return text;
+    };
+    struct Case {
+        const char* what;
+        QByteArray reply;  // empty: the unit's own ID
+        int shortLoses;    // > 0: the reply loses this character instead
+        bool silent;
+        int expected;
+    } const cases[] = {
+        {"equal", {}, 0, false, 1},
+        {"character 1 changed", changedAt(1, 'Q'), 0, false, 3},
+        {"character 5 changed", changedAt(5, '7'), 0, false, 3},
+        {"character 9 changed", changedAt(9, 'Y'), 0, false, 3},
+        {"character 12 changed to what no serial holds", changedAt(12, '|'), 0, false, 3},
+        {"character 16 changed", changedAt(16, '7'), 0, false, 3},
+        {"character 20 changed", changedAt(20, 'D'), 0, false, 3},
+        {"short", {}, 7, false, 3},
+        {"empty", {}, 0, true, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Link l(id);
+        ASSERT_EQ(l.logger.Connect(), 1);
+        l.sim().faults.garbledIDReplyIn = c.reply.isEmpty() ? 0 : 1;
+        l.sim().faults.garbledIDReply = c.reply;
+        l.sim().faults.shortIDReplyIn = c.shortLoses > 0 ? 1 : 0;
+        l.sim().faults.shortIDReplyLoses = c.shortLoses;
+        l.sim().faults.silent = c.silent;
+        EXPECT_EQ(l.logger.ReadID(true), c.expected);
+        EXPECT_EQ(l.logger.UnitID, QString::fromLatin1(id));
+        EXPECT_EQ(l.logger.ReportedUnitID, QString::fromLatin1(id));
+        EXPECT_EQ(l.logger.ExpectedUnitID, QString::fromLatin1(id));
+        EXPECT_TRUE(l.t.messages.shown().empty()) << "no serial-number message";
+        // The same without validation, as the quick reads ask.
+        l.sim().faults.garbledIDReplyIn = c.reply.isEmpty() ? 0 : 1;
+        EXPECT_EQ(l.logger.ReadID(false), c.reply.isEmpty() && !c.silent ? 1 : 3);
+        EXPECT_EQ(l.logger.UnitID, QString::fromLatin1(id));
+    }
+
+    // Setup Logger's last read leaves the 20th character out of the comparison.
+    {
+        Link l(id);
+        ASSERT_EQ(l.logger.Connect(), 1);
+        l.sim().faults.garbledIDReplyIn = 1;
+        l.sim().faults.garbledIDReply = changedAt(20, 'D');
+        EXPECT_EQ(l.logger.ReadID(true, 19), 1);
+        l.sim().faults.garbledIDReplyIn = 1;
+        l.sim().faults.garbledIDReply = changedAt(19, 'D');
+        EXPECT_EQ(l.logger.ReadID(true, 19), 3);
+        EXPECT_EQ(l.logger.UnitID.text().left(19), QString::fromLatin1(id.left(19)));
+    }
+}
+
+TEST(VariloggerProtocol, AWrittenIDIsTheOneExpectedFromTheWriteOn)
+{
+    const QString id = QStringLiteral("XT9AB145Z20517E6A79C");
+    const QString written = QStringLiteral("XT9A2B45Z20517E6A79C");
+    Link l(id.toLatin1());
+    ASSERT_EQ(l.logger.Connect(), 1);
+    l.logger.UnitID = written;
+    ASSERT_TRUE(l.logger.WriteID());
+    EXPECT_EQ(l.logger.ExpectedUnitID, written);
+    EXPECT_EQ(l.logger.ReportedUnitID, id) << "accepted only once read back";
+
+    // The old ID coming back instead is refused.
+    l.sim().faults.garbledIDReplyIn = 1;
+    l.sim().faults.garbledIDReply = id.toLatin1();
+    EXPECT_EQ(l.logger.ReadID(true), 3);
+    EXPECT_EQ(l.logger.UnitID, written);
+    EXPECT_EQ(l.logger.ReportedUnitID, id);
+    // The read-back of the written ID makes it the accepted one.
+    EXPECT_EQ(l.logger.ReadID(true), 1);
+    EXPECT_EQ(l.logger.UnitID, written);
+    EXPECT_EQ(l.logger.ReportedUnitID, written);
+}
+
+// The program's first connection wakes the logger up with an ID read of its own: what that read
+// brings is no identity, so a whole but different reply there changes nothing.
+TEST(VariloggerProtocol, TheWakeUpReadIsNeitherTheIdentityNorCompared)
+{
+    Link l(9);
+    ASSERT_FALSE(l.t.context.FirstConnectionDone);
+    l.sim().faults.garbledIDReplyIn = 1;
+    l.sim().faults.garbledIDReply = "XT9AB145Z20599E6A79C";
+    EXPECT_EQ(l.logger.Connect(), 1);
+    EXPECT_EQ(l.sim().commands, (QList<QByteArray>{"1", "1"}));
+    EXPECT_EQ(l.logger.UnitID, QStringLiteral("XT9AB145Z20517E6A79C"));
+    EXPECT_EQ(l.logger.ExpectedUnitID, QStringLiteral("XT9AB145Z20517E6A79C"));
+    EXPECT_EQ(l.logger.ReadID(true), 1);
+}
+
+// The control lines switched to the other unit of a two-unit logger: its own ID is learnt there,
+// and compared from then on.
+TEST(VariloggerProtocol, SwitchingTheControlLinesStartsTheOtherUnitsIdentity)
+{
+    Link l(20);
+    const QString first = QString::fromLatin1(l.sim().unit(0).unitId);
+    const QString second = QString::fromLatin1(l.sim().unit(1).unitId);
+    ASSERT_NE(first, second);
+    ASSERT_EQ(l.logger.Connect(), 1);
+    l.port.setRts(false);
+    l.port.setDtr(true);
+    EXPECT_EQ(l.logger.ReadID(true), 1);
+    EXPECT_EQ(l.logger.UnitID, second);
+    l.sim().faults.garbledIDReplyIn = 1;
+    l.sim().faults.garbledIDReply = first.toLatin1();
+    EXPECT_EQ(l.logger.ReadID(true), 3);
+    EXPECT_EQ(l.logger.UnitID, second);
+    l.port.setRts(true);
+    l.port.setDtr(false);
+    EXPECT_EQ(l.logger.ReadID(true), 1);
+    EXPECT_EQ(l.logger.UnitID, first);
+}
+
 // The checked reading of a channel: every character a hex digit and each root near the median
 // root of the ten (5 %, or 1 below a median of 20); the unchecked readings keep counting a
 // character that is no hex digit as 0.
@@ -446,7 +569,11 @@ TEST(VariloggerProtocol, ConnectIdentityAndSetupOverAPseudoTerminal)
     EXPECT_EQ(logger.MemoryMode, 5);
     EXPECT_EQ(logger.ReadVersion(), 1);
     EXPECT_EQ(logger.FirmwareVersion, QString::fromLatin1(sim.firmware));
-    server.setUnit(1);  // no control lines on a pty: the simulator is told instead
+    // The second unit, as the program addresses it: by the control lines, which a pty has not, so
+    // the simulator is told as well.
+    port.setRts(false);
+    port.setDtr(true);
+    server.setUnit(1);
     EXPECT_EQ(logger.ReadID(true), 1);
     EXPECT_EQ(logger.UnitID, QStringLiteral("XSGVB215Z0318AE6A9BF"));
     logger.ReleaseComPort();

@@ -565,6 +565,46 @@ TEST_F(CalibrationFlowTest, OneVoltageChannelWritesItsValueAfterTheFullScale)
     expectCleanEnd();
 }
 
+// A two-channel voltage logger (its second channel shows in memory mode 3): channel 1, then
+// channel 2 on a connection of its own, whose new ID is built from the identity that connection
+// accepted, so it keeps what channel 1 wrote. A reply garbled before channel 2's write (in a
+// character the new ID keeps) writes nothing more.
+TEST_F(CalibrationFlowTest, TwoVoltageChannelsAreCalibratedOneAfterTheOther)
+{
+    const QString old = "VA6BBE25031A07E6C3FF";  // V2-64
+    const QString afterFirst = old.left(14) + "E6C4" + old.mid(18, 2);
+    const QString afterSecond = afterFirst.left(4) + "B7" + afterFirst.mid(6, 8) + "E6" + afterFirst.mid(16, 4);
+    for (const bool garbled : {false, true}) {
+        SCOPED_TRACE(garbled ? "garbled before the second write" : "clean");
+        useLogger(old.toLatin1());
+        means(0, {0xC4, 0xB7});
+        flow.FormShow();
+        flow.Recording()->MemoryMode = 3;
+        flow.CleanSupply = true;
+        flow.FrequencyIndex = 0;
+        flow.btnCalibrationWizardNextClick();
+        ASSERT_EQ(flow.CurrentPage, TCalibrationFlow::Page::CalibrationVoltage);
+        EXPECT_EQ(flow.lblNoChannels, "2 Channels");
+        flow.btnCalibrationVoltageNextClick();
+        if (garbled) {
+            // Channel 1 connects, checks, reads before and after its write; then channel 2's three.
+            QByteArray reply = afterFirst.toLatin1();
+            reply[8] = '7';
+            sim().faults.garbledIDReplyIn = 7;
+            sim().faults.garbledIDReply = reply;
+            ctx.messages.expect("The unit has been changed!");
+        }
+        flow.btnCalibrateLoggerClick();
+        EXPECT_EQ(QString(sim().unit(0).unitId), garbled ? afterFirst : afterSecond);
+        EXPECT_EQ(flow.lblChannelStatus[0], "Successful");
+        EXPECT_EQ(flow.lblChannelStatus[1], garbled ? "Failed" : "Successful");
+        EXPECT_EQ(flow.lblNewUnitID, garbled ? afterFirst : afterSecond);
+        EXPECT_EQ(flow.CalibrateLoggerNextEnabled, !garbled);
+        EXPECT_EQ(sim().faults.garbledIDReplyIn, 0);
+        expectCleanEnd();
+    }
+}
+
 }  // namespace
 
 namespace {

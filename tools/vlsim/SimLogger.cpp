@@ -461,6 +461,8 @@ void SimLogger::startCommand(char ch)
                 const int lost = faults.shortIDReplyLoses;
                 id.remove(lost >= 1 && lost <= id.size() ? lost - 1 : id.size() - 1, 1);
             }
+            if (faults.garbledIDReplyIn > 0 && --faults.garbledIDReplyIn == 0)
+                id = faults.garbledIDReply;
             reply(id);
         }
         break;

@@ -67,6 +67,11 @@ struct SimFaults {
     // connection, twice on a later one), it cuts that reply.
     int shortIDReplyIn = 0;
     int shortIDReplyLoses = 0;
+    // The ID reply this many ID replies from now (1: the next) arrives as garbledIDReply in place
+    // of the unit's ID, as a reply garbled on the line (whole, any character changed); 0: none.
+    // Counted down by every ID reply a unit sends, like shortIDReplyIn.
+    int garbledIDReplyIn = 0;
+    QByteArray garbledIDReply;
     // Character garbleSampleAt (from 1) of the next garbledSampleReplies calibration-sample
     // replies arrives as garbleSampleWith.
     int garbledSampleReplies = 0;

@@ -44,6 +44,8 @@ const char* kDescription =
     "  shortid N [K]   the Nth ID reply from now lacks its character K (default the last; N 0:\n"
     "                  off); Read Logger reads the ID 2 times before the setup block (3 on the\n"
     "                  program's first connection)\n"
+    "  garbleid N TEXT the Nth ID reply from now is TEXT in place of the unit ID (N 0: off);\n"
+    "                  \\xHH in TEXT stands for the character of hex code HH\n"
     "  garble K C [M]  character K of the next M (default 1) calibration-sample replies is C\n"
     "  shortsample N [M]\n"
     "                  the next M (default 1) calibration-sample replies stop after N characters\n"
@@ -53,6 +55,24 @@ const char* kDescription =
     "\n"
     "Logger types are the codes of the model table (0..41), for example 1 V1-64, 7 SI-64,\n"
     "9 V3-192, 11 I3-1K, 12 VEC-1K, 20 VC6-1K (two units), 25 I6-1K (two units), 30 D3-600.";
+
+// TEXT with each \xHH turned into the character of code HH, so that any character can be sent.
+QByteArray unescaped(const QString& text)
+{
+    const QByteArray in = text.toLatin1();
+    QByteArray out;
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        bool ok = false;
+        const int code = in.mid(i + 2, 2).toInt(&ok, 16);
+        if (in.at(i) == '\\' && i + 3 < in.size() && in.at(i + 1) == 'x' && ok) {
+            out += static_cast<char>(code);
+            i += 3;
+        } else {
+            out += in.at(i);
+        }
+    }
+    return out;
+}
 
 void handleCommand(const QString& line, SimLogger& sim, PtyServer& server, QTextStream& out)
 {
@@ -84,6 +104,9 @@ void handleCommand(const QString& line, SimLogger& sim, PtyServer& server, QText
     } else if (cmd == QLatin1String("shortid")) {
         sim.faults.shortIDReplyIn = arg.toInt();
         sim.faults.shortIDReplyLoses = words.value(2).toInt();
+    } else if (cmd == QLatin1String("garbleid")) {
+        sim.faults.garbledIDReplyIn = arg.toInt();
+        sim.faults.garbledIDReply = unescaped(words.value(2));
     } else if (cmd == QLatin1String("garble")) {
         sim.faults.garbleSampleAt = arg.toInt();
         sim.faults.garbleSampleWith = words.value(2).isEmpty() ? 'G' : words.value(2).at(0).toLatin1();

@@ -712,6 +712,76 @@ TEST_F(SetupDialogTest, TwoUnitLoggerWritesBothUnitsAndIsRecordedByItsFirst)
     EXPECT_FALSE(host.port.Dtr());
 }
 
+// The ID read after the restart and command 7, garbled on the line (whole: validation lets a
+// letter through in the serial), is not the logger's identity: the verify failure and the next
+// attempt, and the record, the labels and the docket take the ID the connection accepted. On a
+// two-unit logger the second unit's last read likewise.
+TEST_F(SetupDialogTest, AGarbledLastIDReadIsTheVerifyFailureAndTheNextAttempt)
+{
+    struct Case {
+        const char* what;
+        int type;
+        int unit;     // the unit whose last read is garbled
+        int idReply;  // the battery check connects first (two reads on the program's first connection)
+        int positionA, positionB;  // characters changed (from 1)
+        char toA, toB;
+    } const cases[] = {
+        {"a letter in the serial", 9, 0, 4, 13, 0, 'x', 0},
+        {"the serial shifted", 9, 0, 4, 5, 15, 'C', '1'},
+        {"the second unit", 25, 1, 6, 12, 0, 'x', 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ctx.context.FirstConnectionDone = false;
+        ctx.database.DatabaseList.clear();
+        ctx.messages.clear();
+        form.reset();
+        useLogger(c.type);
+        ctx.settings.RTSChangeDelay = 200;
+        const QByteArray id = sim().unit(0).unitId;
+        QByteArray garbled = sim().unit(c.unit).unitId;
+        garbled[c.positionA - 1] = c.toA;
+        if (c.positionB > 0)
+            garbled[c.positionB - 1] = c.toB;
+        sim().faults.garbledIDReplyIn = c.idReply;
+        sim().faults.garbledIDReply = garbled;
+        TFormSetup& d = dialog();
+        clickGroup(c.type);
+        fillLocation();
+        ctx.messages.expect(QString::fromLatin1(kOverwrite), MsgResult::Yes);
+        ctx.messages.expect(QString::fromLatin1(kVerifyFailed));
+        d.BtnUpdateClick();
+        EXPECT_TRUE(ctx.messages.allAnswered()) << shownTexts().join('|').toStdString();
+        EXPECT_EQ(sim().faults.garbledIDReplyIn, 0) << "the garbled reply was sent";
+        EXPECT_EQ(d.Status->text(), "Write successful");
+        ASSERT_EQ(ctx.database.DatabaseList.size(), 1);
+        EXPECT_EQ(ctx.database.DatabaseList[0].UnitID, QString::fromLatin1(id.left(14)));
+        EXPECT_EQ(d.lblLastOperation->text(), "Setup written to " + QString::fromLatin1(id.mid(9, 5)));
+        EXPECT_EQ(d.LabelUnitIdString->text(), QString::fromLatin1(id.mid(9, 5)));
+        if (c.unit == 1) {
+            EXPECT_EQ(d.Logger->UnitID2.text(), QString::fromLatin1(sim().unit(1).unitId.left(14)));
+        }
+        EXPECT_FALSE(host.port.isTakenOver());
+    }
+}
+
+// Setup Logger's Read: its own ID read garbled in the serial shows the serial the connection
+// accepted, and the block that names that identity is read.
+TEST_F(SetupDialogTest, ReadWithAGarbledSecondIDReadShowsTheAcceptedSerial)
+{
+    useLogger(9);
+    sim().faults.garbledIDReplyIn = 3;  // Connect reads twice on the first connection, then the read
+    sim().faults.garbledIDReply = "XT9AB145Z205x7E6A79C";
+    TFormSetup& d = dialog();
+    d.BtnExtractClick();
+    EXPECT_EQ(sim().faults.garbledIDReplyIn, 0) << "the garbled reply was sent";
+    EXPECT_EQ(d.Status->text(), "Read successful");
+    EXPECT_EQ(d.LabelUnitIdString->text(), "20517");
+    EXPECT_EQ(d.lblLastOperation->text(), "Setup read from 20517");
+    EXPECT_EQ(QString(d.Logger->UnitID), QString::fromLatin1(sim().unit(0).unitId));
+    EXPECT_TRUE(ctx.messages.allAnswered()) << shownTexts().join('|').toStdString();
+}
+
 TEST_F(SetupDialogTest, FailedFirstUnitRetriesTheWholeWriteAndNeverTheSecondAlone)
 {
     useLogger(25);
