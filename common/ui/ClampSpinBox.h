@@ -3,12 +3,15 @@
 #include <QDoubleSpinBox>
 #include <QSpinBox>
 
-// Bounded number edits that (unless made plain number fields) never refuse a key and take every
-// value of their range as typed: a number above the upper bound becomes that bound at once (more
-// digits can only make it larger), while a number below the lower bound may be the start of a
-// valid one and is raised to the bound only when editing ends (Enter, focus leaving,
-// finishEditing()). Text that is no number counts as the lower bound when editing ends. Either
-// decimal separator is accepted by the real edit.
+// Bounded number edits that take every value of their range as typed: a number above the upper
+// bound becomes that bound at once (more digits can only make it larger), while a number below
+// the lower bound may be the start of a valid one and is raised to the bound only when editing
+// ends (Enter, focus leaving, finishEditing()). A typed key that cannot belong to a number of the
+// edit (a letter, its unit, a sign, a second decimal separator, a decimal too many) is refused
+// where it is typed; the unit stays in the suffix. A pasted or set text is read whole when editing
+// ends: its number, even with the unit after it ("200 V"), or the lower bound when it holds none,
+// as for an emptied edit or a separator alone. Either decimal separator is accepted by the real
+// edit.
 class TClampSpinBox : public QSpinBox {
     Q_OBJECT
 public:
@@ -38,8 +41,8 @@ public:
     void load(double value);
     void finishEditing();
     // A plain number field: only digits with at most decimals() places after one decimal
-    // separator can be typed (any other key is refused), and an edit left empty gets back the
-    // last number it held. Text that is no number never stands for the lower bound here.
+    // separator can be typed or pasted (anything else is refused), and an edit left empty gets
+    // back the last number it held. Text that is no number never stands for the lower bound here.
     void setNumbersOnly(bool on) { m_numbersOnly = on; }
     bool numbersOnly() const { return m_numbersOnly; }
 

@@ -262,8 +262,9 @@ TEST_F(OptionsPagesTest, CustomColourIsAskedForAndKept)
 
 // The number edits of Options as a user types into them, then Save Changes and Exit clicked with
 // the last edit still being typed in (a click of the button ends its editing): every value of a
-// range can be typed, above the range is lowered at once, below it or no number is the lower
-// bound at the end, and the two plain number fields refuse what is no number and keep theirs.
+// range can be typed, above the range is lowered at once, below it is the lower bound at the end,
+// a key that belongs to no number is refused as it is typed, and the two plain number fields
+// keep their numbers.
 TEST_F(OptionsPagesTest, NumberEditsTakeWhatIsTyped)
 {
     {
@@ -288,8 +289,8 @@ TEST_F(OptionsPagesTest, NumberEditsTakeWhatIsTyped)
          [](const TSystemSettings& s) { return s.RTSChangeDelay; }, 2500},
         {"points removed", [](TDlgSystemSetup& d) { return d.seNumberPointsRemoved; }, "25", "10",
          [](const TSystemSettings& s) { return s.TruncateNumberPointsRemoved; }, 10},
-        {"optimisation level", [](TDlgSystemSetup& d) { return d.seVoltageOptimisationLevel; }, "abc", "abc",
-         [](const TSystemSettings& s) { return s.VoltageOptimisationVoltageLevelDefault; }, 1},
+        {"optimisation level", [](TDlgSystemSetup& d) { return d.seVoltageOptimisationLevel; }, "2x5", "25",
+         [](const TSystemSettings& s) { return s.VoltageOptimisationVoltageLevelDefault; }, 25},
         {"optimisation percentage", [](TDlgSystemSetup& d) { return d.seVoltageOptimisationPercentage; }, "0.5",
          "0.5", [](const TSystemSettings& s) { return s.VoltageOptimisationPercentageDefault; }, 1.0},
         {"power factor", [](TDlgSystemSetup& d) { return d.txtPowerFactor; }, "abc", "0.29",

@@ -1,10 +1,13 @@
 #include "common/ui/ClampSpinBox.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -28,7 +31,7 @@ TEST(ClampSpinBox, TypedValuesBecomeTheNearestBoundInsteadOfBeingRefused)
     struct Case {
         const char* typed;
         int expected;
-    } cases[] = {{"0", 1}, {"120", 99}, {"abc", 1}, {"57", 57}, {"-4", 1}};
+    } cases[] = {{"0", 1}, {"120", 99}, {"abc", 50}, {"57", 57}, {"-4", 4}};  // letters and a sign are refused
     for (const Case& c : cases) {
         box.setValue(50);
         EXPECT_EQ(typeAndLeave(box, QString::fromLatin1(c.typed)), c.expected) << c.typed;
@@ -118,8 +121,8 @@ TEST(ClampSpinBox, EveryValueOfTheRangeCanBeTyped)
         {"2", End::FocusOut, 50, {50}},
         {"2", End::Enter, 50, {50}},
         {"999", End::None, 300, {99, 300}},
-        {"abc", End::FocusOut, 50, {50}},
-        {"-7", End::FocusOut, 50, {50}},
+        {"abc", End::FocusOut, 200, {}},  // refused as typed: the number stays
+        {"-7", End::FocusOut, 50, {50}},   // the sign refused, 7 raised at the end
         {"50", End::Enter, 50, {50, 50}},  // Enter tells the value once more, as every spin edit does
         {"300", End::None, 300, {300}},
     };
@@ -143,7 +146,7 @@ TEST(ClampSpinBox, EveryValueOfTheRangeCanBeTyped)
         double value;
     } reals[] = {
         {"75.5", End::None, 75.5}, {"0.5", End::FocusOut, 1.0}, {"150", End::None, 100.0},
-        {"abc", End::FocusOut, 1.0}, {"2", End::Enter, 2.0},
+        {"abc", End::FocusOut, 50.0}, {"2", End::Enter, 2.0},
     };
     for (const RealCase& c : reals) {
         TClampDoubleSpinBox box(nullptr, 1.0, 100.0, 1);
@@ -205,7 +208,11 @@ TEST(ClampSpinBox, LoadHoldsWithinBoundsAndRealEditTakesEitherSeparator)
     real.lineEdit()->selectAll();
     QTest::keyClicks(real.lineEdit(), "zz");
     real.interpretText();
-    EXPECT_DOUBLE_EQ(real.value(), 0.1);
+    EXPECT_DOUBLE_EQ(real.value(), 0.7) << "letters are refused";
+    real.lineEdit()->selectAll();
+    QTest::keyClick(real.lineEdit(), Qt::Key_Backspace);
+    real.interpretText();
+    EXPECT_DOUBLE_EQ(real.value(), 0.1) << "an emptied edit is the lower bound";
 }
 
 TEST(ClampSpinBox, LoadModeSilencesHandlersWhileItLasts)
@@ -218,4 +225,184 @@ TEST(ClampSpinBox, LoadModeSilencesHandlersWhileItLasts)
         EXPECT_TRUE(mode);
     }
     EXPECT_FALSE(mode);
+}
+
+namespace {
+
+// One row of typing: the keys go into the edit one by one, the number selected first as Tab
+// leaves it and the cursor then where the keys leave it (before the unit); "" empties the edit.
+struct TypedRow {
+    const char* keys;
+    End end;
+    double value;
+    const char* shown;  // the text after the end (right after the keys for End::None)
+};
+
+template <class Box>
+void expectRows(const std::function<std::unique_ptr<Box>()>& make, std::initializer_list<TypedRow> rows,
+                const char* what)
+{
+    for (const TypedRow& row : rows) {
+        SCOPED_TRACE(std::string(what) + " keys \"" + row.keys + "\"");
+        const std::unique_ptr<Box> box = make();
+        box->show();
+        typeInto(*box, QString::fromLatin1(row.keys), row.end);
+        EXPECT_DOUBLE_EQ(box->value(), row.value);
+        EXPECT_EQ(box->text(), QString::fromUtf8(row.shown));
+    }
+}
+
+std::unique_ptr<TClampSpinBox> voltageEdit()  // a whole number with its unit, as the power tab's
+{
+    auto box = std::make_unique<TClampSpinBox>(nullptr, 1, 1000);
+    box->setSuffix(QStringLiteral(" V"));
+    box->load(230);
+    return box;
+}
+
+std::unique_ptr<TClampDoubleSpinBox> factorEdit()  // two decimals, as the power factor
+{
+    auto box = std::make_unique<TClampDoubleSpinBox>(nullptr, 0.01, 1.0, 2);
+    box->load(0.8);
+    return box;
+}
+
+std::unique_ptr<TClampDoubleSpinBox> costEdit()  // a cost of up to four decimals, from 0
+{
+    auto box = std::make_unique<TClampDoubleSpinBox>(nullptr, 0.0, 1000000.0, 4);
+    box->load(0.16);
+    return box;
+}
+
+// The program's decimal separator for a while (the separator of the edits' texts).
+class LocaleScope {
+public:
+    explicit LocaleScope(const QLocale& locale) : m_saved(QLocale()) { QLocale::setDefault(locale); }
+    ~LocaleScope() { QLocale::setDefault(m_saved); }
+
+private:
+    QLocale m_saved;
+};
+
+} // namespace
+
+// A key that cannot belong to a number of the edit is refused where it is typed and the number
+// stays as it was; what the other keys typed is taken as before. Only an emptied edit or a
+// separator alone stands for the lower bound.
+TEST(ClampSpinBox, AKeyThatCannotBelongToANumberIsRefusedWhereItIsTyped)
+{
+    expectRows<TClampSpinBox>(voltageEdit,
+                              {
+                                  {"5x", End::FocusOut, 5, "5 V"},
+                                  {"230V", End::None, 230, "230 V"},  // the unit stays in the suffix
+                                  {"230 V", End::None, 230, "230 V"},
+                                  {"2v3", End::Enter, 23, "23 V"},
+                                  {"abc", End::FocusOut, 230, "230 V"},
+                                  {"2.5", End::FocusOut, 25, "25 V"},
+                                  {"2,5", End::FocusOut, 25, "25 V"},
+                                  {"-4", End::FocusOut, 4, "4 V"},
+                                  {"+7", End::FocusOut, 7, "7 V"},
+                                  {"", End::FocusOut, 1, "1 V"},
+                                  // What the earlier typing rules made work.
+                                  {"0", End::FocusOut, 1, "1 V"},
+                                  {"007", End::FocusOut, 7, "7 V"},
+                                  {"2", End::Enter, 2, "2 V"},
+                                  {"2000", End::None, 1000, "1000 V"},
+                              },
+                              "voltage");
+    expectRows<TClampDoubleSpinBox>(factorEdit,
+                                    {
+                                        {"0.9x", End::FocusOut, 0.9, "0.90"},
+                                        {"0.5.5", End::FocusOut, 0.55, "0.55"},
+                                        {"0.5,5", End::FocusOut, 0.55, "0.55"},
+                                        {"0,75", End::FocusOut, 0.75, "0.75"},
+                                        {"0.123", End::None, 0.12, "0.12"},  // a third decimal
+                                        {"-0.5", End::FocusOut, 0.5, "0.50"},
+                                        {"x", End::FocusOut, 0.8, "0.80"},
+                                        {"", End::FocusOut, 0.01, "0.01"},
+                                        {".", End::FocusOut, 0.01, "0.01"},
+                                        {"0", End::FocusOut, 0.01, "0.01"},
+                                        {"5", End::None, 1.0, "1.00"},
+                                    },
+                                    "factor");
+    expectRows<TClampDoubleSpinBox>(costEdit,
+                                    {
+                                        {"abc", End::FocusOut, 0.16, "0.1600"},
+                                        {"0.2p", End::FocusOut, 0.2, "0.2000"},
+                                        {"1e3", End::FocusOut, 13, "13.0000"},
+                                        {"1,5.2", End::Enter, 1.52, "1.5200"},
+                                        {"-3", End::FocusOut, 3, "3.0000"},
+                                        {"", End::FocusOut, 0, "0.0000"},
+                                        {"2000000", End::None, 1000000, "1000000.0000"},
+                                    },
+                                    "cost");
+}
+
+// Where the comma is the decimal separator, the point is taken as one too, and either counts as
+// the one separator a number has.
+TEST(ClampSpinBox, ACommaLocaleTakesEitherSeparatorOnce)
+{
+    const LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
+    expectRows<TClampDoubleSpinBox>(factorEdit,
+                                    {
+                                        {"0,5", End::FocusOut, 0.5, "0,50"},
+                                        {"0.5", End::FocusOut, 0.5, "0,50"},
+                                        {"0,5,2", End::FocusOut, 0.52, "0,52"},
+                                        {"0.5,2", End::FocusOut, 0.52, "0,52"},
+                                        {",", End::FocusOut, 0.01, "0,01"},
+                                    },
+                                    "factor");
+}
+
+// A pasted or set text is read whole when editing ends: its number even with the unit after it,
+// and the lower bound when it holds no number. A plain number field refuses the paste instead.
+TEST(ClampSpinBox, APastedTextIsReadForItsNumber)
+{
+    struct Case {
+        const char* pasted;
+        double voltage;  // what the voltage edit then holds
+        double factor;   // and the power-factor edit
+    } const cases[] = {
+        {"200 V", 200, 0.01}, {"75", 75, 1.0}, {"abc", 1, 0.01}, {"0.5", 1, 0.5}, {"-", 1, 0.01},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+        const auto paste = [](QAbstractSpinBox& box) {
+            box.setFocus();
+            box.selectAll();
+            QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(&box, &out);
+        };
+        const auto voltage = voltageEdit();
+        voltage->show();
+        paste(*voltage);
+        EXPECT_EQ(voltage->value(), c.voltage);
+        EXPECT_EQ(voltage->text(), QString::number(c.voltage) + " V");
+        const auto factor = factorEdit();
+        factor->show();
+        paste(*factor);
+        EXPECT_DOUBLE_EQ(factor->value(), c.factor);
+    }
+
+    // Set by the program, with or without the space before the unit.
+    for (const char* set : {"200 V", "200V"}) {
+        const auto voltage = voltageEdit();
+        voltage->lineEdit()->setText(QString::fromLatin1(set));
+        voltage->finishEditing();
+        EXPECT_EQ(voltage->value(), 200) << set;
+        EXPECT_EQ(voltage->text(), "200 V") << set;
+    }
+
+    TClampDoubleSpinBox plain(nullptr, 0, 100000, 2);
+    plain.setNumbersOnly(true);
+    plain.load(0.85);
+    plain.show();
+    QApplication::clipboard()->setText(QStringLiteral("abc"));
+    plain.setFocus();
+    plain.selectAll();
+    QTest::keyClick(&plain, Qt::Key_V, Qt::ControlModifier);
+    plain.finishEditing();
+    EXPECT_DOUBLE_EQ(plain.value(), 0.85);
 }

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -189,22 +190,25 @@ TEST(PrintDispatch, AsksForOneToNineCopiesAndKeepsTheNumber)
 }
 
 // The copies edit of both print dialogs as a user types into it: "0" and leaving the edit give
-// one copy, as every other number edit takes a number below its range.
+// one copy, as every other number edit takes a number below its range; a letter after the number
+// is refused as it is typed.
 TEST(PrintDispatch, ZeroCopiesTypedBecomeOne)
 {
     TestContext ctx;
     TfmPrintDispatch dispatch;
     TfmDBPrint database(nullptr);
-    for (QSpinBox* copies : {dispatch.seCopies, database.seCopies}) {
-        copies->setValue(4);
-        copies->selectAll();
-        QTest::keyClicks(copies, QStringLiteral("0"));
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(copies, &out);
-        EXPECT_EQ(copies->value(), 1);
-        EXPECT_EQ(copies->text(), "1");
+    for (const auto& [keys, copiesLeft] : {std::pair{"0", 1}, std::pair{"3x", 3}}) {
+        for (QSpinBox* copies : {dispatch.seCopies, database.seCopies}) {
+            copies->setValue(4);
+            copies->selectAll();
+            QTest::keyClicks(copies, QString::fromLatin1(keys));
+            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(copies, &out);
+            EXPECT_EQ(copies->value(), copiesLeft) << keys;
+            EXPECT_EQ(copies->text(), QString::number(copiesLeft)) << keys;
+        }
+        EXPECT_EQ(dispatch.copies(), copiesLeft) << keys;
     }
-    EXPECT_EQ(dispatch.copies(), 1);
 }
 
 } // namespace

@@ -157,6 +157,12 @@ TEST_F(SetupDialogTest, AveragingValueAndUnitFollowTheirRules)
     d.SEResolution->interpretText();
     EXPECT_EQ(d.SEResolution->value(), 15);  // typed beyond the bound: the bound
     EXPECT_EQ(d.LabelSamplePeriod->text(), "75 days 09:30:00");
+    d.SEResolution->selectAll();
+    QTest::keyClicks(d.SEResolution, QStringLiteral("5x"));
+    EXPECT_EQ(d.SEResolution->text(), "5") << "the letter is refused as it is typed";
+    d.SEResolution->interpretText();
+    EXPECT_EQ(d.SEResolution->value(), 5);
+    d.SEResolution->setValue(15);
 
     d.CBResolutionUnits->setCurrentIndex(0);
     EXPECT_EQ(d.SEResolution->maximum(), 60);
@@ -670,7 +676,11 @@ TEST_F(SetupDialogTest, TypedThresholdIsWrittenAsEditingEndsIt)
         const char* keys;
         const char* written;  // the threshold voltage at positions 42-44
         int shown;
-    } cases[] = {{"210", "0D2", 210}, {"2", "032", 50}, {"999", "12C", 300}, {"abc", "032", 50}};
+    } cases[] = {
+        {"210", "0D2", 210}, {"2", "032", 50}, {"999", "12C", 300},
+        {"abc", "0C8", 200},  // letters are refused as typed: the threshold shown stays
+        {"21x0", "0D2", 210}, {"", "032", 50},  // emptied: the lowest value
+    };
     for (const Case& c : cases) {
         useLogger(QByteArray("VI5AFF45040C15E6B9FF"));
         form.reset();
@@ -681,7 +691,10 @@ TEST_F(SetupDialogTest, TypedThresholdIsWrittenAsEditingEndsIt)
         fillLocation();
         d.seILThreshold->setFocus();
         d.seILThreshold->selectAll();
-        QTest::keyClicks(d.seILThreshold, QString::fromLatin1(c.keys));
+        if (*c.keys)
+            QTest::keyClicks(d.seILThreshold, QString::fromLatin1(c.keys));
+        else
+            QTest::keyClick(d.seILThreshold, Qt::Key_Backspace);
         ctx.messages.answerAllWith(MsgResult::Yes);
         d.tbiWriteSetup->trigger();
         EXPECT_TRUE(d.SetupWritten) << c.keys << " " << shownTexts().join('|').toStdString();

@@ -295,9 +295,12 @@ TEST_F(PowerTabsTest, TypedValuesBelowTheRangeBecomeTheLowestWhenTheEditIsLeft)
 {
     open(makeRecording(ThreeCurrents, 7, [](int, int) { return 10.0f; }, 2));
     TPowerTabs& p = power();
-    const auto typeAndLeave = [](QAbstractSpinBox* edit, const char* keys) {
+    const auto typeAndLeave = [](QAbstractSpinBox* edit, const QString& keys) {
         edit->selectAll();
-        QTest::keyClicks(edit, QString::fromLatin1(keys));
+        if (keys.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(edit, keys);
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(edit, &out);
         return edit->text();
@@ -309,9 +312,16 @@ TEST_F(PowerTabsTest, TypedValuesBelowTheRangeBecomeTheLowestWhenTheEditIsLeft)
     EXPECT_DOUBLE_EQ(p.txtPowerFactor->value(), 0.01);
     EXPECT_EQ(typeAndLeave(p.sePowerVoltage, "2000"), "1000");
     const QString point = QLocale().decimalPoint();
-    EXPECT_EQ(typeAndLeave(p.seEnergyCost, QString("2" + point + "50").toLatin1().constData()), "2" + point + "5");
+    EXPECT_EQ(typeAndLeave(p.seEnergyCost, "2" + point + "50"), "2" + point + "5");
     EXPECT_DOUBLE_EQ(p.seEnergyCost->value(), 2.5);
-    EXPECT_EQ(typeAndLeave(p.seEnergyCost, "-3"), "0" + point + "0");
+    EXPECT_EQ(typeAndLeave(p.seEnergyCost, "-3"), "3" + point + "0") << "the sign is refused";
+    EXPECT_DOUBLE_EQ(p.seEnergyCost->value(), 3.0);
+    // A key that cannot belong to the number is refused where it is typed; the number stays.
+    EXPECT_EQ(typeAndLeave(p.seEnergyCost, "abc"), "3" + point + "0");
+    EXPECT_EQ(typeAndLeave(p.seEnergyCost, "1" + point + "2" + point + "5"), "1" + point + "25");
+    EXPECT_EQ(typeAndLeave(p.sePowerVoltage, "230V"), "230");
+    EXPECT_EQ(typeAndLeave(p.txtPowerFactor, "0.9x"), QLocale().toString(0.9, 'f', 2));
+    EXPECT_EQ(typeAndLeave(p.seEnergyCost, ""), "0" + point + "0") << "emptied: the lowest";
     EXPECT_DOUBLE_EQ(p.seEnergyCost->value(), 0.0);
 }
 

@@ -1,0 +1,152 @@
+// Number edits typed into as a user does, in the windows the main window opens for a logger: a
+// key that cannot belong to the number (here the unit, typed after it) is refused where it is
+// typed, and the number typed before it is what reaches the logger.
+#include "logger/Varilogger.h"
+#include "operations/ui/CalibrationWizard.h"
+#include "operations/ui/SetupLoggerDialog.h"
+#include "platform/serial/ComPort.h"
+
+#include "tests/app/QuietStart.h"
+#include "tests/app/UserAnswers.h"
+#include "tests/support/SimulatedLine.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+
+namespace {
+
+constexpr int kCom = 3;
+
+class NumberEditsMainTest : public ::testing::Test {
+protected:
+    void SetUp() override { WriteQuietStart(t.context.UserDir, t.context.DocsDir, 2, "[General]\r\nRTSChangeDelay=500\r\n"); }
+    void TearDown() override
+    {
+        program.reset();
+        line.reset();
+    }
+    template <typename... Id>
+    TfrmQVMain& start(Id... loggerId)
+    {
+        line = std::make_unique<SimulatedLine>(t.clock, loggerId..., kCom);
+        program = std::make_unique<ProgramWindows>(t);
+        return program->main();
+    }
+    SimLogger& sim() { return line->logger(); }
+
+    // Tab into the edit (which selects its number, as Tab does), the keys one by one as typed,
+    // then Tab on to the next control. Returns the edit's text while it still had the focus. The
+    // window is made the active one first, as the user's click on it does (no window manager
+    // gives it back when the progress window closes here).
+    static QString tabInTypeAndTabOn(QAbstractSpinBox* edit, const QString& keys)
+    {
+        edit->window()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(edit->window()));
+        edit->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(edit, keys);
+        const QString typed = edit->text();
+        QTest::keyClick(edit, Qt::Key_Tab);
+        EXPECT_FALSE(edit->hasFocus()) << "Tab moved on";
+        return typed;
+    }
+
+    TestContext t;
+    std::unique_ptr<SimulatedLine> line;
+    std::unique_ptr<ProgramWindows> program;
+};
+
+QString page(TfrmCalibrate& w)
+{
+    return w.pgcCalibration->currentWidget()->objectName();
+}
+
+// The calibration wizard's voltage typed as 2, 0, 0, V and Tab: the V is refused (the unit stays
+// in the edit's suffix), the next page calibrates at 200 V, and the logger's new full scale is
+// 200 (C8), not the edit's lowest value.
+TEST_F(NumberEditsMainTest, TheWizardsVoltageTypedWithItsUnitCalibratesAtThatVoltage)
+{
+    const QByteArray id("XT9AB145Z20517E6A79C");
+    TfrmQVMain& w = start(id, QByteArray());
+    for (int ch = 0; ch < 3; ++ch)
+        sim().setCalibrationMean(0, ch, 0x2A0 + ch);
+    user::Answers answers;
+    answers.on<TfrmCalibrate>([](TfrmCalibrate& d) {
+        d.CBFrequency->setCurrentIndex(0);
+        user::click(d.chkCleanSupply);
+        user::click(d.btnCalibrationWizardNext);
+    });
+    answers.on<TfrmCalibrate>(
+        [](TfrmCalibrate& d) {
+            EXPECT_EQ(tabInTypeAndTabOn(d.seVoltageNominal, QStringLiteral("200V")), "200 V") << "the V refused";
+            EXPECT_EQ(d.seVoltageNominal->text(), "200.0 V");
+            user::click(d.btnCalibrationVoltageNext);
+        },
+        [](TfrmCalibrate& d) { return page(d) == QLatin1String("tabCalibrationVoltage"); });
+    answers.on<TfrmCalibrate>(
+        [](TfrmCalibrate& d) {
+            EXPECT_EQ(d.lblCalibrationVoltage->text(), "200V");
+            user::click(d.btnCalibrateLogger);
+        },
+        [](TfrmCalibrate& d) { return page(d) == QLatin1String("tabCalibrateLogger"); });
+    answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.btnCalibrateLoggerNext); },
+                              [](TfrmCalibrate& d) { return d.lblChannelStatus[0]->text() == QLatin1String("Successful"); });
+    answers.message("Would you like to save the Calibration Information", MsgButtons::No);
+    answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.ElPopupButton2); },
+                              [](TfrmCalibrate& d) { return page(d) == QLatin1String("tabFinish"); });
+    ASSERT_TRUE(user::use(w.Calibration1));
+    EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+    QString calibrated;
+    TVarilog::EncodeCalibrationID(QString::fromLatin1(id), "C8", "2A0", "2A1", "2A2", calibrated);
+    EXPECT_EQ(QString::fromLatin1(sim().unit(0).unitId), calibrated);
+    program->expectCommandsRespond();
+}
+
+// Setup Logger's averaging period typed as 5, x and Tab: the x is refused, the recording period
+// shown is the 5-minute one, and the logger is set up with 5 minutes, as its next read shows.
+TEST_F(NumberEditsMainTest, SetupLoggersAveragingPeriodTypedWithALetterKeepsItsNumber)
+{
+    TfrmQVMain& w = start(9);
+    user::Answers answers;
+    QString periodTyped;
+    answers.on<TFormSetup>([](TFormSetup& d) { user::use(d.tbiReadSetup); });
+    answers.on<TFormSetup>(
+        [&periodTyped](TFormSetup& d) {
+            user::click(d.RBSample);
+            d.CBResolutionUnits->setCurrentIndex(1);  // Minute(s)
+            EXPECT_EQ(tabInTypeAndTabOn(d.SEResolution, QStringLiteral("5x")), "5") << "the x refused";
+            EXPECT_EQ(d.SEResolution->value(), 5);
+            periodTyped = d.LabelSamplePeriod->text();
+            d.SEResolution->setValue(1);
+            EXPECT_NE(d.LabelSamplePeriod->text(), periodTyped) << "the period follows the value";
+            d.SEResolution->setValue(5);
+            d.EditName->setFocus();
+            d.EditName->setText(QStringLiteral("North Substation"));
+            user::use(d.tbiWriteSetup);
+        },
+        [](TFormSetup& d) { return d.Status->text() == QLatin1String("Read successful"); });
+    answers.message("You are about to overwrite this Logger.", MsgButtons::Yes);
+    answers.on<TfmPrintDispatch>([](TfmPrintDispatch& d) { user::click(d.btnNo); });
+    answers.on<TFormSetup>([](TFormSetup& d) { user::use(d.tbiReadSetup); },
+                           [](TFormSetup& d) { return d.Status->text() == QLatin1String("Write successful"); });
+    answers.message("Reading from the Logger will overwrite this setup.", MsgButtons::Yes);
+    answers.on<TFormSetup>(
+        [&periodTyped](TFormSetup& d) {
+            EXPECT_TRUE(d.RBSample->isChecked());
+            EXPECT_EQ(d.SEResolution->value(), 5);
+            EXPECT_EQ(d.CBResolutionUnits->currentIndex(), 1);
+            EXPECT_EQ(d.LabelSamplePeriod->text(), periodTyped);
+            user::use(d.tbiExit);
+        },
+        [](TFormSetup& d) { return d.Status->text() == QLatin1String("Read successful"); });
+    ASSERT_TRUE(user::use(w.tbiSetupVarilog));
+    EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+    EXPECT_EQ(sim().unit(0).setupTail.mid(43, 16), "North Substation");
+    program->expectCommandsRespond();
+}
+
+}  // namespace
