@@ -335,9 +335,39 @@ void hideUserInfo(Hiding& h)
     }
 }
 
-// A proxy named without a scheme ("user:password@proxy.example:3128"), as network tools read the
-// proxy variables too: what comes before the host is its user-info, hidden as an address's is.
-void hideBareProxyUserInfo(Hiding& h)
+// User-info written without a scheme ("name:secret@host"), as mail and proxy settings often are:
+// in each token of the value, bounded by blanks, commas or ";", a colon before the "@" marks what
+// precedes its last "@" as user-info. An address after a scheme or "//" is hideUserInfo's, and a
+// plain "user@host" is a mail address, shown as it is.
+void hideBareUserInfo(Hiding& h)
+{
+    const QString& v = h.value();
+    const qsizetype n = v.size();
+    const auto bound = [](QChar c) { return isBlank(c) || c == QLatin1Char(',') || c == QLatin1Char(';'); };
+    qsizetype i = 0;
+    while (i < n) {
+        if (bound(v.at(i))) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < n && !bound(v.at(end)))
+            ++end;
+        const QString token = v.mid(i, end - i);
+        const qsizetype first = token.indexOf(QLatin1Char('@'));
+        if (first > 0) {
+            const QString before = token.left(first);
+            if (before.contains(QLatin1Char(':')) && !before.contains(QLatin1String("//")))
+                h.hide(i, i + token.lastIndexOf(QLatin1Char('@')));
+        }
+        i = end;
+    }
+}
+
+// A proxy variable names one address, so without a scheme all before its host is user-info, a
+// user name alone too (a token often stands there): hidden up to the last "@" before the blank
+// that follows the first, as an address's is.
+void hideProxyUserInfo(Hiding& h)
 {
     const QString& v = h.value();
     if (v.contains(QLatin1String("://")) || v.startsWith(QLatin1String("//")))
@@ -355,14 +385,20 @@ void hideBareProxyUserInfo(Hiding& h)
 
 namespace {
 
-bool isProxyVariable(const QString& name)
+// The proxy variables that name one address each; no_proxy is a list of hosts instead.
+bool isProxyAddressVariable(const QString& name)
 {
-    for (const char* proxy : {"http_proxy", "https_proxy", "ftp_proxy", "all_proxy", "no_proxy"}) {
+    for (const char* proxy : {"http_proxy", "https_proxy", "ftp_proxy", "all_proxy"}) {
         const QLatin1String lower(proxy);
         if (name == lower || name == QString(lower).toUpper())
             return true;
     }
     return false;
+}
+
+bool isProxyVariable(const QString& name)
+{
+    return isProxyAddressVariable(name) || name == QLatin1String("no_proxy") || name == QLatin1String("NO_PROXY");
 }
 
 // The variables whose values support needs to see: where the program runs from and what it finds,
@@ -378,10 +414,23 @@ bool isShownVariable(const QString& name)
         QStringLiteral("XDG_DATA_DIRS"), QStringLiteral("XDG_CONFIG_DIRS"), QStringLiteral("LD_LIBRARY_PATH"),
         QStringLiteral("USER"), QStringLiteral("LOGNAME"),
     };
-    if (listed.contains(name) || isProxyVariable(name))
-        return true;
-    // The locale's and the toolkit's own families, but no name among them that says it holds a secret.
-    return (name.startsWith(QLatin1String("LC_")) || name.startsWith(QLatin1String("QT_"))) && !namesASecret(name);
+    // Of the locale's and the toolkit's families only the names that they themselves read: others
+    // of those names carry whatever people pass on with them (SSH clients send every LC_ variable).
+    static const QSet<QString> families = {
+        QStringLiteral("LC_ALL"), QStringLiteral("LC_CTYPE"), QStringLiteral("LC_NUMERIC"), QStringLiteral("LC_TIME"),
+        QStringLiteral("LC_COLLATE"), QStringLiteral("LC_MONETARY"), QStringLiteral("LC_MESSAGES"),
+        QStringLiteral("LC_PAPER"), QStringLiteral("LC_NAME"), QStringLiteral("LC_ADDRESS"),
+        QStringLiteral("LC_TELEPHONE"), QStringLiteral("LC_MEASUREMENT"), QStringLiteral("LC_IDENTIFICATION"),
+        QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("QT_QPA_PLATFORMTHEME"),
+        QStringLiteral("QT_QPA_PLATFORM_PLUGIN_PATH"), QStringLiteral("QT_PLUGIN_PATH"),
+        QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("QT_SCREEN_SCALE_FACTORS"),
+        QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"), QStringLiteral("QT_SCALE_FACTOR_ROUNDING_POLICY"),
+        QStringLiteral("QT_FONT_DPI"), QStringLiteral("QT_STYLE_OVERRIDE"), QStringLiteral("QT_IM_MODULE"),
+        QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("QT_DEBUG_PLUGINS"), QStringLiteral("QT_ACCESSIBILITY"),
+        QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("QT_XCB_GL_INTEGRATION"),
+        QStringLiteral("QT_WAYLAND_DISABLE_WINDOWDECORATION"), QStringLiteral("QT_WAYLAND_SHELL_INTEGRATION"),
+    };
+    return listed.contains(name) || families.contains(name) || isProxyVariable(name);
 }
 
 }  // namespace
@@ -398,8 +447,9 @@ QString MaskedEnvironmentLine(const QString& line)
     hideKeyedSecrets(value);
     hideWordSecrets(value);
     hideUserInfo(value);
-    if (isProxyVariable(name))
-        hideBareProxyUserInfo(value);
+    hideBareUserInfo(value);
+    if (isProxyAddressVariable(name))
+        hideProxyUserInfo(value);
     return name + QLatin1Char('=') + value.text();
 }
 
@@ -435,6 +485,7 @@ QStringList MaskedSettingsLines(const QStringList& lines)
         } else if (IsKnownSettingsKey(section, key)) {
             Hiding value(line.mid(equals + 1));
             hideUserInfo(value);
+            hideBareUserInfo(value);
             shown << line.left(equals + 1) + value.text();
         } else if (isPlainName(key)) {
             shown << key + QStringLiteral("=(hidden)");

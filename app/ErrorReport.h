@@ -47,18 +47,20 @@ QStringList FileBlock(const QString& path, QString (*decode)(const QByteArray&),
 
 // The lines of qvane.ini as the report shows them. The report goes out of the house, so only what
 // is known to be harmless is shown: section heads and blank lines as they stand; a key that the
-// program reads or writes with any value's user-info "(hidden)" (a URL's, or that of a value or
-// path beginning with "//"); every other key as "Key=(hidden)" when its name is a plain one; any
-// other line (a head or key whose name is no plain name among them) as "(hidden)".
+// program reads or writes with any value's user-info "(hidden)" (a URL's, that of a value or path
+// beginning with "//", and the "name:secret" of a "name:secret@host" written without a scheme; a
+// plain "user@host" mail address stays); every other key as "Key=(hidden)" when its name is a
+// plain one; any other line (a head or key whose name is no plain name among them) as "(hidden)".
 QStringList MaskedSettingsLines(const QStringList& lines);
 
 // The environment line as the report shows it. The name always; the value only for the variables
-// support needs (PATH, HOME, PWD, the shell, terminal, locale and LC_*, time zone, desktop session
-// and XDG folders, QT_* but for a name that says it holds a secret, LD_LIBRARY_PATH, USER, LOGNAME
-// and the proxy variables in lower or upper case), and in it a URL's user-info (a proxy's also
-// when it is named without a scheme), the value of a "key=value" or "key: value" pair whose key
-// names a secret, everything after "Authorization:" and the word after "Bearer", "Basic",
-// "password" and "account" "(hidden)". Every other variable shows as "NAME=(hidden)".
+// support needs (PATH, HOME, PWD, the shell, terminal, locale and the LC_ names the C library
+// reads, time zone, desktop session and XDG folders, the QT_ names of Qt's platform, scaling,
+// style, input, logging and accessibility, LD_LIBRARY_PATH, USER, LOGNAME and the proxy variables
+// in lower or upper case), and in it user-info as in the settings (a proxy address's user name
+// alone too), the value of a "key=value" or "key: value" pair whose key names a secret,
+// everything after "Authorization:" and the word after "Bearer", "Basic", "password" and
+// "account" "(hidden)". Every other variable shows as "NAME=(hidden)".
 QString MaskedEnvironmentLine(const QString& line);
 
 struct ReportInput {

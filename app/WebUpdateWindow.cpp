@@ -69,17 +69,26 @@ double now()
     return (context.clock ? *context.clock : AppContext::systemClock()).now();
 }
 
+// The refusal of an address that is not https, whether the setting or a redirect gave it.
+void refuseInsecureAddress(const QString& address, QWidget* owner)
+{
+    MessageDlgEx(T("Web Update uses secure (https) addresses only. This address was not used: %s")
+                     .replace(QLatin1String("%s"), address),
+                 MsgIcon::Warning, MsgButtons::OK, owner);
+}
+
 } // namespace
 
 struct TfrmWebUpdate::Fetch {
-    enum Kind { Done, Cancelled, TimedOut, Closed, Protocol, Certificate, SaveFailed, Other } kind = Other;
+    enum Kind { Done, Cancelled, TimedOut, Closed, Protocol, Certificate, SaveFailed, Insecure, Other } kind = Other;
     int status = 0;
     QString reason;
     QString errorText;
     QByteArray body;
     std::int64_t received = 0;
-    std::int64_t announced = -1;  // the Content-Length, -1 without one
+    std::int64_t announced = -1;  // the Content-Length of the reply that ends the chain, -1 without one
     bool overran = false;          // more arrived than may be kept
+    QUrl refused;                  // Insecure: the address a redirect led to
 };
 
 TfrmWebUpdate::TfrmWebUpdate(TfrmQVMain* main, QWidget* parent) : QDialog(parent), m_main(main)
@@ -264,9 +273,25 @@ TfrmWebUpdate::Fetch TfrmWebUpdate::fetch(const QUrl& url, std::int64_t limit, Q
         if (elapsed >= Bounds.rateGraceMs && result.received * 1000 < std::int64_t{Bounds.minimumBytesPerSecond} * elapsed)
             timeOut();
     });
+    // A mirror answers with a redirect whose length and body are its own page's: only the reply at
+    // the end of the chain tells the file's length and brings its bytes. The deadlines, the rate
+    // floor and the limit run on across the whole chain.
+    const auto redirecting = [reply] {
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        return status >= 300 && status < 400 && reply->hasRawHeader("Location");
+    };
+    const int startMaximum = prgStatus->maximum();
+    connect(reply, &QNetworkReply::redirected, &loop, [&] {
+        result.announced = -1;
+        if (download) {
+            UpdateFileSize = Info.UpdateFileSize;
+            prgStatus->setMaximum(startMaximum);
+            BytesAtLastRate = 0;
+        }
+    });
     connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && result.announced < 0) {
+        if (length.isValid() && result.announced < 0 && !redirecting()) {
             result.announced = length.toLongLong();
             if (download) {
                 UpdateFileSize = result.announced;
@@ -282,6 +307,10 @@ TfrmWebUpdate::Fetch TfrmWebUpdate::fetch(const QUrl& url, std::int64_t limit, Q
     });
     connect(reply, &QNetworkReply::readyRead, &loop, [&] {
         idle.start();
+        if (redirecting()) {
+            reply->skip(reply->bytesAvailable());
+            return;
+        }
         // Nothing is kept past what was announced (or, without an announcement, the limit).
         const std::int64_t cap = result.announced >= 0 ? std::min(result.announced, limit) : limit;
         while (reply->bytesAvailable() > 0) {
@@ -333,22 +362,27 @@ TfrmWebUpdate::Fetch TfrmWebUpdate::fetch(const QUrl& url, std::int64_t limit, Q
     const QNetworkReply::NetworkError error = reply->error();
     reply->deleteLater();
     result.overran = tooLong;
-    if (m_cancelled)
+    if (m_cancelled) {
         result.kind = Fetch::Cancelled;
-    else if (timedOut)
+    } else if (error == QNetworkReply::InsecureRedirectError) {
+        // Only https, all along the chain: a redirect to a plain address is not followed.
+        result.kind = Fetch::Insecure;
+        result.refused = reply->url();
+    } else if (timedOut) {
         result.kind = Fetch::TimedOut;
-    else if (saveFailed)
+    } else if (saveFailed) {
         result.kind = Fetch::SaveFailed;
-    else if (result.status != 0 || tooLong)
+    } else if (result.status != 0 || tooLong) {
         result.kind = Fetch::Done;
-    else if (certificate || error == QNetworkReply::SslHandshakeFailedError)
+    } else if (certificate || error == QNetworkReply::SslHandshakeFailedError) {
         result.kind = Fetch::Certificate;
-    else if (error == QNetworkReply::RemoteHostClosedError)
+    } else if (error == QNetworkReply::RemoteHostClosedError) {
         result.kind = Fetch::Closed;
-    else if (error >= QNetworkReply::ProtocolUnknownError && error <= QNetworkReply::ProtocolFailure)
+    } else if (error >= QNetworkReply::ProtocolUnknownError && error <= QNetworkReply::ProtocolFailure) {
         result.kind = Fetch::Protocol;
-    else
+    } else {
         result.kind = Fetch::Other;
+    }
     return result;
 }
 
@@ -386,6 +420,9 @@ int TfrmWebUpdate::GetUpdateInfo(const QUrl& url)
     case Fetch::TimedOut:
         ShowMessageDlg(T("A Read Timeout has occurred while downloading the Update."), this);
         break;
+    case Fetch::Insecure:
+        refuseInsecureAddress(f.refused.toDisplayString(QUrl::RemoveUserInfo), this);
+        break;
     case Fetch::SaveFailed:
     case Fetch::Other:
         break;
@@ -417,9 +454,7 @@ bool TfrmWebUpdate::CheckForUpdate()
     // The description decides what is downloaded and which text is shown: only a server that
     // proves who it is may give it.
     if (description.scheme() != QLatin1String("https")) {
-        MessageDlgEx(T("Web Update uses secure (https) addresses only. This address was not used: %s")
-                         .replace(QLatin1String("%s"), m_base.trimmed()),
-                     MsgIcon::Warning, MsgButtons::OK, this);
+        refuseInsecureAddress(m_base.trimmed(), this);
         QDialog::reject();
         return false;
     }
@@ -532,6 +567,9 @@ void TfrmWebUpdate::btnUpdateClick()
     case Fetch::SaveFailed:
         savingFailed();
         return;
+    case Fetch::Insecure:
+        refuseInsecureAddress(f.refused.toDisplayString(QUrl::RemoveUserInfo), this);
+        return;
     case Fetch::Other:
         failedCheckQuestion();
         return;
@@ -570,6 +608,8 @@ void TfrmWebUpdate::btnUpdateClick()
         timedOut();
         return;
     }
+    if (signature.kind == Fetch::Insecure)
+        refuseInsecureAddress(signature.refused.toDisplayString(QUrl::RemoveUserInfo), this);
     const QByteArray sha256 = digest.sha256Hex();
     if (signature.kind != Fetch::Done || signature.status != 200
         || !VerifyPackageSignature(UpdateStatement(Info, sha256), signature.body, VerificationKey)) {

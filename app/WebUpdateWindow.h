@@ -103,8 +103,9 @@ protected:
 
 private:
     struct Fetch;
-    // GETs `url`, keeping at most `limit` bytes: in the result's body, or, for the package, written
-    // to `sink` and fed to `digest` as they arrive.
+    // GETs `url`, following redirects to https addresses only, and keeps at most `limit` bytes of
+    // the reply that ends the chain: in the result's body, or, for the package, written to `sink`
+    // and fed to `digest` as they arrive.
     Fetch fetch(const QUrl& url, std::int64_t limit, QIODevice* sink = nullptr, UpdateDigest* digest = nullptr);
     // The question after a failed check; it names the certificate when that was what failed.
     void failedCheckQuestion(bool certificate = false);

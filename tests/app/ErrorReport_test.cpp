@@ -187,13 +187,53 @@ TEST_F(ReportTest, SecretsOfTheEnvironmentAreHidden)
         {"PWD=//svc:LEAK27@fileserver/loggers", "PWD=//(hidden)@fileserver/loggers"},
         {"XDG_DATA_DIRS=/usr/share://svc:LEAK28@fs/share", "XDG_DATA_DIRS=/usr/share://(hidden)@fs/share"},
         {"QT_PLUGIN_PATH=/opt/qt //u:LEAK29@fs/qt", "QT_PLUGIN_PATH=/opt/qt //(hidden)@fs/qt"},
-        {"QT_DEBUG_OPTIONS=verbose,Pwd={LEAK;30},retries=3", "QT_DEBUG_OPTIONS=verbose,Pwd={(hidden)},retries=3"},
+        {"QT_LOGGING_RULES=verbose,Pwd={LEAK;30},retries=3", "QT_LOGGING_RULES=verbose,Pwd={(hidden)},retries=3"},
+        // User-info without a scheme, in any shown value: only the token's "name:secret" goes.
+        {"no_proxy=127.0.0.1,localhost,.corp.example,svc:LEAK70@bypass.example",
+         "no_proxy=127.0.0.1,localhost,.corp.example,(hidden)@bypass.example"},
+        {"NO_PROXY=localhost svc:p@ssLEAK71@bypass.example;.corp.example", "NO_PROXY=localhost (hidden)@bypass.example;.corp.example"},
+        {"QT_LOGGING_RULES=qt.network=true;ops:LEAK72@relay.example", "QT_LOGGING_RULES=qt.network=true;(hidden)@relay.example"},
+        {"no_proxy=pat@site.example,localhost", "no_proxy=pat@site.example,localhost"},
         // A blank inside a password does not end its user-info, so an address followed by a mail
         // address loses more than its user-info: better too much than a leak.
         {"https_proxy=http://proxy.example/ pat@site.example", "https_proxy=http://(hidden)@site.example"},
     };
     for (const auto& [line, shown] : cases)
         EXPECT_EQ(MaskedEnvironmentLine(QString::fromUtf8(line)), QString::fromUtf8(shown)) << line;
+}
+
+TEST_F(ReportTest, OfTheLocaleAndToolkitFamiliesOnlyTheNamesTheyReadShowAValue)
+{
+    const char* const shown[] = {
+        "LC_ALL", "LC_CTYPE", "LC_NUMERIC", "LC_TIME", "LC_COLLATE", "LC_MONETARY", "LC_MESSAGES", "LC_PAPER",
+        "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION", "QT_QPA_PLATFORM",
+        "QT_QPA_PLATFORMTHEME", "QT_QPA_PLATFORM_PLUGIN_PATH", "QT_PLUGIN_PATH", "QT_SCALE_FACTOR",
+        "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_FONT_DPI",
+        "QT_STYLE_OVERRIDE", "QT_IM_MODULE", "QT_LOGGING_RULES", "QT_DEBUG_PLUGINS", "QT_ACCESSIBILITY",
+        "QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "QT_XCB_GL_INTEGRATION", "QT_WAYLAND_DISABLE_WINDOWDECORATION",
+        "QT_WAYLAND_SHELL_INTEGRATION",
+    };
+    for (const char* name : shown) {
+        const QString line = QString::fromLatin1(name) + "=en_GB.UTF-8";
+        EXPECT_EQ(MaskedEnvironmentLine(line), line);
+    }
+    // Every other name of the two families, whatever it holds; SSH clients pass every LC_ name on.
+    const std::pair<const char*, const char*> hidden[] = {
+        {"LC_CREDS=admin:LEAK73", "LC_CREDS=(hidden)"},
+        {"LC_PAIR=user=ops;pw=LEAK74", "LC_PAIR=(hidden)"},
+        {"LC_REMOTE_SESSION=hvs.CAESILEAK75", "LC_REMOTE_SESSION=(hidden)"},
+        {"LC_NOTE_ES=contraseña=LEAK76", "LC_NOTE_ES=(hidden)"},
+        {"LC_TERMINAL=iTerm2", "LC_TERMINAL=(hidden)"},
+        {"LC_ALL_EXTRA=de_DE.UTF-8", "LC_ALL_EXTRA=(hidden)"},
+        {"lc_all=de_DE.UTF-8", "lc_all=(hidden)"},
+        {"QT_CLI_ARGS=--api-token LEAK77", "QT_CLI_ARGS=(hidden)"},
+        {"QT_DEBUG_OPTIONS=verbose", "QT_DEBUG_OPTIONS=(hidden)"},
+        {"QT_QPA_PLATFORM_X=offscreen", "QT_QPA_PLATFORM_X=(hidden)"},
+        {"LC_=x", "LC_=(hidden)"},
+        {"QT_=x", "QT_=(hidden)"},
+    };
+    for (const auto& [line, masked] : hidden)
+        EXPECT_EQ(MaskedEnvironmentLine(QString::fromUtf8(line)), QString::fromUtf8(masked)) << line;
 }
 
 TEST_F(ReportTest, TheSettingsFileShowsOnlyTheKeysOfTheProgram)
@@ -221,6 +261,10 @@ TEST_F(ReportTest, TheSettingsFileShowsOnlyTheKeysOfTheProgram)
         "[Email]\r\n"
         "EMAILMESSAGE2=Please see https://docs.example/guide and call me\r\n"
         "SMTPServer1 = mail.example\r\n"
+        "SMTPServer2=user:LEAK80@smtp.example.com\r\n"
+        "SMTPServer3=smtp.example.com other:LEAK81@relay.example,third:p@ssLEAK82@relay2.example\r\n"
+        "YourEmail1=john@example.com\r\n"
+        "ManagerEmail1=lab@site.example;office@site.example\r\n"
         "[Ports]\r\n"
         "COM7=/dev/ttyUSB0\r\n"
         "[vlsetup]\r\n"
@@ -259,6 +303,11 @@ TEST_F(ReportTest, TheSettingsFileShowsOnlyTheKeysOfTheProgram)
         "[Email]",
         "EMAILMESSAGE2=Please see https://docs.example/guide and call me",
         "SMTPServer1 = mail.example",
+        // User-info without a scheme loses its name and secret; a mail address stays as written.
+        "SMTPServer2=(hidden)@smtp.example.com",
+        "SMTPServer3=smtp.example.com (hidden)@relay.example,(hidden)@relay2.example",
+        "YourEmail1=john@example.com",
+        "ManagerEmail1=lab@site.example;office@site.example",
         "[Ports]",
         "COM7=/dev/ttyUSB0",
         "[vlsetup]",
@@ -530,6 +579,8 @@ TEST_F(HelpWindowsTest, NoCredentialOfThisProcessReachesTheWindowOrTheClipboard)
         {"QV_PROBE_DOSTUP", "пароль=LEAK59"},
         {"QV_PROBE_ODBC", "Driver=x;Uid=sa;Pwd={LEAK;60};"},
         {"http_proxy", "http://pat:LEAK61@proxy.example:8080/"},
+        {"LC_PROBE_CREDS", "admin:LEAK66"},
+        {"QT_PROBE_ARGS", "--api-token LEAK67"},
         {"PWD", "/home/pat/loggers"},
         {"OLDPWD", "/home/pat/LEAK62"},
     };

@@ -502,6 +502,11 @@ TEST_F(WebUpdateTest, APackageThatFailsAnyCheckIsDeletedAndTouchesNothingElse)
          "Complete update file was not downloaded"},
         {"no length, connection reset part-way", -1, -1, {}, {"--no-length", "/update/setup.exe", "--cut", "/update/setup.exe"},
          "Complete update file was not downloaded"},
+        // Whatever a redirect leads to is held to the description's size.
+        {"redirected to a shorter file", -1, -1, {}, {"--redirect", "/update/setup.exe=/update/quorvane_update.txt"},
+         "Complete update file was not downloaded"},
+        {"redirected to a longer file", -1, -1, {}, {"--redirect", "/update/setup.exe=/mirror/longer.bin"},
+         "Complete update file was not downloaded"},
         {"CRC mismatch", -1, 12345, {}, {}, "An error occurred while checking the contents of the Update.  Please try again."},
         {"signed by another key", -1, -1, TestSigner().sign(package), {}, unverified},
         {"signature of other bytes", -1, -1, signer.sign("other"), {}, unverified},
@@ -509,6 +514,8 @@ TEST_F(WebUpdateTest, APackageThatFailsAnyCheckIsDeletedAndTouchesNothingElse)
         {"signed for another name", -1, -1, signer.sign(statementOf("other.exe", "5.3.0", "0300", package.size(), package)), {}, unverified},
         {"no signature", -1, -1, QByteArray(""), {}, unverified},
     };
+    QDir(root.path()).mkpath("mirror");
+    writeBytes(root.filePath("mirror/longer.bin"), package + "more");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         form.reset();
@@ -528,6 +535,113 @@ TEST_F(WebUpdateTest, APackageThatFailsAnyCheckIsDeletedAndTouchesNothingElse)
         EXPECT_EQ(readBytes(t.context.UserDir + "setup.exe"), "the earlier installer");
         EXPECT_EQ(readBytes(t.context.UserDir + "qvane.ini"), settings);
         EXPECT_EQ(QDir(t.context.UserDir).entryList(QDir::Files | QDir::Hidden), QStringList({"qvane.ini", "setup.exe"}));
+        EXPECT_TRUE(t.messages.allAnswered());
+    }
+}
+
+TEST_F(WebUpdateTest, ThroughARedirectingMirrorTheWholeUpdateArrivesAndInstalls)
+{
+    // Mirrors answer with a redirect that has a length of its own, an empty body or a short page;
+    // only the reply at the end of the chain says how long the file is.
+    struct Case {
+        const char* what;
+        int redirectBody;
+        bool twoHops;
+    };
+    const Case cases[] = {
+        {"302 with Content-Length: 0", 0, false},
+        {"302 with a short page", 180, false},
+        {"302 with a page longer than a signature may be", 5000, false},
+        {"a chain of two redirects", 300, true},
+    };
+    const QByteArray package = QByteArray(60000, 'r') + "installer";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form.reset();
+        window.reset();
+        QFile::remove(t.context.UserDir + "setup.exe");
+        QFile::remove(root.filePath("requests.log"));
+        publish("5.2.1", "0230", package, "setup.exe");
+        // The files live only on the mirror, under names of its own.
+        QDir(root.path()).mkpath("mirror/files");
+        const std::pair<QString, QString> moved[] = {{"quorvane_update.txt", "mirror/files/latest.txt"},
+                                                     {"setup.exe", "mirror/files/alias.bin"},
+                                                     {"setup.exe.sig", "mirror/files/alias.bin.sig"}};
+        QStringList args{"--redirect-body", QString::number(c.redirectBody)};
+        for (const auto& [name, target] : moved) {
+            QFile::remove(root.filePath(target));
+            ASSERT_TRUE(QFile::rename(root.filePath("update/" + name), root.filePath(target)));
+            if (c.twoHops)
+                args << "--redirect" << "/update/" + name + "=/hop/" + name << "--redirect" << "/hop/" + name + "=/" + target;
+            else
+                args << "--redirect" << "/update/" + name + "=/" + target;
+        }
+        start(args);
+        check();
+        ASSERT_TRUE(form->btnUpdate->isEnabled());
+        t.messages.expect("Your Quorvane Update is downloaded!  Please click on \"Install Update Now\" to install this new update.");
+        download();
+        const QString local = t.context.UserDir + "setup.exe";
+        EXPECT_EQ(readBytes(local), package);
+        EXPECT_EQ(form->UpdateFileSize, package.size());
+        EXPECT_EQ(form->prgStatus->maximum(), package.size());
+        EXPECT_EQ(form->lblBytesRemaining->text(), "Download Complete!");
+        ASSERT_TRUE(form->btnInstallUpdate->isEnabled());
+        QStringList paths;
+        for (const QString& r : requests())
+            paths << r.section('\t', 0, 0);
+        QStringList expected;
+        for (const auto& [name, target] : moved) {
+            expected << (name.endsWith(".txt") ? "/update/" + name + "?" : "/update/" + name);
+            if (c.twoHops)
+                expected << "/hop/" + name;
+            expected << "/" + target;
+        }
+        // A client that closes a connection before a redirect's page has come may ask once more.
+        paths.removeDuplicates();
+        EXPECT_EQ(paths, expected);
+        t.messages.expect("Quorvane needs to shut itself down so it can apply the Update.", MsgResult::Yes);
+        t.messages.expect("The Update will now be installed.");
+        QTest::mouseClick(form->btnInstallUpdate, Qt::LeftButton);
+        EXPECT_EQ(installed, QStringList({local}));
+        installed.clear();
+        EXPECT_TRUE(t.messages.allAnswered());
+    }
+}
+
+TEST_F(WebUpdateTest, ARedirectToPlainHttpIsNotFollowed)
+{
+    // Only https, all along the chain: whichever of the three files is sent to a plain address,
+    // nothing is asked of it and nothing is kept.
+    const QByteArray package(20000, 'h');
+    for (const char* moved : {"quorvane_update.txt", "setup.exe", "setup.exe.sig"}) {
+        SCOPED_TRACE(moved);
+        form.reset();
+        window.reset();
+        QFile::remove(root.filePath("requests.log"));
+        publish("5.2.1", "0230", package, "setup.exe");
+        const QString path = QStringLiteral("/update/%1").arg(moved);
+        start({"--insecure-redirect", path + "=/plain" + path});
+        const QString refused = QStringLiteral("Web Update uses secure (https) addresses only. This address was not used: "
+                                               "http://localhost:%1/plain%2")
+                                    .arg(server->port)
+                                    .arg(path);
+        const bool ofDescription = QByteArray(moved).endsWith(".txt");
+        t.messages.expect(refused);
+        if (ofDescription)
+            t.messages.expect("An Error occurred while checking for the Quorvane Web Update.", MsgResult::No);
+        check();
+        if (ofDescription) {
+            EXPECT_FALSE(form->isVisible());
+        } else {
+            ASSERT_TRUE(form->btnUpdate->isEnabled());
+            if (QByteArray(moved).endsWith(".sig"))
+                t.messages.expect("The downloaded update could not be verified and has been deleted.");
+            download();
+            EXPECT_FALSE(form->btnInstallUpdate->isEnabled());
+        }
+        EXPECT_FALSE(requests().join('\n').contains("/plain/"));
+        EXPECT_EQ(QDir(t.context.UserDir).entryList(QDir::Files | QDir::Hidden), QStringList({"qvane.ini"}));
         EXPECT_TRUE(t.messages.allAnswered());
     }
 }
@@ -675,10 +789,15 @@ TEST_F(WebUpdateTest, WeeklyCheckRules)
 TEST_F(WebUpdateTest, FromTheHelpMenuOfTheRunningProgramToTheInstaller)
 {
     // The program as it starts: the long-lived windows, a temporary download that an earlier run
-    // left, Help > Web Update, and every button clicked as a user would.
+    // left, Help > Web Update, every button clicked as a user would, and the package on a mirror
+    // that the update server redirects to.
     const QByteArray package = QByteArray(120000, 'i') + "installer";
     publish("5.2.1", "0230", package, "quorvane-5.2.1.bin");
-    server = std::make_unique<LoopbackHttps>(root.path(), cert);
+    QDir(root.path()).mkpath("mirror");
+    ASSERT_TRUE(QFile::rename(root.filePath("update/quorvane-5.2.1.bin"), root.filePath("mirror/quorvane-5.2.1.bin")));
+    server = std::make_unique<LoopbackHttps>(
+        root.path(), cert,
+        QStringList{"--redirect", "/update/quorvane-5.2.1.bin=/mirror/quorvane-5.2.1.bin", "--redirect-body", "200"});
     ASSERT_GT(server->port, 0);
     WriteQuietStart(t.context.UserDir, t.context.DocsDir, 2,
                     "[WebUpdate]\r\nWeeklyCheck=0\r\nBaseURL=https://localhost:" + QByteArray::number(server->port) + "\r\n");
@@ -733,12 +852,23 @@ TEST_F(WebUpdateTest, ATricklingServerEndsEveryTransferWithTheTimeOut)
     const char* const timeOut = "A Read Timeout has occurred while downloading the Update.";
     const char* const failed = "An Error occurred while checking for the Quorvane Web Update.";
     const QByteArray package(4000, 't');
+    // Through a mirror's redirect too: the bounds hold for the whole chain.
+    for (const bool mirrored : {false, true})
     for (const char* trickled : {"/update/quorvane_update.txt", "/update/setup.exe", "/update/setup.exe.sig"}) {
         SCOPED_TRACE(trickled);
+        SCOPED_TRACE(mirrored ? "through a redirect" : "direct");
         form.reset();
         window.reset();
         publish("5.3.0", "0300", package, "setup.exe");
-        start({"--trickle", trickled});
+        if (mirrored) {
+            QDir(root.path()).mkpath("mirror/update");
+            QFile::remove(root.filePath("mirror" + QString(trickled)));
+            ASSERT_TRUE(QFile::copy(root.filePath(QString(trickled).mid(1)), root.filePath("mirror" + QString(trickled))));
+            start({"--redirect", QString(trickled) + "=/mirror" + trickled, "--redirect-body", "100", "--trickle",
+                   "/mirror" + QString(trickled)});
+        } else {
+            start({"--trickle", trickled});
+        }
         const bool ofDescription = QByteArray(trickled).endsWith(".txt");
         t.messages.expect(timeOut);
         t.messages.expect(failed, MsgResult::No);

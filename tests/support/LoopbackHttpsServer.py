@@ -8,6 +8,11 @@ Prints "PORT <n>" once it listens. Every request's path and User-Agent go to <ro
                 --trickle-interval seconds (0.05 unless given) until done or the client goes
   --no-length PATH  send PATH without a Content-Length header, ending it by closing the connection
                 (with --cut PATH too: send half of it, then reset the connection)
+  --redirect FROM=TO  answer FROM with "302 Found" and Location: https://<the request's host>TO, as
+                a mirror does; chains of them are followed one by one
+  --insecure-redirect FROM=TO  the same with an http:// Location
+  --redirect-body N  every redirect carries an HTML body of N bytes with its Content-Length (0
+                unless given)
 """
 import argparse
 import http.server
@@ -32,6 +37,20 @@ def make_handler(args):
             with open(os.path.join(args.root, "requests.log"), "a") as log:
                 log.write("%s\t%s\n" % (self.path, self.headers.get("User-Agent", "")))
             path = urllib.parse.unquote(urllib.parse.urlsplit(self.path).path)
+            for scheme, redirects in (("https", args.redirect), ("http", args.insecure_redirect)):
+                target = dict(r.split("=", 1) for r in redirects).get(path)
+                if target is not None:
+                    body = (b"<html><body>Moved to the mirror. " + b"." * args.redirect_body)[: args.redirect_body]
+                    self.send_response(302, "Found")
+                    self.send_header("Location", "%s://%s%s" % (scheme, self.headers.get("Host", ""), target))
+                    self.send_header("Content-Type", "text/html")
+                    self.send_header("Content-Length", str(len(body)))
+                    self.end_headers()
+                    try:
+                        self.wfile.write(body)
+                    except OSError:
+                        pass  # a client that follows at once may close without reading the page
+                    return
             local = os.path.normpath(os.path.join(args.root, path.lstrip("/")))
             if not local.startswith(os.path.abspath(args.root)) or not os.path.isfile(local):
                 body = b"not here"
@@ -98,6 +117,9 @@ def main():
     parser.add_argument("--no-length", action="append", default=[])
     parser.add_argument("--cut", action="append", default=[])
     parser.add_argument("--trickle-interval", type=float, default=0.05)
+    parser.add_argument("--redirect", action="append", default=[])
+    parser.add_argument("--insecure-redirect", action="append", default=[])
+    parser.add_argument("--redirect-body", type=int, default=0)
     args = parser.parse_args()
     args.root = os.path.abspath(args.root)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), make_handler(args))
