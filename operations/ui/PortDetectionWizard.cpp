@@ -18,6 +18,8 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -44,6 +46,35 @@ QPlainTextEdit* readOnlyList(QWidget* parent, const char* name)
     list->setReadOnly(true);
     list->setMaximumHeight(110);
     return list;
+}
+
+// The remedies of the refused ports, one paragraph a port, in a scroll area as tall as their text
+// at the width it is given: a few ports show whole and without a scroll bar, while fitToPage caps
+// the height of a long list so that the rest of the page and its buttons stay on the screen.
+class RemedyScroll final : public QScrollArea {
+public:
+    RemedyScroll(QLabel* text, QWidget* parent, const char* name) : QScrollArea(parent)
+    {
+        setObjectName(QLatin1String(name));
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidget(text);
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        const int frame = 2 * frameWidth();
+        return widget()->heightForWidth(width - frame) + frame;
+    }
+};
+
+// A capped list keeps at least a few lines in sight, however short the screen.
+constexpr int kLeastRemedyHeight = 120;
+
+int heightFor(QLayout* layout, int width)
+{
+    return layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->totalSizeHint().height();
 }
 
 } // namespace
@@ -167,7 +198,8 @@ TfrmAutomaticCOMPortDetection::TfrmAutomaticCOMPortDetection(QWidget* parent) : 
                                            + PortPermission::RemedyText(QStringLiteral("root"), 0, 0600, -1),
                                        tabNoPermission);
     lblPermissionRemedy->setObjectName(QStringLiteral("lblPermissionRemedy"));
-    l->addWidget(lblPermissionRemedy);
+    scrPermissionRemedy = new RemedyScroll(lblPermissionRemedy, tabNoPermission, "scrPermissionRemedy");
+    l->addWidget(scrPermissionRemedy);
     buttonRow(l, tabNoPermission, TEXT_NOOP("Rescan COM Ports"), &m_rescanPorts);
 
     l = page(tabNoLoggerFound, "tabNoLoggerFound");
@@ -182,8 +214,10 @@ TfrmAutomaticCOMPortDetection::TfrmAutomaticCOMPortDetection(QWidget* parent) : 
     l->addWidget(lblRefusedPortsIntro);
     lblRefusedPortsRemedy = WrappedLabel(QString(), tabNoLoggerFound);
     lblRefusedPortsRemedy->setObjectName(QStringLiteral("lblRefusedPortsRemedy"));
+    scrRefusedPortsRemedy = new RemedyScroll(lblRefusedPortsRemedy, tabNoLoggerFound, "scrRefusedPortsRemedy");
     lblRefusedPortsRemedy->hide();
-    l->addWidget(lblRefusedPortsRemedy);
+    scrRefusedPortsRemedy->hide();
+    l->addWidget(scrRefusedPortsRemedy);
     l->addWidget(WrappedLabel(UI_TEXT("This may be because:"), tabNoLoggerFound));
     for (const char* cause :
          {TEXT_NOOP("You have not connected a Logger to the COM Port on your PC.  Please ensure the Logger is connected to your "
@@ -262,13 +296,49 @@ void TfrmAutomaticCOMPortDetection::fitToPage()
     // placed, centred, or where the user moved it) and is then kept inside the screen.
     const QPoint centre = geometry().center();
     const QSize before = size();
+    // The window first grows (wider, then taller) as if the page's lists of remedies were whole;
+    // what the screen then still lacks in height, a list gives up and scrolls.
+    const QList<RemedyScroll*> lists = pgcPages->currentWidget()->findChildren<RemedyScroll*>();
+    for (RemedyScroll* list : lists) {
+        list->setMaximumHeight(QWIDGETSIZE_MAX);
+        list->setFrameShape(QFrame::NoFrame);
+        list->widget()->setContentsMargins(0, 0, 0, 0);
+        list->verticalScrollBar()->setValue(0);
+        relayout(list);
+    }
     GrowToText(this);
+    const int room = ScreenFit::room(*this).height();
+    for (RemedyScroll* list : lists) {
+        if (list->isHidden() || heightFor(layout(), width()) <= room)
+            continue;
+        // A frame tells the list that scrolls from the texts around it.
+        list->setFrameShape(QFrame::StyledPanel);
+        list->widget()->setContentsMargins(4, 2, 4, 2);
+        list->setMaximumHeight(0);
+        relayout(list);
+        list->setMaximumHeight(std::max(kLeastRemedyHeight, room - heightFor(layout(), width())));
+        relayout(list);
+        resize(width(), std::min(room, std::max(height(), heightFor(layout(), width()))));
+    }
     if (size() != before) {
         QRect grown(QPoint(0, 0), size());
         grown.moveCenter(centre);
         move(pos() + (grown.topLeft() - geometry().topLeft()));
     }
     ScreenFit::fit(*this);
+}
+
+void TfrmAutomaticCOMPortDetection::relayout(QWidget* changed)
+{
+    // A size limit reaches the window's layout through each level around it; the heights the
+    // layouts keep from before are dropped on the way.
+    for (QWidget* w = changed; w && w != this; w = w->parentWidget()) {
+        if (QLayout* own = w->layout())
+            own->invalidate();
+        w->updateGeometry();
+    }
+    layout()->invalidate();
+    layout()->activate();
 }
 
 void TfrmAutomaticCOMPortDetection::done(int result)
@@ -348,6 +418,7 @@ void TfrmAutomaticCOMPortDetection::LoggerScan()
         lblRefusedPortsRemedy->setText(m_refusedRemedies.join(QStringLiteral("\n\n")));
         lblRefusedPortsIntro->setVisible(!m_refusedRemedies.isEmpty());
         lblRefusedPortsRemedy->setVisible(!m_refusedRemedies.isEmpty());
+        scrRefusedPortsRemedy->setVisible(!m_refusedRemedies.isEmpty());
         pgcPages->setCurrentWidget(tabNoLoggerFound);  // grows the window to the texts shown
     }
     for (QPushButton* b : std::as_const(m_rescanLoggers))

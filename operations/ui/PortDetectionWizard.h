@@ -7,6 +7,7 @@ class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 class QTableWidget;
 class QTimer;
@@ -41,10 +42,13 @@ public:
     QPlainTextEdit* memBusyCOMPortsFound = nullptr;
     QPlainTextEdit* memForbiddenCOMPortsFound = nullptr;
     QLabel* lblPermissionRemedy = nullptr;
+    // Each list of remedies scrolls where the screen is too short for it.
+    QScrollArea* scrPermissionRemedy = nullptr;
     // On the no-logger page, shown only when the scan found ports this user may not open: those
     // ports were never looked at and may well hold the logger, so each is told with its remedy.
     QLabel* lblRefusedPortsIntro = nullptr;
     QLabel* lblRefusedPortsRemedy = nullptr;
+    QScrollArea* scrRefusedPortsRemedy = nullptr;
     QTableWidget* sgrdVarilogScan = nullptr;
     QLabel* lblFoundPort = nullptr;
     QTimer* tmrInitialScan = nullptr;
@@ -58,6 +62,8 @@ protected:
 private:
     // Grows the window to the texts of the page shown and places it again on its screen.
     void fitToPage();
+    // Lays the window out again after a size limit of `changed` moved.
+    void relayout(QWidget* changed);
 
     QList<QPushButton*> m_rescanPorts;
     QList<QPushButton*> m_rescanLoggers;
