@@ -26,8 +26,7 @@ void showLockError(const QString& cause = {})
     ++g_lockErrors;
     if (g_quiet)
         return;
-    QString text = Translate(
-        QStringLiteral("Database Lock Error has occured.  Please ensure that the database location is correct."));
+    QString text = Translate("Database Lock Error has occured.  Please ensure that the database location is correct.");
     if (!cause.isEmpty())
         text = cause + QLatin1String("\n\n") + text;
     ShowMessageDlg(text);
