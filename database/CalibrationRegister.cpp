@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -257,40 +258,84 @@ QString TCalibrationRegister::FileName()
 
 QString TCalibrationRegister::SetAsideFileName()
 {
-    // Every damaged file is kept: the first as calibration.dat.bad, later ones numbered.
-    const QString first = FileName() + QStringLiteral(".bad");
-    QString name = first;
-    for (int n = 2; QFileInfo::exists(name); ++n)
+    // Every damaged file is kept: the first as calibration.dat.bad, later ones numbered. A name
+    // is taken by whatever stands there, a link that names nothing too.
+    QString name = FileName() + QStringLiteral(".bad");
+    for (int n = 2; SharedFile::nameTaken(name); ++n)
         name = FileName() + QStringLiteral(".%1.bad").arg(n);
     return name;
 }
 
+namespace {
+
+// A copy kept already under `name`: a file of this name itself (never what a link there names)
+// holding exactly `bytes`.
+bool keptAlready(const QString& name, const QByteArray& bytes)
+{
+    const QFileInfo info(name);
+    if (info.isSymLink() || !info.isFile() || info.size() != bytes.size())
+        return false;
+    QFile kept(name);
+    return kept.open(QIODevice::ReadOnly) && kept.readAll() == bytes;
+}
+
+// The read and write bits of a file's mode.
+unsigned readWriteMode(QFileDevice::Permissions p)
+{
+    const std::pair<QFileDevice::Permission, unsigned> bits[] = {
+        {QFileDevice::ReadOwner, 0400}, {QFileDevice::WriteOwner, 0200}, {QFileDevice::ReadGroup, 040},
+        {QFileDevice::WriteGroup, 020}, {QFileDevice::ReadOther, 04},    {QFileDevice::WriteOther, 02}};
+    unsigned mode = 0;
+    for (const auto& [permission, bit] : bits)
+        if (p.testFlag(permission))
+            mode |= bit;
+    return mode;
+}
+
+}  // namespace
+
 QString TCalibrationRegister::KeepDamagedFile(QString* error)
 {
+    const auto failed = [error](const QString& cause) {
+        if (error)
+            *error = cause;
+        return QString();
+    };
     // The file a save would replace; the copy of what another user's link names would be readable
     // by everybody who can read the folder.
     QString refused;
     const QString path = SharedFile::replacedFile(FileName(), refused);
-    if (path.isEmpty()) {
-        if (error)
-            *error = refused;
-        return QString();
-    }
+    if (path.isEmpty())
+        return failed(refused);
     // A damaged register stays as it is until an edit, so it may be opened many times: a copy kept
     // already with the same bytes serves again instead of a new one each time.
     QFile original(path);
     if (!original.open(QIODevice::ReadOnly))
-        return QString();
+        return failed(QDir::toNativeSeparators(path) + QStringLiteral(": ") + original.errorString());
     const QByteArray bytes = original.readAll();
+    if (original.error() != QFileDevice::NoError)
+        return failed(QDir::toNativeSeparators(path) + QStringLiteral(": ") + original.errorString());
     original.close();
+    // The copy is only ever made as a new file: a name where anything stands, a link of another
+    // user that names nothing included, is passed over, so nothing is written through a link.
     QString name = FileName() + QStringLiteral(".bad");
-    for (int n = 2; QFileInfo::exists(name); ++n) {
-        QFile kept(name);
-        if (kept.open(QIODevice::ReadOnly) && kept.size() == bytes.size() && kept.readAll() == bytes)
+    for (int n = 2;; ++n) {
+        if (!SharedFile::nameTaken(name)) {
+            QString cause;
+            // As readable as the register itself, no more.
+            switch (SharedFile::createExclusive(name, bytes, cause, readWriteMode(QFileInfo(path).permissions()))) {
+            case SharedFile::CreateOutcome::Created:
+                return name;
+            case SharedFile::CreateOutcome::Failed:
+                return failed(cause);
+            case SharedFile::CreateOutcome::Exists:
+                break;  // made by somebody else meanwhile
+            }
+        }
+        if (keptAlready(name, bytes))
             return name;
         name = FileName() + QStringLiteral(".%1.bad").arg(n);
     }
-    return QFile::copy(path, name) ? name : QString();
 }
 
 bool TCalibrationRegister::LoadItems(TCalibrationItemList& list)

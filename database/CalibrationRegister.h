@@ -44,12 +44,12 @@ public:
     TCalibrationItemList ItemList;
 
     // The register file, and where a file that could not be read completely is kept (the first
-    // name not taken yet: calibration.dat.bad, calibration.dat.2.bad, ...).
+    // name where nothing stands, not even a link: calibration.dat.bad, calibration.dat.2.bad, ...).
     static QString FileName();
     static QString SetAsideFileName();
-    // Copies the register aside, unless a copy kept already holds the same bytes; the copy's name,
-    // or empty when it could not be made. What another user's link at the register's name points
-    // to is never copied (`error` then says so).
+    // Copies the register aside as a new file, unless a copy kept already holds the same bytes;
+    // the copy's name, or empty with `error` the cause when it could not be made. What another
+    // user's link at the register's name points to is never copied.
     static QString KeepDamagedFile(QString* error = nullptr);
 
     // Empties `list`, then fills it from the file, or with the two demonstration items when there

@@ -134,17 +134,33 @@ TDatabaseChoice::Result TDatabaseChoice::createDatabase(QString& fileName, bool 
 {
     fileName = WithDatabaseExtension(fileName);
     const QString lock = LockFileName(fileName);
-    // Another user's database is never replaced under them.
-    auto refuseInUse = [&] {
-        QString holder = GetLockUsername(lock);
-        if (holder.isEmpty())
-            holder = tr_("another user");
-        MessageDlgEx(tr_("This database is in use by ") + holder + tr_(".  It has not been replaced."), MsgIcon::Warning,
-                     MsgButtons::OK);
+    // A refusal is told once, by its cause: the lock functions have told their own failures
+    // already, so only another holder's lock and a damaged lock file are left to say.
+    const int errorsBefore = LockErrorCount();
+    auto refuse = [&](bool told) {
+        if (told)
+            return Result::Refused;
+        const int probed = LockErrorCount();
+        if (IsValidLockFile(lock) && !OwnsLock(lock)) {
+            QString holder = GetLockUsername(lock);
+            if (holder.isEmpty())
+                holder = tr_("another user");
+            // Another user's database is never replaced under them.
+            MessageDlgEx(tr_("This database is in use by ") + holder + tr_(".  It has not been replaced."),
+                         MsgIcon::Warning, MsgButtons::OK);
+        } else if (LockErrorCount() > probed) {
+            // Looking at the lock file failed, and said so.
+        } else if (QFileInfo::exists(lock)) {
+            MessageDlgEx(tr_("The database lockfile appears to be corrupted.  Please use Tools->Options->Database to "
+                             "try and reset it."),
+                         MsgIcon::Error, MsgButtons::OK);
+        } else {
+            ShowMessageDlg(LockErrorText());
+        }
         return Result::Refused;
     };
     if (QFileInfo::exists(lock) && !OwnsLock(lock))
-        return refuseInUse();
+        return refuse(LockErrorCount() > errorsBefore);
     if (QFileInfo::exists(fileName)
         && MessageDlgEx(fileName + tr_(" already exists.  Do you want to replace it?"), MsgIcon::Question,
                         MsgButtons::YesNo)
@@ -156,11 +172,13 @@ TDatabaseChoice::Result TDatabaseChoice::createDatabase(QString& fileName, bool 
     // written, so that nobody else can be writing it meanwhile.
     const QString oldLock = m_heldLock;
     releaseHeldLock(fileName);
+    const int lockingBefore = LockErrorCount();
     const TLockResult lockResult = TryLockDatabase(lock, DatabaseState::Username());
     if (lockResult != lrAcquired && lockResult != lrOwned) {
+        const bool told = LockErrorCount() > lockingBefore;
         if (!oldLock.isEmpty() && TryLockDatabase(oldLock, DatabaseState::Username()) == lrAcquired)
             m_heldLock = oldLock;
-        return refuseInUse();
+        return refuse(told);
     }
     AppContext& ctx = AppContext::current();
     const QString previous = ctx.DBLocation;

@@ -26,8 +26,7 @@ void showLockError(const QString& cause = {})
     ++g_lockErrors;
     if (g_quiet)
         return;
-    QString text = Translate(
-        QStringLiteral("Database Lock Error has occured.  Please ensure that the database location is correct."));
+    QString text = LockErrorText();
     if (!cause.isEmpty())
         text = cause + QLatin1String("\n\n") + text;
     ShowMessageDlg(text);
@@ -167,6 +166,11 @@ TReleaseResult ReleaseLock(const QString& lockFile, bool force)
         return rrReleased;
     QFile::remove(lockFile);
     return QFileInfo::exists(lockFile) ? rrFailed : rrReleased;
+}
+
+QString LockErrorText()
+{
+    return Translate("Database Lock Error has occured.  Please ensure that the database location is correct.");
 }
 
 int LockErrorCount()

@@ -24,6 +24,8 @@ QString GetLockUsername(const QString& lockFile);
 TLockResult TryLockDatabase(const QString& lockFile, const QString& username);
 TReleaseResult ReleaseLock(const QString& lockFile, bool force);
 
+// The message of every lock error, in the user's language.
+QString LockErrorText();
 // Every lock error counts; while quiet, errors are counted but not shown (the retry timer uses this
 // so that a lock that cannot be made is not reported again every ten seconds).
 int LockErrorCount();

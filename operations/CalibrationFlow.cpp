@@ -103,8 +103,7 @@ QString startButtonText()
 
 QString frequencyText()
 {
-    return Translate(
-        QStringLiteral("The supply's frequency is not correct for this unit.  Select the correct frequency and try again."));
+    return Translate("The supply's frequency is not correct for this unit.  Select the correct frequency and try again.");
 }
 
 QChar at(const QString& id, int position)

@@ -302,9 +302,66 @@ def self_test():
             sys.exit('the check itself is wrong: %r -> %r gave %s' % (source, text, found))
 
 
+# A call of Translate or one of its aliases whose text is a literal wrapped in a string type:
+# lupdate reads only a plain literal there, so such a text reaches no catalogue and stays English.
+WRAPPED = re.compile(
+    r'(?<![\w.>:])(?:::)?(Translate|T|tr_|tx)\s*\(\s*'
+    r'(QStringLiteral\s*\(|QLatin1String(?:View)?\s*\(\s*"|QString(?:View)?\s*\(\s*u?"'
+    r'|QString::from(?:Utf8|Latin1|Local8Bit)\s*\(\s*"|u8?"|[LU]")')
+
+
+def wrapped_calls(text):
+    """(line, function, wrapper) of every such call in a source text, outside // comments."""
+    found = []
+    for m in WRAPPED.finditer(text):
+        start = text.rfind('\n', 0, m.start()) + 1
+        if '//' in text[start:m.start()]:
+            continue
+        wrapper = re.match(r'[\w:]+|u8?|[LU]', m.group(2)).group(0)
+        found.append((text.count('\n', 0, m.start()) + 1, m.group(1), wrapper))
+    return found
+
+
+# What wrapped_calls() must find (the wrapper), and what it must let pass (None).
+WRAPPED_SELF_TEST = [
+    ('Translate(QStringLiteral("Text"))', 'QStringLiteral'),
+    ('x = Translate(\n        QStringLiteral("Text"));', 'QStringLiteral'),
+    ('tr_(QLatin1String("Text"))', 'QLatin1String'),
+    ('T(u"Text"_s)', 'u'),
+    ('::Translate(QString::fromUtf8("Text"))', 'QString::fromUtf8'),
+    ('Translate("Text")', None),
+    ('Translate(QLatin1String(ProductInfo::Name))', None),
+    ('Translate(QString::fromUtf8(text))', None),
+    ('item->tx(QStringLiteral("Text"))', None),
+    ('// Translate(QStringLiteral("Text"))', None),
+]
+
+
+def wrapped_literals():
+    """Every call in the code that gives Translate or an alias a wrapped literal, as file:line."""
+    for source, wrapper in WRAPPED_SELF_TEST:
+        found = wrapped_calls(source)
+        if [w for _, _, w in found] != ([wrapper] if wrapper else []):
+            sys.exit('the wrapped-literal check itself is wrong: %r gave %s' % (source, found))
+    failures = []
+    for folder in FOLDERS:
+        for base, dirs, files in os.walk(os.path.join(ROOT, folder)):
+            dirs.sort()
+            for name in sorted(files):
+                if not name.endswith(('.cpp', '.h')):
+                    continue
+                path = os.path.join(base, name)
+                with open(path, encoding='utf-8') as f:
+                    text = f.read()
+                for line, function, wrapper in wrapped_calls(text):
+                    failures.append('%s:%d: %s is given a literal wrapped in %s, which no catalogue holds: '
+                                    'pass the plain literal' % (os.path.relpath(path, ROOT), line, function, wrapper))
+    return failures
+
+
 def check(lupdate, finished):
     self_test()
-    failures = []
+    failures = wrapped_literals()
     with tempfile.TemporaryDirectory() as tmp:
         fresh = os.path.join(tmp, 'quorvane_de.ts')
         run_lupdate(lupdate, fresh, 'de')

@@ -344,12 +344,12 @@ bool writeUnix(const QString& requested, const QByteArray& bytes, QString& error
 
 } // namespace
 
-CreateOutcome createExclusive(const QString& path, const QByteArray& bytes, QString& error)
+CreateOutcome createExclusive(const QString& path, const QByteArray& bytes, QString& error, unsigned mode)
 {
 #ifdef Q_OS_UNIX
     const QString temp = tempName(path);
     int fd = -1;
-    if (!writeNew(temp, bytes, 0666, fd)) {
+    if (!writeNew(temp, bytes, static_cast<mode_t>(mode & 0666u), fd)) {
         // Mostly a folder that does not let this user create files: said in the program's words.
         error = refusedBy(QFileInfo(path).absolutePath(), errno);
         return QFileInfo::exists(path) ? CreateOutcome::Exists : CreateOutcome::Failed;
@@ -369,6 +369,8 @@ CreateOutcome createExclusive(const QString& path, const QByteArray& bytes, QStr
         error = errnoText(linkError);
         return CreateOutcome::Failed;
     }
+#else
+    Q_UNUSED(mode);
 #endif
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
@@ -417,6 +419,17 @@ unsigned creationMode()
     return 0666u & ~static_cast<unsigned>(mask);
 #else
     return 0666u;
+#endif
+}
+
+bool nameTaken(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    struct stat st;
+    return ::lstat(native(path).constData(), &st) == 0;
+#else
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
 #endif
 }
 

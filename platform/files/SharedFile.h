@@ -31,12 +31,17 @@ bool write(const QString& path, const QByteArray& bytes, QString& error);
 // at its name. Empty with `error` where write() would refuse the name (another user's link).
 QString replacedFile(const QString& path, QString& error);
 
+// Whether anything stands at `path`: a file, a folder, or a link even when it names nothing (a
+// link is not followed). A name taken so is no free name for a new file.
+bool nameTaken(const QString& path);
+
 enum class CreateOutcome { Created, Exists, Failed };
 // Makes `path` with `bytes` only when no file of that name exists, so that of two programs trying
 // at once exactly one succeeds, and the whole content appears at once (a file written beside it is
 // linked under the name; an exclusive create stands in where the file system has no links). The
-// file gets creationMode(), so every user who can read the folder can read it.
-CreateOutcome createExclusive(const QString& path, const QByteArray& bytes, QString& error);
+// file gets `mode` less the process's umask: by default creationMode(), so every user who can read
+// the folder can read it.
+CreateOutcome createExclusive(const QString& path, const QByteArray& bytes, QString& error, unsigned mode = 0666);
 
 // The mode a new file gets so that everybody who can read its folder can read it: rw for all, less
 // the process's umask.

@@ -5590,5 +5590,13 @@ Přesto použít toto jméno?</translation>
         <source></source>
         <translation>&amp;Úlohy</translation>
     </message>
+    <message id="Database Lock Error has occured.  Please ensure that the database location is correct.">
+        <source></source>
+        <translation>Došlo k chybě zámku databáze.  Ověřte prosím, že je umístění databáze správné.</translation>
+    </message>
+    <message id="The supply's frequency is not correct for this unit.  Select the correct frequency and try again.">
+        <source></source>
+        <translation>Frekvence zdroje není pro tuto jednotku správná.  Vyberte správnou frekvenci a zkuste to znovu.</translation>
+    </message>
 </context>
 </TS>

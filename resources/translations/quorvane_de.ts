@@ -5495,5 +5495,13 @@ Diesen Namen trotzdem verwenden?</translation>
         <source></source>
         <translation>&amp;Aufgaben</translation>
     </message>
+    <message id="Database Lock Error has occured.  Please ensure that the database location is correct.">
+        <source></source>
+        <translation>Beim Sperren der Datenbank ist ein Fehler aufgetreten.  Bitte prüfen Sie, ob der Speicherort der Datenbank richtig ist.</translation>
+    </message>
+    <message id="The supply's frequency is not correct for this unit.  Select the correct frequency and try again.">
+        <source></source>
+        <translation>Die Frequenz der Versorgung passt nicht zu diesem Gerät.  Wählen Sie die richtige Frequenz und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 </TS>

@@ -5590,5 +5590,13 @@ consulte los Avisos de copyright.</translation>
         <source></source>
         <translation>&amp;Tareas</translation>
     </message>
+    <message id="Database Lock Error has occured.  Please ensure that the database location is correct.">
+        <source></source>
+        <translation>Se ha producido un error de bloqueo de la base de datos.  Asegúrese de que la ubicación de la base de datos es correcta.</translation>
+    </message>
+    <message id="The supply's frequency is not correct for this unit.  Select the correct frequency and try again.">
+        <source></source>
+        <translation>La frecuencia de la fuente de alimentación no es correcta para esta unidad.  Seleccione la frecuencia correcta y vuelva a intentarlo.</translation>
+    </message>
 </context>
 </TS>

@@ -5555,5 +5555,13 @@ Käytetäänkö nimeä silti?</translation>
         <source></source>
         <translation>T&amp;ehtävät</translation>
     </message>
+    <message id="Database Lock Error has occured.  Please ensure that the database location is correct.">
+        <source></source>
+        <translation>Tietokannan lukituksessa tapahtui virhe.  Varmista, että tietokannan sijainti on oikea.</translation>
+    </message>
+    <message id="The supply's frequency is not correct for this unit.  Select the correct frequency and try again.">
+        <source></source>
+        <translation>Virtalähteen taajuus ei ole oikea tälle laitteelle.  Valitse oikea taajuus ja yritä uudelleen.</translation>
+    </message>
 </context>
 </TS>

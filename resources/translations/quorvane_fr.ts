@@ -5594,5 +5594,13 @@ Utiliser ce nom quand même ?</translation>
         <source></source>
         <translation>&amp;Tâches</translation>
     </message>
+    <message id="Database Lock Error has occured.  Please ensure that the database location is correct.">
+        <source></source>
+        <translation>Une erreur de verrouillage de la base de données s&apos;est produite.  Veuillez vérifier que l&apos;emplacement de la base de données est correct.</translation>
+    </message>
+    <message id="The supply's frequency is not correct for this unit.  Select the correct frequency and try again.">
+        <source></source>
+        <translation>La fréquence de l&apos;alimentation ne convient pas à cet appareil.  Sélectionnez la bonne fréquence et réessayez.</translation>
+    </message>
 </context>
 </TS>

@@ -5590,5 +5590,13 @@ Mégis ezt a nevet használja?</translation>
         <source></source>
         <translation>&amp;Feladatok</translation>
     </message>
+    <message id="Database Lock Error has occured.  Please ensure that the database location is correct.">
+        <source></source>
+        <translation>Hiba történt az adatbázis zárolásakor.  Kérjük, győződjön meg arról, hogy az adatbázis helye helyes.</translation>
+    </message>
+    <message id="The supply's frequency is not correct for this unit.  Select the correct frequency and try again.">
+        <source></source>
+        <translation>A tápforrás frekvenciája nem megfelelő ehhez az egységhez.  Válassza ki a megfelelő frekvenciát, és próbálja újra.</translation>
+    </message>
 </context>
 </TS>

@@ -5590,5 +5590,13 @@ Usare comunque questo nome?</translation>
         <source></source>
         <translation>&amp;Attività</translation>
     </message>
+    <message id="Database Lock Error has occured.  Please ensure that the database location is correct.">
+        <source></source>
+        <translation>Si è verificato un errore di blocco del database.  Verificare che il percorso del database sia corretto.</translation>
+    </message>
+    <message id="The supply's frequency is not correct for this unit.  Select the correct frequency and try again.">
+        <source></source>
+        <translation>La frequenza dell&apos;alimentazione non è corretta per questa unità.  Selezionare la frequenza corretta e riprovare.</translation>
+    </message>
 </context>
 </TS>

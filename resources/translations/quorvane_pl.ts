@@ -5590,5 +5590,13 @@ Użyć mimo to tej nazwy?</translation>
         <source></source>
         <translation>&amp;Zadania</translation>
     </message>
+    <message id="Database Lock Error has occured.  Please ensure that the database location is correct.">
+        <source></source>
+        <translation>Wystąpił błąd blokady bazy danych.  Proszę upewnić się, że lokalizacja bazy danych jest prawidłowa.</translation>
+    </message>
+    <message id="The supply's frequency is not correct for this unit.  Select the correct frequency and try again.">
+        <source></source>
+        <translation>Częstotliwość źródła zasilania jest nieprawidłowa dla tego urządzenia.  Wybierz prawidłową częstotliwość i spróbuj ponownie.</translation>
+    </message>
 </context>
 </TS>

@@ -6303,5 +6303,13 @@ Usar este nome mesmo assim?</translation>
         <source></source>
         <translation>&amp;Tarefas</translation>
     </message>
+    <message id="Database Lock Error has occured.  Please ensure that the database location is correct.">
+        <source></source>
+        <translation>Ocorreu um erro de bloqueio da base de dados.  Certifique-se de que a localização da base de dados está correta.</translation>
+    </message>
+    <message id="The supply's frequency is not correct for this unit.  Select the correct frequency and try again.">
+        <source></source>
+        <translation>A frequência da fonte de alimentação não é a correta para esta unidade.  Selecione a frequência correta e tente novamente.</translation>
+    </message>
 </context>
 </TS>

@@ -5533,5 +5533,13 @@ Ipak koristiti ovo ime?</translation>
         <source></source>
         <translation>&amp;Zadaci</translation>
     </message>
+    <message id="Database Lock Error has occured.  Please ensure that the database location is correct.">
+        <source></source>
+        <translation>Došlo je do greške pri zaključavanju baze podataka.  Molimo proverite da li je lokacija baze podataka ispravna.</translation>
+    </message>
+    <message id="The supply's frequency is not correct for this unit.  Select the correct frequency and try again.">
+        <source></source>
+        <translation>Frekvencija napajanja nije ispravna za ovaj uređaj.  Izaberite ispravnu frekvenciju i pokušajte ponovo.</translation>
+    </message>
 </context>
 </TS>

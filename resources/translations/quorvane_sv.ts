@@ -6359,5 +6359,13 @@ Använda namnet ändå?</translation>
         <source></source>
         <translation>&amp;Uppgifter</translation>
     </message>
+    <message id="Database Lock Error has occured.  Please ensure that the database location is correct.">
+        <source></source>
+        <translation>Ett fel uppstod vid låsning av databasen.  Kontrollera att databasens plats är korrekt.</translation>
+    </message>
+    <message id="The supply's frequency is not correct for this unit.  Select the correct frequency and try again.">
+        <source></source>
+        <translation>Strömkällans frekvens är inte rätt för den här enheten.  Välj rätt frekvens och försök igen.</translation>
+    </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "database/ui/DatabaseWizard.h"
 #include "reports/ui/PaperSizeDialog.h"
 #include "database/ui/PrintDispatchDialog.h"
+#include "database/FileLock.h"
 #include "logger/Varilogger.h"
 #include "operations/ui/CalibrationWizard.h"
 #include "operations/ui/ConnectionErrorDialog.h"
@@ -28,6 +29,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -741,6 +744,54 @@ TEST_F(WindowStackTest, ARefusedRegisterEntryOfTheWizardIsToldOnce)
         program.reset();
         EXPECT_EQ(readBytes(file), stored);
     }
+}
+
+// Database > Change Database, a new or a sample database in a folder that takes no new files: the
+// refusal is told once, by the folder, and no other user is said to hold the database, since no
+// lock exists; the wizard stays on its page, and the old database stays in use with its lock held.
+TEST_F(WindowStackTest, AWizardRefusedByItsFolderTellsTheFolderOnceAndClaimsNoOtherUser)
+{
+    const QString folder = t.path("shared");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString old = t.context.DocsDir + "qvane.db";
+    for (const bool sample : {false, true}) {
+        SCOPED_TRACE(sample ? "sample database" : "new database");
+        program.reset();
+        line.reset();
+        TfrmQVMain& w = start(7);
+        {
+            ReadOnlyForSaver refusing(folder + "/qvane.db", t.root.path(), folder);
+            ASSERT_TRUE(refusing.refused());
+            user::Answers answers;
+            int pageAfterRefusal = -1;
+            answers.on<TfmCreateDB>([&](TfmCreateDB& d) {
+                user::click(sample ? d.rbSample : d.rbBlank);
+                user::click(d.btnNext);
+                QLineEdit* edit = sample ? d.SampleFilename : d.NewFilename;
+                edit->setFocus();
+                QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(edit, folder + "/qvane.db");
+                user::click(d.btnFinish);
+                pageAfterRefusal = d.page();
+                user::click(d.btnCancel);
+            });
+            answers.message("The folder " + folder + " does not let this user create or replace files in it.\n\n"
+                            "Database Lock Error has occured.  Please ensure that the database location is correct.");
+            answers.message("You have not yet setup the database.", MsgButtons::Yes);
+            ASSERT_TRUE(user::use(w.DatabaseLocation1));
+            EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+            EXPECT_EQ(answers.seen.filter("Database Lock Error").size(), 1) << answers.seen.join(" | ").toStdString();
+            EXPECT_TRUE(answers.seen.filter("in use").isEmpty()) << answers.seen.join(" | ").toStdString();
+            EXPECT_EQ(pageAfterRefusal, sample ? TfmCreateDB::SamplePage : TfmCreateDB::NewPage);
+        }
+        EXPECT_FALSE(QFileInfo::exists(folder + "/qvane.lck"));
+        EXPECT_FALSE(QFileInfo::exists(folder + "/qvane.db"));
+        EXPECT_EQ(t.context.DBLocation, old);
+        EXPECT_TRUE(OwnsLock(LockFileName(old)));
+        EXPECT_FALSE(w.DatabaseReadOnly());
+        program->expectCommandsRespond();
+    }
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
 }
 
 // The logger as it comes, on the reference supply at the voltage it was calibrated at: its own

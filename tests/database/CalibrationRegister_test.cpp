@@ -2,6 +2,7 @@
 
 #include "database/DatabaseAlarm.h"
 #include "tests/support/OtherUser.h"
+#include "tests/support/ReadOnlyForSaver.h"
 #include "tests/support/TestContext.h"
 #include "tests/support/TestFiles.h"
 
@@ -464,6 +465,71 @@ TEST_F(CalibrationRegisterTest, ASaveRefusedForAnotherUsersLinkSaysWhyAndLeavesT
     EXPECT_TRUE(ctx.messages.last().text.endsWith("/calibration.dat is a link that belongs to another user."))
         << ctx.messages.last().text.toStdString();
     EXPECT_EQ(readBytes(victim), "the victim's own text");
+}
+
+}  // namespace
+
+namespace {
+
+// A link at the kept copy's first name takes that name even when it names nothing (another user's
+// where the test may make one): the copy goes under the next name, the link and the file it names
+// stay as they are, and edits are saved.
+TEST_F(CalibrationRegisterTest, ALinkThatNamesNothingAtTheKeptCopysNameTakesTheName)
+{
+    const QByteArray damaged = kHeading2 + block("00001") + block("00002", "not a date");
+    writeBytes(file(), damaged);
+    const QString link = file() + ".bad";
+    const QString nowhere = QFileInfo(file()).absolutePath() + "/nowhere.txt";
+    ASSERT_EQ(::symlink(QFile::encodeName(nowhere).constData(), QFile::encodeName(link).constData()), 0);
+    if (OtherUser::otherUserAvailable()) {
+        ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), OtherUser::Uid, OtherUser::Gid), 0);
+    }
+    EXPECT_EQ(TCalibrationRegister::SetAsideFileName(), file() + ".2.bad");
+
+    ctx.messages.expect(kLoadError);
+    TCalibrationRegister reg;
+    reg.Load();
+    EXPECT_TRUE(ctx.messages.last().text.contains(kSetAside + file() + ".2.bad."))
+        << ctx.messages.last().text.toStdString();
+    EXPECT_EQ(readBytes(file() + ".2.bad"), damaged);
+
+    EXPECT_TRUE(reg.AddOrUpdateItem("00009", "x", 33, 4, 0, "new", false, 46000, 46365, "E6", "-", "", "", "", "",
+                                    "", ""));
+    EXPECT_TRUE(ctx.messages.allAnswered());
+    EXPECT_EQ(ctx.messages.shown().size(), 1u);
+    TCalibrationItemList reread;
+    ASSERT_TRUE(TCalibrationRegister::LoadItems(reread));
+    ASSERT_EQ(reread.size(), 2u);
+    EXPECT_EQ(reread[1]->SerialNo, "00009");
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
+    EXPECT_FALSE(QFileInfo::exists(file() + ".3.bad"));
+}
+
+// When the copy cannot be made (a folder that takes no new files), an edit's refusal says why.
+TEST_F(CalibrationRegisterTest, AnEditRefusedForACopyThatCannotBeKeptNamesTheCause)
+{
+    const QByteArray damaged = kHeading2 + block("00001") + block("00002", "not a date");
+    writeBytes(file(), damaged);
+    const QString folder = QFileInfo(file()).absolutePath();
+    {
+        ReadOnlyForSaver refusing(file(), ctx.root.path(), folder);
+        ASSERT_TRUE(refusing.refused());
+        ctx.messages.expect(kLoadError);
+        TCalibrationRegister reg;
+        reg.Load();
+        EXPECT_FALSE(ctx.messages.last().text.contains(kSetAside)) << ctx.messages.last().text.toStdString();
+        ctx.messages.expect("An error occurred while saving the Calibration Manager data.");
+        EXPECT_FALSE(reg.AddOrUpdateItem("00009", "x", 33, 4, 0, "new", false, 46000, 46365, "E6", "-", "", "", "",
+                                         "", "", ""));
+        const QString text = ctx.messages.last().text;
+        EXPECT_TRUE(text.contains("The folder " + folder + " does not let this user create or replace files in it."))
+            << text.toStdString();
+        EXPECT_TRUE(text.endsWith("The change was not stored in the register.")) << text.toStdString();
+    }
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    EXPECT_EQ(readBytes(file()), damaged);
+    EXPECT_TRUE(ctx.messages.allAnswered());
 }
 
 }  // namespace

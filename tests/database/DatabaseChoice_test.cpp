@@ -97,6 +97,24 @@ TEST_F(DatabaseChoiceTest, AFileAnotherUserHoldsIsNeverReplaced)
     EXPECT_EQ(readBytes(ctx.path(QStringLiteral("shared.lck"))), ForeignLock);
 }
 
+// A lock file without the signature is nobody's lock: the refusal says it is damaged, never that
+// another user has the database.
+TEST_F(DatabaseChoiceTest, ADamagedLockFileIsToldAsSuchNotAsAnotherUser)
+{
+    const QString path = ctx.path(QStringLiteral("shared.db"));
+    writeDatabase(path, {rec("12345", "Theirs")});
+    writeBytes(ctx.path(QStringLiteral("shared.lck")), "not a lock file");
+    const QByteArray before = readBytes(path);
+    TDatabaseChoice choice(ctx.database);
+    QString name = path;
+    ctx.messages.expect("The database lockfile appears to be corrupted.  Please use Tools->Options->Database");
+    EXPECT_EQ(choice.createDatabase(name, false), TDatabaseChoice::Result::Refused);
+    EXPECT_TRUE(ctx.messages.allAnswered());
+    EXPECT_EQ(ctx.messages.shown().size(), 1u);
+    EXPECT_EQ(readBytes(path), before);
+    EXPECT_EQ(readBytes(ctx.path(QStringLiteral("shared.lck"))), "not a lock file");
+}
+
 TEST_F(DatabaseChoiceTest, SampleDatabaseHasThreeOutTwoOverdue)
 {
     TDatabaseChoice choice(ctx.database);

@@ -2,6 +2,7 @@
 
 #include "common/SettingsFile.h"
 #include "platform/ini/ProfileFile.h"
+#include "tests/support/ReadOnlyForSaver.h"
 #include "tests/support/TestContext.h"
 #include "tests/support/TestFiles.h"
 
@@ -151,4 +152,33 @@ TEST(FileLock, FailuresAreReportedAndNeverGiveTheLock)
     ASSERT_TRUE(t.messages.allAnswered());
     EXPECT_TRUE(t.messages.last().text.contains("\n\nDatabase Lock Error"));  // the cause comes first
     EXPECT_FALSE(QFile::exists(free));
+}
+
+// A lock the folder refuses is told wholly in the user's language: the folder's sentence and the
+// lock error below it, no English sentence among them.
+TEST(FileLock, ARefusedLockIsToldInFrenchWithNoEnglishSentence)
+{
+    TestContext t;
+    const QString folder = t.path("shared");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    t.context.LanguageCode = 1;
+    const QString lock = folder + "/qvane.lck";
+    const QString expected =
+        "Le dossier " + folder
+        + QString::fromUtf8(" ne permet pas à cet utilisateur d'y créer ou d'y remplacer des fichiers.\n\n"
+                            "Une erreur de verrouillage de la base de données s'est produite.  Veuillez vérifier "
+                            "que l'emplacement de la base de données est correct.");
+    {
+        ReadOnlyForSaver refusing(lock, t.root.path(), folder);
+        ASSERT_TRUE(refusing.refused());
+        t.messages.expect("Le dossier ");
+        EXPECT_EQ(TryLockDatabase(lock, "Me"), lrInUse);
+    }
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    ASSERT_TRUE(t.messages.allAnswered());
+    ASSERT_EQ(t.messages.shown().size(), 1u);
+    EXPECT_EQ(t.messages.last().text, expected);
+    for (const char* english : {"Database Lock Error", "Please ensure", "does not let this user"})
+        EXPECT_FALSE(t.messages.last().text.contains(english)) << english;
+    EXPECT_FALSE(QFile::exists(lock));
 }
