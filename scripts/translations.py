@@ -310,12 +310,16 @@ WRAPPED = re.compile(
     r'|QString::from(?:Utf8|Latin1|Local8Bit)\s*\(\s*"|u8?"|[LU]")')
 
 
+STRING = re.compile(r'"(?:[^"\\\n]|\\.)*"')
+
+
 def wrapped_calls(text):
     """(line, function, wrapper) of every such call in a source text, outside // comments."""
     found = []
     for m in WRAPPED.finditer(text):
         start = text.rfind('\n', 0, m.start()) + 1
-        if '//' in text[start:m.start()]:
+        # A // inside a string before the call ("https://...") starts no comment.
+        if '//' in STRING.sub('""', text[start:m.start()]):
             continue
         wrapper = re.match(r'[\w:]+|u8?|[LU]', m.group(2)).group(0)
         found.append((text.count('\n', 0, m.start()) + 1, m.group(1), wrapper))
@@ -334,6 +338,9 @@ WRAPPED_SELF_TEST = [
     ('Translate(QString::fromUtf8(text))', None),
     ('item->tx(QStringLiteral("Text"))', None),
     ('// Translate(QStringLiteral("Text"))', None),
+    ('open(QStringLiteral("https://x") + Translate(QStringLiteral("Text")))', 'QStringLiteral'),
+    ('open("a\\"//") + Translate(QStringLiteral("Text")))', 'QStringLiteral'),
+    ('open("x"); // Translate(QStringLiteral("Text"))', None),
 ]
 
 

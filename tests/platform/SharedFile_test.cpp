@@ -448,4 +448,46 @@ TEST_F(SharedFolder, AnExclusiveCreateIsReadableByEveryUserOfTheFolder)
     EXPECT_EQ(OtherUser::run([lock] { return contents(lock) == "[Lock]\r\n" ? 0 : 1; }), 0);
 }
 
+// A link planted at the name, whoever owns it and whether or not it names a file, takes the name:
+// the create finds it standing there, writes nothing through it, and leaves link and victim as
+// they were. The file made gets the mode asked for, less the umask.
+TEST_F(SharedFolder, AnExclusiveCreateNeverWritesThroughALinkAndGivesTheModeAskedFor)
+{
+    QTemporaryDir home;
+    const QString victim = home.filePath("victim.txt");
+    const struct {
+        const char* name;
+        bool victimExists;
+    } cases[] = {{"a link to another file", true}, {"a link that names nothing", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(victim);
+        if (c.victimExists)
+            put(victim, "victim text");
+        const QString lock = dir.filePath("qvane.lck");
+        QFile::remove(lock);
+        link(victim, lock);
+        if (OtherUser::otherUserAvailable())
+            giveToColleague(lock);
+        QString error;
+        EXPECT_EQ(SharedFile::createExclusive(lock, "[Lock]\r\n", error), SharedFile::CreateOutcome::Exists);
+        EXPECT_TRUE(S_ISLNK(lstatOf(lock).st_mode));
+        if (c.victimExists) {
+            EXPECT_EQ(contents(victim), "victim text");
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(victim));
+        }
+        EXPECT_EQ(names(), QStringList{"qvane.lck"});
+    }
+
+    const QString copy = dir.filePath("calibration.dat.bad");
+    QString error;
+    const mode_t mask = ::umask(022);
+    EXPECT_EQ(SharedFile::createExclusive(copy, "kept", error, 0640), SharedFile::CreateOutcome::Created)
+        << error.toStdString();
+    ::umask(mask);
+    EXPECT_EQ(statOf(copy).st_mode & 07777, 0640u);
+    EXPECT_EQ(contents(copy), "kept");
+}
+
 } // namespace
