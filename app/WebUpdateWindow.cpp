@@ -21,6 +21,7 @@
 #include <QNetworkRequest>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <QTemporaryFile>
