@@ -308,77 +308,220 @@ void hideWordSecrets(Hiding& h)
     }
 }
 
-// A URL's user-info: after "scheme://", or after a "//" that begins the value or a path in it (a
-// network path, "//user:password@server/share"), up to the last "@" before the blank that follows
-// its first "@" (a password may hold "@" or a blank itself; a user name alone may be a token too),
-// and never into the next address.
-void hideUserInfo(Hiding& h)
-{
-    static const QRegularExpression scheme(QStringLiteral("[A-Za-z][A-Za-z0-9+.-]*://|(?<![A-Za-z0-9/])//"));
-    const QString& v = h.value();
-    QList<std::pair<qsizetype, qsizetype>> starts;  // where each address begins, and its user-info
-    auto matches = scheme.globalMatch(v);
-    while (matches.hasNext()) {
-        const QRegularExpressionMatch m = matches.next();
-        starts.append({m.capturedStart(), m.capturedEnd()});
+// A value as the user-info rules read it: "%3A", "%40" and "%2F" (in either case) stand for ":",
+// "@" and "/", so that an address given in a query is read as one. Each character keeps where it
+// begins in the value, so that what the rules hide is hidden as written.
+class DecodedValue {
+public:
+    explicit DecodedValue(const QString& value) : m_size(value.size())
+    {
+        for (qsizetype i = 0; i < value.size();) {
+            const QString escape = value.mid(i, 3).toUpper();
+            QChar decoded;
+            if (escape == QLatin1String("%3A"))
+                decoded = QLatin1Char(':');
+            else if (escape == QLatin1String("%40"))
+                decoded = QLatin1Char('@');
+            else if (escape == QLatin1String("%2F"))
+                decoded = QLatin1Char('/');
+            m_start.append(i);
+            m_encoded.append(!decoded.isNull());
+            m_text += decoded.isNull() ? value.at(i) : decoded;
+            i += decoded.isNull() ? 1 : 3;
+        }
     }
-    for (qsizetype i = 0; i < starts.size(); ++i) {
-        const qsizetype from = starts[i].second;
-        const qsizetype limit = i + 1 < starts.size() ? starts[i + 1].first : v.size();
-        const qsizetype first = v.indexOf(QLatin1Char('@'), from);
-        if (first < 0 || first >= limit)
-            continue;
-        qsizetype end = first;
-        while (end < limit && !v.at(end).isSpace())
-            ++end;
-        h.hide(from, v.lastIndexOf(QLatin1Char('@'), end - 1));
+    const QString& text() const { return m_text; }
+    bool encoded(qsizetype i) const { return m_encoded.at(i); }
+    // Hides the characters [from, to) of the decoded text.
+    void hide(Hiding& h, qsizetype from, qsizetype to) const
+    {
+        if (to > from)
+            h.hide(begin(from), begin(to));
     }
-}
 
-// User-info written without a scheme ("name:secret@host"), as mail and proxy settings often are:
-// in each token of the value, bounded by blanks, commas or ";", a colon before the "@" marks what
-// precedes its last "@" as user-info. An address after a scheme or "//" is hideUserInfo's, and a
-// plain "user@host" is a mail address, shown as it is.
-void hideBareUserInfo(Hiding& h)
+private:
+    qsizetype begin(qsizetype i) const { return i < m_start.size() ? m_start.at(i) : m_size; }
+
+    QString m_text;
+    QList<qsizetype> m_start;
+    QList<bool> m_encoded;
+    qsizetype m_size;
+};
+
+// The stretches of a value that the user-info rules look at one by one: bounded by blanks, not by
+// "," or ";", which a password may hold.
+QList<std::pair<qsizetype, qsizetype>> stretchesOf(const QString& text)
 {
-    const QString& v = h.value();
-    const qsizetype n = v.size();
-    const auto bound = [](QChar c) { return isBlank(c) || c == QLatin1Char(',') || c == QLatin1Char(';'); };
-    qsizetype i = 0;
-    while (i < n) {
-        if (bound(v.at(i))) {
+    QList<std::pair<qsizetype, qsizetype>> stretches;
+    for (qsizetype i = 0; i < text.size();) {
+        if (text.at(i).isSpace()) {
             ++i;
             continue;
         }
         qsizetype end = i;
-        while (end < n && !bound(v.at(end)))
+        while (end < text.size() && !text.at(end).isSpace())
             ++end;
-        const QString token = v.mid(i, end - i);
-        const qsizetype first = token.indexOf(QLatin1Char('@'));
-        if (first > 0) {
-            const QString before = token.left(first);
-            if (before.contains(QLatin1Char(':')) && !before.contains(QLatin1String("//")))
-                h.hide(i, i + token.lastIndexOf(QLatin1Char('@')));
-        }
+        stretches.append({i, end});
         i = end;
+    }
+    return stretches;
+}
+
+bool endsHost(QChar c)
+{
+    return c == QLatin1Char('/') || c == QLatin1Char('?') || c == QLatin1Char('#');
+}
+
+// Where the host part after the "//" at `slashes` ends: the next "/", "?" or "#", or `end`.
+qsizetype hostEndAfter(const QString& text, qsizetype slashes, qsizetype end)
+{
+    qsizetype i = slashes + 2;
+    while (i < end && !endsHost(text.at(i)))
+        ++i;
+    return i;
+}
+
+// Where each address of the stretch [from, to) begins: every "//" in it, with or without a scheme.
+QList<qsizetype> addressesIn(const QString& text, qsizetype from, qsizetype to)
+{
+    QList<qsizetype> found;
+    for (qsizetype i = from; i + 1 < to; ++i) {
+        if (text.at(i) == QLatin1Char('/') && text.at(i + 1) == QLatin1Char('/'))
+            found.append(i);
+    }
+    return found;
+}
+
+// A URL's user-info, in each stretch of the value: after a "//" (with or without a scheme), what
+// stands between it and the last "@" before the host ends. The host is what follows the first "@"
+// after the "//", up to the next "/", "?" or "#", so that a password may hold "@", "/", "," or ";".
+// A written "@" counts anywhere up to the next "scheme://"; an encoded one only before the first
+// "/" (so an address in the query of another, "?to=john%40example.com", is no user-info of it), and
+// the host of an address written encoded ends at the query's "&" or an encoded "?", "#" or "&" too.
+// A password cut by a blank ("scheme://name:two words@host") loses the half before the blank.
+void hideUserInfo(Hiding& h)
+{
+    const DecodedValue decoded(h.value());
+    const QString& v = decoded.text();
+    const auto stretches = stretchesOf(v);
+    for (qsizetype s = 0; s < stretches.size(); ++s) {
+        const auto [from, to] = stretches[s];
+        for (const qsizetype slashes : addressesIn(v, from, to)) {
+            const qsizetype info = slashes + 2;
+            // The next address with a scheme of its own bounds this one's user-info.
+            qsizetype bound = v.indexOf(QLatin1String("://"), info);
+            bound = bound < 0 || bound >= to ? to : bound;
+            while (bound > info && bound < to && (v.at(bound - 1).isLetterOrNumber() || QStringLiteral("+.-").contains(v.at(bound - 1))))
+                --bound;
+            const qsizetype host = hostEndAfter(v, slashes, to);
+            const auto counts = [&](qsizetype i) {
+                return v.at(i) == QLatin1Char('@') && (!decoded.encoded(i) || i < host);
+            };
+            qsizetype first = -1;
+            for (qsizetype i = info; i < bound && first < 0; ++i) {
+                if (counts(i))
+                    first = i;
+            }
+            if (first < 0) {
+                // "name:two" before a blank, with "words@host" after it.
+                const bool cut = host == to && v.mid(info, to - info).contains(QLatin1Char(':'))
+                                 && !v.mid(info, to - info).endsWith(QLatin1Char(':')) && s + 1 < stretches.size();
+                if (cut) {
+                    const auto [nextFrom, nextTo] = stretches[s + 1];
+                    qsizetype i = nextFrom;
+                    while (i < nextTo && !endsHost(v.at(i)) && v.at(i) != QLatin1Char('@'))
+                        ++i;
+                    if (i < nextTo && v.at(i) == QLatin1Char('@'))
+                        decoded.hide(h, info, to);
+                }
+                continue;
+            }
+            // An address written encoded, in a query, also ends with the query's pair.
+            const bool inQuery = decoded.encoded(slashes);
+            const auto endsEncodedHost = [&](qsizetype i) {
+                const QString escape = v.mid(i, 3).toUpper();
+                return v.at(i) == QLatin1Char('&') || escape == QLatin1String("%3F") || escape == QLatin1String("%23")
+                       || escape == QLatin1String("%26");
+            };
+            qsizetype end = first + 1;
+            while (end < bound && !endsHost(v.at(end)) && !(inQuery && endsEncodedHost(end)))
+                ++end;
+            qsizetype last = first;
+            for (qsizetype i = first; i < end; ++i) {
+                if (counts(i))
+                    last = i;
+            }
+            decoded.hide(h, info, last);
+        }
     }
 }
 
-// A proxy variable names one address, so without a scheme all before its host is user-info, a
-// user name alone too (a token often stands there): hidden up to the last "@" before the blank
-// that follows the first, as an address's is.
+// The schemes whose addresses have no "//" ("mailto:help@example.com"): their colon is no
+// user-info's.
+bool isOpaqueScheme(const QString& word)
+{
+    static const QSet<QString> schemes = {
+        QStringLiteral("mailto"), QStringLiteral("tel"), QStringLiteral("sip"), QStringLiteral("sips"),
+        QStringLiteral("sms"), QStringLiteral("xmpp"), QStringLiteral("im"), QStringLiteral("news"),
+        QStringLiteral("fax"), QStringLiteral("callto"),
+    };
+    return schemes.contains(word.toLower());
+}
+
+// User-info written without a scheme ("name:secret@host"), as mail and proxy settings often are:
+// in each stretch of the value, a colon before its last "@" marks all before that "@" as user-info,
+// so a user name that is itself a mail address goes too. A scheme's colon ("mailto:", "https:")
+// and a colon inside an address's host part (hideUserInfo's, a port) are no such colon; a plain
+// "user@host" is a mail address, shown as it is.
+void hideBareUserInfo(Hiding& h)
+{
+    const DecodedValue decoded(h.value());
+    const QString& v = decoded.text();
+    for (const auto& [from, to] : stretchesOf(v)) {
+        const qsizetype last = v.lastIndexOf(QLatin1Char('@'), to - 1);
+        if (last < from)
+            continue;
+        QList<std::pair<qsizetype, qsizetype>> hosts;
+        for (const qsizetype slashes : addressesIn(v, from, to))
+            hosts.append({slashes + 2, hostEndAfter(v, slashes, to)});
+        const auto userInfoColon = [&](qsizetype c) {
+            if (v.mid(c + 1, 2) == QLatin1String("//"))
+                return false;
+            qsizetype word = c;
+            while (word > from && (v.at(word - 1).isLetterOrNumber() || QStringLiteral("+.-").contains(v.at(word - 1))))
+                --word;
+            if (isOpaqueScheme(v.mid(word, c - word)))
+                return false;
+            return std::none_of(hosts.begin(), hosts.end(), [c](const auto& host) { return c >= host.first && c < host.second; });
+        };
+        for (qsizetype c = from; c < last; ++c) {
+            if (v.at(c) == QLatin1Char(':') && userInfoColon(c)) {
+                decoded.hide(h, from, last);
+                break;
+            }
+        }
+    }
+}
+
+// A proxy variable names one address, so all before its host is user-info, a user name alone too
+// (a token often stands there): after the scheme's "//", or from the start without one, up to the
+// last "@" before the blank that follows the first, a blank inside a password too.
 void hideProxyUserInfo(Hiding& h)
 {
     const QString& v = h.value();
-    if (v.contains(QLatin1String("://")) || v.startsWith(QLatin1String("//")))
-        return;
     const qsizetype first = v.indexOf(QLatin1Char('@'));
     if (first < 0)
         return;
+    qsizetype from = 0;
+    const qsizetype scheme = v.indexOf(QLatin1String("://"));
+    if (scheme >= 0 && scheme < first)
+        from = scheme + 3;
+    else if (v.startsWith(QLatin1String("//")))
+        from = 2;
     qsizetype end = first;
     while (end < v.size() && !v.at(end).isSpace())
         ++end;
-    h.hide(0, v.lastIndexOf(QLatin1Char('@'), end - 1));
+    h.hide(from, v.lastIndexOf(QLatin1Char('@'), end - 1));
 }
 
 }  // namespace
@@ -433,6 +576,32 @@ bool isShownVariable(const QString& name)
     return listed.contains(name) || families.contains(name) || isProxyVariable(name);
 }
 
+// The variables whose value is a locale name or a list of them.
+bool isLocaleVariable(const QString& name)
+{
+    return name == QLatin1String("LANG") || name == QLatin1String("LANGUAGE")
+           || (name.startsWith(QLatin1String("LC_")) && isShownVariable(name));
+}
+
+// A value made wholly of locale names, "ll[_CC][.charset][@modifier]" joined by ":"
+// ("sr_RS@latin:sr@latin"): its "@" is a modifier's, no address's.
+bool isLocaleList(const QString& value)
+{
+    static const QRegularExpression list(QStringLiteral(
+        "^(?:[a-z]{2,3}(?:_[A-Z]{2}|_[0-9]{3})?|C|POSIX)(?:\\.[A-Za-z0-9_-]+)?(?:@[A-Za-z]+)?"
+        "(?::(?:[a-z]{2,3}(?:_[A-Z]{2}|_[0-9]{3})?|C|POSIX)(?:\\.[A-Za-z0-9_-]+)?(?:@[A-Za-z]+)?)*$"));
+    return list.match(value).hasMatch();
+}
+
+// The user-info rules over a text: addresses after "//" and user-info written without a scheme.
+QString withoutUserInfo(const QString& text)
+{
+    Hiding hiding(text);
+    hideUserInfo(hiding);
+    hideBareUserInfo(hiding);
+    return hiding.text();
+}
+
 }  // namespace
 
 QString MaskedEnvironmentLine(const QString& line)
@@ -443,6 +612,8 @@ QString MaskedEnvironmentLine(const QString& line)
     const QString name = line.left(equals);
     if (!isShownVariable(name))
         return name + QStringLiteral("=(hidden)");
+    if (isLocaleVariable(name) && isLocaleList(line.mid(equals + 1)))
+        return line;
     Hiding value(line.mid(equals + 1));
     hideKeyedSecrets(value);
     hideWordSecrets(value);
@@ -500,7 +671,7 @@ QStringList BuildReport(const ReportInput& in)
 {
     QStringList r;
     if (in.error)
-        r << QStringLiteral("Error Information:") << QString() << *in.error << QString();
+        r << QStringLiteral("Error Information:") << QString() << withoutUserInfo(*in.error) << QString();
     const QLocale locale;
     r << QStringLiteral("Quorvane Information:") << QString();
     r << QStringLiteral("Date/Time - ") + locale.toString(in.now.date(), QStringLiteral("dd MMM yyyy"))

@@ -47,10 +47,12 @@ QStringList FileBlock(const QString& path, QString (*decode)(const QByteArray&),
 
 // The lines of qvane.ini as the report shows them. The report goes out of the house, so only what
 // is known to be harmless is shown: section heads and blank lines as they stand; a key that the
-// program reads or writes with any value's user-info "(hidden)" (a URL's, that of a value or path
-// beginning with "//", and the "name:secret" of a "name:secret@host" written without a scheme; a
-// plain "user@host" mail address stays); every other key as "Key=(hidden)" when its name is a
-// plain one; any other line (a head or key whose name is no plain name among them) as "(hidden)".
+// program reads or writes with any value's user-info "(hidden)": in each stretch of the value
+// between blanks, what stands between a "//" and the last "@" before its host, and, where a colon
+// stands before the stretch's last "@" (no scheme's colon), all before that "@"; "%3A", "%40" and
+// "%2F" are read as ":", "@" and "/"; a plain "user@host" mail address stays. Every other key
+// shows as "Key=(hidden)" when its name is a plain one; any other line (a head or key whose name
+// is no plain name among them) as "(hidden)".
 QStringList MaskedSettingsLines(const QStringList& lines);
 
 // The environment line as the report shows it. The name always; the value only for the variables
@@ -58,7 +60,7 @@ QStringList MaskedSettingsLines(const QStringList& lines);
 // reads, time zone, desktop session and XDG folders, the QT_ names of Qt's platform, scaling,
 // style, input, logging and accessibility, LD_LIBRARY_PATH, USER, LOGNAME and the proxy variables
 // in lower or upper case), and in it user-info as in the settings (a proxy address's user name
-// alone too), the value of a "key=value" or "key: value" pair whose key names a secret,
+// alone too; a list of locale names in LANG, LANGUAGE and the LC_ names stays whole), the value of a "key=value" or "key: value" pair whose key names a secret,
 // everything after "Authorization:" and the word after "Bearer", "Basic", "password" and
 // "account" "(hidden)". Every other variable shows as "NAME=(hidden)".
 QString MaskedEnvironmentLine(const QString& line);
@@ -71,7 +73,7 @@ struct ReportInput {
     SystemFacts facts;
 };
 
-// Every line of the report, items 1 to 13.
+// Every line of the report, items 1 to 13; the error's text loses its user-info as the settings do.
 QStringList BuildReport(const ReportInput& input);
 
 // The text of the clipboard and of the report's e-mail body: "Fault Description:", two line

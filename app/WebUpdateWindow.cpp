@@ -21,6 +21,7 @@
 #include <QNetworkRequest>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <QTemporaryFile>
@@ -80,7 +81,22 @@ void refuseInsecureAddress(const QString& address, QWidget* owner)
 } // namespace
 
 struct TfrmWebUpdate::Fetch {
-    enum Kind { Done, Cancelled, TimedOut, Closed, Protocol, Certificate, SaveFailed, Insecure, Other } kind = Other;
+    enum Kind {
+        Done,
+        Cancelled,
+        TimedOut,
+        Closed,
+        Protocol,
+        Certificate,
+        SaveFailed,
+        Other,
+        // A redirect that is not followed: to an address that is not https, one that cannot be
+        // read, one asked before or past the most hops, one whose server's certificate is not trusted.
+        Insecure,
+        UnreadableRedirect,
+        RedirectLoop,
+        UntrustedRedirect,
+    } kind = Other;
     int status = 0;
     QString reason;
     QString errorText;
@@ -88,7 +104,7 @@ struct TfrmWebUpdate::Fetch {
     std::int64_t received = 0;
     std::int64_t announced = -1;  // the Content-Length of the reply that ends the chain, -1 without one
     bool overran = false;          // more arrived than may be kept
-    QUrl refused;                  // Insecure: the address a redirect led to
+    QUrl refused;                  // Insecure, UntrustedRedirect: the address a redirect led to
 };
 
 TfrmWebUpdate::TfrmWebUpdate(TfrmQVMain* main, QWidget* parent) : QDialog(parent), m_main(main)
@@ -237,25 +253,21 @@ TfrmWebUpdate::Fetch TfrmWebUpdate::fetch(const QUrl& url, std::int64_t limit, Q
 {
     Fetch result;
     const bool download = sink != nullptr;
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::UserAgentHeader, QLatin1String(kUserAgent));
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply* reply = m_network->get(request);
     const qint64 chunk = std::max(Bounds.chunkBytes, 1);
-    // The network stops reading while this much waits unread: memory holds one chunk at most.
-    reply->setReadBufferSize(chunk);
-    m_reply = reply;
     QEventLoop loop;
+    QNetworkReply* reply = nullptr;  // the request of the chain now running
     bool timedOut = false;
     bool tooLong = false;
     bool saveFailed = false;
     const auto timeOut = [&] {
         timedOut = true;
-        reply->abort();
+        if (reply)
+            reply->abort();
     };
     // A read time-out restarts with every byte, so a server sending a byte now and then would
     // hold it for ever: the description and the signature also have a deadline for the whole
-    // transfer, and the package a lowest average rate once it has had its time to start.
+    // transfer, and the package a lowest average rate once it has had its time to start. They run
+    // from the first request to the end of the chain of redirects.
     QTimer idle;
     idle.setSingleShot(true);
     idle.setInterval(Bounds.idleMs);
@@ -273,101 +285,141 @@ TfrmWebUpdate::Fetch TfrmWebUpdate::fetch(const QUrl& url, std::int64_t limit, Q
         if (elapsed >= Bounds.rateGraceMs && result.received * 1000 < std::int64_t{Bounds.minimumBytesPerSecond} * elapsed)
             timeOut();
     });
-    // A mirror answers with a redirect whose length and body are its own page's: only the reply at
-    // the end of the chain tells the file's length and brings its bytes. The deadlines, the rate
-    // floor and the limit run on across the whole chain.
-    const auto redirecting = [reply] {
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        return status >= 300 && status < 400 && reply->hasRawHeader("Location");
-    };
     const int startMaximum = prgStatus->maximum();
-    connect(reply, &QNetworkReply::redirected, &loop, [&] {
-        result.announced = -1;
-        if (download) {
-            UpdateFileSize = Info.UpdateFileSize;
-            prgStatus->setMaximum(startMaximum);
-            BytesAtLastRate = 0;
-        }
-    });
-    connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && result.announced < 0 && !redirecting()) {
-            result.announced = length.toLongLong();
-            if (download) {
-                UpdateFileSize = result.announced;
-                prgStatus->setMaximum(static_cast<int>(std::clamp<std::int64_t>(result.announced, 0, INT32_MAX)));
-                BytesAtLastRate = 0;
-            }
-            // More than may be kept: the transfer can only end short.
-            if (result.announced > limit) {
-                tooLong = true;
-                reply->abort();
-            }
-        }
-    });
-    connect(reply, &QNetworkReply::readyRead, &loop, [&] {
-        idle.start();
-        if (redirecting()) {
-            reply->skip(reply->bytesAvailable());
-            return;
-        }
-        // Nothing is kept past what was announced (or, without an announcement, the limit).
-        const std::int64_t cap = result.announced >= 0 ? std::min(result.announced, limit) : limit;
-        while (reply->bytesAvailable() > 0) {
-            QByteArray piece = reply->read(chunk);
-            const std::int64_t room = std::max<std::int64_t>(cap - result.received, 0);
-            if (piece.size() > room) {
-                piece.truncate(static_cast<qsizetype>(room));
-                tooLong = true;
-            }
-            if (sink) {
-                if (sink->write(piece) != piece.size()) {
-                    saveFailed = true;
-                    reply->abort();
-                    return;
-                }
-                if (digest)
-                    digest->add(piece.constData(), static_cast<std::size_t>(piece.size()));
-            } else {
-                result.body.append(piece);
-            }
-            result.received += piece.size();
-            if (tooLong) {
-                reply->abort();
-                return;
-            }
-        }
-        if (download) {
-            BytesReceived = static_cast<std::int32_t>(result.received);
-            if (!tmrStatusUpdate->isActive())
-                tmrStatusUpdate->start();
-            if (!tmrTransferRate->isActive())
-                tmrTransferRate->start();
-        }
-    });
+    // Every address of the chain so far: one asked for again is a loop.
+    const auto addressKey = [](const QUrl& u) {
+        return u.adjusted(QUrl::RemoveFragment | QUrl::NormalizePathSegments).toString(QUrl::FullyEncoded);
+    };
+    QSet<QString> seen{addressKey(url)};
+    int redirects = 0;
+    QUrl current = url;
     bool certificate = false;
-    connect(reply, &QNetworkReply::sslErrors, &loop, [&] { certificate = true; });
-    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     idle.start();
     if (download)
         rate.start();
     else
         deadline.start();
-    if (!reply->isFinished())
-        loop.exec();
-    m_reply = nullptr;
+    for (;;) {
+        QNetworkRequest request(current);
+        request.setHeader(QNetworkRequest::UserAgentHeader, QLatin1String(kUserAgent));
+        // Redirects are followed here, one by one, so that each target is checked before it is
+        // asked and no redirect's page is ever read.
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        reply = m_network->get(request);
+        // The network stops reading while this much waits unread: memory holds one chunk at most.
+        reply->setReadBufferSize(chunk);
+        m_reply = reply;
+        bool redirect = false;
+        certificate = false;
+        connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
+            idle.start();
+            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            if (status >= 300 && status < 400 && status != 304 && reply->hasRawHeader("Location")) {
+                // A mirror's redirect: its length and its page, of whatever size, are its own and
+                // no part of the transfer; the reply ends with its headers.
+                redirect = true;
+                reply->abort();
+                return;
+            }
+            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+            if (length.isValid() && result.announced < 0) {
+                result.announced = length.toLongLong();
+                if (download) {
+                    UpdateFileSize = result.announced;
+                    prgStatus->setMaximum(static_cast<int>(std::clamp<std::int64_t>(result.announced, 0, INT32_MAX)));
+                    BytesAtLastRate = 0;
+                }
+                // More than may be kept: the transfer can only end short.
+                if (result.announced > limit) {
+                    tooLong = true;
+                    reply->abort();
+                }
+            }
+        });
+        connect(reply, &QNetworkReply::readyRead, &loop, [&] {
+            if (redirect)
+                return;
+            idle.start();
+            // Nothing is kept past what was announced (or, without an announcement, the limit).
+            const std::int64_t cap = result.announced >= 0 ? std::min(result.announced, limit) : limit;
+            while (reply->bytesAvailable() > 0) {
+                QByteArray piece = reply->read(chunk);
+                const std::int64_t room = std::max<std::int64_t>(cap - result.received, 0);
+                if (piece.size() > room) {
+                    piece.truncate(static_cast<qsizetype>(room));
+                    tooLong = true;
+                }
+                if (sink) {
+                    if (sink->write(piece) != piece.size()) {
+                        saveFailed = true;
+                        reply->abort();
+                        return;
+                    }
+                    if (digest)
+                        digest->add(piece.constData(), static_cast<std::size_t>(piece.size()));
+                } else {
+                    result.body.append(piece);
+                }
+                result.received += piece.size();
+                if (tooLong) {
+                    reply->abort();
+                    return;
+                }
+            }
+            if (download) {
+                BytesReceived = static_cast<std::int32_t>(result.received);
+                if (!tmrStatusUpdate->isActive())
+                    tmrStatusUpdate->start();
+                if (!tmrTransferRate->isActive())
+                    tmrTransferRate->start();
+            }
+        });
+        connect(reply, &QNetworkReply::sslErrors, &loop, [&] { certificate = true; });
+        connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        if (!reply->isFinished())
+            loop.exec();
+        disconnect(reply, nullptr, &loop, nullptr);
+        m_reply = nullptr;
+        reply->deleteLater();
+        if (redirect && !m_cancelled && !timedOut) {
+            const QUrl location(QString::fromUtf8(reply->rawHeader("Location")).trimmed(), QUrl::StrictMode);
+            const QUrl target = location.isValid() ? current.resolved(location) : QUrl();
+            if (!target.isValid()) {
+                result.kind = Fetch::UnreadableRedirect;
+            } else if (target.scheme() != QLatin1String("https")) {
+                // Only https, all along the chain: a redirect elsewhere is not followed.
+                result.kind = Fetch::Insecure;
+                result.refused = target;
+            } else if (target.host().isEmpty()) {
+                result.kind = Fetch::UnreadableRedirect;
+            } else if (redirects >= Bounds.maxRedirects || seen.contains(addressKey(target))) {
+                result.kind = Fetch::RedirectLoop;
+            } else {
+                ++redirects;
+                seen.insert(addressKey(target));
+                current = target;
+                // The length and the progress are the next reply's.
+                result.announced = -1;
+                if (download) {
+                    UpdateFileSize = Info.UpdateFileSize;
+                    prgStatus->setMaximum(startMaximum);
+                    BytesAtLastRate = 0;
+                }
+                continue;
+            }
+            reply = nullptr;
+            return result;
+        }
+        break;
+    }
     result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     result.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     result.errorText = reply->errorString();
     const QNetworkReply::NetworkError error = reply->error();
-    reply->deleteLater();
+    reply = nullptr;
     result.overran = tooLong;
     if (m_cancelled) {
         result.kind = Fetch::Cancelled;
-    } else if (error == QNetworkReply::InsecureRedirectError) {
-        // Only https, all along the chain: a redirect to a plain address is not followed.
-        result.kind = Fetch::Insecure;
-        result.refused = reply->url();
     } else if (timedOut) {
         result.kind = Fetch::TimedOut;
     } else if (saveFailed) {
@@ -375,7 +427,9 @@ TfrmWebUpdate::Fetch TfrmWebUpdate::fetch(const QUrl& url, std::int64_t limit, Q
     } else if (result.status != 0 || tooLong) {
         result.kind = Fetch::Done;
     } else if (certificate || error == QNetworkReply::SslHandshakeFailedError) {
-        result.kind = Fetch::Certificate;
+        // The server a redirect led to could not prove who it is: named, as the user never gave it.
+        result.kind = redirects > 0 ? Fetch::UntrustedRedirect : Fetch::Certificate;
+        result.refused = current;
     } else if (error == QNetworkReply::RemoteHostClosedError) {
         result.kind = Fetch::Closed;
     } else if (error >= QNetworkReply::ProtocolUnknownError && error <= QNetworkReply::ProtocolFailure) {
@@ -421,7 +475,10 @@ int TfrmWebUpdate::GetUpdateInfo(const QUrl& url)
         ShowMessageDlg(T("A Read Timeout has occurred while downloading the Update."), this);
         break;
     case Fetch::Insecure:
-        refuseInsecureAddress(f.refused.toDisplayString(QUrl::RemoveUserInfo), this);
+    case Fetch::UnreadableRedirect:
+    case Fetch::RedirectLoop:
+    case Fetch::UntrustedRedirect:
+        tellRefusedRedirect(f);
         break;
     case Fetch::SaveFailed:
     case Fetch::Other:
@@ -430,6 +487,29 @@ int TfrmWebUpdate::GetUpdateInfo(const QUrl& url)
     prgStatus->setValue(100);
     QApplication::processEvents();
     return result;
+}
+
+bool TfrmWebUpdate::tellRefusedRedirect(const Fetch& f)
+{
+    switch (f.kind) {
+    case Fetch::Insecure:
+        refuseInsecureAddress(f.refused.toDisplayString(QUrl::RemoveUserInfo), this);
+        return true;
+    case Fetch::UnreadableRedirect:
+        ShowMessageDlg(T("The update server redirected to an address that cannot be read. Nothing was fetched from it."),
+                       this);
+        return true;
+    case Fetch::RedirectLoop:
+        ShowMessageDlg(T("The update server redirected too many times or in a loop. Nothing was fetched."), this);
+        return true;
+    case Fetch::UntrustedRedirect:
+        ShowMessageDlg(T("The update server redirected to %s, whose certificate is not trusted. Nothing was fetched from it.")
+                           .replace(QLatin1String("%s"), f.refused.host()),
+                       this);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TfrmWebUpdate::failedCheckQuestion(bool certificate)
@@ -568,7 +648,10 @@ void TfrmWebUpdate::btnUpdateClick()
         savingFailed();
         return;
     case Fetch::Insecure:
-        refuseInsecureAddress(f.refused.toDisplayString(QUrl::RemoveUserInfo), this);
+    case Fetch::UnreadableRedirect:
+    case Fetch::RedirectLoop:
+    case Fetch::UntrustedRedirect:
+        tellRefusedRedirect(f);
         return;
     case Fetch::Other:
         failedCheckQuestion();
@@ -608,8 +691,7 @@ void TfrmWebUpdate::btnUpdateClick()
         timedOut();
         return;
     }
-    if (signature.kind == Fetch::Insecure)
-        refuseInsecureAddress(signature.refused.toDisplayString(QUrl::RemoveUserInfo), this);
+    tellRefusedRedirect(signature);
     const QByteArray sha256 = digest.sha256Hex();
     if (signature.kind != Fetch::Done || signature.status != 200
         || !VerifyPackageSignature(UpdateStatement(Info, sha256), signature.body, VerificationKey)) {

@@ -94,6 +94,7 @@ public:
         int rateGraceMs = 30000;           // the package: after this long from its request...
         int minimumBytesPerSecond = 1024;  // ...it must have averaged at least this
         int chunkBytes = 256 * 1024;       // the most of the package held in memory at a time
+        int maxRedirects = 20;             // the most redirects followed from one request
     };
     static TransferBounds Bounds;
 
@@ -103,12 +104,15 @@ protected:
 
 private:
     struct Fetch;
-    // GETs `url`, following redirects to https addresses only, and keeps at most `limit` bytes of
-    // the reply that ends the chain: in the result's body, or, for the package, written to `sink`
-    // and fed to `digest` as they arrive.
+    // GETs `url`, following redirects itself (to https addresses that can be read, none asked
+    // before, at most Bounds.maxRedirects; a redirect's body is never read), and keeps at most
+    // `limit` bytes of the reply that ends the chain: in the result's body, or, for the package,
+    // written to `sink` and fed to `digest` as they arrive.
     Fetch fetch(const QUrl& url, std::int64_t limit, QIODevice* sink = nullptr, UpdateDigest* digest = nullptr);
     // The question after a failed check; it names the certificate when that was what failed.
     void failedCheckQuestion(bool certificate = false);
+    // Tells why a redirect of `f` was not followed; false when `f` ended otherwise.
+    bool tellRefusedRedirect(const Fetch& f);
     QString baseUrl() const;
     void stopStatusTimers();
 

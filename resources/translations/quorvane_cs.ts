@@ -5598,5 +5598,17 @@ Přesto použít toto jméno?</translation>
         <source></source>
         <translation>Frekvence zdroje není pro tuto jednotku správná.  Vyberte správnou frekvenci a zkuste to znovu.</translation>
     </message>
+    <message id="The update server redirected to an address that cannot be read. Nothing was fetched from it.">
+        <source></source>
+        <translation>Server aktualizací přesměroval na adresu, kterou nelze přečíst. Nic z ní nebylo staženo.</translation>
+    </message>
+    <message id="The update server redirected too many times or in a loop. Nothing was fetched.">
+        <source></source>
+        <translation>Server aktualizací přesměroval příliš mnohokrát nebo ve smyčce. Nic nebylo staženo.</translation>
+    </message>
+    <message id="The update server redirected to %s, whose certificate is not trusted. Nothing was fetched from it.">
+        <source></source>
+        <translation>Server aktualizací přesměroval na %s, jehož certifikát není důvěryhodný. Nic z něj nebylo staženo.</translation>
+    </message>
 </context>
 </TS>

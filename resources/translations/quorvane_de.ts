@@ -5503,5 +5503,17 @@ Diesen Namen trotzdem verwenden?</translation>
         <source></source>
         <translation>Die Frequenz der Versorgung passt nicht zu diesem Gerät.  Wählen Sie die richtige Frequenz und versuchen Sie es erneut.</translation>
     </message>
+    <message id="The update server redirected to an address that cannot be read. Nothing was fetched from it.">
+        <source></source>
+        <translation>Der Update-Server hat auf eine Adresse umgeleitet, die nicht gelesen werden kann. Von dort wurde nichts abgerufen.</translation>
+    </message>
+    <message id="The update server redirected too many times or in a loop. Nothing was fetched.">
+        <source></source>
+        <translation>Der Update-Server hat zu oft oder im Kreis umgeleitet. Es wurde nichts abgerufen.</translation>
+    </message>
+    <message id="The update server redirected to %s, whose certificate is not trusted. Nothing was fetched from it.">
+        <source></source>
+        <translation>Der Update-Server hat auf %s umgeleitet, dessen Zertifikat nicht vertrauenswürdig ist. Von dort wurde nichts abgerufen.</translation>
+    </message>
 </context>
 </TS>

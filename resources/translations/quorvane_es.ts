@@ -5598,5 +5598,17 @@ consulte los Avisos de copyright.</translation>
         <source></source>
         <translation>La frecuencia de la fuente de alimentación no es correcta para esta unidad.  Seleccione la frecuencia correcta y vuelva a intentarlo.</translation>
     </message>
+    <message id="The update server redirected to an address that cannot be read. Nothing was fetched from it.">
+        <source></source>
+        <translation>El servidor de actualizaciones redirigió a una dirección que no se puede leer. No se descargó nada de ella.</translation>
+    </message>
+    <message id="The update server redirected too many times or in a loop. Nothing was fetched.">
+        <source></source>
+        <translation>El servidor de actualizaciones redirigió demasiadas veces o en bucle. No se descargó nada.</translation>
+    </message>
+    <message id="The update server redirected to %s, whose certificate is not trusted. Nothing was fetched from it.">
+        <source></source>
+        <translation>El servidor de actualizaciones redirigió a %s, cuyo certificado no es de confianza. No se descargó nada de él.</translation>
+    </message>
 </context>
 </TS>

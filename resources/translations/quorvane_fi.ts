@@ -5563,5 +5563,17 @@ Käytetäänkö nimeä silti?</translation>
         <source></source>
         <translation>Virtalähteen taajuus ei ole oikea tälle laitteelle.  Valitse oikea taajuus ja yritä uudelleen.</translation>
     </message>
+    <message id="The update server redirected to an address that cannot be read. Nothing was fetched from it.">
+        <source></source>
+        <translation>Päivityspalvelin ohjasi osoitteeseen, jota ei voi lukea. Sieltä ei haettu mitään.</translation>
+    </message>
+    <message id="The update server redirected too many times or in a loop. Nothing was fetched.">
+        <source></source>
+        <translation>Päivityspalvelin ohjasi uudelleen liian monta kertaa tai silmukassa. Mitään ei haettu.</translation>
+    </message>
+    <message id="The update server redirected to %s, whose certificate is not trusted. Nothing was fetched from it.">
+        <source></source>
+        <translation>Päivityspalvelin ohjasi osoitteeseen %s, jonka varmenteeseen ei luoteta. Sieltä ei haettu mitään.</translation>
+    </message>
 </context>
 </TS>

@@ -5602,5 +5602,17 @@ Utiliser ce nom quand même ?</translation>
         <source></source>
         <translation>La fréquence de l&apos;alimentation ne convient pas à cet appareil.  Sélectionnez la bonne fréquence et réessayez.</translation>
     </message>
+    <message id="The update server redirected to an address that cannot be read. Nothing was fetched from it.">
+        <source></source>
+        <translation>Le serveur de mise à jour a redirigé vers une adresse illisible. Rien n&apos;en a été téléchargé.</translation>
+    </message>
+    <message id="The update server redirected too many times or in a loop. Nothing was fetched.">
+        <source></source>
+        <translation>Le serveur de mise à jour a redirigé trop de fois ou en boucle. Rien n&apos;a été téléchargé.</translation>
+    </message>
+    <message id="The update server redirected to %s, whose certificate is not trusted. Nothing was fetched from it.">
+        <source></source>
+        <translation>Le serveur de mise à jour a redirigé vers %s, dont le certificat n&apos;est pas approuvé. Rien n&apos;en a été téléchargé.</translation>
+    </message>
 </context>
 </TS>

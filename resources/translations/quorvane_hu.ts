@@ -5598,5 +5598,17 @@ Mégis ezt a nevet használja?</translation>
         <source></source>
         <translation>A tápforrás frekvenciája nem megfelelő ehhez az egységhez.  Válassza ki a megfelelő frekvenciát, és próbálja újra.</translation>
     </message>
+    <message id="The update server redirected to an address that cannot be read. Nothing was fetched from it.">
+        <source></source>
+        <translation>A frissítési kiszolgáló olyan címre irányított át, amely nem olvasható. Onnan semmi sem lett letöltve.</translation>
+    </message>
+    <message id="The update server redirected too many times or in a loop. Nothing was fetched.">
+        <source></source>
+        <translation>A frissítési kiszolgáló túl sokszor vagy körbe irányított át. Semmi sem lett letöltve.</translation>
+    </message>
+    <message id="The update server redirected to %s, whose certificate is not trusted. Nothing was fetched from it.">
+        <source></source>
+        <translation>A frissítési kiszolgáló ide irányított át: %s, amelynek tanúsítványa nem megbízható. Onnan semmi sem lett letöltve.</translation>
+    </message>
 </context>
 </TS>

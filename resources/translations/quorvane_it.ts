@@ -5598,5 +5598,17 @@ Usare comunque questo nome?</translation>
         <source></source>
         <translation>La frequenza dell&apos;alimentazione non è corretta per questa unità.  Selezionare la frequenza corretta e riprovare.</translation>
     </message>
+    <message id="The update server redirected to an address that cannot be read. Nothing was fetched from it.">
+        <source></source>
+        <translation>Il server degli aggiornamenti ha reindirizzato a un indirizzo illeggibile. Non è stato scaricato nulla da esso.</translation>
+    </message>
+    <message id="The update server redirected too many times or in a loop. Nothing was fetched.">
+        <source></source>
+        <translation>Il server degli aggiornamenti ha reindirizzato troppe volte o in un ciclo. Non è stato scaricato nulla.</translation>
+    </message>
+    <message id="The update server redirected to %s, whose certificate is not trusted. Nothing was fetched from it.">
+        <source></source>
+        <translation>Il server degli aggiornamenti ha reindirizzato a %s, il cui certificato non è attendibile. Non è stato scaricato nulla da esso.</translation>
+    </message>
 </context>
 </TS>

@@ -5598,5 +5598,17 @@ Użyć mimo to tej nazwy?</translation>
         <source></source>
         <translation>Częstotliwość źródła zasilania jest nieprawidłowa dla tego urządzenia.  Wybierz prawidłową częstotliwość i spróbuj ponownie.</translation>
     </message>
+    <message id="The update server redirected to an address that cannot be read. Nothing was fetched from it.">
+        <source></source>
+        <translation>Serwer aktualizacji przekierował na adres, którego nie można odczytać. Nic z niego nie pobrano.</translation>
+    </message>
+    <message id="The update server redirected too many times or in a loop. Nothing was fetched.">
+        <source></source>
+        <translation>Serwer aktualizacji przekierował zbyt wiele razy lub w pętli. Nic nie pobrano.</translation>
+    </message>
+    <message id="The update server redirected to %s, whose certificate is not trusted. Nothing was fetched from it.">
+        <source></source>
+        <translation>Serwer aktualizacji przekierował na %s, którego certyfikat nie jest zaufany. Nic z niego nie pobrano.</translation>
+    </message>
 </context>
 </TS>

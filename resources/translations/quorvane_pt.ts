@@ -6311,5 +6311,17 @@ Usar este nome mesmo assim?</translation>
         <source></source>
         <translation>A frequência da fonte de alimentação não é a correta para esta unidade.  Selecione a frequência correta e tente novamente.</translation>
     </message>
+    <message id="The update server redirected to an address that cannot be read. Nothing was fetched from it.">
+        <source></source>
+        <translation>O servidor de atualizações redirecionou para um endereço que não pode ser lido. Nada foi transferido dele.</translation>
+    </message>
+    <message id="The update server redirected too many times or in a loop. Nothing was fetched.">
+        <source></source>
+        <translation>O servidor de atualizações redirecionou vezes demais ou em ciclo. Nada foi transferido.</translation>
+    </message>
+    <message id="The update server redirected to %s, whose certificate is not trusted. Nothing was fetched from it.">
+        <source></source>
+        <translation>O servidor de atualizações redirecionou para %s, cujo certificado não é confiável. Nada foi transferido dele.</translation>
+    </message>
 </context>
 </TS>

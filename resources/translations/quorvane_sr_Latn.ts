@@ -5541,5 +5541,17 @@ Ipak koristiti ovo ime?</translation>
         <source></source>
         <translation>Frekvencija napajanja nije ispravna za ovaj uređaj.  Izaberite ispravnu frekvenciju i pokušajte ponovo.</translation>
     </message>
+    <message id="The update server redirected to an address that cannot be read. Nothing was fetched from it.">
+        <source></source>
+        <translation>Server za ažuriranje je preusmerio na adresu koja ne može da se pročita. Sa nje ništa nije preuzeto.</translation>
+    </message>
+    <message id="The update server redirected too many times or in a loop. Nothing was fetched.">
+        <source></source>
+        <translation>Server za ažuriranje je preusmerio previše puta ili u krug. Ništa nije preuzeto.</translation>
+    </message>
+    <message id="The update server redirected to %s, whose certificate is not trusted. Nothing was fetched from it.">
+        <source></source>
+        <translation>Server za ažuriranje je preusmerio na %s, čiji sertifikat nije pouzdan. Sa njega ništa nije preuzeto.</translation>
+    </message>
 </context>
 </TS>

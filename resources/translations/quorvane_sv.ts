@@ -6367,5 +6367,17 @@ Använda namnet ändå?</translation>
         <source></source>
         <translation>Strömkällans frekvens är inte rätt för den här enheten.  Välj rätt frekvens och försök igen.</translation>
     </message>
+    <message id="The update server redirected to an address that cannot be read. Nothing was fetched from it.">
+        <source></source>
+        <translation>Uppdateringsservern omdirigerade till en adress som inte kan läsas. Inget hämtades därifrån.</translation>
+    </message>
+    <message id="The update server redirected too many times or in a loop. Nothing was fetched.">
+        <source></source>
+        <translation>Uppdateringsservern omdirigerade för många gånger eller i en slinga. Inget hämtades.</translation>
+    </message>
+    <message id="The update server redirected to %s, whose certificate is not trusted. Nothing was fetched from it.">
+        <source></source>
+        <translation>Uppdateringsservern omdirigerade till %s, vars certifikat inte är betrott. Inget hämtades därifrån.</translation>
+    </message>
 </context>
 </TS>

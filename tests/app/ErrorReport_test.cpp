@@ -188,11 +188,11 @@ TEST_F(ReportTest, SecretsOfTheEnvironmentAreHidden)
         {"XDG_DATA_DIRS=/usr/share://svc:LEAK28@fs/share", "XDG_DATA_DIRS=/usr/share://(hidden)@fs/share"},
         {"QT_PLUGIN_PATH=/opt/qt //u:LEAK29@fs/qt", "QT_PLUGIN_PATH=/opt/qt //(hidden)@fs/qt"},
         {"QT_LOGGING_RULES=verbose,Pwd={LEAK;30},retries=3", "QT_LOGGING_RULES=verbose,Pwd={(hidden)},retries=3"},
-        // User-info without a scheme, in any shown value: only the token's "name:secret" goes.
-        {"no_proxy=127.0.0.1,localhost,.corp.example,svc:LEAK70@bypass.example",
-         "no_proxy=127.0.0.1,localhost,.corp.example,(hidden)@bypass.example"},
+        // User-info without a scheme, in any shown value: all before the last "@" of the stretch
+        // between blanks goes, as a password may hold "," or ";".
+        {"no_proxy=127.0.0.1,localhost,.corp.example,svc:LEAK70@bypass.example", "no_proxy=(hidden)@bypass.example"},
         {"NO_PROXY=localhost svc:p@ssLEAK71@bypass.example;.corp.example", "NO_PROXY=localhost (hidden)@bypass.example;.corp.example"},
-        {"QT_LOGGING_RULES=qt.network=true;ops:LEAK72@relay.example", "QT_LOGGING_RULES=qt.network=true;(hidden)@relay.example"},
+        {"QT_LOGGING_RULES=qt.network=true;ops:LEAK72@relay.example", "QT_LOGGING_RULES=(hidden)@relay.example"},
         {"no_proxy=pat@site.example,localhost", "no_proxy=pat@site.example,localhost"},
         // A blank inside a password does not end its user-info, so an address followed by a mail
         // address loses more than its user-info: better too much than a leak.
@@ -200,6 +200,79 @@ TEST_F(ReportTest, SecretsOfTheEnvironmentAreHidden)
     };
     for (const auto& [line, shown] : cases)
         EXPECT_EQ(MaskedEnvironmentLine(QString::fromUtf8(line)), QString::fromUtf8(shown)) << line;
+}
+
+TEST_F(ReportTest, EveryFormOfUserInfoIsHiddenInTheSettingsAndTheEnvironmentAlike)
+{
+    // Each value as a setting of the program ([Email] SMTPServer2) and as a shown variable; LEAK
+    // marks what must not appear. The locale rows are the environment's alone.
+    struct Row {
+        const char* variable;  // null: XDG_CONFIG_DIRS
+        const char* value;
+        const char* shown;  // null: as written
+        bool setting = true;
+    };
+    const Row rows[] = {
+        // A user name that is itself a mail address, with or without other values before it.
+        {nullptr, "john@example.com:LEAK@smtp.example.com", "(hidden)@smtp.example.com"},
+        {"LANGUAGE", "john@example.com:LEAK@nas.example", "(hidden)@nas.example"},
+        {nullptr, "/etc/xdg john@example.com:LEAK@nas.example", "/etc/xdg (hidden)@nas.example"},
+        // A password holding ",", ";", "//" or "@", bare and after a scheme.
+        {"QT_PLUGIN_PATH", "svc:pa,LEAK@host.example", "(hidden)@host.example"},
+        {"XDG_DATA_DIRS", "svc:pa;LEAK@host.example", "(hidden)@host.example"},
+        {nullptr, "svc:pa//LEAK@smtp.example.com", "(hidden)@smtp.example.com"},
+        {nullptr, "svc:p@LEAK@smtp.example.com:587", "(hidden)@smtp.example.com:587"},
+        {nullptr, "https://svc:pa,LEAK@host.example/x", "https://(hidden)@host.example/x"},
+        {nullptr, "https://svc:pa;LEAK@host.example", "https://(hidden)@host.example"},
+        {nullptr, "https://svc:pa//LEAK@host.example:8443/x", "https://(hidden)@host.example:8443/x"},
+        {nullptr, "smtp://john@example.com:LEAK@smtp.example.com", "smtp://(hidden)@smtp.example.com"},
+        {nullptr, "//svc:pa@LEAK@fileserver/share", "//(hidden)@fileserver/share"},
+        // A blank inside a password: the half before it goes.
+        {nullptr, "https://svc:LEAK words@host.example", "https://(hidden) words@host.example"},
+        // Encoded in a query: the address in it loses its user-info and keeps its host; a mail
+        // address in a query stays, and so do the host and port before it.
+        {nullptr, "https://app.example/login?next=https%3A%2F%2Fsvc%3ALEAK%40host.example%2Fx",
+         "https://app.example/login?next=https%3A%2F%2F(hidden)%40host.example%2Fx"},
+        {nullptr, "https://app.example/?next=https%3A%2F%2Fsvc%3ALEAK%40host.example&to=john%40example.com",
+         "https://app.example/?next=https%3A%2F%2F(hidden)%40host.example&to=john%40example.com"},
+        {nullptr, "svc%3ALEAK%40host.example", "(hidden)%40host.example"},
+        {nullptr, "https://host.example:8443/?to=john%40example.com", nullptr},
+        // Mail addresses, mailto: and what support needs stay as written.
+        {nullptr, "john@example.com", nullptr},
+        {nullptr, "\"John Doe\" <john.doe@example.com>, jane+ops@example.co.uk", nullptr},
+        {nullptr, "Contact support: help@example.com", nullptr},
+        {nullptr, "mailto:help@example.com", nullptr},
+        {nullptr, "lab@site.example;office@site.example", nullptr},
+        {nullptr, "smtp.example.com:587", nullptr},
+        {nullptr, "https://mirror.example:8443/updates", nullptr},
+        {"DISPLAY", ":0", nullptr},
+        {"HOME", "/home/pat", nullptr},
+        {"USER", "pat", nullptr},
+        {"LANG", "de_DE.UTF-8", nullptr},
+        // Locale lists, modifiers and all; any other value of those names goes through the rules.
+        {"LANGUAGE", "sr_RS@latin:sr@latin", nullptr, false},
+        {"LANG", "ca_ES.UTF-8@valencia", nullptr, false},
+        {"LC_MESSAGES", "be_BY@latin:en_GB:en", nullptr, false},
+        {"LC_ALL", "de_DE@euro:admin:LEAK@host.example", "(hidden)@host.example", false},
+    };
+    for (const Row& row : rows) {
+        const QString value = QString::fromUtf8(row.value);
+        const QString shown = row.shown ? QString::fromUtf8(row.shown) : value;
+        const QString name = QString::fromLatin1(row.variable ? row.variable : "XDG_CONFIG_DIRS");
+        EXPECT_EQ(MaskedEnvironmentLine(name + "=" + value), name + "=" + shown) << row.value;
+        if (row.setting) {
+            EXPECT_EQ(MaskedSettingsLines({"[Email]", "SMTPServer2=" + value}), QStringList({"[Email]", "SMTPServer2=" + shown}))
+                << row.value;
+        }
+    }
+
+    // The error's own text, in the report's "Error Information" block: an address it names loses
+    // its user-info there, and so in the window, the clipboard and the mail.
+    const QStringList r = BuildReport(input(QStringLiteral(
+        "Host not found: https://pat:LEAK@mirror.example/update (proxy svc:pa,LEAK@proxy.example:3128)")));
+    EXPECT_EQ(r.mid(0, 4), QStringList({"Error Information:", "",
+                                        "Host not found: https://(hidden)@mirror.example/update (proxy (hidden)@proxy.example:3128)",
+                                        ""}));
 }
 
 TEST_F(ReportTest, OfTheLocaleAndToolkitFamiliesOnlyTheNamesTheyReadShowAValue)
@@ -305,7 +378,7 @@ TEST_F(ReportTest, TheSettingsFileShowsOnlyTheKeysOfTheProgram)
         "SMTPServer1 = mail.example",
         // User-info without a scheme loses its name and secret; a mail address stays as written.
         "SMTPServer2=(hidden)@smtp.example.com",
-        "SMTPServer3=smtp.example.com (hidden)@relay.example,(hidden)@relay2.example",
+        "SMTPServer3=smtp.example.com (hidden)@relay2.example",
         "YourEmail1=john@example.com",
         "ManagerEmail1=lab@site.example;office@site.example",
         "[Ports]",
@@ -621,6 +694,70 @@ TEST_F(HelpWindowsTest, NoCredentialOfThisProcessReachesTheWindowOrTheClipboard)
     EXPECT_TRUE(report.contains("\nBaseURL=https://(hidden)@mirror.example/\n(hidden)\n[Lock]\nPassword0=(hidden)\n"));
     EXPECT_FALSE(report.contains("LEAK"));
     EXPECT_FALSE(clip.contains("LEAK"));
+    EXPECT_TRUE(t.messages.allAnswered());
+}
+
+TEST_F(HelpWindowsTest, UserInfoOfEveryKindStaysOutOfTheWindowTheClipboardAndTheMail)
+{
+    LoopbackSmtp server;
+    ASSERT_GT(server.port, 0);
+    // One form of each kind in the program's own environment: a user name that is a mail address,
+    // a password holding ";", and a locale list that must stay readable.
+    const std::pair<const char*, const char*> forms[] = {
+        {"LANGUAGE", "john@example.com:LEAK90@nas.example"},
+        {"XDG_CONFIG_DIRS", "/etc/xdg svc:pa;LEAK91@nas.example"},
+        {"LC_MESSAGES", "sr_RS@latin:sr@latin"},
+    };
+    std::vector<std::pair<QByteArray, std::optional<QByteArray>>> previous;
+    for (const auto& [name, value] : forms) {
+        previous.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        qputenv(name, QByteArray(value));
+    }
+    TfrmExceptionHandler::Facts = nullptr;  // this machine's own facts
+    // And in the settings: the same kinds, a password holding "//" or "," and an address encoded
+    // in a query, beside what support needs to read.
+    start("[General]\r\nShowTips=0\r\n[Email]\r\nAccountName1=Lab\r\nAccountAsDefault1=1\r\nSMTPServer1=127.0.0.1\r\n"
+          "SMTPPort1=" + QByteArray::number(server.port) + "\r\nYourEmail1=pat@site.example\r\n"
+          "SMTPServer2=john@example.com:LEAK92@smtp.example.com\r\nSMTPServer3=svc:pa//LEAK93@smtp.example.com\r\n"
+          "AccountName2=svc:pa,LEAK94@mail.example\r\n"
+          "[WebUpdate]\r\nBaseURL=https://mirror.example:8443/?next=https%3A%2F%2Fsvc%3ALEAK95%40host.example&to=john%40example.com\r\n");
+    QString report;
+    onDialog = [&](QDialog& d) {
+        auto* w = qobject_cast<TfrmExceptionHandler*>(&d);
+        ASSERT_TRUE(w);
+        report = w->memErrorReport->toPlainText();
+        QTest::mouseClick(w->memSupportInfo, Qt::LeftButton);
+        QTest::keyClicks(w->memSupportInfo, "Sending a report");
+        t.messages.expect("The Support Information has been copied to the Clipboard.");
+        QTest::mouseClick(w->btnCopyClipboard, Qt::LeftButton);
+        t.messages.expect("Your Support Information has been Emailed.");
+        QTest::mouseClick(w->btnEmailSupport, Qt::LeftButton);
+        w->btnContinueQuorvane->click();
+    };
+    window->SupportInformation1->trigger();
+    const QString clip = QGuiApplication::clipboard()->text();
+    for (const auto& [name, value] : previous) {
+        if (value)
+            qputenv(name.constData(), *value);
+        else
+            qunsetenv(name.constData());
+    }
+    ASSERT_TRUE(report.startsWith("Quorvane Information:"));
+    ASSERT_EQ(server.received().size(), 1);
+    const QJsonArray parts = server.received()[0]["parts"].toArray();
+    ASSERT_EQ(parts.size(), 1);
+    const QString body = QString::fromUtf8(QByteArray::fromBase64(parts[0].toObject()["bytes"].toString().toLatin1()));
+    EXPECT_TRUE(body.startsWith("Fault Description:\r\n\r\nSending a report\r\n\r\nQuorvane Information:")) << body.left(80).toStdString();
+    for (const QString& text : {QString(report).replace("\n", "\r\n"), clip, body}) {
+        EXPECT_FALSE(text.contains("LEAK"));
+        for (const char* line : {"LANGUAGE=(hidden)@nas.example", "XDG_CONFIG_DIRS=/etc/xdg (hidden)@nas.example",
+                                 "LC_MESSAGES=sr_RS@latin:sr@latin", "SMTPServer1=127.0.0.1", "YourEmail1=pat@site.example",
+                                 "SMTPServer2=(hidden)@smtp.example.com", "SMTPServer3=(hidden)@smtp.example.com",
+                                 "AccountName2=(hidden)@mail.example",
+                                 "BaseURL=https://mirror.example:8443/?next=https%3A%2F%2F(hidden)%40host.example&to=john%40example.com"})
+            EXPECT_TRUE(text.contains("\r\n" + QString::fromLatin1(line) + "\r\n")) << line;
+    }
+    EXPECT_TRUE(clip.endsWith(QString(report).replace("\n", "\r\n")));
     EXPECT_TRUE(t.messages.allAnswered());
 }
 

@@ -646,6 +646,147 @@ TEST_F(WebUpdateTest, ARedirectToPlainHttpIsNotFollowed)
     }
 }
 
+TEST_F(WebUpdateTest, ARedirectWithAPageOfAnySizeAndAChainOfTwentyAreFollowedAndInstall)
+{
+    // A redirect's page is never read, however much larger than what the network holds unread;
+    // nothing waits for it, so a short read time-out stays quiet.
+    TfrmWebUpdate::Bounds.idleMs = 5000;
+    struct Case {
+        const char* what;
+        int redirectBody;
+        int hops;
+    };
+    const Case cases[] = {
+        {"302 with a page of 1 MB", 1000000, 1},
+        {"a chain of 20 redirects", 100, 20},
+    };
+    const QByteArray package = QByteArray(90000, 'm') + "installer";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form.reset();
+        window.reset();
+        QFile::remove(t.context.UserDir + "setup.exe");
+        QFile::remove(root.filePath("requests.log"));
+        publish("5.2.1", "0230", package, "setup.exe");
+        QDir(root.path()).mkpath("mirror");
+        QStringList args{"--redirect-body", QString::number(c.redirectBody)};
+        QStringList expected;
+        for (const QString name : {"quorvane_update.txt", "setup.exe", "setup.exe.sig"}) {
+            QFile::remove(root.filePath("mirror/" + name));
+            ASSERT_TRUE(QFile::rename(root.filePath("update/" + name), root.filePath("mirror/" + name)));
+            QString from = "/update/" + name;
+            expected << (name.endsWith(".txt") ? from + "?" : from);
+            for (int hop = 1; hop < c.hops; ++hop) {
+                const QString to = QStringLiteral("/hop%1/").arg(hop) + name;
+                args << "--redirect" << from + "=" + to;
+                expected << to;
+                from = to;
+            }
+            args << "--redirect" << from + "=/mirror/" + name;
+            expected << "/mirror/" + name;
+        }
+        start(args);
+        check();
+        ASSERT_TRUE(form->btnUpdate->isEnabled());
+        t.messages.expect("Your Quorvane Update is downloaded!  Please click on \"Install Update Now\" to install this new update.");
+        download();
+        const QString local = t.context.UserDir + "setup.exe";
+        EXPECT_EQ(readBytes(local), package);
+        EXPECT_EQ(form->UpdateFileSize, package.size());
+        EXPECT_EQ(form->lblBytesRemaining->text(), "Download Complete!");
+        QStringList paths;
+        for (const QString& r : requests())
+            paths << r.section('\t', 0, 0);
+        paths.removeDuplicates();
+        EXPECT_EQ(paths, expected);
+        ASSERT_TRUE(form->btnInstallUpdate->isEnabled());
+        t.messages.expect("Quorvane needs to shut itself down so it can apply the Update.", MsgResult::Yes);
+        t.messages.expect("The Update will now be installed.");
+        QTest::mouseClick(form->btnInstallUpdate, Qt::LeftButton);
+        EXPECT_EQ(installed, QStringList({local}));
+        installed.clear();
+        EXPECT_TRUE(t.messages.allAnswered());
+    }
+}
+
+TEST_F(WebUpdateTest, ARedirectThatCannotBeFollowedIsToldByItsCause)
+{
+    // Another server on loopback whose certificate nobody trusts, serving the same files.
+    QTemporaryDir otherCertDir, otherRoot;
+    TestCertificate otherCert;
+    ASSERT_TRUE(otherCert.make(otherCertDir.path()));
+    QDir(otherRoot.path()).mkpath("update");
+    LoopbackHttps untrusted(otherRoot.path(), otherCert);
+    ASSERT_GT(untrusted.port, 0);
+    const QString loop = "The update server redirected too many times or in a loop. Nothing was fetched.";
+    struct Case {
+        const char* what;
+        std::function<QStringList(const QString& path)> redirects;
+        std::function<QString(const QString& path)> message;
+    };
+    const Case cases[] = {
+        {"a loop",
+         [](const QString& p) { return QStringList{"--redirect", p + "=/loop" + p, "--redirect", "/loop" + p + "=" + p}; },
+         [&](const QString&) { return loop; }},
+        {"a chain of 21",
+         [](const QString& p) {
+             QStringList args{"--redirect", p + "=/hop1" + p};
+             for (int hop = 1; hop < 21; ++hop)
+                 args << "--redirect" << QStringLiteral("/hop%1%2=/hop%3%2").arg(hop).arg(p).arg(hop + 1);
+             return args;
+         },
+         [&](const QString&) { return loop; }},
+        {"a file: address", [](const QString& p) { return QStringList{"--redirect-location", p + "=file:///etc/passwd"}; },
+         [](const QString&) {
+             return QString("Web Update uses secure (https) addresses only. This address was not used: file:///etc/passwd");
+         }},
+        {"an address that cannot be parsed",
+         [](const QString& p) { return QStringList{"--redirect-location", p + "=https://[::1" + p}; },
+         [](const QString&) {
+             return QString("The update server redirected to an address that cannot be read. Nothing was fetched from it.");
+         }},
+        {"a server whose certificate is not trusted",
+         [&](const QString& p) {
+             return QStringList{"--redirect-location", p + "=https://localhost:" + QString::number(untrusted.port) + p};
+         },
+         [](const QString&) {
+             return QString("The update server redirected to localhost, whose certificate is not trusted. Nothing was fetched from it.");
+         }},
+    };
+    const QByteArray package(30000, 'c');
+    for (const Case& c : cases) {
+        for (const char* moved : {"quorvane_update.txt", "setup.exe"}) {
+            SCOPED_TRACE(std::string(c.what) + ", " + moved);
+            form.reset();
+            window.reset();
+            QFile::remove(root.filePath("requests.log"));
+            publish("5.2.1", "0230", package, "setup.exe");
+            writeBytes(otherRoot.filePath(QString("update/") + moved), readBytes(root.filePath(QString("update/") + moved)));
+            const QString path = QStringLiteral("/update/%1").arg(moved);
+            start(c.redirects(path));
+            const bool ofDescription = QByteArray(moved).endsWith(".txt");
+            t.messages.expect(c.message(path));
+            if (ofDescription)
+                t.messages.expect("An Error occurred while checking for the Quorvane Web Update.", MsgResult::No);
+            check();
+            if (ofDescription) {
+                EXPECT_FALSE(form->isVisible());
+            } else {
+                ASSERT_TRUE(form->btnUpdate->isEnabled());
+                download();
+                EXPECT_FALSE(form->btnInstallUpdate->isEnabled());
+                EXPECT_TRUE(form->isVisible());
+            }
+            // One message each, nothing kept, and nothing asked past the refused redirect.
+            EXPECT_EQ(t.messages.shown().size(), ofDescription ? 2u : 1u);
+            t.messages.clear();
+            EXPECT_EQ(QDir(t.context.UserDir).entryList(QDir::Files | QDir::Hidden), QStringList({"qvane.ini"}));
+            EXPECT_FALSE(requests().join('\n').contains("/hop21/"));
+            EXPECT_FALSE(QFile::exists(otherRoot.filePath("requests.log")));
+        }
+    }
+}
+
 TEST_F(WebUpdateTest, AHostileDescriptionCanNeitherDeleteNorOverwriteAnyFile)
 {
     // Each name, served with a package under a wrong signature, must fetch nothing and touch no
@@ -839,6 +980,43 @@ TEST_F(WebUpdateTest, FromTheHelpMenuOfTheRunningProgramToTheInstaller)
     EXPECT_EQ(readBytes(local), package);
     EXPECT_EQ(quits, 1);
     EXPECT_TRUE(t.messages.allAnswered());
+    DestroyStartupWindows();
+}
+
+TEST_F(WebUpdateTest, FromTheHelpMenuARedirectLoopOfTheDescriptionIsToldAndTheWindowCloses)
+{
+    // The running program, Help > Web Update, a mirror whose redirects of the description go
+    // round: the cause, the failed-check question answered No, and the program goes on.
+    publish("5.2.1", "0230", "pkg", "setup.exe");
+    server = std::make_unique<LoopbackHttps>(
+        root.path(), cert,
+        QStringList{"--redirect-body", "1000000", "--redirect", "/update/quorvane_update.txt=/a/latest.txt", "--redirect",
+                    "/a/latest.txt=/b/latest.txt", "--redirect", "/b/latest.txt=/update/quorvane_update.txt"});
+    ASSERT_GT(server->port, 0);
+    WriteQuietStart(t.context.UserDir, t.context.DocsDir, 2,
+                    "[WebUpdate]\r\nWeeklyCheck=0\r\nBaseURL=https://localhost:" + QByteArray::number(server->port) + "\r\n");
+    TfrmQVMain::ModalRunner = {};
+    window = std::make_unique<TfrmQVMain>();
+    CreateStartupWindows(window.get());
+    window->show();
+    QTest::qWait(20);
+    t.messages.expect("The update server redirected too many times or in a loop. Nothing was fetched.");
+    t.messages.expect("An Error occurred while checking for the Quorvane Web Update.", MsgResult::No);
+    ASSERT_TRUE(window->WebUpdate1->isEnabled());
+    QTimer guard;  // a window that never closes is closed, so the test cannot hang
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        if (frmWebUpdate)
+            frmWebUpdate->btnUpdateLaterClick();
+    });
+    guard.start(15000);
+    window->WebUpdate1->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return t.messages.allAnswered() && frmWebUpdate && !frmWebUpdate->isVisible(); }, 15000));
+    EXPECT_TRUE(guard.isActive());
+    guard.stop();
+    EXPECT_EQ(t.messages.shown().size(), 2u);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(QDir(t.context.UserDir).entryList(QDir::Files | QDir::Hidden), QStringList({"qvane.ini"}));
     DestroyStartupWindows();
 }
 

@@ -11,8 +11,10 @@ Prints "PORT <n>" once it listens. Every request's path and User-Agent go to <ro
   --redirect FROM=TO  answer FROM with "302 Found" and Location: https://<the request's host>TO, as
                 a mirror does; chains of them are followed one by one
   --insecure-redirect FROM=TO  the same with an http:// Location
+  --redirect-location FROM=LOCATION  answer FROM with "302 Found" and LOCATION as it is given (another
+                server's address, a file: address, one that cannot be parsed)
   --redirect-body N  every redirect carries an HTML body of N bytes with its Content-Length (0
-                unless given)
+                unless given), sent whether or not the client reads it
 """
 import argparse
 import http.server
@@ -37,12 +39,15 @@ def make_handler(args):
             with open(os.path.join(args.root, "requests.log"), "a") as log:
                 log.write("%s\t%s\n" % (self.path, self.headers.get("User-Agent", "")))
             path = urllib.parse.unquote(urllib.parse.urlsplit(self.path).path)
-            for scheme, redirects in (("https", args.redirect), ("http", args.insecure_redirect)):
+            for scheme, redirects in (("https", args.redirect), ("http", args.insecure_redirect), (None, args.redirect_location)):
                 target = dict(r.split("=", 1) for r in redirects).get(path)
                 if target is not None:
                     body = (b"<html><body>Moved to the mirror. " + b"." * args.redirect_body)[: args.redirect_body]
                     self.send_response(302, "Found")
-                    self.send_header("Location", "%s://%s%s" % (scheme, self.headers.get("Host", ""), target))
+                    if scheme is None:
+                        self.send_header("Location", target)
+                    else:
+                        self.send_header("Location", "%s://%s%s" % (scheme, self.headers.get("Host", ""), target))
                     self.send_header("Content-Type", "text/html")
                     self.send_header("Content-Length", str(len(body)))
                     self.end_headers()
@@ -119,6 +124,7 @@ def main():
     parser.add_argument("--trickle-interval", type=float, default=0.05)
     parser.add_argument("--redirect", action="append", default=[])
     parser.add_argument("--insecure-redirect", action="append", default=[])
+    parser.add_argument("--redirect-location", action="append", default=[])
     parser.add_argument("--redirect-body", type=int, default=0)
     args = parser.parse_args()
     args.root = os.path.abspath(args.root)
