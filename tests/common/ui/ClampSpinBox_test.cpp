@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -614,5 +615,29 @@ TEST(ClampSpinBox, ADatePickerKeepsItsDateWhenTextIsPasted)
         QTest::keyClick(picker, Qt::Key_Tab);
         EXPECT_EQ(picker->date(), QDate(2026, 3, 14));
         EXPECT_EQ(picker->text(), shown);
+    }
+}
+
+// Text an input method commits is typed text: a commit that leaves no number of the edit is
+// refused, whatever unit follows it; digits are taken as typed keys are.
+TEST(ClampSpinBox, TextAnInputMethodCommitsIsTyped)
+{
+    struct Row {
+        const char* committed;
+        double value;
+    } const rows[] = {{"235", 235}, {"235 V", 230}, {"235V", 230}, {"abc", 230}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.committed);
+        const auto w = editWindow(0);
+        w->edit->setFocus(Qt::TabFocusReason);
+        w->edit->selectAll();  // the number
+        auto* line = w->edit->findChild<QLineEdit*>();
+        ASSERT_TRUE(line);
+        QInputMethodEvent commit;
+        commit.setCommitString(QString::fromLatin1(row.committed));
+        QApplication::sendEvent(line, &commit);
+        tabOn(w->edit);
+        EXPECT_DOUBLE_EQ(w->value(), row.value);
+        EXPECT_EQ(w->edit->text(), w->shown(row.value));
     }
 }
