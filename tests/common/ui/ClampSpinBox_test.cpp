@@ -553,6 +553,13 @@ TEST(ClampSpinBox, APasteIsTheNumberWithTheEditsOwnUnitOrIsRefused)
             EXPECT_EQ(w->edit->text(), w->shown(expected)) << "the unit shown once";
         }
     }
+    // Above the upper bound a paste is lowered at once, as typing is; the unit stays once.
+    for (int e : {0, 1}) {
+        SCOPED_TRACE(EditNames[e]);
+        const auto w = editWindow(e);
+        EXPECT_EQ(pasteOverTheNumber(w->edit, QStringLiteral("2000 V")), e == 0 ? "1000" : "255.0 V");
+        EXPECT_DOUBLE_EQ(w->value(), e == 0 ? 1000 : 255);
+    }
 }
 
 // An emptied edit, or one holding only a separator, gets its last value back when editing ends;
@@ -639,5 +646,44 @@ TEST(ClampSpinBox, TextAnInputMethodCommitsIsTyped)
         tabOn(w->edit);
         EXPECT_DOUBLE_EQ(w->value(), row.value);
         EXPECT_EQ(w->edit->text(), w->shown(row.value));
+    }
+}
+
+// A period's chooser as the language in use words it: the chosen unit's word with or without its
+// plural ending is read, as are the unit's symbol and English names; the other unit's never.
+TEST(ClampSpinBox, APeriodPastedInTheChoosersTranslatedUnit)
+{
+    struct Row {
+        const char* seconds;
+        const char* minutes;
+        const char* pasted;
+        int chosen;  // 0 seconds, 1 minutes
+        int value;   // 10: refused
+    } const rows[] = {
+        {"Sekunde(n)", "Minute(n)", "7 Minuten", 1, 7},  {"Sekunde(n)", "Minute(n)", "7 minute", 1, 7},
+        {"Sekunde(n)", "Minute(n)", "7 Minute(n)", 1, 7}, {"Sekunde(n)", "Minute(n)", "7 Sekunden", 1, 10},
+        {"Sekunde(n)", "Minute(n)", "30 Sekunden", 0, 30}, {"Sekunde(n)", "Minute(n)", "30 min", 0, 10},
+        {"másodperc", "perc", "7 perc", 1, 7},            {"másodperc", "perc", "7 másodperc", 1, 10},
+        {"másodperc", "perc", "30 másodperc", 0, 30},     {"Sekund(er)", "Minut(er)", "7 minuter", 1, 7},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.pasted);
+        QWidget window;
+        auto* layout = new QHBoxLayout(&window);
+        auto* box = new TClampSpinBox(&window, 1, 60);
+        auto* chooser = new QComboBox(&window);
+        chooser->addItems({QString::fromUtf8(row.seconds), QString::fromUtf8(row.minutes)});
+        chooser->setCurrentIndex(row.chosen);
+        box->setUnits(ChosenPeriodUnits(chooser));
+        box->load(10);
+        layout->addWidget(box);
+        layout->addWidget(chooser);
+        layout->addWidget(new QLineEdit(&window));
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        pasteOverTheNumber(box, QString::fromUtf8(row.pasted));
+        tabOn(box);
+        EXPECT_EQ(box->value(), row.value);
     }
 }
