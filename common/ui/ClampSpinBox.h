@@ -19,14 +19,16 @@ using TUnits = std::function<QStringList()>;
 // edit (a letter, its unit, a sign, a blank, a second decimal separator, a decimal too many) is
 // refused where it is typed; the unit stays in the suffix.
 //
-// A text that arrives whole (a paste, a drop, a text set by the program) is the number alone, with
-// blanks around it, or the number followed by one of the edit's own units: its suffix's, or one
-// given by setUnits (the unit the window shows beside the edit, or the one its chooser shows), in
-// any letter case, with or without a blank before it. It is read as that number under the typing
-// rules, the unit dropped (the edit never shows it twice). Any other text ("3 copies", "1 kV",
-// "abc", "1e3", a decimal too many) is refused where it arrives: the edit keeps its text and value.
+// A text that arrives whole (a paste, a text set by the program; a spin edit takes no drop) is the
+// number alone, with blanks around it, or the number followed by one of the edit's own units: its
+// suffix's, or one given by setUnits (the unit the window shows beside the edit, or the one its
+// chooser shows), in any letter case, with or without a blank before it. It is read as that
+// number under the typing rules, the unit dropped (the edit never shows it twice). A paste of any
+// other text ("3 copies", "1 kV", "abc", "1e3", a decimal too many) is refused where it arrives:
+// the edit keeps its text and value; other text set by the program leaves the value as it was.
 // An edit left empty, or holding only a decimal separator, gets its last value back when editing
-// ends. Either decimal separator is accepted by the real edit.
+// ends. Text an input method commits is typed text. Either decimal separator is accepted by the
+// real edit.
 class TClampSpinBox : public QSpinBox {
     Q_OBJECT
 public:
