@@ -110,8 +110,10 @@ void TDlgSystemSetup::buildGeneralSettings()
     form->addRow(note(general, T("Type in your Currency Symbol or select from the drop-down list above.")));
     auto* formatRow = new QHBoxLayout;
     seValueOutputFormat = named(new TClampSpinBox(general, 0, 1), "seValueOutputFormat");
+    auto* places = new QLabel(T("decimal places"), general);
+    seValueOutputFormat->setUnits(UnitShownBy(places));
     formatRow->addWidget(seValueOutputFormat);
-    formatRow->addWidget(new QLabel(T("decimal places"), general));
+    formatRow->addWidget(places);
     formatRow->addStretch(1);
     form->addRow(T("Value Output Format:"), formatRow);
     form->addRow(note(general, T("Note: the D3-600 is always shown with 2 decimal places.")));
@@ -184,6 +186,7 @@ void TDlgSystemSetup::buildLoggerSetup()
     SEResolution = named(new TClampSpinBox(group, 1, TAveragingDefault::MaxMinutes), "SEResolution");
     CBResolutionUnits = named(new QComboBox(group), "CBResolutionUnits");
     CBResolutionUnits->addItems({T("Second(s)"), T("Minute(s)")});
+    SEResolution->setUnits(ChosenPeriodUnits(CBResolutionUnits));
     periodRow->addSpacing(24);
     periodRow->addWidget(SEResolution);
     periodRow->addWidget(CBResolutionUnits);
@@ -238,8 +241,10 @@ void TDlgSystemSetup::buildTroubleshooting()
     auto* form = new QFormLayout(delay);
     seTellanRTSDelay = named(new TClampSpinBox(delay, 1, 10000), "seTellanRTSDelay");
     auto* delayRow = new QHBoxLayout;
+    auto* milliseconds = new QLabel(T("milliseconds"), delay);
+    seTellanRTSDelay->setUnits(UnitShownBy(milliseconds, {QStringLiteral("ms")}));
     delayRow->addWidget(seTellanRTSDelay);
-    delayRow->addWidget(new QLabel(T("milliseconds"), delay));
+    delayRow->addWidget(milliseconds);
     delayRow->addStretch(1);
     form->addRow(T("Communications Delay"), delayRow);
     form->addRow(note(delay, T("Note: this delay applies to the VC6, VC6B and I6 only.")));

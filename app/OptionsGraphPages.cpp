@@ -226,11 +226,9 @@ void TDlgSystemSetup::buildPowerEnergy()
     txtPowerFactor->setButtonSymbols(QAbstractSpinBox::NoButtons);
     txtCostPerkWH = named(new TClampDoubleSpinBox(group, 0, 100000, 2), "txtCostPerkWH");
     txtCostPerkWH->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    // Plain number fields: a mistyped letter is refused, never read as 0.00.
-    txtPowerFactor->setNumbersOnly(true);
-    txtCostPerkWH->setNumbersOnly(true);
     lblCurrencySymbol = named(new QLabel(group), "lblCurrencySymbol");
     lblCurrencySymbol->setTextFormat(Qt::PlainText);
+    txtCostPerkWH->setUnits(UnitShownBy(lblCurrencySymbol));
     grid->addWidget(new QLabel(T("Default Power Factor"), group), 0, 0);
     grid->addWidget(txtPowerFactor, 0, 2);
     grid->addWidget(new QLabel(T("Default Cost per kWh"), group), 1, 0);

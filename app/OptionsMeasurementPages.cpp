@@ -219,6 +219,7 @@ void TDlgSystemSetup::buildMeasurementPages()
     disregardLayout->addWidget(chkDisregardTellanCurrentValues, 0, 0);
     disregardLayout->addWidget(seDisregardTellanCurrentValues, 0, 1);
     disregardLayout->addWidget(new QLabel(T("% of Measurement Scale"), disregard), 0, 2);
+    seDisregardTellanCurrentValues->setUnits([] { return QStringList{QStringLiteral("%")}; });
     disregardLayout->setColumnStretch(3, 1);
     disregardLayout->addWidget(note(disregard, T("Any values (before Calibration Correction) below the threshold "
                                                  "percentage above will be set to 0A.")),

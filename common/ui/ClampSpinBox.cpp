@@ -2,7 +2,10 @@
 
 #include "common/OptionsRules.h"
 
+#include <QComboBox>
 #include <QInputMethodEvent>
+#include <QLabel>
+#include <QPointer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -26,29 +29,56 @@ QString withoutAffixes(QString text, const QString& prefix, const QString& suffi
     return text;
 }
 
-// The number a whole text stands for, which may still carry the edit's unit of its own: "200 V"
-// pasted or set before the shown " V" is the number 200.
-QString numberPart(const QString& text, const QString& prefix, const QString& suffix)
-{
-    QString number = withoutAffixes(text, prefix, suffix).trimmed();
-    const QString unit = suffix.trimmed();
-    if (!unit.isEmpty() && number.endsWith(unit, Qt::CaseInsensitive))
-        number = number.chopped(unit.size()).trimmed();
-    return number;
-}
-
 // Whether a text can be a number of an edit, or the start of one: digits, and for a real edit at
 // most one decimal separator (either one) with at most `decimals` digits after it. A sign only
-// where the edit takes negative numbers. A typed space belongs to no number; spaces around a
-// whole text (pasted or set) are no part of it.
-bool numberShaped(QString number, int decimals, bool negative, bool typing)
+// where the edit takes negative numbers. Empty, a sign or a separator alone pass too: they are no
+// number yet.
+bool numberShaped(const QString& number, int decimals, bool negative)
 {
-    if (!typing)
-        number = number.trimmed();
     const QString pattern = QStringLiteral("^%1[0-9]*%2$")
                                 .arg(negative ? QStringLiteral("-?") : QString(),
                                      decimals > 0 ? QStringLiteral("([.,][0-9]{0,%1})?").arg(decimals) : QString());
     return QRegularExpression(pattern).match(number).hasMatch();
+}
+
+bool hasDigit(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
+
+// What an edit may read after a whole number: the unit of its suffix, then the units it was given.
+QStringList unitsOf(const QString& suffix, const QStringList& given)
+{
+    QStringList units;
+    if (!suffix.trimmed().isEmpty())
+        units << suffix.trimmed();
+    for (const QString& unit : given) {
+        if (!unit.trimmed().isEmpty())
+            units << unit.trimmed();
+    }
+    return units;
+}
+
+// Reads a text that arrived whole, its prefix and suffix already off: the number alone (blanks
+// around it are no part of it), or a number followed by one of the units, in any letter case and
+// with or without a blank. False for anything else; `number` is then left alone.
+bool readWhole(const QString& text, int decimals, bool negative, const QStringList& units, QString& number)
+{
+    const QString trimmed = text.trimmed();
+    if (numberShaped(trimmed, decimals, negative)) {
+        number = trimmed;
+        return true;
+    }
+    for (const QString& unit : units) {
+        if (!trimmed.endsWith(unit, Qt::CaseInsensitive))
+            continue;
+        const QString rest = trimmed.chopped(unit.size()).trimmed();
+        if (hasDigit(rest) && numberShaped(rest, decimals, negative)) {
+            number = rest;
+            return true;
+        }
+    }
+    return false;
 }
 
 // Out of range is not refused: above the upper bound the edit is lowered at once, below the
@@ -97,6 +127,40 @@ bool typingInto(const QLineEdit* edit)
     return own && own->typing();
 }
 
+// The validation both edits share. A typed key must leave a number of the edit, or the start of
+// one. A whole text must read as one; a unit after the number is taken off the text, so that the
+// edit shows the number once and its suffix (if any) once.
+template <class Box, class Range>
+QValidator::State validateNumber(const Box& box, QString& text, int& pos, int decimals, Range range)
+{
+    const QString number = withoutAffixes(text, box.prefix(), box.suffix());
+    const bool negative = box.minimum() < 0;
+    if (typingInto(box.lineEdit()))
+        return numberShaped(number, decimals, negative) ? range(number) : QValidator::Invalid;
+    QString read;
+    if (!readWhole(number, decimals, negative, unitsOf(box.suffix(), box.units()), read))
+        return QValidator::Invalid;
+    if (read != number) {
+        text = box.prefix() + read + box.suffix();
+        pos = static_cast<int>(box.prefix().size() + read.size());
+    }
+    return range(read);
+}
+
+// The number a text of the edit stands for when editing ends, if it holds one: false for an
+// emptied edit, a separator alone and text that reads as no number, which keep the last value.
+template <class Box>
+bool numberOf(const Box& box, const QString& text, int decimals, QString& number)
+{
+    QString read;
+    if (!readWhole(withoutAffixes(text, box.prefix(), box.suffix()), decimals, box.minimum() < 0,
+                   unitsOf(box.suffix(), box.units()), read) ||
+        !hasDigit(read))
+        return false;
+    number = read;
+    return true;
+}
+
 } // namespace
 
 TClampSpinBox::TClampSpinBox(QWidget* parent, int minimum, int maximum) : QSpinBox(parent)
@@ -121,27 +185,29 @@ void TClampSpinBox::finishEditing()
 }
 
 // A key that cannot belong to a whole number of the edit (a letter, its unit, a separator, a
-// sign) is refused as it is typed. A pasted or set text is taken whatever it holds: editing's end
-// reads its number, or the lower bound when it holds none.
-QValidator::State TClampSpinBox::validate(QString& text, int&) const
+// sign) is refused as it is typed; a whole text is refused unless it is a number of the edit,
+// perhaps with its unit after it.
+QValidator::State TClampSpinBox::validate(QString& text, int& pos) const
 {
-    const QString number = withoutAffixes(text, prefix(), suffix());
-    const bool typing = typingInto(lineEdit());
-    if (!numberShaped(number, 0, minimum() < 0, typing))
-        return typing ? QValidator::Invalid : QValidator::Intermediate;
-    bool ok = false;
-    const long long value = number.trimmed().toLongLong(&ok);  // not ok: empty, or beyond 64 bits
-    return rangeState(ok, static_cast<double>(value), minimum(), maximum());
+    return validateNumber(*this, text, pos, 0, [this](const QString& number) {
+        bool ok = false;
+        const long long value = number.trimmed().toLongLong(&ok);  // not ok: empty, or beyond 64 bits
+        return rangeState(ok, static_cast<double>(value), minimum(), maximum());
+    });
 }
 
+// Editing's end: a number below the lower bound becomes the bound; an emptied edit (or text
+// that is no number) gets the last value back.
 void TClampSpinBox::fixup(QString& text) const
 {
-    text = textFromValue(ClampTypedInteger(numberPart(text, prefix(), suffix()), minimum(), maximum()));
+    QString number;
+    text = textFromValue(numberOf(*this, text, 0, number) ? ClampTypedInteger(number, minimum(), maximum()) : value());
 }
 
 int TClampSpinBox::valueFromText(const QString& text) const
 {
-    return ClampTypedInteger(numberPart(text, prefix(), suffix()), minimum(), maximum());
+    QString number;
+    return numberOf(*this, text, 0, number) ? ClampTypedInteger(number, minimum(), maximum()) : value();
 }
 
 void TClampSpinBox::focusOutEvent(QFocusEvent* event)
@@ -188,36 +254,26 @@ void TClampDoubleSpinBox::finishEditing()
 }
 
 // As for the whole-number edit, with one decimal separator (either) and no more decimals than
-// the edit shows. A plain number field refuses a pasted text that is no number too.
-QValidator::State TClampDoubleSpinBox::validate(QString& text, int&) const
+// the edit shows.
+QValidator::State TClampDoubleSpinBox::validate(QString& text, int& pos) const
 {
-    const QString number = withoutAffixes(text, prefix(), suffix());
-    const bool typing = typingInto(lineEdit());
-    if (!numberShaped(number, decimals(), minimum() < 0, typing))
-        return m_numbersOnly || typing ? QValidator::Invalid : QValidator::Intermediate;
-    double value = 0;
-    const bool isNumber = ParseTypedReal(number, value);
-    return rangeState(isNumber, value, minimum(), maximum());
+    return validateNumber(*this, text, pos, decimals(), [this](const QString& number) {
+        double value = 0;
+        const bool isNumber = ParseTypedReal(number, value);
+        return rangeState(isNumber, value, minimum(), maximum());
+    });
 }
 
 void TClampDoubleSpinBox::fixup(QString& text) const
 {
-    const QString number = numberPart(text, prefix(), suffix());
-    double parsed = 0;
-    if (m_numbersOnly && !ParseTypedReal(number, parsed)) {
-        text = textFromValue(value());
-        return;
-    }
-    text = textFromValue(ClampTypedReal(number, minimum(), maximum()));
+    QString number;
+    text = textFromValue(numberOf(*this, text, decimals(), number) ? ClampTypedReal(number, minimum(), maximum()) : value());
 }
 
 double TClampDoubleSpinBox::valueFromText(const QString& text) const
 {
-    const QString number = numberPart(text, prefix(), suffix());
-    double parsed = 0;
-    if (m_numbersOnly && !ParseTypedReal(number, parsed))
-        return value();
-    return ClampTypedReal(number, minimum(), maximum());
+    QString number;
+    return numberOf(*this, text, decimals(), number) ? ClampTypedReal(number, minimum(), maximum()) : value();
 }
 
 void TClampDoubleSpinBox::focusOutEvent(QFocusEvent* event)
@@ -234,6 +290,41 @@ void TClampDoubleSpinBox::typed()
         return;
     setValue(maximum());
     lineEdit()->setText(prefix() + textFromValue(maximum()) + suffix());
+}
+
+QStringList PeriodUnits(bool minutes, const QString& shown)
+{
+    QStringList units{shown.trimmed()};
+    // "Minute(s)", "Minute(n)", "Sekund(er)": the word alone, and the word with its plural ending.
+    static const QRegularExpression plural(QStringLiteral("^(.*\\S)\\s*\\(([^()]*)\\)$"));
+    const QRegularExpressionMatch match = plural.match(shown.trimmed());
+    if (match.hasMatch())
+        units << match.captured(1) << match.captured(1) + match.captured(2);
+    if (minutes)
+        units << QStringLiteral("min") << QStringLiteral("mins") << QStringLiteral("minute") << QStringLiteral("minutes");
+    else
+        units << QStringLiteral("s") << QStringLiteral("sec") << QStringLiteral("secs") << QStringLiteral("second")
+              << QStringLiteral("seconds");
+    units.removeDuplicates();
+    return units;
+}
+
+TUnits UnitShownBy(const QLabel* label, const QStringList& further)
+{
+    return [shown = QPointer<const QLabel>(label), further] {
+        QStringList units = further;
+        if (shown)
+            units.prepend(shown->text());
+        return units;
+    };
+}
+
+TUnits ChosenPeriodUnits(const QComboBox* chooser)
+{
+    return [shown = QPointer<const QComboBox>(chooser)] {
+        const int index = shown ? shown->currentIndex() : -1;
+        return index < 0 ? QStringList() : PeriodUnits(index == 1, shown->itemText(index));
+    };
 }
 
 void FinishNumberEdits(QWidget* root)

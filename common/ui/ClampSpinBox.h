@@ -2,16 +2,33 @@
 
 #include <QDoubleSpinBox>
 #include <QSpinBox>
+#include <QStringList>
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+
+// The units a number edit reads after a number that arrives whole, as the window shows them now.
+using TUnits = std::function<QStringList()>;
 
 // Bounded number edits that take every value of their range as typed: a number above the upper
 // bound becomes that bound at once (more digits can only make it larger), while a number below
 // the lower bound may be the start of a valid one and is raised to the bound only when editing
 // ends (Enter, focus leaving, finishEditing()). A typed key that cannot belong to a number of the
-// edit (a letter, its unit, a sign, a second decimal separator, a decimal too many) is refused
-// where it is typed; the unit stays in the suffix. A pasted or set text is read whole when editing
-// ends: its number, even with the unit after it ("200 V"), or the lower bound when it holds none,
-// as for an emptied edit or a separator alone. Either decimal separator is accepted by the real
-// edit.
+// edit (a letter, its unit, a sign, a blank, a second decimal separator, a decimal too many) is
+// refused where it is typed; the unit stays in the suffix.
+//
+// A text that arrives whole (a paste, a text set by the program; a spin edit takes no drop) is the
+// number alone, with blanks around it, or the number followed by one of the edit's own units: its
+// suffix's, or one given by setUnits (the unit the window shows beside the edit, or the one its
+// chooser shows), in any letter case, with or without a blank before it. It is read as that
+// number under the typing rules, the unit dropped (the edit never shows it twice). A paste of any
+// other text ("3 copies", "1 kV", "abc", "1e3", a decimal too many) is refused where it arrives:
+// the edit keeps its text and value; other text set by the program leaves the value as it was.
+// An edit left empty, or holding only a decimal separator, gets its last value back when editing
+// ends. Text an input method commits is typed text. Either decimal separator is accepted by the
+// real edit.
 class TClampSpinBox : public QSpinBox {
     Q_OBJECT
 public:
@@ -21,6 +38,9 @@ public:
     void load(int value);
     // Ends the editing as leaving the edit does: the text becomes the value it stands for.
     void finishEditing();
+    // The units a whole text may end in besides the suffix's, asked for as each text arrives.
+    void setUnits(TUnits units) { m_units = std::move(units); }
+    QStringList units() const { return m_units ? m_units() : QStringList(); }
 
 protected:
     QValidator::State validate(QString& text, int& pos) const override;
@@ -30,6 +50,7 @@ protected:
 
 private:
     void typed();
+    TUnits m_units;
 };
 
 class TClampDoubleSpinBox : public QDoubleSpinBox {
@@ -40,11 +61,8 @@ public:
     using QDoubleSpinBox::lineEdit;
     void load(double value);
     void finishEditing();
-    // A plain number field: only digits with at most decimals() places after one decimal
-    // separator can be typed or pasted (anything else is refused), and an edit left empty gets
-    // back the last number it held. Text that is no number never stands for the lower bound here.
-    void setNumbersOnly(bool on) { m_numbersOnly = on; }
-    bool numbersOnly() const { return m_numbersOnly; }
+    void setUnits(TUnits units) { m_units = std::move(units); }
+    QStringList units() const { return m_units ? m_units() : QStringList(); }
 
 protected:
     QValidator::State validate(QString& text, int& pos) const override;
@@ -54,8 +72,22 @@ protected:
 
 private:
     void typed();
-    bool m_numbersOnly = false;
+    TUnits m_units;
 };
+
+// The units a period edit takes after a pasted number while its chooser shows `shown` (seconds
+// or minutes, as the chooser words them in the language in use): that text, the text without the
+// plural ending in brackets and with it joined ("Minute(s)", "Minute", "Minutes"), and the unit's
+// symbol and usual English names ("min", "mins", "minute", "minutes"; "s", "sec", "secs",
+// "second", "seconds"). No unit takes the other's: "m" is no minute, and "7 min" is no number of
+// seconds.
+QStringList PeriodUnits(bool minutes, const QString& shown);
+// The unit a label beside an edit shows ("V"), as it shows it (translated, or a currency symbol
+// changed in Options), and the further forms given.
+TUnits UnitShownBy(const QLabel* label, const QStringList& further = {});
+// The units of an averaging-period edit beside its chooser, whose first item is seconds and second
+// minutes: a pasted "7 min" is read only while minutes are chosen.
+TUnits ChosenPeriodUnits(const QComboBox* chooser);
 
 // Ends the editing of every bounded number edit under root, as leaving it would: a command that
 // reads the values (a Save, a Write) then reads what the edits will show.

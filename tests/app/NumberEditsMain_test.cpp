@@ -11,12 +11,15 @@
 #include "tests/support/SimulatedLine.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <functional>
 
 namespace {
 
@@ -55,6 +58,27 @@ protected:
         return typed;
     }
 
+    // Click into the edit, Home, Shift+End (the number selected, not its unit), paste through the
+    // clipboard and Tab on. Returns the edit's text right after the paste.
+    static QString pasteAndTabOn(QAbstractSpinBox* edit, const QString& text)
+    {
+        edit->window()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(edit->window()));
+        QGuiApplication::clipboard()->setText(text);
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(4, edit->height() / 2));
+        QTest::keyClick(edit, Qt::Key_Home);
+        QTest::keyClick(edit, Qt::Key_End, Qt::ShiftModifier);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        const QString pasted = edit->text();
+        QTest::keyClick(edit, Qt::Key_Tab);
+        EXPECT_FALSE(edit->hasFocus()) << "Tab moved on";
+        return pasted;
+    }
+
+    // The calibration wizard run to its end on a voltage logger, the voltage page answered by
+    // `onVoltage`; returns the ID the logger then holds and the voltage the wizard calibrated at.
+    void calibrate(const QByteArray& id, const std::function<void(TfrmCalibrate&)>& onVoltage, QString& voltageShown);
+
     TestContext t;
     std::unique_ptr<SimulatedLine> line;
     std::unique_ptr<ProgramWindows> program;
@@ -63,6 +87,89 @@ protected:
 QString page(TfrmCalibrate& w)
 {
     return w.pgcCalibration->currentWidget()->objectName();
+}
+
+void NumberEditsMainTest::calibrate(const QByteArray& id, const std::function<void(TfrmCalibrate&)>& onVoltage,
+                                    QString& voltageShown)
+{
+    TfrmQVMain& w = start(id, QByteArray());
+    for (int ch = 0; ch < 3; ++ch)
+        sim().setCalibrationMean(0, ch, 0x2A0 + ch);
+    user::Answers answers;
+    answers.on<TfrmCalibrate>([](TfrmCalibrate& d) {
+        d.CBFrequency->setCurrentIndex(0);
+        user::click(d.chkCleanSupply);
+        user::click(d.btnCalibrationWizardNext);
+    });
+    answers.on<TfrmCalibrate>(
+        [&onVoltage](TfrmCalibrate& d) {
+            onVoltage(d);
+            user::click(d.btnCalibrationVoltageNext);
+        },
+        [](TfrmCalibrate& d) { return page(d) == QLatin1String("tabCalibrationVoltage"); });
+    answers.on<TfrmCalibrate>(
+        [&voltageShown](TfrmCalibrate& d) {
+            voltageShown = d.lblCalibrationVoltage->text();
+            user::click(d.btnCalibrateLogger);
+        },
+        [](TfrmCalibrate& d) { return page(d) == QLatin1String("tabCalibrateLogger"); });
+    answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.btnCalibrateLoggerNext); },
+                              [](TfrmCalibrate& d) { return d.lblChannelStatus[0]->text() == QLatin1String("Successful"); });
+    answers.message("Would you like to save the Calibration Information", MsgButtons::No);
+    answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.ElPopupButton2); },
+                              [](TfrmCalibrate& d) { return page(d) == QLatin1String("tabFinish"); });
+    ASSERT_TRUE(user::use(w.Calibration1));
+    EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+    program->expectCommandsRespond();
+}
+
+// The calibration wizard's voltage with text pasted over it that is no number, or emptied: the
+// paste is refused, the emptied edit gets the offered voltage back at Tab, and the logger is
+// calibrated at the offered 230 V (E6 in its new ID), never at the edit's lowest 1 V.
+TEST_F(NumberEditsMainTest, TheWizardsVoltagePastedAsTextOrEmptiedKeepsTheOfferedVoltage)
+{
+    const QByteArray id("XT9AB145Z20517E6A79C");
+    QString calibrated;
+    TVarilog::EncodeCalibrationID(QString::fromLatin1(id), "E6", "2A0", "2A1", "2A2", calibrated);
+    const std::function<void(TfrmCalibrate&)> ways[] = {
+        [](TfrmCalibrate& d) {
+            EXPECT_EQ(d.seVoltageNominal->text(), "230.0 V") << "the voltage offered";
+            EXPECT_EQ(pasteAndTabOn(d.seVoltageNominal, QStringLiteral("abc")), "230.0 V") << "the paste refused";
+            EXPECT_EQ(pasteAndTabOn(d.seVoltageNominal, QStringLiteral("230 volts")), "230.0 V") << "no unit of its own";
+            EXPECT_DOUBLE_EQ(d.seVoltageNominal->value(), 230.0);
+        },
+        [](TfrmCalibrate& d) {
+            EXPECT_EQ(tabInTypeAndTabOn(d.seVoltageNominal, QString()), "230.0 V");
+            d.seVoltageNominal->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(d.seVoltageNominal, Qt::Key_Backspace);
+            EXPECT_EQ(d.seVoltageNominal->text(), " V") << "emptied";
+            QTest::keyClick(d.seVoltageNominal, Qt::Key_Tab);
+            EXPECT_EQ(d.seVoltageNominal->text(), "230.0 V") << "the last value back";
+        },
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(&way == &ways[0] ? "pasted" : "emptied");
+        QString shown;
+        calibrate(id, way, shown);
+        EXPECT_EQ(shown, "230V");
+        EXPECT_EQ(QString::fromLatin1(sim().unit(0).unitId), calibrated);
+        TearDown();
+    }
+}
+
+// A voltage pasted with the edit's unit is that voltage: "200V" calibrates at 200 V (C8).
+TEST_F(NumberEditsMainTest, TheWizardsVoltagePastedWithItsUnitCalibratesAtThatVoltage)
+{
+    const QByteArray id("XT9AB145Z20517E6A79C");
+    QString shown;
+    calibrate(
+        id,
+        [](TfrmCalibrate& d) { EXPECT_EQ(pasteAndTabOn(d.seVoltageNominal, QStringLiteral("200v")), "200 V") << "the unit once"; },
+        shown);
+    EXPECT_EQ(shown, "200V");
+    QString calibrated;
+    TVarilog::EncodeCalibrationID(QString::fromLatin1(id), "C8", "2A0", "2A1", "2A2", calibrated);
+    EXPECT_EQ(QString::fromLatin1(sim().unit(0).unitId), calibrated);
 }
 
 // The calibration wizard's voltage typed as 2, 0, 0, V and Tab: the V is refused (the unit stays
@@ -140,6 +247,49 @@ TEST_F(NumberEditsMainTest, SetupLoggersAveragingPeriodTypedWithALetterKeepsItsN
             EXPECT_EQ(d.SEResolution->value(), 5);
             EXPECT_EQ(d.CBResolutionUnits->currentIndex(), 1);
             EXPECT_EQ(d.LabelSamplePeriod->text(), periodTyped);
+            user::use(d.tbiExit);
+        },
+        [](TFormSetup& d) { return d.Status->text() == QLatin1String("Read successful"); });
+    ASSERT_TRUE(user::use(w.tbiSetupVarilog));
+    EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+    EXPECT_EQ(sim().unit(0).setupTail.mid(43, 16), "North Substation");
+    program->expectCommandsRespond();
+}
+
+// Setup Logger's averaging period pasted as "7 min": refused while Second(s) is chosen (the period
+// stays), read as 7 with Minute(s) chosen, and the logger is set up with 7 minutes, as its next
+// read shows.
+TEST_F(NumberEditsMainTest, SetupLoggersAveragingPeriodPastedInMinutesIsWrittenAsThatPeriod)
+{
+    TfrmQVMain& w = start(9);
+    user::Answers answers;
+    answers.on<TFormSetup>([](TFormSetup& d) { user::use(d.tbiReadSetup); });
+    answers.on<TFormSetup>(
+        [](TFormSetup& d) {
+            user::click(d.RBSample);
+            d.CBResolutionUnits->setCurrentIndex(0);  // Second(s)
+            const QString before = d.SEResolution->text();
+            EXPECT_EQ(pasteAndTabOn(d.SEResolution, QStringLiteral("7 min")), before) << "no number of seconds";
+            EXPECT_EQ(d.SEResolution->text(), before);
+            d.CBResolutionUnits->setCurrentIndex(1);  // Minute(s)
+            EXPECT_EQ(pasteAndTabOn(d.SEResolution, QStringLiteral("7 min")), "7");
+            EXPECT_EQ(d.SEResolution->value(), 7);
+            EXPECT_EQ(pasteAndTabOn(d.SEResolution, QStringLiteral("abc")), "7");
+            d.EditName->setFocus();
+            d.EditName->setText(QStringLiteral("North Substation"));
+            user::use(d.tbiWriteSetup);
+        },
+        [](TFormSetup& d) { return d.Status->text() == QLatin1String("Read successful"); });
+    answers.message("You are about to overwrite this Logger.", MsgButtons::Yes);
+    answers.on<TfmPrintDispatch>([](TfmPrintDispatch& d) { user::click(d.btnNo); });
+    answers.on<TFormSetup>([](TFormSetup& d) { user::use(d.tbiReadSetup); },
+                           [](TFormSetup& d) { return d.Status->text() == QLatin1String("Write successful"); });
+    answers.message("Reading from the Logger will overwrite this setup.", MsgButtons::Yes);
+    answers.on<TFormSetup>(
+        [](TFormSetup& d) {
+            EXPECT_TRUE(d.RBSample->isChecked());
+            EXPECT_EQ(d.SEResolution->value(), 7);
+            EXPECT_EQ(d.CBResolutionUnits->currentIndex(), 1);
             user::use(d.tbiExit);
         },
         [](TFormSetup& d) { return d.Status->text() == QLatin1String("Read successful"); });

@@ -1,5 +1,7 @@
 #include "tests/app/OptionsDialogFixture.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -315,4 +317,73 @@ TEST_F(OptionsPagesTest, NumberEditsTakeWhatIsTyped)
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(c.stored(main.Settings), c.expected) << c.edit;
     EXPECT_EQ(iniValue(ini(), "General", "PowerFactorDefault"), "29") << "the mistyped factor is not 0";
+}
+
+// The number edits of Options with text pasted over their numbers through the clipboard, then
+// Save Changes and Exit: a number followed by the unit shown beside the edit (or chosen for the
+// averaging period) is that number; any other text is refused, so nothing nobody gave is saved.
+TEST_F(OptionsPagesTest, NumberEditsReadAPasteWithTheirOwnUnitAndRefuseOtherText)
+{
+    {
+        SettingsFile file(ini());
+        file.writeString("General", "PowerFactorDefault", "29");
+        file.writeString("General", "CurrencySymbol", "CHF");
+    }
+    TfrmQVMain& main = start();
+    main.LoadSettings();
+    const TSystemSettings before = main.Settings;
+    using Edit = std::function<QAbstractSpinBox*(TDlgSystemSetup&)>;
+    using Stored = std::function<double(const TSystemSettings&)>;
+    struct Case {
+        const char* edit;
+        Edit box;
+        QString pasted;
+        bool read;  // else refused: the edit keeps its text and the setting its value
+        Stored stored;
+        double expected;
+    };
+    const Case cases[] = {
+        {"COM port", [](TDlgSystemSetup& d) { return d.SEComPort; }, "5 V", false,
+         [](const TSystemSettings& s) { return s.Port; }, double(before.Port)},
+        {"RTS delay", [](TDlgSystemSetup& d) { return d.seTellanRTSDelay; }, "250 ms", true,
+         [](const TSystemSettings& s) { return s.RTSChangeDelay; }, 250},
+        {"value output format", [](TDlgSystemSetup& d) { return d.seValueOutputFormat; },
+         before.VLFloatValueFormat == 1 ? "0 Decimal places" : "1 decimal places", true,
+         [](const TSystemSettings& s) { return s.VLFloatValueFormat; }, before.VLFloatValueFormat == 1 ? 0.0 : 1.0},
+        {"averaging period", [](TDlgSystemSetup& d) { return d.SEResolution; }, "7 min", true,
+         [](const TSystemSettings& s) { return s.DefaultLoggingValue; }, 7},
+        {"disregarded current", [](TDlgSystemSetup& d) { return d.seDisregardTellanCurrentValues; }, "0.7%", true,
+         [](const TSystemSettings& s) { return s.DisregardTellanCurrentValuesPercentageThreshold; }, 0.7},
+        {"cost per kWh", [](TDlgSystemSetup& d) { return d.txtCostPerkWH; }, "0.12 chf", true,
+         [](const TSystemSettings& s) { return s.DefaultkWHCost; }, 0.12},
+        {"power factor", [](TDlgSystemSetup& d) { return d.txtPowerFactor; }, "0.85 pf", false,
+         [](const TSystemSettings& s) { return s.PowerFactorDefault; }, 29},
+        {"nominal voltage", [](TDlgSystemSetup& d) { return d.NominalSets[0].nominal; }, "12 V", false,
+         [](const TSystemSettings& s) { return s.Nominal1Voltage; }, double(before.Nominal1Voltage)},
+        {"power voltage", [](TDlgSystemSetup& d) { return d.sePowerVoltageDefault; }, "240 V", false,
+         [](const TSystemSettings& s) { return s.PowerVoltageDefault; }, double(before.PowerVoltageDefault)},
+    };
+    t.messages.answerAllWith(MsgResult::OK);  // the data-settings note
+    options([&](TDlgSystemSetup& d) {
+        d.RBSample->click();
+        d.CBResolutionUnits->setCurrentIndex(1);  // Minute(s)
+        for (const Case& c : cases) {
+            QAbstractSpinBox* box = c.box(d);
+            const QString shown = box->text();
+            QApplication::clipboard()->setText(c.pasted);
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Home);
+            QTest::keyClick(box, Qt::Key_End, Qt::ShiftModifier);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            if (c.read)
+                EXPECT_FALSE(box->text().contains(QLatin1Char(' '))) << c.edit << ": the unit not shown twice";
+            else
+                EXPECT_EQ(box->text(), shown) << c.edit << ": refused";
+        }
+        d.btnClose->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(c.stored(main.Settings), c.expected) << c.edit;
+    EXPECT_EQ(main.Settings.DefaultLoggingUnits, 3) << "minutes";
 }

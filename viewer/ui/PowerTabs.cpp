@@ -65,10 +65,12 @@ public:
     }
 };
 
-QSpinBox* voltageEdit(QWidget* parent, const char* name)
+// An estimated voltage, with its unit in the label beside it.
+QSpinBox* voltageEdit(QWidget* parent, const char* name, const QLabel* unit)
 {
     auto* edit = new TClampSpinBox(parent, 1, 1000);
     edit->setObjectName(QString::fromLatin1(name));
+    edit->setUnits(UnitShownBy(unit));
     return edit;
 }
 
@@ -131,9 +133,9 @@ void TPowerTabs::createPowerTab()
     auto* edits = new QHBoxLayout;
     lblPowerVoltageLabel = plainLabel(panel, QStringLiteral("lblPowerVoltageLabel"));
     lblPowerVoltageLabel->setText(T("Estimated Voltage:"));
-    sePowerVoltage = voltageEdit(panel, "sePowerVoltage");
     lblPowerVoltage = plainLabel(panel, QStringLiteral("lblPowerVoltage"));
     lblPowerVoltage->setText(T("V"));
+    sePowerVoltage = voltageEdit(panel, "sePowerVoltage", lblPowerVoltage);
     txtPowerFactor = new TClampDoubleSpinBox(panel, 0.01, 1.0, 2);
     txtPowerFactor->setObjectName(QStringLiteral("txtPowerFactor"));
     txtPowerFactor->setSingleStep(0.01);
@@ -221,11 +223,13 @@ void TPowerTabs::createEnergyTab()
     auto* edits = new QHBoxLayout;
     lblEnergyVoltageLabel = plainLabel(panel, QStringLiteral("lblEnergyVoltageLabel"));
     lblEnergyVoltageLabel->setText(T("Estimated Voltage:"));
-    seEnergyVoltage = voltageEdit(panel, "seEnergyVoltage");
     lblEnergyVoltage = plainLabel(panel, QStringLiteral("lblEnergyVoltage"));
     lblEnergyVoltage->setText(T("V"));
+    seEnergyVoltage = voltageEdit(panel, "seEnergyVoltage", lblEnergyVoltage);
     lblEnergyCostLabel = plainLabel(panel, QStringLiteral("lblEnergyCostLabel"));
-    seEnergyCost = new CostSpinBox(panel);
+    auto* cost = new CostSpinBox(panel);
+    cost->setUnits(UnitShownBy(lblEnergyCostLabel));  // the currency symbol
+    seEnergyCost = cost;
     seEnergyCost->setObjectName(QStringLiteral("seEnergyCost"));
     sbtnRefreshEnergyVoltage = refreshButton(panel, "sbtnRefreshEnergyVoltage", TEXT_NOOP("Refresh Energy Graph"));
     edits->addWidget(lblEnergyVoltageLabel);

@@ -2,6 +2,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -158,8 +163,9 @@ TEST(ClampSpinBox, EveryValueOfTheRangeCanBeTyped)
     }
 }
 
-// A plain number field refuses every key that would not leave a number of its decimals, not
-// below 0; an emptied field gets back its last number. Text never stands for 0 there.
+// A plain number field (as Options' power factor) refuses every key that would not leave a number
+// of its decimals, not below 0; an emptied field gets back its last number. Text never stands
+// for 0 there.
 TEST(ClampSpinBox, APlainNumberFieldRefusesWhatIsNoNumberAndKeepsTheLastOne)
 {
     struct Case {
@@ -180,7 +186,6 @@ TEST(ClampSpinBox, APlainNumberFieldRefusesWhatIsNoNumberAndKeepsTheLastOne)
     for (const Case& c : cases) {
         TClampDoubleSpinBox box(nullptr, 0, 100000, 2);
         box.setLocale(QLocale::c());
-        box.setNumbersOnly(true);
         box.load(0.85);
         box.show();
         typeInto(box, QString::fromLatin1(c.keys), c.end);
@@ -212,7 +217,7 @@ TEST(ClampSpinBox, LoadHoldsWithinBoundsAndRealEditTakesEitherSeparator)
     real.lineEdit()->selectAll();
     QTest::keyClick(real.lineEdit(), Qt::Key_Backspace);
     real.interpretText();
-    EXPECT_DOUBLE_EQ(real.value(), 0.1) << "an emptied edit is the lower bound";
+    EXPECT_DOUBLE_EQ(real.value(), 0.7) << "an emptied edit keeps its last value";
 }
 
 TEST(ClampSpinBox, LoadModeSilencesHandlersWhileItLasts)
@@ -287,8 +292,8 @@ private:
 } // namespace
 
 // A key that cannot belong to a number of the edit is refused where it is typed and the number
-// stays as it was; what the other keys typed is taken as before. Only an emptied edit or a
-// separator alone stands for the lower bound.
+// stays as it was; what the other keys typed is taken as before. An emptied edit or a separator
+// alone gets its last value back.
 TEST(ClampSpinBox, AKeyThatCannotBelongToANumberIsRefusedWhereItIsTyped)
 {
     expectRows<TClampSpinBox>(voltageEdit,
@@ -302,7 +307,7 @@ TEST(ClampSpinBox, AKeyThatCannotBelongToANumberIsRefusedWhereItIsTyped)
                                   {"2,5", End::FocusOut, 25, "25 V"},
                                   {"-4", End::FocusOut, 4, "4 V"},
                                   {"+7", End::FocusOut, 7, "7 V"},
-                                  {"", End::FocusOut, 1, "1 V"},
+                                  {"", End::FocusOut, 230, "230 V"},
                                   // What the earlier typing rules made work.
                                   {"0", End::FocusOut, 1, "1 V"},
                                   {"007", End::FocusOut, 7, "7 V"},
@@ -319,8 +324,8 @@ TEST(ClampSpinBox, AKeyThatCannotBelongToANumberIsRefusedWhereItIsTyped)
                                         {"0.123", End::None, 0.12, "0.12"},  // a third decimal
                                         {"-0.5", End::FocusOut, 0.5, "0.50"},
                                         {"x", End::FocusOut, 0.8, "0.80"},
-                                        {"", End::FocusOut, 0.01, "0.01"},
-                                        {".", End::FocusOut, 0.01, "0.01"},
+                                        {"", End::FocusOut, 0.8, "0.80"},
+                                        {".", End::FocusOut, 0.8, "0.80"},
                                         {"0", End::FocusOut, 0.01, "0.01"},
                                         {"5", End::None, 1.0, "1.00"},
                                     },
@@ -332,7 +337,7 @@ TEST(ClampSpinBox, AKeyThatCannotBelongToANumberIsRefusedWhereItIsTyped)
                                         {"1e3", End::FocusOut, 13, "13.0000"},
                                         {"1,5.2", End::Enter, 1.52, "1.5200"},
                                         {"-3", End::FocusOut, 3, "3.0000"},
-                                        {"", End::FocusOut, 0, "0.0000"},
+                                        {"", End::FocusOut, 0.16, "0.1600"},
                                         {"2000000", End::None, 1000000, "1000000.0000"},
                                     },
                                     "cost");
@@ -349,13 +354,13 @@ TEST(ClampSpinBox, ACommaLocaleTakesEitherSeparatorOnce)
                                         {"0.5", End::FocusOut, 0.5, "0,50"},
                                         {"0,5,2", End::FocusOut, 0.52, "0,52"},
                                         {"0.5,2", End::FocusOut, 0.52, "0,52"},
-                                        {",", End::FocusOut, 0.01, "0,01"},
+                                        {",", End::FocusOut, 0.8, "0,80"},
                                     },
                                     "factor");
 }
 
-// A pasted or set text is read whole when editing ends: its number even with the unit after it,
-// and the lower bound when it holds no number. A plain number field refuses the paste instead.
+// A pasted or set text is read whole: its number, even with the edit's unit after it; any other
+// text is refused and the edit keeps its value. A plain number field refuses it the same way.
 TEST(ClampSpinBox, APastedTextIsReadForItsNumber)
 {
     struct Case {
@@ -363,7 +368,7 @@ TEST(ClampSpinBox, APastedTextIsReadForItsNumber)
         double voltage;  // what the voltage edit then holds
         double factor;   // and the power-factor edit
     } const cases[] = {
-        {"200 V", 200, 0.01}, {"75", 75, 1.0}, {"abc", 1, 0.01}, {"0.5", 1, 0.5}, {"-", 1, 0.01},
+        {"200 V", 200, 0.8}, {"75", 75, 1.0}, {"abc", 230, 0.8}, {"0.5", 230, 0.5}, {"-", 230, 0.8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pasted);
@@ -396,7 +401,6 @@ TEST(ClampSpinBox, APastedTextIsReadForItsNumber)
     }
 
     TClampDoubleSpinBox plain(nullptr, 0, 100000, 2);
-    plain.setNumbersOnly(true);
     plain.load(0.85);
     plain.show();
     QApplication::clipboard()->setText(QStringLiteral("abc"));
@@ -405,4 +409,281 @@ TEST(ClampSpinBox, APastedTextIsReadForItsNumber)
     QTest::keyClick(&plain, Qt::Key_V, Qt::ControlModifier);
     plain.finishEditing();
     EXPECT_DOUBLE_EQ(plain.value(), 0.85);
+}
+
+namespace {
+
+// An edit in a window of its own as the program lays it out: the edit, what its window shows
+// beside it (a unit label or a unit chooser) and a field that Tab moves on to.
+struct EditWindow {
+    QWidget window;
+    QAbstractSpinBox* edit = nullptr;
+    std::function<double()> value;
+    std::function<QString(double)> shown;  // the edit's text for a value
+};
+
+constexpr double Kept = -1;  // the paste refused: the edit keeps its text and value
+
+std::unique_ptr<EditWindow> editWindow(int which)
+{
+    auto w = std::make_unique<EditWindow>();
+    auto* row = new QHBoxLayout(&w->window);
+    const QLocale c = QLocale::c();
+    if (which == 0 || which == 4 || which == 5) {
+        // The power tab's Estimated Voltage with "V" beside it; the averaging period with its chooser.
+        auto* box = which == 0 ? new TClampSpinBox(&w->window, 1, 1000) : new TClampSpinBox(&w->window, 1, 60);
+        box->setLocale(c);
+        row->addWidget(box);
+        if (which == 0) {
+            auto* unit = new QLabel(QStringLiteral("V"), &w->window);
+            box->setUnits(UnitShownBy(unit));
+            row->addWidget(unit);
+            box->load(230);
+        } else {
+            auto* chooser = new QComboBox(&w->window);
+            chooser->addItems({QStringLiteral("Second(s)"), QStringLiteral("Minute(s)")});
+            chooser->setCurrentIndex(which == 4 ? 1 : 0);
+            box->setUnits(ChosenPeriodUnits(chooser));
+            row->addWidget(chooser);
+            box->load(10);
+        }
+        w->edit = box;
+        w->value = [box] { return double(box->value()); };
+        w->shown = [](double v) { return QString::number(v); };
+    } else {
+        // The wizard's voltage with its unit as suffix, a power factor, a cost per kWh beside its
+        // currency symbol.
+        const int decimals = which == 1 ? 1 : which == 2 ? 2 : 4;
+        auto* box = which == 1   ? new TClampDoubleSpinBox(&w->window, 1, 255, 1)
+                    : which == 2 ? new TClampDoubleSpinBox(&w->window, 0.01, 1.0, 2)
+                                 : new TClampDoubleSpinBox(&w->window, 0, 1000000, 4);
+        box->setLocale(c);
+        row->addWidget(box);
+        if (which == 1)
+            box->setSuffix(QStringLiteral(" V"));
+        if (which == 3) {
+            auto* currency = new QLabel(QStringLiteral("\u20AC"), &w->window);
+            box->setUnits(UnitShownBy(currency));
+            row->addWidget(currency);
+        }
+        box->load(which == 1 ? 230 : which == 2 ? 0.8 : 0.16);
+        w->edit = box;
+        w->value = [box] { return box->value(); };
+        const QString suffix = box->suffix();
+        w->shown = [decimals, suffix, c](double v) { return c.toString(v, 'f', decimals) + suffix; };
+    }
+    row->addWidget(new QLineEdit(&w->window));
+    w->window.show();
+    w->window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w->window));
+    return w;
+}
+
+const char* const EditNames[6] = {"voltage beside V", "voltage suffix V", "power factor", "cost beside \u20AC",
+                                  "period in minutes", "period in seconds"};
+
+// Pastes through the clipboard over the number, as a user does: click into the edit, Home,
+// Shift+End (which selects the number, not the unit), Ctrl+V. Returns the text then shown.
+QString pasteOverTheNumber(QAbstractSpinBox* edit, const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(4, edit->height() / 2));
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClick(edit, Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    return edit->text();
+}
+
+void tabOn(QAbstractSpinBox* edit)
+{
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_FALSE(edit->hasFocus()) << "Tab moved on";
+}
+
+} // namespace
+
+// A paste is the number alone or the number followed by the edit's own unit (its suffix, the unit
+// shown beside it, the unit its chooser shows), in any letter case, with or without a blank; any
+// other text is refused where it arrives, the edit keeping its text and value.
+TEST(ClampSpinBox, APasteIsTheNumberWithTheEditsOwnUnitOrIsRefused)
+{
+    struct Row {
+        const char* pasted;
+        double values[6];  // in the order of EditNames; Kept where refused
+    } const rows[] = {
+        {"235 V", {235, 235, Kept, Kept, Kept, Kept}},
+        {"240V", {240, 240, Kept, Kept, Kept, Kept}},
+        {"235 v", {235, 235, Kept, Kept, Kept, Kept}},
+        {" 75 ", {75, 75, 1.0, 75, 60, 60}},  // above the upper bound: the bound at once
+        {"2000 V", {1000, 255, Kept, Kept, Kept, Kept}},
+        {"0.5 V", {Kept, 1, Kept, Kept, Kept, Kept}},  // below the lower bound: the bound at the end
+        {"7 min", {Kept, Kept, Kept, Kept, 7, Kept}},
+        {"7MIN", {Kept, Kept, Kept, Kept, 7, Kept}},
+        {"7 Minute(s)", {Kept, Kept, Kept, Kept, 7, Kept}},
+        {"7 minutes", {Kept, Kept, Kept, Kept, 7, Kept}},
+        {"30 s", {Kept, Kept, Kept, Kept, Kept, 30}},
+        {"30 Sec", {Kept, Kept, Kept, Kept, Kept, 30}},
+        {"7 m", {Kept, Kept, Kept, Kept, Kept, Kept}},
+        {"0.1234 \u20AC", {Kept, Kept, Kept, 0.1234, Kept, Kept}},
+        {"0.1234 EUR", {Kept, Kept, Kept, Kept, Kept, Kept}},
+        {"0,25", {Kept, Kept, 0.25, 0.25, Kept, Kept}},
+        {"1 kV", {Kept, Kept, Kept, Kept, Kept, Kept}},
+        {"3 copies", {Kept, Kept, Kept, Kept, Kept, Kept}},
+        {"12x", {Kept, Kept, Kept, Kept, Kept, Kept}},
+        {"abc", {Kept, Kept, Kept, Kept, Kept, Kept}},
+        {"1e3", {Kept, Kept, Kept, Kept, Kept, Kept}},
+        {"12.345", {Kept, Kept, Kept, 12.345, Kept, Kept}},  // a decimal too many but for the cost
+        {"--5", {Kept, Kept, Kept, Kept, Kept, Kept}},
+        {"235 V V", {Kept, Kept, Kept, Kept, Kept, Kept}},
+    };
+    for (const Row& row : rows) {
+        for (int e = 0; e < 6; ++e) {
+            SCOPED_TRACE(std::string(EditNames[e]) + " pasted \"" + row.pasted + "\"");
+            const auto w = editWindow(e);
+            const QString before = w->edit->text();
+            const double was = w->value();
+            const QString pasted = pasteOverTheNumber(w->edit, QString::fromUtf8(row.pasted));
+            if (row.values[e] == Kept) {
+                EXPECT_EQ(pasted, before) << "refused where it arrives";
+                EXPECT_DOUBLE_EQ(w->value(), was);
+            }
+            tabOn(w->edit);
+            const double expected = row.values[e] == Kept ? was : row.values[e];
+            EXPECT_DOUBLE_EQ(w->value(), expected);
+            EXPECT_EQ(w->edit->text(), w->shown(expected)) << "the unit shown once";
+        }
+    }
+    // Above the upper bound a paste is lowered at once, as typing is; the unit stays once.
+    for (int e : {0, 1}) {
+        SCOPED_TRACE(EditNames[e]);
+        const auto w = editWindow(e);
+        EXPECT_EQ(pasteOverTheNumber(w->edit, QStringLiteral("2000 V")), e == 0 ? "1000" : "255.0 V");
+        EXPECT_DOUBLE_EQ(w->value(), e == 0 ? 1000 : 255);
+    }
+}
+
+// An emptied edit, or one holding only a separator, gets its last value back when editing ends;
+// a number below the lower bound still becomes the bound.
+TEST(ClampSpinBox, AnEmptiedEditGetsItsLastValueBack)
+{
+    const double lowest[6] = {1, 1, 0.01, 0, 1, 1};
+    for (int e = 0; e < 6; ++e) {
+        SCOPED_TRACE(EditNames[e]);
+        const auto w = editWindow(e);
+        // The last value is the one it holds now, not the one loaded.
+        pasteOverTheNumber(w->edit, e == 4 || e == 5 ? QStringLiteral("12") : QStringLiteral("0.5"));
+        tabOn(w->edit);
+        const double last = w->value();
+        const auto retype = [&w](const char* keys) {
+            w->edit->setFocus(Qt::TabFocusReason);  // selects the number, as Tab does
+            if (*keys)
+                QTest::keyClicks(w->edit, QString::fromLatin1(keys));
+            else
+                QTest::keyClick(w->edit, Qt::Key_Backspace);
+            tabOn(w->edit);
+        };
+        retype("");
+        EXPECT_DOUBLE_EQ(w->value(), last) << "emptied";
+        EXPECT_EQ(w->edit->text(), w->shown(last));
+        retype(".");
+        EXPECT_DOUBLE_EQ(w->value(), last) << "a separator alone";
+        pasteOverTheNumber(w->edit, QStringLiteral("."));
+        tabOn(w->edit);
+        EXPECT_DOUBLE_EQ(w->value(), last) << "a separator pasted";
+        pasteOverTheNumber(w->edit, QStringLiteral("  "));
+        tabOn(w->edit);
+        EXPECT_DOUBLE_EQ(w->value(), last) << "blanks pasted";
+        retype("0");
+        EXPECT_DOUBLE_EQ(w->value(), lowest[e]) << "0: the lower bound";
+        EXPECT_EQ(w->edit->text(), w->shown(lowest[e]));
+    }
+}
+
+// A date picker takes no pasted text that is no date: its date stays.
+TEST(ClampSpinBox, ADatePickerKeepsItsDateWhenTextIsPasted)
+{
+    QWidget window;
+    auto* row = new QHBoxLayout(&window);
+    auto* picker = new QDateEdit(QDate(2026, 3, 14), &window);
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    row->addWidget(picker);
+    row->addWidget(new QLineEdit(&window));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QString shown = picker->text();
+    for (const char* pasted : {"abc", "", "3 copies"}) {
+        SCOPED_TRACE(pasted);
+        QApplication::clipboard()->setText(QString::fromLatin1(pasted));
+        picker->setFocus(Qt::MouseFocusReason);
+        picker->selectAll();
+        QTest::keyClick(picker, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(picker, Qt::Key_Tab);
+        EXPECT_EQ(picker->date(), QDate(2026, 3, 14));
+        EXPECT_EQ(picker->text(), shown);
+    }
+}
+
+// Text an input method commits is typed text: a commit that leaves no number of the edit is
+// refused, whatever unit follows it; digits are taken as typed keys are.
+TEST(ClampSpinBox, TextAnInputMethodCommitsIsTyped)
+{
+    struct Row {
+        const char* committed;
+        double value;
+    } const rows[] = {{"235", 235}, {"235 V", 230}, {"235V", 230}, {"abc", 230}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.committed);
+        const auto w = editWindow(0);
+        w->edit->setFocus(Qt::TabFocusReason);
+        w->edit->selectAll();  // the number
+        auto* line = w->edit->findChild<QLineEdit*>();
+        ASSERT_TRUE(line);
+        QInputMethodEvent commit;
+        commit.setCommitString(QString::fromLatin1(row.committed));
+        QApplication::sendEvent(line, &commit);
+        tabOn(w->edit);
+        EXPECT_DOUBLE_EQ(w->value(), row.value);
+        EXPECT_EQ(w->edit->text(), w->shown(row.value));
+    }
+}
+
+// A period's chooser as the language in use words it: the chosen unit's word with or without its
+// plural ending is read, as are the unit's symbol and English names; the other unit's never.
+TEST(ClampSpinBox, APeriodPastedInTheChoosersTranslatedUnit)
+{
+    struct Row {
+        const char* seconds;
+        const char* minutes;
+        const char* pasted;
+        int chosen;  // 0 seconds, 1 minutes
+        int value;   // 10: refused
+    } const rows[] = {
+        {"Sekunde(n)", "Minute(n)", "7 Minuten", 1, 7},  {"Sekunde(n)", "Minute(n)", "7 minute", 1, 7},
+        {"Sekunde(n)", "Minute(n)", "7 Minute(n)", 1, 7}, {"Sekunde(n)", "Minute(n)", "7 Sekunden", 1, 10},
+        {"Sekunde(n)", "Minute(n)", "30 Sekunden", 0, 30}, {"Sekunde(n)", "Minute(n)", "30 min", 0, 10},
+        {"másodperc", "perc", "7 perc", 1, 7},            {"másodperc", "perc", "7 másodperc", 1, 10},
+        {"másodperc", "perc", "30 másodperc", 0, 30},     {"Sekund(er)", "Minut(er)", "7 minuter", 1, 7},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.pasted);
+        QWidget window;
+        auto* layout = new QHBoxLayout(&window);
+        auto* box = new TClampSpinBox(&window, 1, 60);
+        auto* chooser = new QComboBox(&window);
+        chooser->addItems({QString::fromUtf8(row.seconds), QString::fromUtf8(row.minutes)});
+        chooser->setCurrentIndex(row.chosen);
+        box->setUnits(ChosenPeriodUnits(chooser));
+        box->load(10);
+        layout->addWidget(box);
+        layout->addWidget(chooser);
+        layout->addWidget(new QLineEdit(&window));
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        pasteOverTheNumber(box, QString::fromUtf8(row.pasted));
+        tabOn(box);
+        EXPECT_EQ(box->value(), row.value);
+    }
 }

@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <utility>
@@ -208,6 +209,38 @@ TEST(PrintDispatch, ZeroCopiesTypedBecomeOne)
             EXPECT_EQ(copies->text(), QString::number(copiesLeft)) << keys;
         }
         EXPECT_EQ(dispatch.copies(), copiesLeft) << keys;
+    }
+}
+
+// Pasted through the clipboard over the number: a number of copies is read ("7", above the range
+// nine at once); text with a word after the number, or none, is refused and the copies kept; an
+// emptied edit gets its copies back.
+TEST(PrintDispatch, PastedCopiesAreANumberOrRefused)
+{
+    TestContext ctx;
+    TfmPrintDispatch dispatch;
+    TfmDBPrint database(nullptr);
+    struct Case {
+        const char* pasted;
+        int copies;
+    } const cases[] = {{"7", 7}, {" 2 ", 2}, {"12", 9}, {"3 copies", 4}, {"3x", 4}, {"abc", 4}, {"", 4}, {"1.5", 4}};
+    for (const Case& c : cases) {
+        for (QSpinBox* copies : {dispatch.seCopies, database.seCopies}) {
+            SCOPED_TRACE(c.pasted);
+            copies->setValue(4);
+            QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+            QTest::keyClick(copies, Qt::Key_Home);
+            QTest::keyClick(copies, Qt::Key_End, Qt::ShiftModifier);
+            if (*c.pasted)
+                QTest::keyClick(copies, Qt::Key_V, Qt::ControlModifier);
+            else
+                QTest::keyClick(copies, Qt::Key_Delete);
+            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(copies, &out);
+            EXPECT_EQ(copies->value(), c.copies);
+            EXPECT_EQ(copies->text(), QString::number(c.copies));
+        }
+        EXPECT_EQ(dispatch.copies(), c.copies) << c.pasted;
     }
 }
 

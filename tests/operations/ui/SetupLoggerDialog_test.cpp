@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QClipboard>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -667,21 +668,26 @@ TEST_F(SetupDialogTest, InterruptionLoggerThresholdCountAndItsLimits)
     }
 }
 
-// The threshold as the user types it (50 to 300 V) and then presses Write on the toolbar, whose
-// button takes no focus: every value can be typed, and what is written is what editing's end
-// makes of the text.
+// The threshold as the user types or pastes it (50 to 300 V) and then presses Write on the
+// toolbar, whose button takes no focus: every value can be typed, a paste is the number alone or
+// followed by the "V" shown beside the edit (other text is refused), and what is written is what
+// editing's end makes of the text.
 TEST_F(SetupDialogTest, TypedThresholdIsWrittenAsEditingEndsIt)
 {
     struct Case {
         const char* keys;
+        bool pasted;          // through the clipboard over the number, else typed
         const char* written;  // the threshold voltage at positions 42-44
         int shown;
     } cases[] = {
-        {"210", "0D2", 210}, {"2", "032", 50}, {"999", "12C", 300},
-        {"abc", "0C8", 200},  // letters are refused as typed: the threshold shown stays
-        {"21x0", "0D2", 210}, {"", "032", 50},  // emptied: the lowest value
+        {"210", false, "0D2", 210}, {"2", false, "032", 50}, {"999", false, "12C", 300},
+        {"abc", false, "0C8", 200},  // letters are refused as typed: the threshold shown stays
+        {"21x0", false, "0D2", 210}, {"", false, "0C8", 200},  // emptied: the last value
+        {"250 V", true, "0FA", 250}, {"250v", true, "0FA", 250}, {"40 V", true, "032", 50},
+        {"1 kV", true, "0C8", 200}, {"250 volts", true, "0C8", 200}, {"abc", true, "0C8", 200},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pasted ? "pasted " : "typed ") + c.keys);
         useLogger(QByteArray("VI5AFF45040C15E6B9FF"));
         form.reset();
         ctx.messages.clear();
@@ -691,16 +697,20 @@ TEST_F(SetupDialogTest, TypedThresholdIsWrittenAsEditingEndsIt)
         fillLocation();
         d.seILThreshold->setFocus();
         d.seILThreshold->selectAll();
-        if (*c.keys)
+        if (c.pasted) {
+            QApplication::clipboard()->setText(QString::fromLatin1(c.keys));
+            QTest::keyClick(d.seILThreshold, Qt::Key_V, Qt::ControlModifier);
+        } else if (*c.keys) {
             QTest::keyClicks(d.seILThreshold, QString::fromLatin1(c.keys));
-        else
+        } else {
             QTest::keyClick(d.seILThreshold, Qt::Key_Backspace);
+        }
         ctx.messages.answerAllWith(MsgResult::Yes);
         d.tbiWriteSetup->trigger();
-        EXPECT_TRUE(d.SetupWritten) << c.keys << " " << shownTexts().join('|').toStdString();
-        EXPECT_EQ(setupCommands().mid(2 + 21, 3), c.written) << c.keys;
-        EXPECT_EQ(d.seILThreshold->value(), c.shown) << c.keys;
-        EXPECT_EQ(d.seILThreshold->text(), QString::number(c.shown)) << c.keys;
+        EXPECT_TRUE(d.SetupWritten) << shownTexts().join('|').toStdString();
+        EXPECT_EQ(setupCommands().mid(2 + 21, 3), c.written);
+        EXPECT_EQ(d.seILThreshold->value(), c.shown);
+        EXPECT_EQ(d.seILThreshold->text(), QString::number(c.shown));
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -321,8 +322,47 @@ TEST_F(PowerTabsTest, TypedValuesBelowTheRangeBecomeTheLowestWhenTheEditIsLeft)
     EXPECT_EQ(typeAndLeave(p.seEnergyCost, "1" + point + "2" + point + "5"), "1" + point + "25");
     EXPECT_EQ(typeAndLeave(p.sePowerVoltage, "230V"), "230");
     EXPECT_EQ(typeAndLeave(p.txtPowerFactor, "0.9x"), QLocale().toString(0.9, 'f', 2));
-    EXPECT_EQ(typeAndLeave(p.seEnergyCost, ""), "0" + point + "0") << "emptied: the lowest";
-    EXPECT_DOUBLE_EQ(p.seEnergyCost->value(), 0.0);
+    EXPECT_EQ(typeAndLeave(p.seEnergyCost, ""), "1" + point + "25") << "emptied: the last value";
+    EXPECT_DOUBLE_EQ(p.seEnergyCost->value(), 1.25);
+}
+
+// Pasting into the edits through the clipboard: a number with the unit shown beside the edit (the
+// "V" label, the currency symbol) is read as that number and Refresh takes it; any other text is
+// refused and the edit keeps its value, so the graph never shows the power of a 1 V supply.
+TEST_F(PowerTabsTest, APastedNumberWithTheUnitShownBesideIsReadAndOtherTextRefused)
+{
+    test.settings.CurrencySymbol = QStringLiteral("EUR");
+    TFormChild& w = open(makeRecording(ThreeCurrents, 7, [](int, int) { return 10.0f; }, 2));
+    TPowerTabs& p = power();
+    const auto pasteAndLeave = [](QAbstractSpinBox* edit, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Home);
+        QTest::keyClick(edit, Qt::Key_End, Qt::ShiftModifier);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(edit, &out);
+        return edit->text();
+    };
+    const QString point = QLocale().decimalPoint();
+    EXPECT_EQ(pasteAndLeave(p.sePowerVoltage, QStringLiteral("235 V")), "235");
+    EXPECT_EQ(p.seEnergyVoltage->value(), 235) << "the energy tab follows";
+    EXPECT_EQ(pasteAndLeave(p.txtPowerFactor, "0" + point + "85 pf"), QLocale().toString(0.95, 'f', 2)) << "refused";
+    p.sbtnRefreshPower->click();
+    EXPECT_EQ(w.PowerVoltage, 235);
+    EXPECT_EQ(w.PowerFactorPercent, 95);
+    EXPECT_EQ(p.lblPowerValueMinAvgMax[0][1]->text(), "2.23kW");  // 10 A x 235 V x 0.95
+    for (const char* refused : {"abc", "1 kV", "240 volts", "12x", "--5"})
+        EXPECT_EQ(pasteAndLeave(p.sePowerVoltage, QString::fromLatin1(refused)), "235") << refused;
+    EXPECT_EQ(pasteAndLeave(p.sePowerVoltage, QStringLiteral("240v")), "240");
+    EXPECT_EQ(pasteAndLeave(p.seEnergyVoltage, QStringLiteral("230V")), "230");
+    EXPECT_EQ(pasteAndLeave(p.sePowerVoltage, QStringLiteral("5000 V")), "1000") << "the highest";
+
+    ASSERT_EQ(p.lblEnergyCostLabel->text(), "EUR");
+    EXPECT_EQ(pasteAndLeave(p.seEnergyCost, "0" + point + "1234 eur"), "0" + point + "1234");
+    EXPECT_EQ(pasteAndLeave(p.seEnergyCost, "0" + point + "5 kV"), "0" + point + "1234") << "refused";
+    EXPECT_EQ(pasteAndLeave(p.seEnergyCost, "1" + point + "23456"), "0" + point + "1234") << "a decimal too many";
+    EXPECT_DOUBLE_EQ(p.seEnergyCost->value(), 0.1234);
 }
 
 // Each page's Legend Position items, found by their names, each put the legend on its side.
