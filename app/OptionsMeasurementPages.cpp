@@ -199,6 +199,8 @@ void TDlgSystemSetup::buildMeasurementPages()
     addRanges(addGroup(page, TEXT_NOOP("Voltage Range")), 0, 4, {T("Single Phase / Phase to Neutral"), T("Phase to Phase")});
     addExclusion(page, TEXT_NOOP("Minimum Voltage Value"), chkExcludeMinVoltage, "chkExcludeMinVoltage", TEXT_NOOP("Ignore V less than"),
                  seExcludeMinVoltage, "seExcludeMinVoltage", 600);
+    // Its caption names the unit beside it: a pasted "12 V" is read as 12.
+    seExcludeMinVoltage->setUnits([] { return QStringList{QStringLiteral("V")}; });
     finishPage(page);
 
     page = tabGeneral_ACCurrentSettings =

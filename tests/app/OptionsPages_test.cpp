@@ -362,11 +362,15 @@ TEST_F(OptionsPagesTest, NumberEditsReadAPasteWithTheirOwnUnitAndRefuseOtherText
          [](const TSystemSettings& s) { return s.Nominal1Voltage; }, double(before.Nominal1Voltage)},
         {"power voltage", [](TDlgSystemSetup& d) { return d.sePowerVoltageDefault; }, "240 V", false,
          [](const TSystemSettings& s) { return s.PowerVoltageDefault; }, double(before.PowerVoltageDefault)},
+        {"ignored voltage", [](TDlgSystemSetup& d) { return d.seExcludeMinVoltage; }, "12 v", true,
+         [](const TSystemSettings& s) { return s.ExcludeMinVoltageValue; }, 12},
     };
     t.messages.answerAllWith(MsgResult::OK);  // the data-settings note
     options([&](TDlgSystemSetup& d) {
         d.RBSample->click();
         d.CBResolutionUnits->setCurrentIndex(1);  // Minute(s)
+        if (!d.chkExcludeMinVoltage->isChecked())
+            d.chkExcludeMinVoltage->click();  // "Ignore V less than": its edit takes keys only when on
         for (const Case& c : cases) {
             QAbstractSpinBox* box = c.box(d);
             const QString shown = box->text();
