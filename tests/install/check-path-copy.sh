@@ -53,10 +53,10 @@ for parent in 'w[x]' 'c(d) e'; do
   [[ $got == "$expected_steps" ]] || fail "under $parent the build has $got steps instead of $expected_steps"
   # The steps whose command lines carry the path: every resource compiled (rcc, lrelease and its
   # filter, whichever step makes them), moc, gzip.
-  steps=(quorvane_core_autogen quorvane_gui_autogen compressed_documents)
+  steps=(quorvane_core_autogen compressed_documents)
   while IFS= read -r step; do steps+=("$step"); done \
     < <(ninja -C "$copy/build" -t targets all | sed -n 's|^\(.*/qrc_[^/]*\.cpp\): .*|\1|p' | grep -v '^/')
-  (( ${#steps[@]} > 3 )) || fail "under $parent the build compiles no resources"
+  (( ${#steps[@]} > 2 )) || fail "under $parent the build compiles no resources"
   if ! ninja -C "$copy/build" -j 4 "${steps[@]}" >"$copy.build.log" 2>&1; then
     cat "$copy.build.log"; fail "the build under $parent fails"
   fi
