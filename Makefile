@@ -1,4 +1,7 @@
 # The two commands of the README: `make run` starts the program, `make test` runs every suite.
+# `make run ARGS=...` hands the program ARGS (taken from the environment, as make passes a variable
+# of its command line): a path that names a file as it stands is one argument, blanks and all;
+# otherwise ARGS is read as the shell reads words, so that quotes group them.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
@@ -25,7 +28,9 @@ run: build
 	  echo "On a machine without a display, run it on a virtual one: xvfb-run -a make run"; \
 	  exit 1; \
 	fi
-	$(BUILD_DIR)/bin/quorvane $(ARGS)
+	@program='$(BUILD_DIR)/bin/quorvane'; \
+	if [ -n "$$ARGS" ] && [ -e "$$ARGS" ]; then exec "$$program" "$$ARGS"; fi; \
+	eval "exec \"\$$program\" $$ARGS"
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600

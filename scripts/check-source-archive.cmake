@@ -5,6 +5,10 @@
 # comparison works on paths inside the tree, so no folder above it can change what is expected. An
 # archive that differs fails its making, naming the files it lacks or should not hold, and is never
 # copied out as made.
+#
+# The names are compared as names, whatever they hold ([ ] ; " \ a tab or a line break): git lists
+# them unquoted and NUL-separated, the archive's are read by Python's tarfile, and none passes
+# through a CMake list, which would split or join them.
 if(NOT CPACK_INSTALLED_DIRECTORIES)
   return() # the Debian package, which holds the installed program, not the tree
 endif()
@@ -13,140 +17,130 @@ set(_tree "${CPACK_QUORVANE_SOURCE_TREE}")
 if(NOT IS_DIRECTORY "${_tree}")
   message(FATAL_ERROR "The source tree ${_tree} is gone: the source archive cannot be checked")
 endif()
-file(REAL_PATH "${_tree}" _tree_real)
-
-function(quorvane_escape out text)
-  string(REGEX REPLACE "([.+*?()^$|\\{}])" "\\\\\\1" text "${text}")
-  string(REGEX REPLACE "[][]" "[][]" text "${text}")
-  set(${out} "${text}" PARENT_SCOPE)
-endfunction()
-
-# Lines of text as a list; a file name holding ; cannot be told apart and is not expected.
-function(quorvane_lines out text)
-  string(REPLACE ";" "\\;" text "${text}")
-  string(REGEX REPLACE "\n$" "" text "${text}")
-  if(text STREQUAL "")
-    set(${out} "" PARENT_SCOPE)
-  else()
-    string(REPLACE "\n" ";" text "${text}")
-    set(${out} "${text}" PARENT_SCOPE)
-  endif()
-endfunction()
-
-set(_how "")
+find_program(_python python3)
+if(NOT _python)
+  message(FATAL_ERROR "python3 is not installed: the source archive cannot be checked (scripts/install-deps.sh installs it)")
+endif()
 find_program(_git git)
-if(_git)
-  execute_process(COMMAND "${_git}" -C "${_tree}" rev-parse --show-toplevel
-                  RESULT_VARIABLE _status OUTPUT_VARIABLE _top ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
-  if(_status EQUAL 0)
-    file(REAL_PATH "${_top}" _top)
-    if(_top STREQUAL _tree_real)
-      set(_how "git's list of the checkout")
-    endif()
-  endif()
+if(NOT _git)
+  set(_git "")
 endif()
 
-# A folder CMake configured is a build folder, whatever its name: its files are no source.
-function(quorvane_drop_build_folders list_name)
-  set(files ${${list_name}})
-  set(caches ${files})
-  list(FILTER caches INCLUDE REGEX "(^|/)CMakeCache\\.txt$")
-  foreach(cache IN LISTS caches)
-    get_filename_component(folder "${cache}" DIRECTORY)
-    if(folder STREQUAL "")
-      message(FATAL_ERROR "The source tree ${_tree} is a build folder itself (CMakeCache.txt lies at "
-                          "its top): its source cannot be told from its build")
-    endif()
-    quorvane_escape(folder "${folder}")
-    list(FILTER files EXCLUDE REGEX "^${folder}/")
-  endforeach()
-  set(${list_name} ${files} PARENT_SCOPE)
-endfunction()
+set(_check [=[
+import os
+import re
+import subprocess
+import sys
+import tarfile
 
-# Runs git in the tree and gives its lines of output.
-function(quorvane_git out)
-  execute_process(COMMAND "${_git}" -C "${_tree}" -c core.quotePath=false ${ARGN}
-                  RESULT_VARIABLE status OUTPUT_VARIABLE text ERROR_VARIABLE error)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "git cannot list the files of ${_tree}: ${error}")
-  endif()
-  quorvane_lines(lines "${text}")
-  set(${out} ${lines} PARENT_SCOPE)
-endfunction()
+tree, git, archives, ignored = sys.argv[1], sys.argv[2], [], []
+rest = sys.argv[3:]
+while rest and rest[0] != '--':
+    archives.append(rest.pop(0))
+ignored = rest[1:]
+real = os.path.realpath(tree)
 
-if(_how)
-  # The tracked files that the working tree still holds, and the new ones git would add by the
-  # tree's own .gitignore (not by a user's private excludes, which no archive follows).
-  quorvane_git(_expected ls-files)
-  quorvane_git(_deleted ls-files --deleted)
-  if(_deleted)
-    list(REMOVE_ITEM _expected ${_deleted})
-  endif()
-  quorvane_git(_new ls-files --others --exclude-per-directory=.gitignore)
-  list(FILTER _new EXCLUDE REGEX "/$") # a repository of its own inside the tree
-  quorvane_drop_build_folders(_new)
-  list(APPEND _expected ${_new})
-else()
-  set(_how "the files of the tree outside its build folders")
-  file(GLOB_RECURSE _expected LIST_DIRECTORIES false RELATIVE "${_tree}" "${_tree}/*")
-  foreach(_regex IN LISTS CPACK_QUORVANE_SOURCE_IGNORED)
-    list(FILTER _expected EXCLUDE REGEX "^${_regex}")
-  endforeach()
-  quorvane_drop_build_folders(_expected)
+
+def fail(text):
+    sys.stderr.write(text + '\n')
+    sys.exit(1)
+
+
+def git_names(*args):
+    result = subprocess.run([git, '-C', tree] + list(args) + ['-z'], capture_output=True)
+    if result.returncode != 0:
+        fail('git cannot list the files of %s: %s' % (tree, result.stderr.decode(errors='replace')))
+    return [n.decode('utf-8', 'surrogateescape') for n in result.stdout.split(b'\0') if n]
+
+
+def without_build_folders(names):
+    """Less the files of any folder CMake configured: its files are no source."""
+    folders = []
+    for name in names:
+        if name == 'CMakeCache.txt':
+            fail('The source tree %s is a build folder itself (CMakeCache.txt lies at its top): '
+                 'its source cannot be told from its build' % tree)
+        if name.endswith('/CMakeCache.txt'):
+            folders.append(name[:-len('CMakeCache.txt')])
+    return [n for n in names if not any(n.startswith(f) for f in folders)]
+
+
+how = ''
+if git:
+    top = subprocess.run([git, '-C', tree, 'rev-parse', '--show-toplevel'], capture_output=True)
+    if top.returncode == 0 and os.path.realpath(top.stdout.decode('utf-8', 'surrogateescape').rstrip('\n')) == real:
+        how = "git's list of the checkout"
+if how:
+    # The tracked files that the working tree still holds, and the new ones git would add by the
+    # tree's own .gitignore (not by a user's private excludes, which no archive follows); a
+    # repository of its own inside the tree is listed as a folder.
+    deleted = set(git_names('ls-files', '--deleted'))
+    expected = [n for n in git_names('ls-files') if n not in deleted]
+    new = [n for n in git_names('ls-files', '--others', '--exclude-per-directory=.gitignore')
+           if not n.endswith('/')]
+    expected += without_build_folders(new)
+else:
+    how = 'the files of the tree outside its build folders'
+    patterns = [re.compile(r) for r in ignored]
+    expected = []
+    for folder, dirs, files in os.walk(tree):
+        # A link to a folder is archived as the link, as a file is.
+        for d in list(dirs):
+            if os.path.islink(os.path.join(folder, d)):
+                dirs.remove(d)
+                files.append(d)
+        for f in files:
+            name = os.path.relpath(os.path.join(folder, f), tree)
+            if not any(p.match(name) for p in patterns):
+                expected.append(name)
+    expected = without_build_folders(expected)
+expected = set(expected)
+if not expected:
+    fail('%s of %s names no file: there is no source to check the archive against' % (how, tree))
+
+status = 0
+for archive in archives:
+    try:
+        with tarfile.open(archive) as tar:
+            # Less the archive's top folder, quorvane-<version>/.
+            entries = set(m.name.split('/', 1)[1] for m in tar.getmembers()
+                          if not m.isdir() and '/' in m.name)
+    except (OSError, tarfile.TarError) as error:
+        fail('The source archive %s cannot be read: %s' % (archive, error))
+    if entries == expected:
+        continue
+    report = ''
+    missing = sorted(expected - entries)
+    extra = sorted(entries - expected)
+    for kind, files in (('missing', missing), ('extra', extra)):
+        if not files:
+            continue
+        if kind == 'missing':
+            report += '\nIt lacks these files of %s (%d):' % (how, len(files))
+        else:
+            report += '\nIt holds these files, which are not among %s (%d):' % (how, len(files))
+        for name in files[:20]:
+            report += '\n  ' + name
+        if len(files) > 20:
+            report += '\n  ... and %d more' % (len(files) - 20)
+    slashed = [n for n in missing if '\\' in n and n.replace('\\', '/') in extra]
+    if slashed:
+        report += ('\nCPack writes a \\ in a file name as a /, so that %s becomes a folder in the archive: '
+                   'rename the file.' % slashed[0])
+    if missing and re.search(r'[][*?]', tree):
+        report += ('\nCPack reads the path of the tree as a pattern, in which [ ] * and ? stand for '
+                   'other names: move the tree to a path without them.')
+    os.remove(archive)
+    sys.stderr.write('The source archive %s does not hold the source of %s:%s\nIt has been removed.\n'
+                     % (os.path.basename(archive), tree, report))
+    status = 1
+sys.exit(status)
+]=])
+
+# Its report goes out as written, one line a file or a cause (a CMake message would wrap it).
+execute_process(COMMAND "${_python}" -c "${_check}" "${_tree}" "${_git}" ${CPACK_PACKAGE_FILES}
+                        -- ${CPACK_QUORVANE_SOURCE_IGNORED}
+                RESULT_VARIABLE _status)
+if(NOT _status EQUAL 0)
+  message(FATAL_ERROR "The source archive was not made: it does not hold the source of ${_tree} (above).")
 endif()
-list(SORT _expected)
-if(NOT _expected)
-  message(FATAL_ERROR "${_how} of ${_tree} names no file: there is no source to check the archive against")
-endif()
-
-foreach(_archive IN LISTS CPACK_PACKAGE_FILES)
-  execute_process(COMMAND "${CMAKE_COMMAND}" -E tar tf "${_archive}"
-                  RESULT_VARIABLE _status OUTPUT_VARIABLE _entries ERROR_VARIABLE _error)
-  if(NOT _status EQUAL 0)
-    message(FATAL_ERROR "The source archive ${_archive} cannot be read: ${_error}")
-  endif()
-  quorvane_lines(_entries "${_entries}")
-  list(FILTER _entries EXCLUDE REGEX "/$")  # folders, which git does not list
-  # Less the archive's top folder, quorvane-<version>/ (the pattern takes the whole path, as a
-  # replacement starts again at ^ wherever the last one ended).
-  list(TRANSFORM _entries REPLACE "^[^/]*/(.*)$" "\\1")
-  list(SORT _entries)
-  if(_entries STREQUAL _expected)
-    continue()
-  endif()
-  set(_missing ${_expected})
-  if(_entries)
-    list(REMOVE_ITEM _missing ${_entries})
-  endif()
-  set(_extra ${_entries})
-  list(REMOVE_ITEM _extra ${_expected})
-  set(_report "")
-  foreach(_kind missing extra)
-    list(LENGTH _${_kind} _count)
-    if(_count EQUAL 0)
-      continue()
-    endif()
-    if(_kind STREQUAL missing)
-      string(APPEND _report "\nIt lacks these files of ${_how} (${_count}):")
-    else()
-      string(APPEND _report "\nIt holds these files, which are not among ${_how} (${_count}):")
-    endif()
-    list(SUBLIST _${_kind} 0 20 _shown)
-    foreach(_file IN LISTS _shown)
-      string(APPEND _report "\n  ${_file}")
-    endforeach()
-    if(_count GREATER 20)
-      math(EXPR _more "${_count} - 20")
-      string(APPEND _report "\n  ... and ${_more} more")
-    endif()
-  endforeach()
-  list(LENGTH _missing _count)
-  if(_count GREATER 0 AND _tree MATCHES "[][*?]")
-    string(APPEND _report "\nCPack reads the path of the tree as a pattern, in which [ ] * and ? stand for "
-                          "other names: move the tree to a path without them.")
-  endif()
-  file(REMOVE "${_archive}")
-  get_filename_component(_name "${_archive}" NAME)
-  message(FATAL_ERROR "The source archive ${_name} does not hold the source of ${_tree}:${_report}\n"
-                      "It has been removed.")
-endforeach()

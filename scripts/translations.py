@@ -8,6 +8,8 @@
                                               when its content is unchanged
   translations.py check LUPDATE               check every file (see check() below)
   translations.py check-refresh LUPDATE       check that refreshing an unchanged file changes none
+  translations.py release LRELEASE TS_FILE QM_FILE
+                                              compile the file's texts of the program (below)
   translations.py qt-release LRELEASE TS_FILE QM_FILE
                                               compile the file's texts of Qt's own dialogs (below)
 
@@ -22,7 +24,9 @@ texts from Qt's catalogues, which lack many of them in some languages. A file ca
 under Qt's own contexts (QT_CONTEXTS), keyed by Qt's source text as Qt asks for it; they come before
 the program's texts, are set aside while lupdate refreshes the file (it would drop them, as no code
 of the program holds them) and are compiled into a catalogue of their own (qt-release), which the
-program loads after Qt's.
+program loads after Qt's. Compiling the program's texts (release) leaves those out, as they have
+no id: lrelease's count of them ("Dropped N message(s) which had no ID.") is expected and not shown
+when it is exactly the file's texts of Qt's dialogs.
 """
 import os
 import re
@@ -430,6 +434,26 @@ def check_refresh(lupdate):
     return 0
 
 
+DROPPED = re.compile(r'^Dropped (\d+) message\(s\) which had no ID\.$')
+
+
+def release(lrelease, ts, qm):
+    """Compiles the program's texts of a file, keyed by id; prints what lrelease says but the
+    expected count of the texts of Qt's dialogs, which have no id and go into qt-release's file."""
+    with open(ts, encoding='utf-8', newline='') as f:
+        data = f.read()
+    expected = sum(m.group(0).count('<message>') for m in QT_CONTEXT.finditer(data)
+                   if m.group(1) in QT_CONTEXTS)
+    result = subprocess.run([lrelease, '-idbased', '-silent', ts, '-qm', qm],
+                            capture_output=True, text=True)
+    for line in (result.stdout + result.stderr).splitlines():
+        m = DROPPED.match(line.strip())
+        if not (m and int(m.group(1)) == expected):
+            print(line)
+    if result.returncode != 0:
+        sys.exit('lrelease failed on ' + ts)
+
+
 def qt_release(lrelease, ts, qm):
     """Compiles the texts of Qt's dialogs in a file, keyed by Qt's context and source text."""
     with open(ts, encoding='utf-8', newline='') as f:
@@ -456,6 +480,9 @@ def main(argv):
         return 0
     if len(argv) >= 3 and argv[1] == 'check':
         return check(argv[2], set(FINISHED))
+    if len(argv) == 5 and argv[1] == 'release':
+        release(argv[2], argv[3], argv[4])
+        return 0
     if len(argv) == 5 and argv[1] == 'qt-release':
         qt_release(argv[2], argv[3], argv[4])
         return 0

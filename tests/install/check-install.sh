@@ -18,13 +18,11 @@ root=$work/root
 DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
 usr=$root/usr
 data=$usr/share/quorvane
-for f in bin/quorvane share/quorvane/CalibrationCorrection.dat \
-         "share/quorvane/Initialisation Files/qvane.ini" "share/quorvane/Initialisation Files/docket.ini" \
-         share/applications/quorvane.desktop share/icons/hicolor/scalable/apps/quorvane.svg \
-         share/mime/packages/quorvane.xml share/doc/quorvane/README.md share/doc/quorvane/copyright \
-         share/doc/quorvane/changelog.gz share/man/man1/quorvane.1.gz; do
+# The files the program cannot do without (the list the install step and the package test read too).
+while IFS= read -r f; do
+  [[ -z $f || $f == '#'* ]] && continue
   [ -e "$usr/$f" ] || fail "not installed: $f"
-done
+done <"$(dirname "$0")/installed-files.txt"
 [ -d "$data/help" ] || fail "no help folder"
 sample=$(find "$data/Initialisation Files" -name '*.vld' | head -n 1)
 [ -n "$sample" ] || fail "no sample recording installed"

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The layout check of a tree that is no git checkout of its own: a copy without .git (as the source
 # archive unpacks), and the same copy inside another repository. Each passes as it is, fails with an
-# include of the shell or of a floor above planted in platform/ in each spelling the compiler accepts,
-# and fails when the tree holds no source file at all.
+# include of the shell or of a floor above planted in a layer in each spelling the compiler accepts
+# (comments, spliced lines, digraphs, include_next and import, a branch of a condition, a header of
+# any suffix) and with a computed include, passes with an include inside a comment or a string, and
+# fails when the tree holds no source file at all.
 # Usage: check-layout-copy.sh <source folder> [<build folder>]
 set -euo pipefail
 source=$1
@@ -41,26 +43,58 @@ for tree in "$plain" ${nested:+"$nested"}; do
   echo "--- $tree"
   check "$tree" || { cat "$work/out"; fail "the unchanged copy does not pass"; }
 
-  victim=$(find "$tree/platform" -name '*.cpp' | sort | head -n 1)
-  [[ -n $victim ]] || fail "the copy has no source file in platform/"
   [[ -f $tree/app/MainWindow.h && -f $tree/database/DatabaseAlarm.h ]] || fail "the copy lacks the headers planted"
-  cp "$victim" "$work/victim"
-  up=$(realpath --relative-to="$(dirname "$victim")" "$tree")
-  # Each spelling the compiler accepts, planted in turn (as printf's %b reads it), and the break the
-  # check must name for it.
-  while IFS='|' read -r planted named; do
-    printf '%b\n' "$planted" >>"$victim"
-    if check "$tree"; then cat "$work/out"; fail "a planted $planted in platform/ passes"; fi
-    grep -qF "$named" "$work/out" || { cat "$work/out"; fail "the break of $planted is not named ($named)"; }
-    cp "$work/victim" "$victim"
-  done <<PLANTS
-#include "app/MainWindow.h"|includes the shell: app/MainWindow.h
-#include <database/DatabaseAlarm.h>|reaches outside platform/: database/DatabaseAlarm.h
-# include "app/MainWindow.h"|includes the shell: app/MainWindow.h
-#include  "app/MainWindow.h"|includes the shell: app/MainWindow.h
-#include"app/MainWindow.h"|includes the shell: app/MainWindow.h
- \t#\tinclude\t<app/MainWindow.h>|includes the shell: app/MainWindow.h
-#include "$up/database/DatabaseAlarm.h"|includes from a floor above it: database/DatabaseAlarm.h
+  # Each spelling the compiler reads, planted in turn (as printf's %b reads it) at the end of the
+  # first logic source file of a layer, or as a new file of the layer when a file name is given, and the
+  # break the check must name for it ("passes" for what the compiler does not read as an include).
+  # @UP@ stands for the way up from the planted file to the top of the tree.
+  while IFS='|' read -r layer file planted named; do
+    if [[ -n $file ]]; then
+      victim=$tree/$layer/$file
+      [[ ! -e $victim ]] || fail "the copy already holds $layer/$file"
+      : >"$victim"
+    else
+      victim=$(find "$tree/$layer" -name '*.cpp' -not -path '*/ui/*' | LC_ALL=C sort | head -n 1)
+      [[ -n $victim ]] || fail "the copy has no source file in $layer/"
+      cp "$victim" "$work/victim"
+    fi
+    up=$(realpath --relative-to="$(dirname "$victim")" "$tree")
+    printf '%b\n' "${planted//@UP@/$up}" >>"$victim"
+    if [[ $named == passes ]]; then
+      check "$tree" || { cat "$work/out"; fail "$planted in $layer/ (no include) is refused"; }
+    else
+      if check "$tree"; then cat "$work/out"; fail "a planted $planted in $layer/ passes"; fi
+      grep -qF "$named" "$work/out" || { cat "$work/out"; fail "the break of $planted is not named ($named)"; }
+    fi
+    if [[ -n $file ]]; then rm "$victim"; else cp "$work/victim" "$victim"; fi
+  done <<'PLANTS'
+platform||#include "app/MainWindow.h"|includes the shell: app/MainWindow.h
+platform||#include <database/DatabaseAlarm.h>|reaches outside platform/: database/DatabaseAlarm.h
+platform||# include "app/MainWindow.h"|includes the shell: app/MainWindow.h
+platform||#include  "app/MainWindow.h"|includes the shell: app/MainWindow.h
+platform||#include"app/MainWindow.h"|includes the shell: app/MainWindow.h
+platform|| \t#\tinclude\t<app/MainWindow.h>|includes the shell: app/MainWindow.h
+platform||#include "@UP@/database/DatabaseAlarm.h"|includes from a floor above it: database/DatabaseAlarm.h
+platform||/* c */ #include "database/DatabaseAlarm.h"|reaches outside platform/: database/DatabaseAlarm.h
+common||#/**/include "database/DatabaseAlarm.h"|includes from a floor above it: database/DatabaseAlarm.h
+logger||#include/**/"database/DatabaseAlarm.h"|includes from a floor above it: database/DatabaseAlarm.h
+database||#include\\\n"app/MainWindow.h"|includes the shell: app/MainWindow.h
+operations||#inc\\\nlude "app/MainWindow.h"|includes the shell: app/MainWindow.h
+viewer||%:include "app/MainWindow.h"|includes the shell: app/MainWindow.h
+reports||#include_next "app/MainWindow.h"|includes the shell: app/MainWindow.h
+platform||#import "app/MainWindow.h"|includes the shell: app/MainWindow.h
+platform||#define H "database/DatabaseAlarm.h"\n#include H|includes a computed name, which the check cannot follow: #include H
+common||#ifdef Q_OS_WIN\n#include "app/MainWindow.h"\n#endif|includes the shell: app/MainWindow.h
+logger||#if 0\n#include "reports/CalibrationReport.h"\n#else\n#endif|includes from a floor above it: reports/CalibrationReport.h
+platform|Planted.hpp|#include "app/MainWindow.h"|includes the shell: app/MainWindow.h
+common|Planted.hh|#include "app/MainWindow.h"|includes the shell: app/MainWindow.h
+database|Planted.inc|#include "app/MainWindow.h"|includes the shell: app/MainWindow.h
+viewer|Planted.ipp|#include "app/MainWindow.h"|includes the shell: app/MainWindow.h
+platform||// #include "app/MainWindow.h"|passes
+platform||/* #include "app/MainWindow.h"\n#include "app/MainWindow.h" */|passes
+platform||static const char planted[] = "#include \\"app/MainWindow.h\\"";|passes
+platform||static const char planted[] = R"(\n#include "app/MainWindow.h"\n)";|passes
+platform||static const char planted = '"';\n// #include "app/MainWindow.h"|passes
 PLANTS
   check "$tree" || { cat "$work/out"; fail "the copy does not pass once the plants are taken out"; }
 

@@ -92,6 +92,32 @@ for i in "${!copies[@]}"; do
     || fail "the source archive of the copy at $copy holds other files (above)"
 done
 
+# Untracked files whose names a list or a quoting would change ([ and ] alone, a quote, a backslash,
+# a tab) and a plain file named build (which .gitignore's build/ does not take: it is no folder) are
+# source like any other: in a checkout and in a plain tree, each is in the archive, which is accepted.
+odd=('a[b.txt' 'c]d.txt' 'q"uote.txt' $'t\tab.txt' 'scripts/build')
+for i in 0 1; do
+  copy=${copies[$i]}
+  for name in "${odd[@]}"; do echo odd >"$copy/$name"; done
+  source_archive "$copy/build" "$copy.odd"
+  odd_listing=$(tar --quoting-style=literal -tzf "$archive")
+  for name in "${odd[@]}"; do
+    grep -qxF "$(basename "$archive" .tar.gz)/$name" <<<"$odd_listing" \
+      || fail "the source archive of $copy lacks $name"
+  done
+  for name in "${odd[@]}"; do rm "$copy/$name"; done
+done
+# A backslash CPack writes as a folder's /: the archive is refused, and its making says why.
+copy=${copies[0]}
+echo odd >"$copy/back\slash.txt"
+rm -rf "$copy.slash" && mkdir -p "$copy.slash"
+if cpack --config "$copy/build/CPackSourceConfig.cmake" -B "$copy.slash" >"$copy.slash.log" 2>&1; then
+  cat "$copy.slash.log" >&2; fail "cpack made a source archive holding back/slash.txt for back\\slash.txt"
+fi
+grep -q 'CPack writes a \\ in a file name as a /, so that back\\slash.txt becomes' "$copy.slash.log" \
+  || { cat "$copy.slash.log" >&2; fail "the refused archive does not say why it lacks back\\slash.txt"; }
+rm "$copy/back\slash.txt"
+
 # A source archive that lacks a file of the tree is not made, and its making names the file: in a
 # checkout, a file git tracks although .gitignore keeps it out; in a plain tree, the archive made
 # with one file taken out, checked again as cpack checks it.
@@ -138,6 +164,15 @@ grep -v '^running with root privileges' "$work/lintian.log" || true
 # and no compiler notes left in it.
 unpacked="$work/unpacked"
 dpkg-deb -x "$deb" "$unpacked"
+# The package holds what the installation does (the install test's list of files), its programs
+# stripped of their symbols.
+while IFS= read -r f; do
+  [[ -z $f || $f == '#'* ]] && continue
+  [ -e "$unpacked/usr/$f" ] || fail "the package lacks $f"
+done <"$(dirname "$0")/installed-files.txt"
+for p in "$unpacked"/usr/bin/*; do
+  ! readelf -S -W "$p" | grep -q ' \.symtab ' || fail "$p in the package is not stripped"
+done
 program="$unpacked/usr/bin/quorvane"
 readelf -d "$program" | grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' || fail "the program is not linked with -z now"
 readelf -d "$program" | grep -Eq '\(FLAGS_1\).*PIE' || fail "the program is not position-independent"
