@@ -1,8 +1,10 @@
 #include "tools/samplegen/SampleRecordings.h"
 
+#include "logger/RecordingContainer.h"
 #include "logger/Varilogger.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <cmath>
 #include <memory>
@@ -103,17 +105,31 @@ std::unique_ptr<TVarilog> interruptionSample()
 
 } // namespace
 
+namespace {
+
+// Each sample is written anew: the old one of an earlier build is no recording a user made, so no
+// backup copy of it is kept (it would be installed beside the samples and seeded into new users).
+void clearEarlier(const QString& path)
+{
+    QFile::remove(path);
+    QFile::remove(RecordingContainer::backupPath(path));
+}
+
+} // namespace
+
 QStringList writeAll(const QString& folder)
 {
     QStringList written;
     const QDir dir(folder);
     for (const Sample& s : kSamples) {
         const QString path = dir.filePath(QString::fromLatin1(s.fileName));
+        clearEarlier(path);
         if (!loggerSample(s)->SaveToFile(path))
             return written;
         written << path;
     }
     const QString path = dir.filePath(QStringLiteral("Sample Interruption.itd"));
+    clearEarlier(path);
     if (interruptionSample()->SaveToFile(path))
         written << path;
     return written;
