@@ -843,25 +843,115 @@ TEST_F(WindowStackTest, AboutRetrievesTheLoggerInformationWithAndWithoutALogger)
     program->expectCommandsRespond();
 }
 
+// The ID reply About's ID query gets on its connection, counted as the simulated logger counts its
+// ID replies (1: the next): the firmware query connects first, with the wake-up read on the
+// program's first connection.
+int idQueryConnectRead(const AppContext& context)
+{
+    return (context.FirstConnectionDone ? 1 : 2) + 1;
+}
+
 // About > Retrieve Information on a two-unit logger: the second read, with the control lines on the
-// second unit, shows that unit's own ID, not the first unit's identity.
+// second unit, shows that unit's own ID, not the first unit's identity; a reply garbled on the
+// line, on the connection or among the unit's own reads, changes neither.
 TEST_F(WindowStackTest, AboutShowsBothUnitIDsOfATwoUnitLogger)
 {
-    TfrmQVMain& w = start(20);
-    const QString first = QString::fromLatin1(sim().unit(0).unitId);
-    const QString second = QString::fromLatin1(sim().unit(1).unitId);
-    ASSERT_NE(first, second);
-    user::Answers answers;
-    QStringList shown;
-    answers.on<TAboutBox>([](TAboutBox& d) { user::click(d.btnReadInformation); });
-    answers.on<TAboutBox>([&shown](TAboutBox& d) {
-        shown << d.lblUnitID->text() << d.lblUnitID2->text();
-        user::click(d.OKButton);
-    });
-    ASSERT_TRUE(user::use(w.About1));
-    EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
-    EXPECT_EQ(shown, (QStringList{first, second}));
-    program->expectCommandsRespond();
+    struct Case {
+        const char* name;
+        int garbledRead;  // from the ID query's connect read (0), 0 with `garbled` false: none
+        bool garbled;
+    };
+    const Case cases[] = {
+        {"every reply clean", 0, false},
+        {"the connect read garbled", 0, true},
+        {"the first unit's first read garbled", 1, true},
+        {"the second unit's first read garbled", 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        program.reset();
+        line.reset();
+        TfrmQVMain& w = start(20);
+        const QString first = QString::fromLatin1(sim().unit(0).unitId);
+        const QString second = QString::fromLatin1(sim().unit(1).unitId);
+        ASSERT_NE(first, second);
+        user::Answers answers;
+        QStringList shown;
+        answers.on<TAboutBox>([&](TAboutBox& d) {
+            if (c.garbled) {
+                sim().faults.garbledIDReplyIn = idQueryConnectRead(t.context) + c.garbledRead;
+                sim().faults.garbledIDReply = (c.garbledRead >= 3 ? second : first).toLatin1();
+                sim().faults.garbledIDReply[9] = '3';
+            }
+            user::click(d.btnReadInformation);
+        });
+        answers.on<TAboutBox>([&shown](TAboutBox& d) {
+            shown << d.lblUnitID->text() << d.lblUnitID2->text();
+            user::click(d.OKButton);
+        });
+        ASSERT_TRUE(user::use(w.About1));
+        EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+        EXPECT_EQ(shown, (QStringList{first, second}));
+        EXPECT_EQ(sim().faults.garbledIDReplyIn, 0) << "the garbled reply was sent";
+        program->expectCommandsRespond();
+    }
+}
+
+// About > Retrieve Information shows for each unit an ID only when the logger gave it twice
+// running, as it came: never the connection's identity (learnt by a connect read that may have
+// been garbled, or from a logger since swapped), and nothing when no two consecutive replies of
+// three agree. A character that prints nothing shows as "?".
+TEST_F(WindowStackTest, AboutShowsOnlyAnIDTheLoggerGaveTwiceRunning)
+{
+    const QByteArray id = "XT9AB145Z20517E6A79C";
+    const QByteArray garbled = "XT9AB145Z30517E6A79C";  // character 10 changed on the line
+    const QByteArray swappedIn = "XT9AB145Z20961E6A79C";
+    struct Case {
+        const char* name;
+        QByteArray loggerId;
+        int garbledRead = -1;  // from the ID query's connect read (0); -1: none
+        int swapAfter = -1;    // the read after which another logger answers; -1: none
+        QString first, second;
+    };
+    const Case cases[] = {
+        {"the connect read garbled at character 10", id, 0, -1, id, id},
+        {"the logger swapped after the connect read", id, -1, 0, swappedIn, swappedIn},
+        {"the first read garbled: the next two agree", id, 1, -1, id, id},
+        {"the second read garbled: no two consecutive agree", id, 2, -1, QString(), id},
+        {"the logger swapped between the first unit's reads", id, -1, 1, swappedIn, swappedIn},
+        {"a character that prints nothing", QByteArray("XT9AB145Z2\x01" "517E6A79C"), -1, -1, "XT9AB145Z2?517E6A79C",
+         "XT9AB145Z2?517E6A79C"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        program.reset();
+        line.reset();
+        TfrmQVMain& w = start(c.loggerId, QByteArray());
+        user::Answers answers;
+        QStringList shown;
+        answers.on<TAboutBox>([&](TAboutBox& d) {
+            const int connectRead = idQueryConnectRead(t.context);
+            if (c.garbledRead >= 0) {
+                sim().faults.garbledIDReplyIn = connectRead + c.garbledRead;
+                sim().faults.garbledIDReply = garbled;
+            }
+            if (c.swapAfter >= 0) {
+                sim().faults.swapAfterIDReplies = connectRead + c.swapAfter;
+                sim().faults.swappedInID = swappedIn;
+            }
+            user::click(d.btnReadInformation);
+        });
+        answers.on<TAboutBox>([&shown](TAboutBox& d) {
+            shown << d.lblUnitID->text() << d.lblUnitID2->text();
+            user::click(d.OKButton);
+        });
+        ASSERT_TRUE(user::use(w.About1));
+        EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+        EXPECT_EQ(shown, (QStringList{c.first, c.second}));
+        EXPECT_EQ(sim().faults.garbledIDReplyIn, 0) << "the garbled reply was sent";
+        EXPECT_EQ(sim().faults.swapAfterIDReplies, 0) << "the logger was swapped";
+        program->expectCommandsRespond();
+    }
 }
 
 // A port this user may not open, as many systems make /dev/ttyS0 (root:root 0600), is told once by
