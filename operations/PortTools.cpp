@@ -37,9 +37,7 @@ constexpr int kIdentityTimeout = 10000;
 // gives when no logger answers.
 void tellCannotConnect(const TComPort& port)
 {
-    QWidget* owner = AppContext::current().mainWindow;
-    if (!PortPermission::TellOpenFailure(port, owner))
-        MessageDlgEx(T(OperationSteps::CannotConnectText), MsgIcon::Warning, MsgButtons::OK, owner);
+    PortPermission::TellCannotConnect(port, AppContext::current().mainWindow);
 }
 
 } // namespace

@@ -36,6 +36,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -389,6 +390,51 @@ TEST_F(WindowStackTest, APortHeldByAnotherProgramIsToldOnceByDataRecoveryAndTheT
     }
     EXPECT_TRUE(pty.readMaster().isEmpty()) << "nothing reached the port";
     TComPort::unbind(kCom);
+}
+
+// A port whose device does not exist, or whose opening fails with an I/O error, is told once by
+// the terminal with the connection message Data Recovery gives for it (any second window fails the
+// test); typing then sends nothing.
+TEST_F(WindowStackTest, TheTerminalTellsAMissingPortOrAnIOErrorAsDataRecoveryDoes)
+{
+    const QString cannotConnect = "Cannot connect to Logger.  Check connections.";
+    for (const bool missing : {true, false}) {
+        SCOPED_TRACE(missing ? "no such device" : "an I/O error");
+        program.reset();
+        line.reset();
+        TfrmQVMain& w = start(9);
+        if (missing) {
+            line.reset();
+            TComPort::bindDevice(kCom, t.path("no-such-tty"));
+        } else {
+            line->openResult = ISerialBackend::OpenResult::Failed;
+        }
+        {
+            user::Answers answers;
+            answers.on<TfrmMemoryRecovery>([](TfrmMemoryRecovery& d) {
+                user::click(d.btnStart);
+                user::click(d.btnExit);
+            });
+            answers.message(cannotConnect);
+            ASSERT_TRUE(user::use(w.DataRecovery1));
+            EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+        }
+        {
+            user::Answers answers;
+            answers.message(cannotConnect);
+            answers.on<TfrmRS232Debug>([](TfrmRS232Debug& d) {
+                QTest::keyClicks(d.Terminal, QStringLiteral("1"));
+                user::click(d.btnOK);
+            });
+            ASSERT_TRUE(user::use(w.RS232Terminal1));
+            EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+            program->expectCommandsRespond();
+        }
+        if (!missing) {
+            EXPECT_TRUE(sim().commands.isEmpty()) << "nothing reached the logger";
+        }
+        TComPort::unbind(kCom);
+    }
 }
 
 TEST_F(WindowStackTest, CheckBatteryShowsTheVoltageAndCloses)
