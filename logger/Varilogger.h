@@ -458,6 +458,8 @@ public:
     // Builds the block to send. Refuses (message, false, nothing changed) when a value does not
     // fit its digits.
     bool BuildSetup(SetupBlock& block);
+    // The model text, the serial number (unit-ID characters 10 to 14, a character that prints
+    // nothing shown as "?") and the suffix, for the progress texts.
     void GetModelName(QString& modelName, QString& serialNo, QString& suffix) const;
     static void ExtractCalibrationValues(const QString& unitID, QString& fullScale, QString& channel1,
                                          QString& channel2, QString& channel3);

@@ -331,6 +331,40 @@ TEST_F(WindowStackTest, DataRecoveryTellsWhatCameFromTheLogger)
     }
 }
 
+// Data Recovery shows the unit its identity names; a character of it that prints nothing (here in
+// the serial number and in the mains frequency) shows as "?".
+TEST_F(WindowStackTest, DataRecoveryShowsTheUnitWithACharacterThatPrintsNothingAsAQuestionMark)
+{
+    const struct {
+        const char* what;
+        QByteArray id;
+        const char* shown;
+    } cases[] = {
+        {"a printing identity", "VA3AB145Z20517E6A79C", "Unit 20517, 50 Hz"},
+        {"control characters", QByteArray("VA3AB14\x01Z1\x01" "427E6A79C"), "Unit 1?427, ?0 Hz"},
+        {"DEL and an 8-bit control character", QByteArray("VA3AB14\x7fZ1\x85" "427E6A79C"), "Unit 1?427, ?0 Hz"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        program.reset();
+        line.reset();
+        ASSERT_EQ(c.id.size(), 20);
+        TfrmQVMain& w = start(c.id, QByteArray());
+        user::Answers answers;
+        QString shown;
+        answers.on<TfrmMemoryRecovery>([&](TfrmMemoryRecovery& d) {
+            user::click(d.btnStart);
+            shown = d.lblUnit->text();
+            user::click(d.btnExit);
+        });
+        answers.message("The process has completed successfully.");
+        ASSERT_TRUE(user::use(w.DataRecovery1));
+        EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+        EXPECT_EQ(shown, QString::fromLatin1(c.shown));
+        program->expectCommandsRespond();
+    }
+}
+
 // Data Recovery whose logger's identity comes a character short (or not at all) stops there with
 // the advice of a logger that cannot be reached, and sends none of the recovery commands; the
 // window can then start again or be left.
@@ -435,6 +469,37 @@ TEST_F(WindowStackTest, TheTerminalTellsAMissingPortOrAnIOErrorAsDataRecoveryDoe
         }
         TComPort::unbind(kCom);
     }
+}
+
+// Setup Logger's Read through the main window, after a read of the logger: the next Read, whose
+// connect read is garbled in the serial, fails ("Read failed"), and the Serial No still shows the
+// serial read before, not the garbled one.
+TEST_F(WindowStackTest, AFailedSetupReadKeepsTheSerialShownBefore)
+{
+    TfrmQVMain& w = start(QByteArray("XT9AB145Z20517E6A79C"), QByteArray());
+    user::Answers answers;
+    QStringList serials;
+    answers.on<TFormSetup>([](TFormSetup& d) { user::use(d.tbiReadSetup); });
+    answers.on<TFormSetup>(
+        [&](TFormSetup& d) {
+            serials << d.LabelUnitIdString->text();
+            sim().faults.garbledIDReplyIn = 1;  // the next connection's read
+            sim().faults.garbledIDReply = "XT9AB145Z30517E6A79C";
+            user::use(d.tbiReadSetup);
+        },
+        [](TFormSetup& d) { return d.Status->text() == QLatin1String("Read successful") && !StatusForm->isVisible(); });
+    answers.message("Reading from the Logger will overwrite this setup.", MsgButtons::Yes);
+    answers.on<TFormSetup>(
+        [&](TFormSetup& d) {
+            serials << d.LabelUnitIdString->text();
+            user::use(d.tbiExit);
+        },
+        [](TFormSetup& d) { return d.Status->text() == QLatin1String("Read failed") && !StatusForm->isVisible(); });
+    ASSERT_TRUE(user::use(w.tbiSetupVarilog));
+    EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+    EXPECT_EQ(sim().faults.garbledIDReplyIn, 0) << "the garbled reply was sent";
+    EXPECT_EQ(serials.join(" | ").toStdString(), "20517 | 20517");
+    program->expectCommandsRespond();
 }
 
 TEST_F(WindowStackTest, CheckBatteryShowsTheVoltageAndCloses)
