@@ -43,7 +43,8 @@ TfrmRS232Debug::TfrmRS232Debug(TComPort& port, QWidget* parent) : QDialog(parent
 void TfrmRS232Debug::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    // Shown again from the minimised window: the port is opened once for each time it is opened.
+    // The window restored from minimised is no new opening: the port is opened, and a failure
+    // told, once each time the terminal opens.
     if (event->spontaneous())
         return;
     m_port.close();
