@@ -25,9 +25,11 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include <cmath>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <cmath>
+#include <optional>
 
 TAboutBox* AboutBox = nullptr;
 
@@ -101,6 +103,25 @@ void openLink(const QString& link, const QString& failure, QWidget* owner)
 {
     if (!Links::isOpenable(link) || !OpenWithDesktop(Links::toUrl(link)))
         MessageDlgEx(Translate(failure), MsgIcon::Warning, MsgButtons::OK, owner);
+}
+
+// The unit's ID as it answered it twice running, compared as it came and never with the
+// connection's identity: a reply garbled on the line is not repeated by the next, and a logger
+// plugged in since the connection was made answers with its own ID. Empty when no two consecutive
+// replies of three agree, as after a failed read.
+QString agreedUnitID(TVarilog& logger)
+{
+    constexpr int kMostReads = 3;
+    std::optional<QString> previous;
+    for (int i = 0; i < kMostReads; ++i) {
+        std::optional<QString> reply;
+        if (logger.ReceiveIDReply())
+            reply = logger.IDReply;
+        if (reply && reply == previous)
+            return *reply;
+        previous = reply;
+    }
+    return {};
 }
 
 } // namespace
@@ -351,11 +372,9 @@ void TAboutBox::queryLogger(bool firmware)
             if (firmware) {
                 logger.FirmwareVersion = QString();
                 logger.ReadVersion();
-                return logger.FirmwareVersion;
+                return PrintableReply(logger.FirmwareVersion);
             }
-            logger.UnitID = QString();
-            logger.ReadID(false);
-            return logger.UnitID;
+            return PrintableReply(agreedUnitID(logger));
         };
         if (progress) {
             progress->setStage(4, 2);

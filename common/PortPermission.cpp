@@ -84,4 +84,15 @@ bool TellOpenFailure(const TComPort& port, QWidget* owner)
     return true;
 }
 
+QString CannotConnectCauseText(const TComPort& port)
+{
+    const QString text = OpenFailureText(port);
+    return text.isEmpty() ? Translate(CannotConnectText) : text;
+}
+
+void TellCannotConnect(const TComPort& port, QWidget* owner)
+{
+    MessageDlgEx(CannotConnectCauseText(port), MsgIcon::Warning, MsgButtons::OK, owner);
+}
+
 } // namespace PortPermission

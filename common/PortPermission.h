@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Translation.h"
 #include "platform/serial/SerialBackend.h"
 
 #include <QString>
@@ -49,5 +50,18 @@ QString OpenFailureText(const TComPort& port);
 // false. A logger command whose connection failed calls it in place of its connection or hardware
 // advice, so that the one cause is told once.
 bool TellOpenFailure(const TComPort& port, QWidget* owner);
+
+// The warning of a logger tool that reached no logger on the port: the device does not exist,
+// opening it failed with an I/O error, or nothing answered.
+inline constexpr const char* CannotConnectText =
+    TEXT_NOOP("Cannot connect to Logger.  Check connections.  Please also ensure that you are not running any PDA or Mobile "
+    "Phone synchronisation software such as ActiveSync, HotSync or TrueSync.");
+// OpenFailureText where the port's last open failed for a cause on this computer; otherwise
+// (no such device, an I/O error, or an open that succeeded but nothing answered) the connection
+// message CannotConnectText, translated.
+QString CannotConnectCauseText(const TComPort& port);
+// Tells CannotConnectCauseText: the one message of a logger tool that could not connect, so that
+// every tool names each cause as the others do.
+void TellCannotConnect(const TComPort& port, QWidget* owner);
 
 } // namespace PortPermission

@@ -169,6 +169,17 @@ bool IsPrintable(QChar ch)
     return ch.unicode() >= 32 && ch.unicode() <= 255;
 }
 
+QString PrintableReply(const QString& reply)
+{
+    QString shown = reply;
+    for (QChar& ch : shown) {
+        const char16_t code = ch.unicode();
+        if (code < 0x20 || (code >= 0x7F && code < 0xA0))
+            ch = QLatin1Char('?');
+    }
+    return shown;
+}
+
 QString ReplaceCharByUnderscore(const QString& text, QChar ch)
 {
     QString result = text;

@@ -33,6 +33,10 @@ QString DigitToBits(const QString& digit);
 int BitsToDigit(const QString& bits);
 QString TrimSpaces(const QString& text);
 bool IsPrintable(QChar ch);
+// A logger's reply as a label shows it: each character that prints nothing (a control code of
+// either 8-bit range, or DEL) becomes "?", so that every character received takes one visible
+// place and none upsets the line.
+QString PrintableReply(const QString& reply);
 QString ReplaceCharByUnderscore(const QString& text, QChar ch);
 QString SanitizeFileName(const QString& name);
 bool FileExistsWild(const QString& mask);

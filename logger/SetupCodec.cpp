@@ -235,7 +235,7 @@ void TVarilog::GetModelName(QString& modelName, QString& serialNo, QString& suff
 {
     int plugType = 0;
     const TLoggerType type = LoggerTypeFromSerialNo(UnitID, plugType);
-    serialNo = UnitID.mid(9, 5);
+    serialNo = PrintableReply(UnitID.mid(9, 5));  // for the progress texts: as a label shows a reply
     modelName = GetModelInfo(type, plugType, UnitID).ModelName;
     suffix.clear();
 }

@@ -458,6 +458,8 @@ public:
     // Builds the block to send. Refuses (message, false, nothing changed) when a value does not
     // fit its digits.
     bool BuildSetup(SetupBlock& block);
+    // The model text, the serial number (unit-ID characters 10 to 14, a character that prints
+    // nothing shown as "?") and the suffix, for the progress texts.
     void GetModelName(QString& modelName, QString& serialNo, QString& suffix) const;
     static void ExtractCalibrationValues(const QString& unitID, QString& fullScale, QString& channel1,
                                          QString& channel2, QString& channel3);
@@ -513,6 +515,10 @@ public:
     // comparedLength characters differ from ExpectedUnitID (told before any validation message;
     // UnitID then holds the expected ID).
     std::uint8_t ReadID(bool validate, int comparedLength = 20);
+    // Sends "1" and waits for the reply in IDReply; true when it came whole in time. It judges
+    // nothing: UnitID and the connection's identity stay as they were. For a caller that shows
+    // what the logger answers and compares the replies itself.
+    bool ReceiveIDReply();
     // False for an incomplete block, a field that does not convert, or a block whose first
     // comparedIDLength characters differ from the identity accepted last (ReportedUnitID), or
     // when none was accepted on this connection: such a block is decoded not at all.
@@ -546,8 +552,6 @@ private:
     void EqualiseLengths(std::array<TChannel, 6>& channels);
     bool PacedSend(char first, char second, bool pauseAfterPair, const QByteArray& payload, int firstProgress);
     char Stored(char ch) const;
-    // Sends "1" and waits for the reply in IDReply; true when it came whole in time.
-    bool ReceiveIDReply();
     void ExpectIdentity(const QString& id);
 
     // Whether the next accepted ID reply sets ExpectedUnitID (Connect's own read, or the first

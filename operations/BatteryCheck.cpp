@@ -97,8 +97,7 @@ float SetupLoggerOperations::CheckBattery(QString& unitID)
         cursor.reset();
         probe.reset();
         processMessages();
-        if (!PortPermission::TellOpenFailure(port, MessageOwner()))
-            MessageDlgEx(T(CannotConnectText), MsgIcon::Warning, MsgButtons::OK, MessageOwner());
+        PortPermission::TellCannotConnect(port, MessageOwner());
         closeStatus();
         BatteryCheckBusy = false;
         BatteryVoltage = -1;

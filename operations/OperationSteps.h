@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/AppContext.h"
+#include "common/PortPermission.h"
 #include "common/Services.h"
 #include "common/SystemSettings.h"
 #include "common/Translation.h"
@@ -13,9 +14,7 @@
 namespace OperationSteps {
 
 // The warning of a logger operation that found no logger on the port.
-inline constexpr const char* CannotConnectText =
-    TEXT_NOOP("Cannot connect to Logger.  Check connections.  Please also ensure that you are not running any PDA or Mobile "
-    "Phone synchronisation software such as ActiveSync, HotSync or TrueSync.");
+using PortPermission::CannotConnectText;
 
 inline QString T(const char* text)
 {

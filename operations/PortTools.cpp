@@ -37,9 +37,7 @@ constexpr int kIdentityTimeout = 10000;
 // gives when no logger answers.
 void tellCannotConnect(const TComPort& port)
 {
-    QWidget* owner = AppContext::current().mainWindow;
-    if (!PortPermission::TellOpenFailure(port, owner))
-        MessageDlgEx(T(OperationSteps::CannotConnectText), MsgIcon::Warning, MsgButtons::OK, owner);
+    PortPermission::TellCannotConnect(port, AppContext::current().mainWindow);
 }
 
 } // namespace
@@ -241,8 +239,8 @@ bool DataRecoveryFlow::runPass(bool firstPass)
         return false;
     }
     if (firstPass) {
-        m_unitText = QStringLiteral("Unit ") + QString::fromLatin1(packet.mid(9, 5)) + QStringLiteral(", ")
-                     + QLatin1Char(packet.at(7)) + QStringLiteral("0 Hz");
+        m_unitText = QStringLiteral("Unit ") + PrintableReply(QString::fromLatin1(packet.mid(9, 5)))
+                     + QStringLiteral(", ") + PrintableReply(QString(QLatin1Char(packet.at(7)))) + QStringLiteral("0 Hz");
         m_view.setUnitText(m_unitText);
         m_model = packet.at(2);
         m_twoUnit = IsTwoUnitModel(m_model);

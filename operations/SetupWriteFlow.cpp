@@ -51,7 +51,7 @@ QString modelText(const QString& unitID)
 
 QString serialNo(const QString& unitID)
 {
-    return unitID.mid(9, 5);
+    return PrintableReply(unitID.mid(9, 5));
 }
 
 QString frequencyText(const QString& unitID)
@@ -564,9 +564,13 @@ bool SetupLoggerOperations::ReadSetup()
 
     cursor.reset();
     logger.ReleaseComPort();
-    SetLabel(SetupLabel::UnitIdString, serialNo(logger.UnitID));
-    SetLabel(SetupLabel::VLType, modelText(logger.UnitID));
-    SetLabel(SetupLabel::Freq, frequencyText(logger.UnitID));
+    // A failed read leaves the unit's labels as they were: its ID may be the one a garbled reply
+    // gave the connection, which the block did not confirm.
+    if (ok) {
+        SetLabel(SetupLabel::UnitIdString, serialNo(logger.UnitID));
+        SetLabel(SetupLabel::VLType, modelText(logger.UnitID));
+        SetLabel(SetupLabel::Freq, frequencyText(logger.UnitID));
+    }
     FillLocationAndPeriod(logger);
     SetLabel(SetupLabel::RefDate,
              logger.RefDateAndTime == 0 ? kDash : TVarilog::FormatDateTimeText(logger.RefDateAndTime));

@@ -3,6 +3,7 @@
 #include "common/AppContext.h"
 #include "common/SystemSettings.h"
 #include "common/Translation.h"
+#include "common/Utility.h"
 #include "common/ui/ClampSpinBox.h"
 #include "database/ui/CalibrationManagerWindow.h"
 #include "logger/Varilogger.h"
@@ -322,12 +323,16 @@ void TfrmCalibrate::showFlow()
     btnCalibrateLoggerNext->setEnabled(Flow.CalibrateLoggerNextEnabled);
     const std::pair<QLabel*, const QString*> labels[] = {
         {lblCalibrationVoltage, &Flow.lblCalibrationVoltage}, {lblCalibrationCurrent, &Flow.lblCalibrationCurrent},
-        {lblFrequency, &Flow.lblFrequency},                   {lblSerialNo, &Flow.lblSerialNo},
-        {lblVLType, &Flow.lblVLType},                         {lblNoChannels, &Flow.lblNoChannels},
-        {lblUnitID, &Flow.lblUnitID},                         {lblUnitID2, &Flow.lblUnitID2},
-        {lblNewUnitID, &Flow.lblNewUnitID},                   {lblNewUnitID2, &Flow.lblNewUnitID2}};
+        {lblFrequency, &Flow.lblFrequency},                   {lblVLType, &Flow.lblVLType},
+        {lblNoChannels, &Flow.lblNoChannels}};
     for (const auto& [label, text] : labels)
         label->setText(*text);
+    // What the logger answered, as a label shows a reply.
+    const std::pair<QLabel*, const QString*> replies[] = {
+        {lblSerialNo, &Flow.lblSerialNo},   {lblUnitID, &Flow.lblUnitID},         {lblUnitID2, &Flow.lblUnitID2},
+        {lblNewUnitID, &Flow.lblNewUnitID}, {lblNewUnitID2, &Flow.lblNewUnitID2}};
+    for (const auto& [label, text] : replies)
+        label->setText(PrintableReply(*text));
     for (size_t i = 0; i < 6; ++i) {
         lblChannelStatus[i]->setText(Flow.lblChannelStatus[i]);
         lblChannelCalHex[i]->setText(Flow.lblChannelCalHex[i]);

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 TfrmRS232Debug::TfrmRS232Debug(TComPort& port, QWidget* parent) : QDialog(parent), m_port(port)
@@ -42,12 +43,16 @@ TfrmRS232Debug::TfrmRS232Debug(TComPort& port, QWidget* parent) : QDialog(parent
 void TfrmRS232Debug::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // The window restored from minimised is no new opening: the port is opened, and a failure
+    // told, once each time the terminal opens.
+    if (event->spontaneous())
+        return;
     m_port.close();
     Delay(200);
-    // A port another program holds, or that this user may not open, is told here: the terminal
-    // would otherwise stand open and show nothing, whatever is typed.
+    // Every failed open is told, as the other logger tools tell it: the terminal would otherwise
+    // stand open and show nothing, whatever is typed.
     if (m_port.open() != TComPort::OpenResult::Ok)
-        PortPermission::TellOpenFailure(m_port, this);
+        PortPermission::TellCannotConnect(m_port, this);
     m_lease = m_port.takeOver([this](TComPort& port, int count) { received(port.getBlock(count)); });
     Terminal->setFocus();
 }

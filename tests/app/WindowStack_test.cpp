@@ -36,6 +36,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -330,6 +331,40 @@ TEST_F(WindowStackTest, DataRecoveryTellsWhatCameFromTheLogger)
     }
 }
 
+// Data Recovery shows the unit its identity names; a character of it that prints nothing (here in
+// the serial number and in the mains frequency) shows as "?".
+TEST_F(WindowStackTest, DataRecoveryShowsTheUnitWithACharacterThatPrintsNothingAsAQuestionMark)
+{
+    const struct {
+        const char* what;
+        QByteArray id;
+        const char* shown;
+    } cases[] = {
+        {"a printing identity", "VA3AB145Z20517E6A79C", "Unit 20517, 50 Hz"},
+        {"control characters", QByteArray("VA3AB14\x01Z1\x01" "427E6A79C"), "Unit 1?427, ?0 Hz"},
+        {"DEL and an 8-bit control character", QByteArray("VA3AB14\x7fZ1\x85" "427E6A79C"), "Unit 1?427, ?0 Hz"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        program.reset();
+        line.reset();
+        ASSERT_EQ(c.id.size(), 20);
+        TfrmQVMain& w = start(c.id, QByteArray());
+        user::Answers answers;
+        QString shown;
+        answers.on<TfrmMemoryRecovery>([&](TfrmMemoryRecovery& d) {
+            user::click(d.btnStart);
+            shown = d.lblUnit->text();
+            user::click(d.btnExit);
+        });
+        answers.message("The process has completed successfully.");
+        ASSERT_TRUE(user::use(w.DataRecovery1));
+        EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+        EXPECT_EQ(shown, QString::fromLatin1(c.shown));
+        program->expectCommandsRespond();
+    }
+}
+
 // Data Recovery whose logger's identity comes a character short (or not at all) stops there with
 // the advice of a logger that cannot be reached, and sends none of the recovery commands; the
 // window can then start again or be left.
@@ -389,6 +424,82 @@ TEST_F(WindowStackTest, APortHeldByAnotherProgramIsToldOnceByDataRecoveryAndTheT
     }
     EXPECT_TRUE(pty.readMaster().isEmpty()) << "nothing reached the port";
     TComPort::unbind(kCom);
+}
+
+// A port whose device does not exist, or whose opening fails with an I/O error, is told once by
+// the terminal with the connection message Data Recovery gives for it (any second window fails the
+// test); typing then sends nothing.
+TEST_F(WindowStackTest, TheTerminalTellsAMissingPortOrAnIOErrorAsDataRecoveryDoes)
+{
+    const QString cannotConnect = "Cannot connect to Logger.  Check connections.";
+    for (const bool missing : {true, false}) {
+        SCOPED_TRACE(missing ? "no such device" : "an I/O error");
+        program.reset();
+        line.reset();
+        TfrmQVMain& w = start(9);
+        if (missing) {
+            line.reset();
+            TComPort::bindDevice(kCom, t.path("no-such-tty"));
+        } else {
+            line->openResult = ISerialBackend::OpenResult::Failed;
+        }
+        {
+            user::Answers answers;
+            answers.on<TfrmMemoryRecovery>([](TfrmMemoryRecovery& d) {
+                user::click(d.btnStart);
+                user::click(d.btnExit);
+            });
+            answers.message(cannotConnect);
+            ASSERT_TRUE(user::use(w.DataRecovery1));
+            EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+        }
+        {
+            user::Answers answers;
+            answers.message(cannotConnect);
+            answers.on<TfrmRS232Debug>([](TfrmRS232Debug& d) {
+                QTest::keyClicks(d.Terminal, QStringLiteral("1"));
+                user::click(d.btnOK);
+            });
+            ASSERT_TRUE(user::use(w.RS232Terminal1));
+            EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+            program->expectCommandsRespond();
+        }
+        if (!missing) {
+            EXPECT_TRUE(sim().commands.isEmpty()) << "nothing reached the logger";
+        }
+        TComPort::unbind(kCom);
+    }
+}
+
+// Setup Logger's Read through the main window, after a read of the logger: the next Read, whose
+// connect read is garbled in the serial, fails ("Read failed"), and the Serial No still shows the
+// serial read before, not the garbled one.
+TEST_F(WindowStackTest, AFailedSetupReadKeepsTheSerialShownBefore)
+{
+    TfrmQVMain& w = start(QByteArray("XT9AB145Z20517E6A79C"), QByteArray());
+    user::Answers answers;
+    QStringList serials;
+    answers.on<TFormSetup>([](TFormSetup& d) { user::use(d.tbiReadSetup); });
+    answers.on<TFormSetup>(
+        [&](TFormSetup& d) {
+            serials << d.LabelUnitIdString->text();
+            sim().faults.garbledIDReplyIn = 1;  // the next connection's read
+            sim().faults.garbledIDReply = "XT9AB145Z30517E6A79C";
+            user::use(d.tbiReadSetup);
+        },
+        [](TFormSetup& d) { return d.Status->text() == QLatin1String("Read successful") && !StatusForm->isVisible(); });
+    answers.message("Reading from the Logger will overwrite this setup.", MsgButtons::Yes);
+    answers.on<TFormSetup>(
+        [&](TFormSetup& d) {
+            serials << d.LabelUnitIdString->text();
+            user::use(d.tbiExit);
+        },
+        [](TFormSetup& d) { return d.Status->text() == QLatin1String("Read failed") && !StatusForm->isVisible(); });
+    ASSERT_TRUE(user::use(w.tbiSetupVarilog));
+    EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+    EXPECT_EQ(sim().faults.garbledIDReplyIn, 0) << "the garbled reply was sent";
+    EXPECT_EQ(serials.join(" | ").toStdString(), "20517 | 20517");
+    program->expectCommandsRespond();
 }
 
 TEST_F(WindowStackTest, CheckBatteryShowsTheVoltageAndCloses)
@@ -843,25 +954,115 @@ TEST_F(WindowStackTest, AboutRetrievesTheLoggerInformationWithAndWithoutALogger)
     program->expectCommandsRespond();
 }
 
+// The ID reply About's ID query gets on its connection, counted as the simulated logger counts its
+// ID replies (1: the next): the firmware query connects first, with the wake-up read on the
+// program's first connection.
+int idQueryConnectRead(const AppContext& context)
+{
+    return (context.FirstConnectionDone ? 1 : 2) + 1;
+}
+
 // About > Retrieve Information on a two-unit logger: the second read, with the control lines on the
-// second unit, shows that unit's own ID, not the first unit's identity.
+// second unit, shows that unit's own ID, not the first unit's identity; a reply garbled on the
+// line, on the connection or among the unit's own reads, changes neither.
 TEST_F(WindowStackTest, AboutShowsBothUnitIDsOfATwoUnitLogger)
 {
-    TfrmQVMain& w = start(20);
-    const QString first = QString::fromLatin1(sim().unit(0).unitId);
-    const QString second = QString::fromLatin1(sim().unit(1).unitId);
-    ASSERT_NE(first, second);
-    user::Answers answers;
-    QStringList shown;
-    answers.on<TAboutBox>([](TAboutBox& d) { user::click(d.btnReadInformation); });
-    answers.on<TAboutBox>([&shown](TAboutBox& d) {
-        shown << d.lblUnitID->text() << d.lblUnitID2->text();
-        user::click(d.OKButton);
-    });
-    ASSERT_TRUE(user::use(w.About1));
-    EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
-    EXPECT_EQ(shown, (QStringList{first, second}));
-    program->expectCommandsRespond();
+    struct Case {
+        const char* name;
+        int garbledRead;  // from the ID query's connect read (0), 0 with `garbled` false: none
+        bool garbled;
+    };
+    const Case cases[] = {
+        {"every reply clean", 0, false},
+        {"the connect read garbled", 0, true},
+        {"the first unit's first read garbled", 1, true},
+        {"the second unit's first read garbled", 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        program.reset();
+        line.reset();
+        TfrmQVMain& w = start(20);
+        const QString first = QString::fromLatin1(sim().unit(0).unitId);
+        const QString second = QString::fromLatin1(sim().unit(1).unitId);
+        ASSERT_NE(first, second);
+        user::Answers answers;
+        QStringList shown;
+        answers.on<TAboutBox>([&](TAboutBox& d) {
+            if (c.garbled) {
+                sim().faults.garbledIDReplyIn = idQueryConnectRead(t.context) + c.garbledRead;
+                sim().faults.garbledIDReply = (c.garbledRead >= 3 ? second : first).toLatin1();
+                sim().faults.garbledIDReply[9] = '3';
+            }
+            user::click(d.btnReadInformation);
+        });
+        answers.on<TAboutBox>([&shown](TAboutBox& d) {
+            shown << d.lblUnitID->text() << d.lblUnitID2->text();
+            user::click(d.OKButton);
+        });
+        ASSERT_TRUE(user::use(w.About1));
+        EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+        EXPECT_EQ(shown, (QStringList{first, second}));
+        EXPECT_EQ(sim().faults.garbledIDReplyIn, 0) << "the garbled reply was sent";
+        program->expectCommandsRespond();
+    }
+}
+
+// About > Retrieve Information shows for each unit an ID only when the logger gave it twice
+// running, as it came: never the connection's identity (learnt by a connect read that may have
+// been garbled, or from a logger since swapped), and nothing when no two consecutive replies of
+// three agree. A character that prints nothing shows as "?".
+TEST_F(WindowStackTest, AboutShowsOnlyAnIDTheLoggerGaveTwiceRunning)
+{
+    const QByteArray id = "XT9AB145Z20517E6A79C";
+    const QByteArray garbled = "XT9AB145Z30517E6A79C";  // character 10 changed on the line
+    const QByteArray swappedIn = "XT9AB145Z20961E6A79C";
+    struct Case {
+        const char* name;
+        QByteArray loggerId;
+        int garbledRead = -1;  // from the ID query's connect read (0); -1: none
+        int swapAfter = -1;    // the read after which another logger answers; -1: none
+        QString first, second;
+    };
+    const Case cases[] = {
+        {"the connect read garbled at character 10", id, 0, -1, id, id},
+        {"the logger swapped after the connect read", id, -1, 0, swappedIn, swappedIn},
+        {"the first read garbled: the next two agree", id, 1, -1, id, id},
+        {"the second read garbled: no two consecutive agree", id, 2, -1, QString(), id},
+        {"the logger swapped between the first unit's reads", id, -1, 1, swappedIn, swappedIn},
+        {"a character that prints nothing", QByteArray("XT9AB145Z2\x01" "517E6A79C"), -1, -1, "XT9AB145Z2?517E6A79C",
+         "XT9AB145Z2?517E6A79C"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        program.reset();
+        line.reset();
+        TfrmQVMain& w = start(c.loggerId, QByteArray());
+        user::Answers answers;
+        QStringList shown;
+        answers.on<TAboutBox>([&](TAboutBox& d) {
+            const int connectRead = idQueryConnectRead(t.context);
+            if (c.garbledRead >= 0) {
+                sim().faults.garbledIDReplyIn = connectRead + c.garbledRead;
+                sim().faults.garbledIDReply = garbled;
+            }
+            if (c.swapAfter >= 0) {
+                sim().faults.swapAfterIDReplies = connectRead + c.swapAfter;
+                sim().faults.swappedInID = swappedIn;
+            }
+            user::click(d.btnReadInformation);
+        });
+        answers.on<TAboutBox>([&shown](TAboutBox& d) {
+            shown << d.lblUnitID->text() << d.lblUnitID2->text();
+            user::click(d.OKButton);
+        });
+        ASSERT_TRUE(user::use(w.About1));
+        EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+        EXPECT_EQ(shown, (QStringList{c.first, c.second}));
+        EXPECT_EQ(sim().faults.garbledIDReplyIn, 0) << "the garbled reply was sent";
+        EXPECT_EQ(sim().faults.swapAfterIDReplies, 0) << "the logger was swapped";
+        program->expectCommandsRespond();
+    }
 }
 
 // A port this user may not open, as many systems make /dev/ttyS0 (root:root 0600), is told once by

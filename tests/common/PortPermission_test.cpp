@@ -55,7 +55,8 @@ TEST(PortPermission, TheRemedyFollowsTheDevicesGroupAndMode)
 
 // Why a port could not be opened is told only where the cause is known and on this computer: a
 // device this user may not open, or a port another program holds. Any other failure leaves the
-// caller's own connection advice.
+// caller's own connection advice; a logger tool that tells its failure in one message (the
+// terminal, Data Recovery, the battery check) gives the connection message for it.
 TEST(PortPermission, TheOpenFailureIsToldForARefusedOrHeldPortOnly)
 {
     TestContext t;
@@ -63,17 +64,22 @@ TEST(PortPermission, TheOpenFailureIsToldForARefusedOrHeldPortOnly)
     TComPort port;
     port.setComNumber(7);
     using R = ISerialBackend::OpenResult;
+    const char* cannotConnect = "Cannot connect to Logger.  Check connections.  Please also ensure that you are not "
+                                "running any PDA or Mobile Phone synchronisation software";
     const struct {
         R result;
         const char* text;  // the start of the text told; empty: nothing
+        const char* toolText;  // the start of the one message of a tool that could not connect
     } cases[] = {
-        {R::Ok, ""},
-        {R::NoSuchPort, ""},
-        {R::Failed, ""},
+        {R::Ok, "", cannotConnect},
+        {R::NoSuchPort, "", cannotConnect},
+        {R::Failed, "", cannotConnect},
         {R::InUse, "Unable to communicate with the Logger - the COM Port is in use.\r\rPlease shut down any "
-                   "applications that may be using the COM Port, such as ActiveSync, HotSync or TrueSync."},
+                   "applications that may be using the COM Port, such as ActiveSync, HotSync or TrueSync.",
+         "Unable to communicate with the Logger - the COM Port is in use."},
         {R::Forbidden, "You may not use COM Port 7: your user has no permission to open its device.\n\nThe device "
-                       "belongs to the group \"dialout\"."},
+                       "belongs to the group \"dialout\".",
+         "You may not use COM Port 7"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.result));
@@ -86,6 +92,15 @@ TEST(PortPermission, TheOpenFailureIsToldForARefusedOrHeldPortOnly)
         if (!text.isEmpty())
             t.messages.expect(text);
         EXPECT_EQ(PortPermission::TellOpenFailure(port, nullptr), !text.isEmpty());
+        EXPECT_TRUE(t.messages.allAnswered());
+        // A tool that could not connect tells the same cause, or else the connection message.
+        const QString toolText = PortPermission::CannotConnectCauseText(port);
+        EXPECT_TRUE(toolText.startsWith(QLatin1String(c.toolText))) << toolText.toStdString();
+        if (!text.isEmpty()) {
+            EXPECT_EQ(toolText, text);
+        }
+        t.messages.expect(toolText);
+        PortPermission::TellCannotConnect(port, nullptr);
         EXPECT_TRUE(t.messages.allAnswered());
     }
     port.close();

@@ -93,6 +93,26 @@ TEST(Utility, IsPrintable)
     EXPECT_FALSE(IsPrintable(QChar(0)));
 }
 
+// A reply as a label shows it: every character that prints nothing takes one place as "?"; every
+// other character, 8-bit letters and the no-break space among them, is shown as it came.
+TEST(Utility, PrintableReplyShowsACharacterThatPrintsNothingAsAQuestionMark)
+{
+    const struct {
+        QString reply, shown;
+    } cases[] = {
+        {"XT9AB145Z20517E6A79C", "XT9AB145Z20517E6A79C"},
+        {QString::fromLatin1("1\x01" "427"), "1?427"},
+        {QString::fromLatin1("\x00\x1f \x7f\x80\x9f", 6), "?? ???"},
+        {QString::fromLatin1("\xa0\xe9\xff~"), QString::fromLatin1("\xa0\xe9\xff~")},
+        {"A\r\nB\t", "A??B?"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PrintableReply(c.reply), c.shown) << c.reply.toStdString();
+        EXPECT_EQ(PrintableReply(c.reply).size(), c.reply.size());
+    }
+}
+
 TEST(Utility, SanitizeFileName)
 {
     const struct {

@@ -464,6 +464,8 @@ void SimLogger::startCommand(char ch)
             if (faults.garbledIDReplyIn > 0 && --faults.garbledIDReplyIn == 0)
                 id = faults.garbledIDReply;
             reply(id);
+            if (faults.swapAfterIDReplies > 0 && --faults.swapAfterIDReplies == 0)
+                m_units[activeUnit()].unitId = faults.swappedInID;
         }
         break;
     case '2':

@@ -72,6 +72,11 @@ struct SimFaults {
     // Counted down by every ID reply a unit sends, like shortIDReplyIn.
     int garbledIDReplyIn = 0;
     QByteArray garbledIDReply;
+    // After this many ID replies from now (1: the next) another logger takes the place of the unit
+    // that answered them, as if swapped on the cable: that unit's ID is swappedInID from then on;
+    // 0: none.
+    int swapAfterIDReplies = 0;
+    QByteArray swappedInID;
     // Character garbleSampleAt (from 1) of the next garbledSampleReplies calibration-sample
     // replies arrives as garbleSampleWith.
     int garbledSampleReplies = 0;

@@ -46,6 +46,8 @@ const char* kDescription =
     "                  program's first connection)\n"
     "  garbleid N TEXT the Nth ID reply from now is TEXT in place of the unit ID (N 0: off);\n"
     "                  \\xHH in TEXT stands for the character of hex code HH\n"
+    "  swap N ID       after the Nth ID reply from now the selected unit is another logger,\n"
+    "                  of unit ID ID (\\xHH as in garbleid)\n"
     "  garble K C [M]  character K of the next M (default 1) calibration-sample replies is C\n"
     "  shortsample N [M]\n"
     "                  the next M (default 1) calibration-sample replies stop after N characters\n"
@@ -107,6 +109,9 @@ void handleCommand(const QString& line, SimLogger& sim, PtyServer& server, QText
     } else if (cmd == QLatin1String("garbleid")) {
         sim.faults.garbledIDReplyIn = arg.toInt();
         sim.faults.garbledIDReply = unescaped(words.value(2));
+    } else if (cmd == QLatin1String("swap")) {
+        sim.faults.swapAfterIDReplies = arg.toInt();
+        sim.faults.swappedInID = unescaped(words.value(2));
     } else if (cmd == QLatin1String("garble")) {
         sim.faults.garbleSampleAt = arg.toInt();
         sim.faults.garbleSampleWith = words.value(2).isEmpty() ? 'G' : words.value(2).at(0).toLatin1();

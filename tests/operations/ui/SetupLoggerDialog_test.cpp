@@ -805,6 +805,45 @@ TEST_F(SetupDialogTest, ReadWithAGarbledSecondIDReadShowsTheAcceptedSerial)
     EXPECT_TRUE(ctx.messages.allAnswered()) << shownTexts().join('|').toStdString();
 }
 
+// Setup Logger's Read whose connect read was garbled on the line in the serial (still a valid ID,
+// so the connection takes it as the logger's identity): the block names the true unit, so the
+// read fails, and the unit's labels keep what they showed before the read, a new dialog's or the
+// unit read before. The garbled serial is shown nowhere.
+TEST_F(SetupDialogTest, AReadFailedAfterAGarbledConnectReadKeepsTheUnitLabels)
+{
+    for (const bool readBefore : {false, true}) {
+        SCOPED_TRACE(readBefore ? "after a successful read" : "a new dialog");
+        ctx.context.FirstConnectionDone = false;
+        ctx.messages.clear();
+        form.reset();
+        useLogger(9);
+        TFormSetup& d = dialog();
+        if (readBefore) {
+            d.BtnExtractClick();
+            ASSERT_EQ(d.Status->text(), "Read successful");
+            ASSERT_EQ(d.LabelUnitIdString->text(), "20517");
+        }
+        const auto unitLabels = [&d] {
+            return QStringList{d.LabelUnitIdString->text(), d.lblVLType->text(), d.LabelFreq->text(),
+                               d.lblLastOperation->text()}
+                .join(" | ")
+                .toStdString();
+        };
+        const std::string before = unitLabels();
+        // The connect read: after the wake-up read on the program's first connection.
+        sim().faults.garbledIDReplyIn = ctx.context.FirstConnectionDone ? 1 : 2;
+        sim().faults.garbledIDReply = "XT9AB145Z30517E6A79C";
+        if (readBefore)
+            ctx.messages.expect("Reading from the Logger will overwrite this setup.", MsgResult::Yes);
+        d.BtnExtractClick();
+        EXPECT_EQ(sim().faults.garbledIDReplyIn, 0) << "the garbled reply was sent";
+        EXPECT_EQ(d.Status->text(), "Read failed");
+        EXPECT_EQ(unitLabels(), before);
+        EXPECT_TRUE(ctx.messages.allAnswered()) << shownTexts().join('|').toStdString();
+        EXPECT_FALSE(host.port.isTakenOver());
+    }
+}
+
 TEST_F(SetupDialogTest, FailedFirstUnitRetriesTheWholeWriteAndNeverTheSecondAlone)
 {
     useLogger(25);
@@ -896,7 +935,8 @@ TEST_F(SetupDialogTest, ReadOfABlockNamingAnotherUnitFails)
 }
 
 // The same block after an ID reply that lost a byte: the ID accepted at Connect still decides,
-// so the read fails and the form keeps the logger's own model and serial number.
+// so the read fails; the block's unit is shown nowhere, and the unit's labels keep what they
+// showed before the read.
 TEST_F(SetupDialogTest, ReadOfAGarbledBlockAfterAShortIDReplyFails)
 {
     useLogger(9);
@@ -910,8 +950,8 @@ TEST_F(SetupDialogTest, ReadOfAGarbledBlockAfterAShortIDReplyFails)
     EXPECT_EQ(d.Status->text(), "Read failed");
     EXPECT_TRUE(d.EditName->text().isEmpty()) << "the block's site name is not taken";
     EXPECT_EQ(QString(d.Logger->UnitID), QString::fromLatin1(sim().unit(0).unitId));
-    EXPECT_EQ(d.lblVLType->text(), "V3-192");
-    EXPECT_EQ(d.LabelUnitIdString->text(), "20517");
+    EXPECT_EQ(d.lblVLType->text(), "-");
+    EXPECT_EQ(d.LabelUnitIdString->text(), "-");
     EXPECT_FALSE(host.port.isTakenOver());
     EXPECT_TRUE(ctx.messages.allAnswered());
 }
