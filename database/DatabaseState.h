@@ -128,6 +128,7 @@ public:
 
 private:
     void loadFile(const QString& path);
+    void showCorruptLock();
     // Set while Change Database runs: loads check the lock without asking.
     bool m_quietLoads = false;
     bool offerExisting(const QString& fileName, const QString& question);

@@ -5503,5 +5503,13 @@ Diesen Namen trotzdem verwenden?</translation>
         <source></source>
         <translation>Die Frequenz der Versorgung passt nicht zu diesem Gerät.  Wählen Sie die richtige Frequenz und versuchen Sie es erneut.</translation>
     </message>
+    <message id="%1 is not a regular file.">
+        <source></source>
+        <translation>%1 ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message id="No copy of the file could be kept: %1">
+        <source></source>
+        <translation>Es konnte keine Kopie der Datei aufbewahrt werden: %1</translation>
+    </message>
 </context>
 </TS>

@@ -5598,5 +5598,13 @@ consulte los Avisos de copyright.</translation>
         <source></source>
         <translation>La frecuencia de la fuente de alimentación no es correcta para esta unidad.  Seleccione la frecuencia correcta y vuelva a intentarlo.</translation>
     </message>
+    <message id="%1 is not a regular file.">
+        <source></source>
+        <translation>%1 no es un archivo normal.</translation>
+    </message>
+    <message id="No copy of the file could be kept: %1">
+        <source></source>
+        <translation>No se ha podido conservar ninguna copia del archivo: %1</translation>
+    </message>
 </context>
 </TS>

@@ -5563,5 +5563,13 @@ Käytetäänkö nimeä silti?</translation>
         <source></source>
         <translation>Virtalähteen taajuus ei ole oikea tälle laitteelle.  Valitse oikea taajuus ja yritä uudelleen.</translation>
     </message>
+    <message id="%1 is not a regular file.">
+        <source></source>
+        <translation>%1 ei ole tavallinen tiedosto.</translation>
+    </message>
+    <message id="No copy of the file could be kept: %1">
+        <source></source>
+        <translation>Tiedostosta ei voitu säilyttää kopiota: %1</translation>
+    </message>
 </context>
 </TS>

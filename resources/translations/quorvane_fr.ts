@@ -5602,5 +5602,13 @@ Utiliser ce nom quand même ?</translation>
         <source></source>
         <translation>La fréquence de l&apos;alimentation ne convient pas à cet appareil.  Sélectionnez la bonne fréquence et réessayez.</translation>
     </message>
+    <message id="%1 is not a regular file.">
+        <source></source>
+        <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message id="No copy of the file could be kept: %1">
+        <source></source>
+        <translation>Aucune copie du fichier n&apos;a pu être conservée : %1</translation>
+    </message>
 </context>
 </TS>

@@ -5598,5 +5598,13 @@ Mégis ezt a nevet használja?</translation>
         <source></source>
         <translation>A tápforrás frekvenciája nem megfelelő ehhez az egységhez.  Válassza ki a megfelelő frekvenciát, és próbálja újra.</translation>
     </message>
+    <message id="%1 is not a regular file.">
+        <source></source>
+        <translation>%1 nem közönséges fájl.</translation>
+    </message>
+    <message id="No copy of the file could be kept: %1">
+        <source></source>
+        <translation>A fájlról nem sikerült másolatot megőrizni: %1</translation>
+    </message>
 </context>
 </TS>

@@ -5598,5 +5598,13 @@ Usare comunque questo nome?</translation>
         <source></source>
         <translation>La frequenza dell&apos;alimentazione non è corretta per questa unità.  Selezionare la frequenza corretta e riprovare.</translation>
     </message>
+    <message id="%1 is not a regular file.">
+        <source></source>
+        <translation>%1 non è un file normale.</translation>
+    </message>
+    <message id="No copy of the file could be kept: %1">
+        <source></source>
+        <translation>Non è stato possibile conservare una copia del file: %1</translation>
+    </message>
 </context>
 </TS>

@@ -5598,5 +5598,13 @@ Użyć mimo to tej nazwy?</translation>
         <source></source>
         <translation>Częstotliwość źródła zasilania jest nieprawidłowa dla tego urządzenia.  Wybierz prawidłową częstotliwość i spróbuj ponownie.</translation>
     </message>
+    <message id="%1 is not a regular file.">
+        <source></source>
+        <translation>%1 nie jest zwykłym plikiem.</translation>
+    </message>
+    <message id="No copy of the file could be kept: %1">
+        <source></source>
+        <translation>Nie można było zachować kopii pliku: %1</translation>
+    </message>
 </context>
 </TS>

@@ -531,9 +531,9 @@ TEST_F(DatabaseStateTest, ASaveRefusedForAnotherUsersLinkSaysWhyInTheChosenLangu
 
 namespace {
 
-// A shared folder that does not let this user create files: the lock cannot be made, and the
-// message names the folder in the user's language above the lock error; then the view-only
-// question as for a database in use.
+// A shared folder that does not let this user create files: the lock cannot be made, and the one
+// message names the folder in the user's language above the lock error; nobody holds the database,
+// so no in-use question follows, and the database opens read only.
 TEST_F(DatabaseStateTest, ALockTheFolderRefusesIsToldInTheUsersLanguageNamingTheFolder)
 {
     const QString folder = t.path("shared");
@@ -546,12 +546,11 @@ TEST_F(DatabaseStateTest, ALockTheFolderRefusesIsToldInTheUsersLanguageNamingThe
         ASSERT_TRUE(refusing.refused());
         t.messages.expect(QString::fromUtf8("Der Ordner ") + folder
                           + QString::fromUtf8(" erlaubt diesem Benutzer nicht, darin Dateien anzulegen oder zu "
-                                              "ersetzen.\n\n"))
-            .expect(QString::fromUtf8("Die Datenbank wird zurzeit verwendet von "), MsgResult::Yes);
+                                              "ersetzen.\n\n"));
         db.LoadDatabase();
     }
     EXPECT_TRUE(t.messages.allAnswered());
-    ASSERT_GE(t.messages.shown().size(), 1u);
+    ASSERT_EQ(t.messages.shown().size(), 1u);
     const QString text = t.messages.shown()[0].text;
     EXPECT_TRUE(text.startsWith(QString::fromUtf8("Der Ordner ") + folder)) << text.toStdString();
     EXPECT_FALSE(text.contains("Permission denied")) << text.toStdString();
