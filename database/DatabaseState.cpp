@@ -402,7 +402,13 @@ void DatabaseState::showCorruptLock()
 TReleaseResult DatabaseState::releaseDatabaseLock(bool force)
 {
     const QString lock = lockFile();
-    return lock.isEmpty() ? rrReleased : ReleaseLock(lock, force);
+    if (lock.isEmpty())
+        return rrReleased;
+    // A lock that could not be looked at has been told already: giving it back says it no more.
+    SetLockErrorsQuiet(m_retryErrorShown);
+    const TReleaseResult result = ReleaseLock(lock, force);
+    SetLockErrorsQuiet(false);
+    return result;
 }
 
 void DatabaseState::LockTimerTimer()

@@ -306,4 +306,180 @@ TEST_F(SpecialNamesTest, TheReadingFunctionReadsOnlyRegularFiles)
     }
 }
 
+// ---- Through the program as it is built ---------------------------------------------------------
+
+// The main window as the program builds it, its messages answered by clicking; the text of every
+// message shown is kept.
+class SpecialNamesProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override { db = WriteQuietStart(t.context.UserDir, t.context.DocsDir); }
+    void TearDown() override { program.reset(); }
+
+    // Starts the program, answering each message whose text holds the next of `messages` with its
+    // button; every message is kept in `shown`.
+    TfrmQVMain& start(const QList<std::pair<QString, int>>& messages)
+    {
+        user::Answers answers;
+        for (const auto& [part, button] : messages)
+            answer(answers, part, button);
+        program = std::make_unique<ProgramWindows>(t);
+        EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+        return program->main();
+    }
+    void answer(user::Answers& answers, const QString& part, int button = MsgButtons::OK)
+    {
+        answers.on<TaskMessageDialog>([this, part, button](TaskMessageDialog& d) {
+            // The window keeps paths whole with joiners that a reader does not see.
+            const QString text = d.contentLabel()->text().remove(QChar(0x2060)).remove(QChar(0x200B));
+            shown << text;
+            EXPECT_TRUE(text.contains(part)) << text.toStdString() << "\nwhere this was expected: "
+                                             << part.toStdString();
+            user::click(d.button(button));
+        });
+    }
+    void expectReadOnly(TfrmQVMain& w)
+    {
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(w.DatabaseReadOnly());
+        for (QAction* command : {w.LoadfromVarilog1, w.tbiSetupVarilog, w.tbiCheckBattery})
+            EXPECT_FALSE(command->isEnabled()) << command->objectName().toStdString();
+    }
+    int inUseQuestions() const { return shown.filter("in use by").size(); }
+
+    TestContext t;
+    QString db;
+    std::unique_ptr<ProgramWindows> program;
+    QStringList shown;
+};
+
+// A fifo at the lock file's or the database's name, planted in the shared folder: the program
+// starts into its main window, read only, with one message that names the cause.
+TEST_F(SpecialNamesProgramTest, AFifoAtTheLockOrTheDatabaseNameOpensTheMainWindowReadOnlyWithOneMessage)
+{
+    struct Case {
+        const char* what;
+        QString name;
+        QString message;
+    } cases[] = {
+        {"the lock file", LockFileName(db), LockErrorText()},
+        {"the database", db, "Error reading Database.  Please ensure that the database location is correct."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        program.reset();
+        shown.clear();
+        WriteQuietStart(t.context.UserDir, t.context.DocsDir);
+        QFile::remove(c.name);
+        SpecialName fifo(c.name, SpecialKind::Fifo);
+        ASSERT_TRUE(fifo.made());
+        TfrmQVMain* w = nullptr;
+        EXPECT_TRUE(fifo.runWithin([&] { w = &start({{SharedFile::notRegularText(c.name), MsgButtons::OK}}); }))
+            << "the start waited on the fifo";
+        ASSERT_TRUE(w);
+        EXPECT_EQ(shown.size(), 1) << shown.join(" | ").toStdString();
+        EXPECT_TRUE(shown.value(0).contains(c.message)) << shown.value(0).toStdString();
+        EXPECT_EQ(inUseQuestions(), 0);
+        expectReadOnly(*w);
+        EXPECT_EQ(fifo.opens(), 0);
+        program->main().close();
+        program.reset();
+        fifo.remove();
+    }
+}
+
+// Help > Support Information with a fifo at calibration.dat: the report comes, its block of the
+// register says that the name is no regular file, and the program goes on.
+TEST_F(SpecialNamesProgramTest, SupportInformationWithAFifoAtTheRegisterGivesTheReport)
+{
+    TfrmQVMain& w = start({});
+    const QString reg = t.context.DocsDir + "calibration.dat";
+    SpecialName fifo(reg, SpecialKind::Fifo);
+    ASSERT_TRUE(fifo.made());
+    QString report;
+    user::Answers answers;
+    answers.on<TfrmExceptionHandler>([&report](TfrmExceptionHandler& d) {
+        report = d.memErrorReport->toPlainText();
+        user::click(d.btnContinueQuorvane);
+    });
+    EXPECT_TRUE(fifo.runWithin([&] { EXPECT_TRUE(user::use(w.SupportInformation1)); })) << "the report waited";
+    EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+    EXPECT_TRUE(report.startsWith("Quorvane Information:")) << report.left(80).toStdString();
+    EXPECT_TRUE(report.contains("Not a regular file, not read - " + reg)) << report.toStdString();
+    EXPECT_EQ(fifo.opens(), 0);
+    program->expectCommandsRespond();
+}
+
+// A shared database folder that does not let this user create files, and no lock file in it: the
+// start tells the folder once and opens the database read only, without asking about another user,
+// for there is none; Open Database and Archive each tell it once more, and the archive is refused
+// as read only.
+TEST_F(SpecialNamesProgramTest, AFolderThatRefusesTheLockIsToldOnceByTheStartAndByEachCommand)
+{
+    const QString folder = t.path("shared");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString shared = folder + "/qvane.db";
+    writeBytes(shared, DBFile::encodeRecord(TDBRec::placeholder()));
+    SettingsFile(t.context.UserDir + "qvane.ini").writeString("Database", "DBLocation", shared);
+    const QString refusal = "The folder " + folder + " does not let this user create or replace files in it.\n\n"
+                            + LockErrorText();
+    {
+        ReadOnlyForSaver refusing(shared, t.root.path(), folder);
+        ASSERT_TRUE(refusing.refused());
+        TfrmQVMain& w = start({{refusal, MsgButtons::OK}});
+        EXPECT_EQ(shown.size(), 1) << shown.join(" | ").toStdString();
+        EXPECT_EQ(inUseQuestions(), 0);
+        expectReadOnly(w);
+
+        // Tools > Open Database: the folder once, and the window opens.
+        shown.clear();
+        {
+            user::Answers answers;
+            answer(answers, refusal);
+            ASSERT_TRUE(user::use(w.VarilogDatabase1));
+            EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+        }
+        EXPECT_EQ(shown.size(), 1) << shown.join(" | ").toStdString();
+        EXPECT_TRUE(w.DatabaseForm);
+
+        // Database > Archive: the folder once, then the archive is refused as read only.
+        shown.clear();
+        {
+            user::Answers answers;
+            answer(answers, refusal);
+            answers.on<TfrmArchiveDB>([this](TfrmArchiveDB& d) {
+                t.fileDialogs.answer(t.path("archive.dba"));
+                user::click(d.btnBrowse);
+                EXPECT_EQ(d.txtArchiveFileName->text(), t.path("archive.dba"));
+                user::click(d.btnArchive);
+            });
+            answer(answers, "Sorry, Database is read only - you cannot Archive this Database.");
+            answers.on<TfrmArchiveDB>([](TfrmArchiveDB& d) { user::click(d.btnCancel); });
+            ASSERT_TRUE(user::use(w.mnuArchiveDB));
+            EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+        }
+        EXPECT_EQ(shown.filter(LockErrorText()).size(), 1) << shown.join(" | ").toStdString();
+        EXPECT_EQ(inUseQuestions(), 0);
+        EXPECT_FALSE(QFileInfo::exists(t.path("archive.dba")));
+        w.close();
+        program.reset();
+    }
+    EXPECT_FALSE(QFileInfo::exists(LockFileName(shared)));
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+}
+
+// Where another holder is real, the start still asks: a valid lock of another holder names him.
+TEST_F(SpecialNamesProgramTest, AValidLockOfAnotherHolderStillGivesTheInUseQuestionNamingHim)
+{
+    const QByteArray theirs = "[Lock]\r\nSignature=Quorvane Database Lock\r\nUsername=Chris Colleague\r\nLockID=4711\r\n";
+    writeBytes(LockFileName(db), theirs);
+    TfrmQVMain& w = start({{"The database is currently in use by Chris Colleague.  You will only be able to view the "
+                            "database and analyse datafiles until the database is free again.",
+                            MsgButtons::Yes}});
+    EXPECT_EQ(shown.size(), 1) << shown.join(" | ").toStdString();
+    expectReadOnly(w);
+    w.close();
+    program.reset();
+    EXPECT_EQ(readBytes(LockFileName(db)), theirs);
+}
+
 } // namespace
