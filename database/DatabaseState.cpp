@@ -255,7 +255,7 @@ bool DatabaseState::CreateNewDatabase(QString fileName)
 void DatabaseState::ChangeDatabase()
 {
     const QString oldLock = lockFile();
-    if (!oldLock.isEmpty() && OwnsLock(oldLock))
+    if (!oldLock.isEmpty() && ownsLock(oldLock))
         SaveDatabase();
     // The lock stays ours until another database has been chosen: the wizard gives it back then,
     // so nobody can change this database between the save and the choice.
@@ -311,7 +311,7 @@ void DatabaseState::UpdateDatabaseRecord(const TVarilog& recording)
 
 void DatabaseState::UpdateDatabaseRecord(const TDBLoggerData& recording)
 {
-    if (AppContext::current().DBLocation.isEmpty() || !OwnsLock(lockFile()))
+    if (AppContext::current().DBLocation.isEmpty() || !ownsLock(lockFile()))
         return;
     try {
         for (int i = 0; i < DatabaseList.size(); ++i) {
@@ -397,6 +397,15 @@ void DatabaseState::showCorruptLock()
     MessageDlgEx(Translate("The database lockfile appears to be corrupted.  Please use "
                                           "Tools->Options->Database to try and reset it."),
                  MsgIcon::Error, MsgButtons::OK);
+}
+
+bool DatabaseState::ownsLock(const QString& lock)
+{
+    // A lock that could not be looked at has been told already: asking again says it no more.
+    SetLockErrorsQuiet(m_retryErrorShown);
+    const bool owned = OwnsLock(lock);
+    SetLockErrorsQuiet(false);
+    return owned;
 }
 
 TReleaseResult DatabaseState::releaseDatabaseLock(bool force)

@@ -4,6 +4,7 @@
 #include "common/SettingsFile.h"
 #include "tests/support/OtherUser.h"
 #include "tests/support/ReadOnlyForSaver.h"
+#include "tests/support/SpecialNames.h"
 #include "tests/support/TestContext.h"
 #include "tests/support/TestFiles.h"
 
@@ -462,6 +463,46 @@ TEST_F(DatabaseStateTest, ALockThatCannotBeMadeIsReportedOnceByTheRetries)
     db.LockTimerTimer();
     EXPECT_FALSE(db.DatabaseReadOnly);
     EXPECT_TRUE(OwnsLock(lockPath()));
+}
+
+// A name that is no regular file at the lock's: the load tells it once and goes on read only
+// without the in-use question; the retries, and the lock looked at by a save or by closing, tell
+// nothing more until the lock is taken.
+TEST_F(DatabaseStateTest, ALockNameThatIsNoRegularFileIsToldOnceAndTheRetriesTellNothing)
+{
+    writeBytes(dbPath(), fileOf({record("XT9A005A900001", "Out", 46000)}));
+    for (const SpecialKind kind : AllSpecialKinds) {
+        SCOPED_TRACE(specialKindName(kind));
+        t.messages.clear();
+        db.DatabaseList.clear();
+        db.DatabaseReadOnly = false;
+        SpecialName special(lockPath(), kind);
+        ASSERT_TRUE(special.made());
+        t.messages.expect(LockErrorText());
+        EXPECT_TRUE(special.runWithin([&] {
+            db.LoadDatabase();
+            db.LockTimerTimer();
+            db.LockTimerTimer();
+            db.UpdateDatabaseRecord(logger("XT9A005A900001", "In"));
+            EXPECT_EQ(db.releaseDatabaseLock(false), rrNotOwner);
+        }));
+        EXPECT_EQ(t.messages.shown().size(), 1u);
+        EXPECT_TRUE(t.messages.allAnswered());
+        EXPECT_TRUE(db.DatabaseReadOnly);
+        EXPECT_FALSE(host.commandsEnabled);
+        EXPECT_TRUE(host.calls.isEmpty());
+        EXPECT_EQ(special.opens(), 0);
+
+        // The name is taken away: the next tick takes the lock and says so.
+        special.remove();
+        t.messages.expect("The database is no longer in use - you now have full access to it.");
+        db.LockTimerTimer();
+        EXPECT_FALSE(db.DatabaseReadOnly);
+        EXPECT_TRUE(OwnsLock(lockPath()));
+        EXPECT_TRUE(t.messages.allAnswered());
+        EXPECT_EQ(db.releaseDatabaseLock(false), rrReleased);
+        host.calls.clear();
+    }
 }
 
 TEST_F(DatabaseStateTest, UsernameIsStoredAtOnceAndKeptByTheSettingsModel)
