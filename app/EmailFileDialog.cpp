@@ -6,6 +6,7 @@
 #include "common/SystemSettings.h"
 #include "common/Translation.h"
 #include "platform/mail/SmtpMail.h"
+#include "platform/files/SharedFile.h"
 #include "platform/zip/ZipContainer.h"
 
 #include <QApplication>
@@ -160,11 +161,13 @@ bool TfrmEmailFile::compressDataFile()
     const QString zipPath = AppContext::current().DocsDir + data.completeBaseName() + QStringLiteral(".zip");
     if (QFileInfo::exists(zipPath) && !QFile::remove(zipPath))
         return false;
-    QFile in(FileName);
-    if (!in.open(QIODevice::ReadOnly))
+    // Only a regular file is read: a fifo or a device at the name is no recording to send.
+    QByteArray bytes;
+    QString error;
+    if (SharedFile::read(FileName, bytes, error) != SharedFile::ReadOutcome::Read)
         return false;
     QByteArray archive;
-    if (ZipContainer::pack(in.readAll(), data.fileName(), QByteArray(), archive) != ZipContainer::Status::Ok)
+    if (ZipContainer::pack(bytes, data.fileName(), QByteArray(), archive) != ZipContainer::Status::Ok)
         return false;
     QSaveFile out(zipPath);
     if (!out.open(QIODevice::WriteOnly) || out.write(archive) != archive.size() || !out.commit())
@@ -200,12 +203,11 @@ bool TfrmEmailFile::SendDataFileEmail(const QString& SMTPServer, std::int32_t SM
         return false;
     }
     if (!FileName.isEmpty()) {
-        QFile file(FileName);
-        if (!file.open(QIODevice::ReadOnly)) {
+        QString error;
+        if (SharedFile::read(FileName, message.attachment, error) != SharedFile::ReadOutcome::Read) {
             ShowMessageDlg(Translate("Error attaching file to Email.  Please contact Technical Support"), this);
             return true;
         }
-        message.attachment = file.readAll();
         message.attachmentName = QFileInfo(FileName).fileName();
     }
 

@@ -3,6 +3,7 @@
 #include "common/ProductInfo.h"
 #include "common/SettingsFile.h"
 #include "common/SystemSettings.h"
+#include "platform/files/SharedFile.h"
 
 #include <QCalendar>
 #include <QDir>
@@ -135,12 +136,20 @@ SystemFacts QtSystemFacts::collect()
 
 QStringList FileBlock(const QString& path, QString (*decode)(const QByteArray&), LineMasking mask)
 {
-    if (!QFileInfo::exists(path))
+    // Only a regular file is opened: a fifo planted at the name would hold the report for good.
+    QByteArray bytes;
+    QString error;
+    switch (SharedFile::read(path, bytes, error)) {
+    case SharedFile::ReadOutcome::Read:
+        break;
+    case SharedFile::ReadOutcome::Missing:
         return {QStringLiteral("Unable to find configuration file - ") + path, QString()};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    case SharedFile::ReadOutcome::NotRegular:
+        return {QStringLiteral("Not a regular file, not read - ") + path, QString()};
+    case SharedFile::ReadOutcome::Failed:
         return {QStringLiteral("An Error occurred while opening ") + path, QString()};
-    QString text = decode(file.readAll());
+    }
+    QString text = decode(bytes);
     text.replace(kCrLf, QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);

@@ -231,6 +231,8 @@ public:
     void openDatabaseWindowOnHistory() override;
     void ExportDatabase();
     void sbtnToolDatabaseClick();
+    // The database window, opened or brought forward on its first tab, without a lock check.
+    void showDatabaseWindow();
     // Removes what saves cut short (the program killed, the power gone) left in the folders of the
     // shared files, restoring a file from its backup where its rewrite was interrupted.
     void clearInterruptedSaves();

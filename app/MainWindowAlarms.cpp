@@ -154,11 +154,8 @@ void TfrmQVMain::tbiDatabaseClick()
 {
     tmrDatabaseAlarm->stop();
     SetDatabaseButtonNormal();
-    try {
-        CheckDatabaseLock(false);
-        openDatabaseWindowOnHistory();
-    } catch (...) {
-    }
+    // The database command itself: its lock check tells a refused lock once.
+    sbtnToolDatabaseClick();
 }
 
 void TfrmQVMain::jvbtnCalibrationManagerClick()

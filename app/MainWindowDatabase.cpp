@@ -4,6 +4,7 @@
 #include "common/AppContext.h"
 #include "common/Messages.h"
 #include "common/Translation.h"
+#include "database/FileLock.h"
 #include "database/ui/ArchiveDatabaseDialog.h"
 #include "database/ui/DatabaseWindow.h"
 #include "database/ui/DatabaseWizard.h"
@@ -17,6 +18,25 @@
 #include <QTabWidget>
 
 namespace {
+
+// A command tells the cause of a refused lock once: after the lock check of its start has told
+// one, the lock errors of its later looks at the lock file are counted but not shown again.
+class LockErrorsToldOnce {
+public:
+    LockErrorsToldOnce() : m_before(LockErrorCount()) {}
+    ~LockErrorsToldOnce() { SetLockErrorsQuiet(false); }
+    LockErrorsToldOnce(const LockErrorsToldOnce&) = delete;
+    LockErrorsToldOnce& operator=(const LockErrorsToldOnce&) = delete;
+    // Called after the check: quiet from here on when it told an error.
+    void checked()
+    {
+        if (LockErrorCount() > m_before)
+            SetLockErrorsQuiet(true);
+    }
+
+private:
+    int m_before;
+};
 
 TFormDB* databaseWindow(const QPointer<QWidget>& form)
 {
@@ -39,7 +59,17 @@ void TfrmQVMain::VarilogDatabase1Click()
 void TfrmQVMain::sbtnToolDatabaseClick()
 {
     try {
+        LockErrorsToldOnce once;
         CheckDatabaseLock(false);
+        once.checked();
+        showDatabaseWindow();
+    } catch (...) {
+    }
+}
+
+void TfrmQVMain::showDatabaseWindow()
+{
+    try {
         TFormDB* form = databaseWindow(DatabaseForm);
         QMdiSubWindow* frame = nullptr;
         if (form) {
@@ -71,7 +101,8 @@ void TfrmQVMain::clearInterruptedSaves()
 
 void TfrmQVMain::openDatabaseWindowOnHistory()
 {
-    sbtnToolDatabaseClick();
+    // Asked for once the lock has been taken: no check of it again.
+    showDatabaseWindow();
 }
 
 void TfrmQVMain::refreshDatabaseWindow()
@@ -133,14 +164,16 @@ void TfrmQVMain::runDatabaseWizard()
 
 void TfrmQVMain::mnuArchiveDBClick()
 {
+    LockErrorsToldOnce once;
     try {
         CheckDatabaseLock(false);
+        once.checked();
     } catch (...) {
         return;
     }
     try {
         // The archive keeps each logger's latest record as the database window lists them.
-        sbtnToolDatabaseClick();
+        showDatabaseWindow();
         TfrmArchiveDB dialog(this, Database);
         ShowModal(dialog);
     } catch (...) {

@@ -5,6 +5,7 @@
 #include "common/SettingsFile.h"
 #include "common/Utility.h"
 #include "platform/shell/SingleInstance.h"
+#include "platform/files/SharedFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,9 +92,10 @@ bool IsVistaOrLater() { return false; }
 bool PlainFileCopy(const QString& source, const QString& target, QString* error)
 {
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
+    QString cause;
+    if (!SharedFile::openForReading(in, cause)) {
         if (error)
-            *error = in.errorString();
+            *error = cause;
         return false;
     }
     QSaveFile out(target);

@@ -4,8 +4,10 @@
 #include "common/Translation.h"
 #include "common/Utility.h"
 #include "platform/serial/ComPort.h"
+#include "platform/files/SharedFile.h"
 
 #include <QFileInfo>
+#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 #include <QRegularExpression>
@@ -116,7 +118,10 @@ void EN50160BandPair(int index, int& minusNominal, int& plusNominal)
 
 bool LoadLogoBitmap(const QString& fileName, QImage& image)
 {
-    QImageReader reader(fileName, "bmp");
+    // Read as bytes first: only a regular file is opened, never a fifo or a device at the name.
+    QByteArray bytes = SharedFile::readBytes(fileName);
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, "bmp");
     reader.setDecideFormatFromContent(false);
     image = reader.read();
     return !image.isNull();

@@ -1,6 +1,7 @@
 #include "common/UpdatePackage.h"
 
 #include "common/ProductInfo.h"
+#include "platform/files/SharedFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -161,7 +162,8 @@ std::uint32_t UpdateCrc32(std::uint32_t crc, const char* buffer, std::size_t cou
 std::uint32_t FileCrc32(const QString& fileName)
 {
     QFile file(fileName);
-    if (!QFileInfo::exists(fileName) || !file.open(QIODevice::ReadOnly))
+    QString error;
+    if (!SharedFile::openForReading(file, error))
         throw std::runtime_error(
             "File specified for CRC32 Value Generation does not exist.  CRC32 Generation aborted.");
     std::uint32_t crc = 0;
@@ -191,7 +193,8 @@ QByteArray UpdateDigest::sha256Hex() const
 QByteArray FileSha256Hex(const QString& fileName)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    QString error;
+    if (!SharedFile::openForReading(file, error))
         return {};
     QCryptographicHash sha(QCryptographicHash::Sha256);
     QByteArray block(32768, Qt::Uninitialized);

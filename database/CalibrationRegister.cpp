@@ -15,6 +15,8 @@
 #include <cmath>
 #include <utility>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr int kBlockLines2 = 16;
@@ -266,17 +268,24 @@ QString TCalibrationRegister::SetAsideFileName()
     return name;
 }
 
+bool TCalibrationRegister::CountsAsKeptCopy(const QString& name, const QByteArray& bytes, unsigned user)
+{
+    // A file of this name itself (never what a link there names), and this user's: a file that
+    // another user put there with the same bytes may be changed or removed by him at any time.
+    if (QFileInfo(name).isSymLink())
+        return false;
+    QByteArray kept;
+    QString error;
+    unsigned owner = 0;
+    return SharedFile::read(name, kept, error, bytes.size() + 1, &owner) == SharedFile::ReadOutcome::Read
+           && owner == user && kept == bytes;
+}
+
 namespace {
 
-// A copy kept already under `name`: a file of this name itself (never what a link there names)
-// holding exactly `bytes`.
-bool keptAlready(const QString& name, const QByteArray& bytes)
+unsigned currentUser()
 {
-    const QFileInfo info(name);
-    if (info.isSymLink() || !info.isFile() || info.size() != bytes.size())
-        return false;
-    QFile kept(name);
-    return kept.open(QIODevice::ReadOnly) && kept.readAll() == bytes;
+    return static_cast<unsigned>(::geteuid());
 }
 
 // The read and write bits of a file's mode.
@@ -309,13 +318,16 @@ QString TCalibrationRegister::KeepDamagedFile(QString* error)
         return failed(refused);
     // A damaged register stays as it is until an edit, so it may be opened many times: a copy kept
     // already with the same bytes serves again instead of a new one each time.
-    QFile original(path);
-    if (!original.open(QIODevice::ReadOnly))
-        return failed(QDir::toNativeSeparators(path) + QStringLiteral(": ") + original.errorString());
-    const QByteArray bytes = original.readAll();
-    if (original.error() != QFileDevice::NoError)
-        return failed(QDir::toNativeSeparators(path) + QStringLiteral(": ") + original.errorString());
-    original.close();
+    QByteArray bytes;
+    QString cause;
+    switch (SharedFile::read(path, bytes, cause)) {
+    case SharedFile::ReadOutcome::Read:
+        break;
+    case SharedFile::ReadOutcome::NotRegular:
+        return failed(cause);
+    default:
+        return failed(QDir::toNativeSeparators(path) + QStringLiteral(": ") + cause);
+    }
     // The copy is only ever made as a new file: a name where anything stands, a link of another
     // user that names nothing included, is passed over, so nothing is written through a link.
     QString name = FileName() + QStringLiteral(".bad");
@@ -332,7 +344,7 @@ QString TCalibrationRegister::KeepDamagedFile(QString* error)
                 break;  // made by somebody else meanwhile
             }
         }
-        if (keptAlready(name, bytes))
+        if (CountsAsKeptCopy(name, bytes, currentUser()))
             return name;
         name = FileName() + QStringLiteral(".%1.bad").arg(n);
     }
@@ -347,8 +359,10 @@ bool TCalibrationRegister::LoadItems(TCalibrationItemList& list)
     return false;
 }
 
-bool TCalibrationRegister::ReadItems(TCalibrationItemList& list, QString& fault)
+bool TCalibrationRegister::ReadItems(TCalibrationItemList& list, QString& fault, bool* unreadable)
 {
+    if (unreadable)
+        *unreadable = false;
     ClearItems(list);
     const QString path = FileName();
     if (!QFileInfo::exists(path)) {
@@ -359,12 +373,18 @@ bool TCalibrationRegister::ReadItems(TCalibrationItemList& list, QString& fault)
         list.push_back(demonstrationItem("51862", 18, 2, std::trunc(today - 90), std::trunc(today + 270)));
         return true;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        fault = QDir::toNativeSeparators(path) + QStringLiteral(": ") + file.errorString();
+    // Only a regular file is opened: a fifo at the name would never answer, a device is no register.
+    QByteArray bytes;
+    QString cause;
+    const SharedFile::ReadOutcome read = SharedFile::read(path, bytes, cause);
+    if (read != SharedFile::ReadOutcome::Read) {
+        if (unreadable)
+            *unreadable = true;
+        fault = read == SharedFile::ReadOutcome::NotRegular ? cause
+                                                             : QDir::toNativeSeparators(path) + QStringLiteral(": ") + cause;
         return false;
     }
-    const QStringList lines = splitLines(DecodeProgramText(file.readAll()));
+    const QStringList lines = splitLines(DecodeProgramText(bytes));
     // Where the file first stops making sense (its name, the line's number and the line itself),
     // then what of it is not shown.
     const auto damaged = [&path, &fault, &lines](qsizetype index, const QString& notShown) {
@@ -460,17 +480,21 @@ QStringList TCalibrationRegister::RegisterLines(const TCalibrationItemList& list
 void TCalibrationRegister::Load()
 {
     QString fault;
-    m_loadFailed = !ReadItems(ItemList, fault);
+    bool unreadable = false;
+    m_loadFailed = !ReadItems(ItemList, fault, &unreadable);
     m_setAside = false;
-    QFile file(FileName());
-    m_storedKnown = file.open(QIODevice::ReadOnly);
-    m_stored = m_storedKnown ? file.readAll() : QByteArray();
+    QString cause;
+    m_storedKnown = SharedFile::read(FileName(), m_stored, cause) == SharedFile::ReadOutcome::Read;
     if (!m_loadFailed)
         return;
     // One message says what is wrong, where, and what is not shown; the file is kept at once under
-    // a name of its own, and the register itself is left alone until an entry is edited.
+    // a name of its own, and the register itself is left alone until an entry is edited. A file
+    // that could not be read at all (no regular file, say) has nothing to keep.
     QString text = loadErrorText() + QLatin1String("\n\n") + fault;
-    const QString aside = QFileInfo::exists(FileName()) ? KeepDamagedFile() : QString();
+    QString keepError;
+    const QString aside = unreadable ? QString() : KeepDamagedFile(&keepError);
+    if (!unreadable && aside.isEmpty())
+        text += QLatin1String("\n\n") + Translate("No copy of the file could be kept: %1").arg(keepError);
     if (!aside.isEmpty()) {
         m_setAside = true;
         text += QLatin1String("\n\n") + Translate("The file has been kept as %1.").arg(QDir::toNativeSeparators(aside))

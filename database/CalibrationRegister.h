@@ -51,6 +51,9 @@ public:
     // the copy's name, or empty with `error` the cause when it could not be made. What another
     // user's link at the register's name points to is never copied.
     static QString KeepDamagedFile(QString* error = nullptr);
+    // Whether `name` is a copy of `bytes` that `user` keeps: a regular file itself (no link), owned
+    // by `user`, holding exactly `bytes`. A file of anybody else there is passed over.
+    static bool CountsAsKeptCopy(const QString& name, const QByteArray& bytes, unsigned user);
 
     // Empties `list`, then fills it from the file, or with the two demonstration items when there
     // is no file. Where every block of the file has its whole number of lines, a block that does
@@ -61,7 +64,9 @@ public:
     static bool LoadItems(TCalibrationItemList& list);
     // The same without a message: `fault` names the file and its first bad line, then the entries
     // or lines that are not shown.
-    static bool ReadItems(TCalibrationItemList& list, QString& fault);
+    // `unreadable`, when given, tells a file that could not be read at all (no regular file, say)
+    // from one that was read and is damaged.
+    static bool ReadItems(TCalibrationItemList& list, QString& fault, bool* unreadable = nullptr);
     // Frees every item of `list` and empties it.
     static void ClearItems(TCalibrationItemList& list);
     static void UpdateDerivedFields(TCalibrationItem& item);

@@ -7,6 +7,7 @@
 #include "database/DatabaseState.h"
 #include "database/DatabaseView.h"
 #include "database/FileLock.h"
+#include "platform/files/SharedFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -318,18 +319,15 @@ ArchiveResult ArchiveDatabase(DatabaseState& database, const QString& databasePa
         return ArchiveResult::ReadOnly;
     if (samePath(databasePath, archivePath))
         return ArchiveResult::SameFile;
-    QFile source(databasePath);
     QSaveFile target(archivePath);
     QByteArray bytes;
-    bool copied = source.open(QIODevice::ReadOnly);
-    if (copied) {
-        bytes = source.readAll();
-        copied = source.error() == QFileDevice::NoError;
-    }
-    copied = copied && target.open(QIODevice::WriteOnly) && target.write(bytes) == bytes.size() && target.commit();
+    QString readError;
+    const bool read = SharedFile::read(databasePath, bytes, readError) == SharedFile::ReadOutcome::Read;
+    const bool copied =
+        read && target.open(QIODevice::WriteOnly) && target.write(bytes) == bytes.size() && target.commit();
     if (!copied) {
         if (error)
-            *error = source.error() != QFileDevice::NoError ? source.errorString() : target.errorString();
+            *error = read ? target.errorString() : readError;
         target.cancelWriting();
         return ArchiveResult::CopyFailed;
     }

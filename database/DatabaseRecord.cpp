@@ -159,31 +159,25 @@ TDBRec decodeRecord(const char* data)
 ReadResult readFile(const QString& fileName, QList<TDBRec>& records, bool processEvents)
 {
     ReadResult result;
-    // Qt refuses a folder with an English text of its own; the system's text reads like that of
-    // any other file that cannot be read.
-    if (QFileInfo(fileName).isDir()) {
-        result.error = QString::fromLocal8Bit(std::strerror(EISDIR));
+    // Only a regular file is opened: a fifo or a device at the name, planted by anybody who may
+    // write the folder, is refused at once with its cause (a folder in the system's words).
+    QByteArray bytes;
+    if (SharedFile::read(fileName, bytes, result.error) != SharedFile::ReadOutcome::Read)
         return result;
-    }
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly)) {
-        result.error = f.errorString();
-        return result;
-    }
     // The body runs at least once: an empty file is a read error at its first field.
+    qsizetype at = 0;
     do {
-        const QByteArray block = f.read(RecordSize);
-        if (block.size() != RecordSize) {
-            result.error = block.size() < 0 || f.error() != QFileDevice::NoError ? f.errorString()
-                                                                                 : readShortText();
+        if (bytes.size() - at < RecordSize) {
+            result.error = readShortText();
             return result;
         }
-        TDBRec rec = decodeRecord(block.constData());
+        TDBRec rec = decodeRecord(bytes.constData() + at);
+        at += RecordSize;
         if (!rec.isNonRecord())
             records.push_back(std::move(rec));
         if (processEvents && QCoreApplication::instance())
             QCoreApplication::processEvents();
-    } while (!f.atEnd());
+    } while (at < bytes.size());
     result.ok = true;
     return result;
 }

@@ -255,7 +255,7 @@ bool DatabaseState::CreateNewDatabase(QString fileName)
 void DatabaseState::ChangeDatabase()
 {
     const QString oldLock = lockFile();
-    if (!oldLock.isEmpty() && OwnsLock(oldLock))
+    if (!oldLock.isEmpty() && ownsLock(oldLock))
         SaveDatabase();
     // The lock stays ours until another database has been chosen: the wizard gives it back then,
     // so nobody can change this database between the save and the choice.
@@ -311,7 +311,7 @@ void DatabaseState::UpdateDatabaseRecord(const TVarilog& recording)
 
 void DatabaseState::UpdateDatabaseRecord(const TDBLoggerData& recording)
 {
-    if (AppContext::current().DBLocation.isEmpty() || !OwnsLock(lockFile()))
+    if (AppContext::current().DBLocation.isEmpty() || !ownsLock(lockFile()))
         return;
     try {
         for (int i = 0; i < DatabaseList.size(); ++i) {
@@ -342,7 +342,11 @@ void DatabaseState::CheckDatabaseLock(bool ask)
 {
     const QString lock = lockFile();
     // Without a database there is nothing to share, so nothing to lock.
+    const int errorsBefore = LockErrorCount();
     const TLockResult result = lock.isEmpty() ? lrAcquired : TryLockDatabase(lock, Username());
+    // A lock refused for a cause the lock functions have told (a folder that takes no new files, a
+    // lock name that is no regular file) is that cause, said once: nobody else holds the database.
+    const bool told = LockErrorCount() > errorsBefore;
     switch (result) {
     case lrAcquired:
     case lrOwned:
@@ -350,8 +354,18 @@ void DatabaseState::CheckDatabaseLock(bool ask)
         break;
     case lrInUse:
         DatabaseReadOnly = true;
-        if (ask) {
-            QString holder = GetLockUsername(lock);
+        if (ask && !told) {
+            // Another holder is named only when a valid lock of another holder stands there (or
+            // stood there a moment ago: the name was taken while this user tried to create it).
+            const int probed = LockErrorCount();
+            const bool otherHolder = IsValidLockFile(lock) && !OwnsLock(lock);
+            if (!otherHolder && LockErrorCount() > probed)
+                break;  // looking at the lock file failed, and said so
+            if (!otherHolder && QFileInfo::exists(lock)) {
+                showCorruptLock();
+                break;
+            }
+            QString holder = otherHolder ? GetLockUsername(lock) : QString();
             if (holder.isEmpty())
                 holder = Translate("another user");
             const QString question =
@@ -364,22 +378,46 @@ void DatabaseState::CheckDatabaseLock(bool ask)
         break;
     case lrCorrupt:
         if (ask) {
-            MessageDlgEx(Translate("The database lockfile appears to be corrupted.  Please use "
-                                                  "Tools->Options->Database to try and reset it."),
-                         MsgIcon::Error, MsgButtons::OK);
+            // A lock file that could not be looked at has told its cause already.
+            if (!told)
+                showCorruptLock();
             DatabaseReadOnly = true;
         }
         break;
     }
+    if (told)
+        m_retryErrorShown = true;
     if (DatabaseLoadFailed)
         DatabaseReadOnly = true;
     m_host->enableLoggerCommands(!DatabaseReadOnly);
 }
 
+void DatabaseState::showCorruptLock()
+{
+    MessageDlgEx(Translate("The database lockfile appears to be corrupted.  Please use "
+                                          "Tools->Options->Database to try and reset it."),
+                 MsgIcon::Error, MsgButtons::OK);
+}
+
+bool DatabaseState::ownsLock(const QString& lock)
+{
+    // A lock that could not be looked at has been told already: asking again says it no more.
+    SetLockErrorsQuiet(m_retryErrorShown);
+    const bool owned = OwnsLock(lock);
+    SetLockErrorsQuiet(false);
+    return owned;
+}
+
 TReleaseResult DatabaseState::releaseDatabaseLock(bool force)
 {
     const QString lock = lockFile();
-    return lock.isEmpty() ? rrReleased : ReleaseLock(lock, force);
+    if (lock.isEmpty())
+        return rrReleased;
+    // A lock that could not be looked at has been told already: giving it back says it no more.
+    SetLockErrorsQuiet(m_retryErrorShown);
+    const TReleaseResult result = ReleaseLock(lock, force);
+    SetLockErrorsQuiet(false);
+    return result;
 }
 
 void DatabaseState::LockTimerTimer()

@@ -128,6 +128,9 @@ public:
 
 private:
     void loadFile(const QString& path);
+    void showCorruptLock();
+    // OwnsLock, without telling again a lock error told already.
+    bool ownsLock(const QString& lock);
     // Set while Change Database runs: loads check the lock without asking.
     bool m_quietLoads = false;
     bool offerExisting(const QString& fileName, const QString& question);

@@ -57,14 +57,25 @@ struct LockContents {
 LockContents readLockFile(const QString& lockFile)
 {
     LockContents c;
-    QFile probe(lockFile);
-    if (probe.exists() && !probe.open(QIODevice::ReadOnly)) {
+    // Only a regular file is opened: a fifo planted at the name would hold the program in open()
+    // for good, a device is no lock of anybody's.
+    QByteArray bytes;
+    QString cause;
+    switch (SharedFile::read(lockFile, bytes, cause)) {
+    case SharedFile::ReadOutcome::Read:
+    case SharedFile::ReadOutcome::Missing:
+        break;
+    case SharedFile::ReadOutcome::NotRegular:
+        c.ok = false;
+        showLockError(cause);
+        return c;
+    case SharedFile::ReadOutcome::Failed:
         c.ok = false;
         showLockError();
         return c;
     }
-    probe.close();
-    const ProfileFile ini(lockFile);
+    ProfileFile ini(QString(), CodePage::Western, false);
+    ini.readBytes(bytes);
     c.signature = ini.readString(Section, QStringLiteral("Signature"));
     c.username = ini.readString(Section, QStringLiteral("Username"));
     if (ini.valueExists(Section, QStringLiteral("LockID")))

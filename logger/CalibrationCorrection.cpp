@@ -6,6 +6,7 @@
 #include "common/TaggedLine.h"
 #include "common/Translation.h"
 #include "platform/codepage/CodePage.h"
+#include "platform/files/SharedFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -38,10 +39,13 @@ QString headerValue(const QStringList& lines, const QString& prefix, qsizetype c
 
 QStringList readLines(const QString& path)
 {
-    QFile file(path);
-    if (file.size() > kMaxFileSize || !file.open(QIODevice::ReadOnly))
+    // Only a regular file is read: a fifo or a device at the name reads as no file.
+    QByteArray bytes;
+    QString error;
+    if (SharedFile::read(path, bytes, error, kMaxFileSize + 1) != SharedFile::ReadOutcome::Read
+        || bytes.size() > kMaxFileSize)
         return {};
-    const QString text = CodePage::toUnicode(file.readAll());
+    const QString text = CodePage::toUnicode(bytes);
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     QStringList lines = text.split(lineEnd);
     if (!lines.isEmpty() && lines.last().isEmpty())

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace RecordingContainer {
 namespace {
 
@@ -20,6 +22,20 @@ bool writeWhole(const QString& path, const QByteArray& bytes, QString& error)
     return SharedFile::write(path, bytes, error);
 }
 
+// The read and write bits of the file `path` (the create takes the umask off them too).
+unsigned readWriteBits(const QString& path)
+{
+    const QFileDevice::Permissions p = QFileInfo(path).permissions();
+    const std::pair<QFileDevice::Permission, unsigned> bits[] = {
+        {QFileDevice::ReadOwner, 0400}, {QFileDevice::WriteOwner, 0200}, {QFileDevice::ReadGroup, 040},
+        {QFileDevice::WriteGroup, 020}, {QFileDevice::ReadOther, 04},    {QFileDevice::WriteOther, 02}};
+    unsigned mode = 0;
+    for (const auto& [permission, bit] : bits)
+        if (p.testFlag(permission))
+            mode |= bit;
+    return mode;
+}
+
 // The old file is kept as ".bak"; a failure here never stops the save.
 void makeBackup(const QString& path)
 {
@@ -28,10 +44,16 @@ void makeBackup(const QString& path)
     // the copy would hand to everybody who can read the folder.
     QString error;
     const QString old = SharedFile::replacedFile(path, error);
-    if (old.isEmpty() || !QFileInfo(old).isFile() || QFileInfo(backup) == QFileInfo(path))
+    if (old.isEmpty() || QFileInfo(backup) == QFileInfo(path))
+        return;
+    // Only a regular file is copied: a fifo at the name would never answer, a device is no recording.
+    QByteArray bytes;
+    unsigned owner = 0;
+    if (SharedFile::read(old, bytes, error, -1, &owner) != SharedFile::ReadOutcome::Read)
         return;
     QFile::remove(backup);
-    QFile::copy(old, backup);
+    // A new file, never written through whatever stands at the name meanwhile, as readable as the old.
+    SharedFile::createExclusive(backup, bytes, error, readWriteBits(old));
 }
 
 void showSaveError(const QString& error)
@@ -98,19 +120,16 @@ bool LoadDataFileBytes(const QString& path, QByteArray& text, LoadFailure* why)
     };
     if (why)
         *why = LoadFailure::None;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        showOpenError(file.errorString());
+    // Only a regular file is opened: a fifo or a device at the name is refused with its cause.
+    QByteArray bytes;
+    QString error;
+    if (SharedFile::read(path, bytes, error, MaxFileSize + 1) != SharedFile::ReadOutcome::Read) {
+        showOpenError(error);
         return fail(LoadFailure::Unreadable);
     }
-    if (file.size() > MaxFileSize) {
+    if (bytes.size() > MaxFileSize) {
         showTooLarge();
         return fail(LoadFailure::TooLarge);
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        showOpenError(file.errorString());
-        return fail(LoadFailure::Unreadable);
     }
     const ZipContainer::Status status = ZipContainer::unpack(bytes, kEntryName, password(), text, MaxFileSize);
     if (status == ZipContainer::Status::TooLarge) {

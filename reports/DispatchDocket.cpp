@@ -7,6 +7,7 @@
 #include "reports/ReportBlocks.h"
 #include "reports/ReportSettings.h"
 #include "common/DateTexts.h"
+#include "platform/files/SharedFile.h"
 
 #include <QFileInfo>
 
@@ -74,7 +75,9 @@ void TqrptPrintDocket::Fill(const TDocketSettings& settings, const TVarilog& log
     // that does not load prints no logo rather than no docket.
     imgCompanyLogo = QImage();
     CompanyLogoSize = QSizeF();
-    if (useLogo && !logoFile.isEmpty() && QFileInfo::exists(logoFile) && imgCompanyLogo.load(logoFile))
+    // Pictures are read as bytes first: only a regular file is opened, never a fifo or a device.
+    if (useLogo && !logoFile.isEmpty() && QFileInfo::exists(logoFile)
+        && imgCompanyLogo.loadFromData(SharedFile::readBytes(logoFile)))
         CompanyLogoSize = LogoBox(imgCompanyLogo.size());
 
     for (int n = 0; n < TDocketSettings::InstructionCount; ++n) {
@@ -82,7 +85,7 @@ void TqrptPrintDocket::Fill(const TDocketSettings& settings, const TVarilog& log
         if (in.UseCustomImage && QFileInfo::exists(in.CustomImagePath)) {
             QImage custom;
             // A picture that does not load keeps the one it had.
-            if (custom.load(in.CustomImagePath))
+            if (custom.loadFromData(SharedFile::readBytes(in.CustomImagePath)))
                 imgInstructions[size_t(n)] = custom;
         } else {
             imgInstructions[size_t(n)] = BuiltInInstructionPicture(n);

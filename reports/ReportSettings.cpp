@@ -4,6 +4,7 @@
 #include "common/Messages.h"
 #include "common/SystemSettings.h"
 #include "common/Translation.h"
+#include "platform/files/SharedFile.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -16,7 +17,8 @@ const QString kMakerLogo = QStringLiteral("PellmorLogo.bmp");
 bool loadBitmap(const QString& path, QImage& into)
 {
     QImage temporary;
-    if (!temporary.load(path, "BMP") || temporary.isNull())
+    // Read as bytes first: only a regular file is opened, never a fifo or a device at the name.
+    if (!temporary.loadFromData(SharedFile::readBytes(path), "BMP") || temporary.isNull())
         return false;
     into = temporary;
     return true;

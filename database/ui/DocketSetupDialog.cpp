@@ -7,6 +7,7 @@
 #include "logger/Varilogger.h"
 #include "reports/DispatchDocket.h"
 #include "reports/ReportSettings.h"
+#include "platform/files/SharedFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -266,8 +267,9 @@ void TFormPrintSetup::showPicture(int row, const QImage& image)
 
 void TFormPrintSetup::LoadCustomPicture(const QString& path, int row)
 {
-    QImage image;
-    if (image.load(path))
+    // Read as bytes first: only a regular file is opened, never a fifo or a device at the name.
+    const QImage image = QImage::fromData(SharedFile::readBytes(path));
+    if (!image.isNull())
         showPicture(row, image);
 }
 

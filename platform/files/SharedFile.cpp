@@ -9,6 +9,9 @@
 #include <QSaveFile>
 #include <QSet>
 
+#include <algorithm>
+#include <limits>
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <csignal>
@@ -431,6 +434,176 @@ bool nameTaken(const QString& path)
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
 #endif
+}
+
+QString notRegularText(const QString& path)
+{
+    return text(QT_TRID_NOOP("%1 is not a regular file.")).arg(QDir::toNativeSeparators(path));
+}
+
+#ifdef Q_OS_UNIX
+namespace {
+
+// The cause of refusing `st` at `path` as no regular file.
+QString refusalOf(const QString& path, const struct stat& st)
+{
+    return S_ISDIR(st.st_mode) ? errnoText(EISDIR) : notRegularText(path);
+}
+
+} // namespace
+#endif
+
+namespace {
+
+// The descriptor of `path` opened for reading, only when it is a regular file; -1 with `error`.
+int openRegular(const QString& path, QString& error, ReadOutcome* outcome, unsigned* owner)
+{
+    ReadOutcome dummy;
+    ReadOutcome& result = outcome ? *outcome : dummy;
+#ifdef Q_OS_UNIX
+    const QByteArray name = native(path);
+    struct stat st {};
+    if (path.isEmpty() || ::stat(name.constData(), &st) != 0) {
+        const int e = path.isEmpty() ? ENOENT : errno;
+        error = errnoText(e);
+        result = e == ENOENT || e == ENOTDIR ? ReadOutcome::Missing : ReadOutcome::Failed;
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = refusalOf(path, st);
+        result = ReadOutcome::NotRegular;
+        return -1;
+    }
+    // Non-blocking and no controlling terminal, should a special file be swapped in after the look.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int e = errno;
+        error = errnoText(e);
+        result = e == ENOENT ? ReadOutcome::Missing : ReadOutcome::Failed;
+        return -1;
+    }
+    const auto failed = [&](ReadOutcome why, const QString& cause) {
+        ::close(fd);
+        error = cause;
+        result = why;
+        return -1;
+    };
+    if (::fstat(fd, &st) != 0)
+        return failed(ReadOutcome::Failed, errnoText(errno));
+    if (!S_ISREG(st.st_mode))
+        return failed(ReadOutcome::NotRegular, refusalOf(path, st));
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        return failed(ReadOutcome::Failed, errnoText(errno));
+    if (owner)
+        *owner = st.st_uid;
+    result = ReadOutcome::Read;
+    return fd;
+#else
+    Q_UNUSED(owner);
+    error = QStringLiteral("Not supported");
+    result = ReadOutcome::Failed;
+    return -1;
+#endif
+}
+
+} // namespace
+
+ReadOutcome read(const QString& path, QByteArray& bytes, QString& error, qint64 maxBytes, unsigned* owner)
+{
+    bytes.clear();
+#ifdef Q_OS_UNIX
+    ReadOutcome outcome = ReadOutcome::Failed;
+    const int fd = openRegular(path, error, &outcome, owner);
+    if (fd < 0)
+        return outcome;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    const qint64 limit = maxBytes < 0 ? std::numeric_limits<qint64>::max() : maxBytes;
+    if (::fstat(fd, &st) == 0 && st.st_size > 0)
+        bytes.reserve(static_cast<qsizetype>(std::min<qint64>(st.st_size, limit)));
+    char buffer[65536];
+    while (bytes.size() < limit) {
+        const size_t want = static_cast<size_t>(std::min<qint64>(sizeof buffer, limit - bytes.size()));
+        const ssize_t n = ::read(fd, buffer, want);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            error = errnoText(errno);
+            bytes.clear();
+            return ReadOutcome::Failed;
+        }
+        if (n == 0)
+            break;
+        bytes.append(buffer, n);
+    }
+    return ReadOutcome::Read;
+#else
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        error = QString::fromLocal8Bit(std::strerror(ENOENT));
+        return ReadOutcome::Missing;
+    }
+    if (!info.isFile()) {
+        error = notRegularText(path);
+        return ReadOutcome::NotRegular;
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        error = f.errorString();
+        return ReadOutcome::Failed;
+    }
+    bytes = maxBytes < 0 ? f.readAll() : f.read(maxBytes);
+    if (f.error() != QFileDevice::NoError) {
+        error = f.errorString();
+        bytes.clear();
+        return ReadOutcome::Failed;
+    }
+    if (owner)
+        *owner = 0;
+    return ReadOutcome::Read;
+#endif
+}
+
+bool openForReading(QFile& file, QString& error, ReadOutcome* outcome)
+{
+#ifdef Q_OS_UNIX
+    const int fd = openRegular(file.fileName(), error, outcome, nullptr);
+    if (fd < 0)
+        return false;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        error = file.errorString();
+        if (outcome)
+            *outcome = ReadOutcome::Failed;
+        return false;
+    }
+    return true;
+#else
+    const QFileInfo info(file.fileName());
+    if (info.exists() && !info.isFile()) {
+        error = notRegularText(file.fileName());
+        if (outcome)
+            *outcome = ReadOutcome::NotRegular;
+        return false;
+    }
+    const bool ok = file.open(QIODevice::ReadOnly);
+    if (outcome)
+        *outcome = ok ? ReadOutcome::Read : info.exists() ? ReadOutcome::Failed : ReadOutcome::Missing;
+    if (!ok)
+        error = file.errorString();
+    return ok;
+#endif
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QByteArray bytes;
+    QString error;
+    return read(path, bytes, error) == ReadOutcome::Read ? bytes : QByteArray();
 }
 
 bool isLeftoverName(const QString& fileName)

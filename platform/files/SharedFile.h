@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -57,6 +58,25 @@ QStringList clearLeftovers(const QString& folder);
 // Forgets which folders this run has cleared, so that the next save into each clears it again
 // (for tests, which stand for many starts in one process).
 void forgetClearedFolders();
+
+enum class ReadOutcome { Read, Missing, NotRegular, Failed };
+// Reads the whole of `path` (links followed) into `bytes`, but only when it is a regular file: a
+// fifo, a device, a socket or a folder at the name, planted by anybody who may write the folder,
+// is refused without being opened (so a reader never waits for a fifo's writer, never toggles a
+// serial device's control lines and never gains a controlling terminal), and so is one swapped in
+// between the look and the open. `error` is the cause of anything but Read: the system's own words
+// for a missing or unreadable file and for a folder, else "... is not a regular file". A file
+// larger than `maxBytes` (when it is not negative) is read no further than that. `owner`, when
+// given, receives the owner's user id of the file read.
+ReadOutcome read(const QString& path, QByteArray& bytes, QString& error, qint64 maxBytes = -1,
+                 unsigned* owner = nullptr);
+// Opens `file` (its fileName()) for reading as read() does, for a reader that takes the file in
+// parts; false with `error` (and `outcome`, when given) where read() would give no Read.
+bool openForReading(QFile& file, QString& error, ReadOutcome* outcome = nullptr);
+// The same for a reader that only needs the bytes: empty where read() gives no Read.
+QByteArray readBytes(const QString& path);
+// The cause that read() gives for `path` when it is no regular file.
+QString notRegularText(const QString& path);
 
 // True for the names of the temporary files made here.
 bool isLeftoverName(const QString& fileName);

@@ -39,8 +39,9 @@ ProfileFile::ProfileFile(QString path, LegacyCodePage legacy, bool autoSave)
 
 void ProfileFile::reload()
 {
-    QFile f(m_path);
-    readBytes(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+    // Only a regular file is read: anything else at the name (a fifo would never answer) reads as a
+    // missing file does, and a save refuses it.
+    readBytes(SharedFile::readBytes(m_path));
 }
 
 void ProfileFile::readBytes(const QByteArray& bytes)

@@ -24,7 +24,8 @@ public:
 
     const QString& path() const { return m_path; }
 
-    // Reads the file again from disk, dropping unsaved changes. A missing file reads as empty.
+    // Reads the file again from disk, dropping unsaved changes. A missing file reads as empty, and
+    // so does anything at the name that is no regular file (never opened).
     void reload();
     // Takes `bytes` as the file's content instead (in the file's text), dropping unsaved changes.
     void readBytes(const QByteArray& bytes);

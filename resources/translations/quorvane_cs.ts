@@ -5610,5 +5610,13 @@ Přesto použít toto jméno?</translation>
         <source></source>
         <translation>Server aktualizací přesměroval na %s, jehož certifikát není důvěryhodný. Nic z něj nebylo staženo.</translation>
     </message>
+    <message id="%1 is not a regular file.">
+        <source></source>
+        <translation>%1 není běžný soubor.</translation>
+    </message>
+    <message id="No copy of the file could be kept: %1">
+        <source></source>
+        <translation>Kopii souboru nebylo možné uchovat: %1</translation>
+    </message>
 </context>
 </TS>

@@ -5515,5 +5515,13 @@ Diesen Namen trotzdem verwenden?</translation>
         <source></source>
         <translation>Der Update-Server hat auf %s umgeleitet, dessen Zertifikat nicht vertrauenswürdig ist. Von dort wurde nichts abgerufen.</translation>
     </message>
+    <message id="%1 is not a regular file.">
+        <source></source>
+        <translation>%1 ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message id="No copy of the file could be kept: %1">
+        <source></source>
+        <translation>Es konnte keine Kopie der Datei aufbewahrt werden: %1</translation>
+    </message>
 </context>
 </TS>

@@ -5610,5 +5610,13 @@ consulte los Avisos de copyright.</translation>
         <source></source>
         <translation>El servidor de actualizaciones redirigió a %s, cuyo certificado no es de confianza. No se descargó nada de él.</translation>
     </message>
+    <message id="%1 is not a regular file.">
+        <source></source>
+        <translation>%1 no es un archivo normal.</translation>
+    </message>
+    <message id="No copy of the file could be kept: %1">
+        <source></source>
+        <translation>No se ha podido conservar ninguna copia del archivo: %1</translation>
+    </message>
 </context>
 </TS>

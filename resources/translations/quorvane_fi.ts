@@ -5575,5 +5575,13 @@ Käytetäänkö nimeä silti?</translation>
         <source></source>
         <translation>Päivityspalvelin ohjasi osoitteeseen %s, jonka varmenteeseen ei luoteta. Sieltä ei haettu mitään.</translation>
     </message>
+    <message id="%1 is not a regular file.">
+        <source></source>
+        <translation>%1 ei ole tavallinen tiedosto.</translation>
+    </message>
+    <message id="No copy of the file could be kept: %1">
+        <source></source>
+        <translation>Tiedostosta ei voitu säilyttää kopiota: %1</translation>
+    </message>
 </context>
 </TS>

@@ -5614,5 +5614,13 @@ Utiliser ce nom quand même ?</translation>
         <source></source>
         <translation>Le serveur de mise à jour a redirigé vers %s, dont le certificat n&apos;est pas approuvé. Rien n&apos;en a été téléchargé.</translation>
     </message>
+    <message id="%1 is not a regular file.">
+        <source></source>
+        <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message id="No copy of the file could be kept: %1">
+        <source></source>
+        <translation>Aucune copie du fichier n&apos;a pu être conservée : %1</translation>
+    </message>
 </context>
 </TS>

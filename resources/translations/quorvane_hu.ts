@@ -5610,5 +5610,13 @@ Mégis ezt a nevet használja?</translation>
         <source></source>
         <translation>A frissítési kiszolgáló ide irányított át: %s, amelynek tanúsítványa nem megbízható. Onnan semmi sem lett letöltve.</translation>
     </message>
+    <message id="%1 is not a regular file.">
+        <source></source>
+        <translation>%1 nem közönséges fájl.</translation>
+    </message>
+    <message id="No copy of the file could be kept: %1">
+        <source></source>
+        <translation>A fájlról nem sikerült másolatot megőrizni: %1</translation>
+    </message>
 </context>
 </TS>

@@ -5610,5 +5610,13 @@ Usare comunque questo nome?</translation>
         <source></source>
         <translation>Il server degli aggiornamenti ha reindirizzato a %s, il cui certificato non è attendibile. Non è stato scaricato nulla da esso.</translation>
     </message>
+    <message id="%1 is not a regular file.">
+        <source></source>
+        <translation>%1 non è un file normale.</translation>
+    </message>
+    <message id="No copy of the file could be kept: %1">
+        <source></source>
+        <translation>Non è stato possibile conservare una copia del file: %1</translation>
+    </message>
 </context>
 </TS>

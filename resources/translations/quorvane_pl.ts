@@ -5610,5 +5610,13 @@ Użyć mimo to tej nazwy?</translation>
         <source></source>
         <translation>Serwer aktualizacji przekierował na %s, którego certyfikat nie jest zaufany. Nic z niego nie pobrano.</translation>
     </message>
+    <message id="%1 is not a regular file.">
+        <source></source>
+        <translation>%1 nie jest zwykłym plikiem.</translation>
+    </message>
+    <message id="No copy of the file could be kept: %1">
+        <source></source>
+        <translation>Nie można było zachować kopii pliku: %1</translation>
+    </message>
 </context>
 </TS>

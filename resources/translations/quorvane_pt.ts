@@ -6323,5 +6323,13 @@ Usar este nome mesmo assim?</translation>
         <source></source>
         <translation>O servidor de atualizações redirecionou para %s, cujo certificado não é confiável. Nada foi transferido dele.</translation>
     </message>
+    <message id="%1 is not a regular file.">
+        <source></source>
+        <translation>%1 não é um ficheiro normal.</translation>
+    </message>
+    <message id="No copy of the file could be kept: %1">
+        <source></source>
+        <translation>Não foi possível guardar uma cópia do ficheiro: %1</translation>
+    </message>
 </context>
 </TS>

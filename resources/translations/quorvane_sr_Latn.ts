@@ -5553,5 +5553,13 @@ Ipak koristiti ovo ime?</translation>
         <source></source>
         <translation>Server za ažuriranje je preusmerio na %s, čiji sertifikat nije pouzdan. Sa njega ništa nije preuzeto.</translation>
     </message>
+    <message id="%1 is not a regular file.">
+        <source></source>
+        <translation>%1 nije obična datoteka.</translation>
+    </message>
+    <message id="No copy of the file could be kept: %1">
+        <source></source>
+        <translation>Nije bilo moguće sačuvati kopiju datoteke: %1</translation>
+    </message>
 </context>
 </TS>

@@ -6379,5 +6379,13 @@ Använda namnet ändå?</translation>
         <source></source>
         <translation>Uppdateringsservern omdirigerade till %s, vars certifikat inte är betrott. Inget hämtades därifrån.</translation>
     </message>
+    <message id="%1 is not a regular file.">
+        <source></source>
+        <translation>%1 är ingen vanlig fil.</translation>
+    </message>
+    <message id="No copy of the file could be kept: %1">
+        <source></source>
+        <translation>Ingen kopia av filen kunde sparas: %1</translation>
+    </message>
 </context>
 </TS>

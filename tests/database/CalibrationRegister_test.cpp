@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace {
 
 const QString kLoadError = QStringLiteral("An error occurred while loading the Calibration Manager data.");
@@ -506,6 +508,43 @@ TEST_F(CalibrationRegisterTest, ALinkThatNamesNothingAtTheKeptCopysNameTakesTheN
     EXPECT_FALSE(QFileInfo::exists(file() + ".3.bad"));
 }
 
+// A file of another user with the register's exact bytes at the kept copy's name, as anybody may
+// put in a sticky documents folder, is no copy of this user's: he may change or remove it at any
+// time. A new copy of this user's own is made under the next free name, and the message names it.
+TEST_F(CalibrationRegisterTest, AnotherUsersFileWithTheSameBytesIsNoKeptCopy)
+{
+    const QByteArray damaged = kHeading2 + block("00001") + block("00002", "not a date");
+    writeBytes(file(), damaged);
+    const QString theirs = file() + ".bad";
+    writeBytes(theirs, damaged);
+    const unsigned me = ::geteuid();
+    // The deciding function, given the owner: only the running user's own file counts.
+    EXPECT_TRUE(TCalibrationRegister::CountsAsKeptCopy(theirs, damaged, me));
+    EXPECT_FALSE(TCalibrationRegister::CountsAsKeptCopy(theirs, damaged, me + 1));
+    EXPECT_FALSE(TCalibrationRegister::CountsAsKeptCopy(theirs, damaged + "x", me));
+    if (!OtherUser::otherUserAvailable())
+        GTEST_SKIP() << "only root can give the file to another user";
+    ASSERT_EQ(::chown(QFile::encodeName(theirs).constData(), OtherUser::Uid, OtherUser::Gid), 0);
+    EXPECT_FALSE(TCalibrationRegister::CountsAsKeptCopy(theirs, damaged, me));
+
+    ctx.messages.expect(kLoadError);
+    TCalibrationRegister reg;
+    reg.Load();
+    const QString kept = file() + ".2.bad";
+    EXPECT_TRUE(ctx.messages.last().text.contains(kSetAside + kept + ".")) << ctx.messages.last().text.toStdString();
+    EXPECT_EQ(readBytes(kept), damaged);
+    EXPECT_EQ(QFileInfo(kept).ownerId(), me);
+    EXPECT_EQ(readBytes(theirs), damaged);
+    EXPECT_EQ(QFileInfo(theirs).ownerId(), OtherUser::Uid);
+    // Opened again, the own copy serves; the other user's file still does not.
+    ctx.messages.expect(kLoadError);
+    TCalibrationRegister again;
+    again.Load();
+    EXPECT_TRUE(ctx.messages.last().text.contains(kSetAside + kept + "."));
+    EXPECT_FALSE(QFileInfo::exists(file() + ".3.bad"));
+    EXPECT_TRUE(ctx.messages.allAnswered());
+}
+
 // When the copy cannot be made (a folder that takes no new files), an edit's refusal says why.
 TEST_F(CalibrationRegisterTest, AnEditRefusedForACopyThatCannotBeKeptNamesTheCause)
 {
@@ -519,6 +558,10 @@ TEST_F(CalibrationRegisterTest, AnEditRefusedForACopyThatCannotBeKeptNamesTheCau
         TCalibrationRegister reg;
         reg.Load();
         EXPECT_FALSE(ctx.messages.last().text.contains(kSetAside)) << ctx.messages.last().text.toStdString();
+        // The load message says why no copy is kept.
+        EXPECT_TRUE(ctx.messages.last().text.endsWith("\n\nNo copy of the file could be kept: The folder " + folder
+                                                       + " does not let this user create or replace files in it."))
+            << ctx.messages.last().text.toStdString();
         ctx.messages.expect("An error occurred while saving the Calibration Manager data.");
         EXPECT_FALSE(reg.AddOrUpdateItem("00009", "x", 33, 4, 0, "new", false, 46000, 46365, "E6", "-", "", "", "",
                                          "", "", ""));

@@ -4,6 +4,7 @@
 #include "common/SettingsFile.h"
 #include "tests/support/OtherUser.h"
 #include "tests/support/ReadOnlyForSaver.h"
+#include "tests/support/SpecialNames.h"
 #include "tests/support/TestContext.h"
 #include "tests/support/TestFiles.h"
 
@@ -464,6 +465,46 @@ TEST_F(DatabaseStateTest, ALockThatCannotBeMadeIsReportedOnceByTheRetries)
     EXPECT_TRUE(OwnsLock(lockPath()));
 }
 
+// A name that is no regular file at the lock's: the load tells it once and goes on read only
+// without the in-use question; the retries, and the lock looked at by a save or by closing, tell
+// nothing more until the lock is taken.
+TEST_F(DatabaseStateTest, ALockNameThatIsNoRegularFileIsToldOnceAndTheRetriesTellNothing)
+{
+    writeBytes(dbPath(), fileOf({record("XT9A005A900001", "Out", 46000)}));
+    for (const SpecialKind kind : AllSpecialKinds) {
+        SCOPED_TRACE(specialKindName(kind));
+        t.messages.clear();
+        db.DatabaseList.clear();
+        db.DatabaseReadOnly = false;
+        SpecialName special(lockPath(), kind);
+        ASSERT_TRUE(special.made());
+        t.messages.expect(LockErrorText());
+        EXPECT_TRUE(special.runWithin([&] {
+            db.LoadDatabase();
+            db.LockTimerTimer();
+            db.LockTimerTimer();
+            db.UpdateDatabaseRecord(logger("XT9A005A900001", "In"));
+            EXPECT_EQ(db.releaseDatabaseLock(false), rrNotOwner);
+        }));
+        EXPECT_EQ(t.messages.shown().size(), 1u);
+        EXPECT_TRUE(t.messages.allAnswered());
+        EXPECT_TRUE(db.DatabaseReadOnly);
+        EXPECT_FALSE(host.commandsEnabled);
+        EXPECT_TRUE(host.calls.isEmpty());
+        EXPECT_EQ(special.opens(), 0);
+
+        // The name is taken away: the next tick takes the lock and says so.
+        special.remove();
+        t.messages.expect("The database is no longer in use - you now have full access to it.");
+        db.LockTimerTimer();
+        EXPECT_FALSE(db.DatabaseReadOnly);
+        EXPECT_TRUE(OwnsLock(lockPath()));
+        EXPECT_TRUE(t.messages.allAnswered());
+        EXPECT_EQ(db.releaseDatabaseLock(false), rrReleased);
+        host.calls.clear();
+    }
+}
+
 TEST_F(DatabaseStateTest, UsernameIsStoredAtOnceAndKeptByTheSettingsModel)
 {
     SettingsFile(t.context.UserDir + "qvane.ini").writeString("General", "Company", "Acme");
@@ -531,9 +572,9 @@ TEST_F(DatabaseStateTest, ASaveRefusedForAnotherUsersLinkSaysWhyInTheChosenLangu
 
 namespace {
 
-// A shared folder that does not let this user create files: the lock cannot be made, and the
-// message names the folder in the user's language above the lock error; then the view-only
-// question as for a database in use.
+// A shared folder that does not let this user create files: the lock cannot be made, and the one
+// message names the folder in the user's language above the lock error; nobody holds the database,
+// so no in-use question follows, and the database opens read only.
 TEST_F(DatabaseStateTest, ALockTheFolderRefusesIsToldInTheUsersLanguageNamingTheFolder)
 {
     const QString folder = t.path("shared");
@@ -546,12 +587,11 @@ TEST_F(DatabaseStateTest, ALockTheFolderRefusesIsToldInTheUsersLanguageNamingThe
         ASSERT_TRUE(refusing.refused());
         t.messages.expect(QString::fromUtf8("Der Ordner ") + folder
                           + QString::fromUtf8(" erlaubt diesem Benutzer nicht, darin Dateien anzulegen oder zu "
-                                              "ersetzen.\n\n"))
-            .expect(QString::fromUtf8("Die Datenbank wird zurzeit verwendet von "), MsgResult::Yes);
+                                              "ersetzen.\n\n"));
         db.LoadDatabase();
     }
     EXPECT_TRUE(t.messages.allAnswered());
-    ASSERT_GE(t.messages.shown().size(), 1u);
+    ASSERT_EQ(t.messages.shown().size(), 1u);
     const QString text = t.messages.shown()[0].text;
     EXPECT_TRUE(text.startsWith(QString::fromUtf8("Der Ordner ") + folder)) << text.toStdString();
     EXPECT_FALSE(text.contains("Permission denied")) << text.toStdString();
