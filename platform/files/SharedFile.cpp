@@ -204,6 +204,12 @@ bool resolveTarget(const QString& requested, Target& t, QString& error)
             return true;
         }
         if (!S_ISLNK(t.old.st_mode)) {
+            // A fifo, socket, device or folder at the name is nothing a save may replace: another
+            // user may have planted it, and renaming over it would hide what stood there.
+            if (!S_ISREG(t.old.st_mode)) {
+                error = notRegularText(t.path);
+                return false;
+            }
             t.exists = true;
             return true;
         }

@@ -13,8 +13,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 namespace {
@@ -430,6 +435,49 @@ TEST_F(SharedFolder, NothingAnotherUserPlantsIsFollowedWrittenOrCreated)
             }
         }
     }
+}
+
+// A fifo, a socket or a folder another user planted at a file's name (or this user's link to
+// one) is no file a save replaces: the save is refused with the cause and the name stays as it was.
+TEST_F(SharedFolder, ASaveNeverReplacesANameThatIsNoRegularFile)
+{
+    const QString fifo = dir.filePath("fifo.db");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+    const QString socketPath = dir.filePath("socket.db");
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketName = QFile::encodeName(socketPath);
+    ASSERT_LT(static_cast<std::size_t>(socketName.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketName.constData(), static_cast<std::size_t>(socketName.size()));
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ::close(sock);
+    const QString folder = dir.filePath("folder.db");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString ownLink = dir.filePath("link.db");
+    link(fifo, ownLink);
+
+    const struct {
+        const char* name;
+        QString path;
+        mode_t kind;
+    } cases[] = {
+        {"a fifo", fifo, S_IFIFO},
+        {"a socket", socketPath, S_IFSOCK},
+        {"a folder", folder, S_IFDIR},
+        {"this user's link to a fifo", ownLink, S_IFLNK},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString error;
+        EXPECT_FALSE(SharedFile::write(c.path, "saved", error));
+        EXPECT_TRUE(error.contains("is not a regular file")) << error.toStdString();
+        EXPECT_EQ(lstatOf(c.path).st_mode & S_IFMT, c.kind);
+    }
+    EXPECT_EQ(lstatOf(fifo).st_mode & S_IFMT, static_cast<mode_t>(S_IFIFO)) << "the link's fifo stays";
+    EXPECT_EQ(entries(dir.path()), QStringList({"fifo.db", "folder.db", "link.db", "socket.db"}))
+        << "no leftover beside them";
 }
 
 TEST_F(SharedFolder, AnExclusiveCreateIsReadableByEveryUserOfTheFolder)
