@@ -288,19 +288,6 @@ unsigned currentUser()
     return static_cast<unsigned>(::geteuid());
 }
 
-// The read and write bits of a file's mode.
-unsigned readWriteMode(QFileDevice::Permissions p)
-{
-    const std::pair<QFileDevice::Permission, unsigned> bits[] = {
-        {QFileDevice::ReadOwner, 0400}, {QFileDevice::WriteOwner, 0200}, {QFileDevice::ReadGroup, 040},
-        {QFileDevice::WriteGroup, 020}, {QFileDevice::ReadOther, 04},    {QFileDevice::WriteOther, 02}};
-    unsigned mode = 0;
-    for (const auto& [permission, bit] : bits)
-        if (p.testFlag(permission))
-            mode |= bit;
-    return mode;
-}
-
 }  // namespace
 
 QString TCalibrationRegister::KeepDamagedFile(QString* error)
@@ -335,7 +322,7 @@ QString TCalibrationRegister::KeepDamagedFile(QString* error)
         if (!SharedFile::nameTaken(name)) {
             QString cause;
             // As readable as the register itself, no more.
-            switch (SharedFile::createExclusive(name, bytes, cause, readWriteMode(QFileInfo(path).permissions()))) {
+            switch (SharedFile::createExclusive(name, bytes, cause, SharedFile::readWriteBitsOf(path))) {
             case SharedFile::CreateOutcome::Created:
                 return name;
             case SharedFile::CreateOutcome::Failed:

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <utility>
 
 namespace RecordingContainer {
 namespace {
@@ -20,20 +19,6 @@ const QString kEntryName = QStringLiteral("data.vld");
 bool writeWhole(const QString& path, const QByteArray& bytes, QString& error)
 {
     return SharedFile::write(path, bytes, error);
-}
-
-// The read and write bits of the file `path` (the create takes the umask off them too).
-unsigned readWriteBits(const QString& path)
-{
-    const QFileDevice::Permissions p = QFileInfo(path).permissions();
-    const std::pair<QFileDevice::Permission, unsigned> bits[] = {
-        {QFileDevice::ReadOwner, 0400}, {QFileDevice::WriteOwner, 0200}, {QFileDevice::ReadGroup, 040},
-        {QFileDevice::WriteGroup, 020}, {QFileDevice::ReadOther, 04},    {QFileDevice::WriteOther, 02}};
-    unsigned mode = 0;
-    for (const auto& [permission, bit] : bits)
-        if (p.testFlag(permission))
-            mode |= bit;
-    return mode;
 }
 
 // The old file is kept as ".bak"; a failure here never stops the save.
@@ -53,7 +38,7 @@ void makeBackup(const QString& path)
         return;
     QFile::remove(backup);
     // A new file, never written through whatever stands at the name meanwhile, as readable as the old.
-    SharedFile::createExclusive(backup, bytes, error, readWriteBits(old));
+    SharedFile::createExclusive(backup, bytes, error, SharedFile::readWriteBitsOf(old));
 }
 
 void showSaveError(const QString& error)

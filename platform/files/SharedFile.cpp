@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <utility>
 #include <QMutex>
 #include <QRandomGenerator>
 #include <QSaveFile>
@@ -352,6 +354,19 @@ bool writeUnix(const QString& requested, const QByteArray& bytes, QString& error
 #endif
 
 } // namespace
+
+unsigned readWriteBitsOf(const QString& path)
+{
+    const QFileDevice::Permissions p = QFileInfo(path).permissions();
+    const std::pair<QFileDevice::Permission, unsigned> bits[] = {
+        {QFileDevice::ReadOwner, 0400}, {QFileDevice::WriteOwner, 0200}, {QFileDevice::ReadGroup, 040},
+        {QFileDevice::WriteGroup, 020}, {QFileDevice::ReadOther, 04},    {QFileDevice::WriteOther, 02}};
+    unsigned mode = 0;
+    for (const auto& [permission, bit] : bits)
+        if (p.testFlag(permission))
+            mode |= bit;
+    return mode;
+}
 
 CreateOutcome createExclusive(const QString& path, const QByteArray& bytes, QString& error, unsigned mode)
 {

@@ -48,6 +48,10 @@ CreateOutcome createExclusive(const QString& path, const QByteArray& bytes, QStr
 // the process's umask.
 unsigned creationMode();
 
+// The read and write bits of the file at `path` (following links), for a copy that is to be as
+// readable as the file it copies; 0 when nothing can be read there.
+unsigned readWriteBitsOf(const QString& path);
+
 // Removes the temporary files that interrupted saves of this user left in `folder`: only a regular
 // file (not a link) owned by this user, of a name that a save here gives, whose save has ended (its
 // process of this computer is gone, or it is from another computer and at least ten minutes old).

@@ -4,7 +4,7 @@
 #include "common/SettingsFile.h"
 #include "tests/support/OtherUser.h"
 #include "tests/support/ReadOnlyForSaver.h"
-#include "tests/support/SpecialNames.h"
+#include "tests/support/PlantedNames.h"
 #include "tests/support/TestContext.h"
 #include "tests/support/TestFiles.h"
 

@@ -22,7 +22,7 @@
 #include "tests/app/QuietStart.h"
 #include "tests/app/UserAnswers.h"
 #include "tests/support/ReadOnlyForSaver.h"
-#include "tests/support/SpecialNames.h"
+#include "tests/support/PlantedNames.h"
 #include "tests/support/TestContext.h"
 #include "tests/support/TestFiles.h"
 
@@ -61,7 +61,7 @@ bool isRegularFile(const QString& path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-class SpecialNamesTest : public ::testing::Test {
+class PlantedNamesTest : public ::testing::Test {
 protected:
     void SetUp() override { t.messages.answerAllWith(MsgResult::OK); }
     TestContext t;
@@ -77,7 +77,7 @@ struct Reader {
     bool tellsCause = true;
 };
 
-TEST_F(SpecialNamesTest, EveryReaderRefusesANameThatIsNoRegularFileAtOnceWithoutOpeningIt)
+TEST_F(PlantedNamesTest, EveryReaderRefusesANameThatIsNoRegularFileAtOnceWithoutOpeningIt)
 {
     const auto docs = [](const QString& name) {
         return [name](const TestContext& c) { return c.context.DocsDir + name; };
@@ -272,7 +272,7 @@ TEST_F(SpecialNamesTest, EveryReaderRefusesANameThatIsNoRegularFileAtOnceWithout
 
 // The reading function itself: a regular file is read whole (or up to the limit) with its owner,
 // a missing one is told as missing, and a name of any other kind is refused unopened.
-TEST_F(SpecialNamesTest, TheReadingFunctionReadsOnlyRegularFiles)
+TEST_F(PlantedNamesTest, TheReadingFunctionReadsOnlyRegularFiles)
 {
     const QString file = t.path("plain.txt");
     writeBytes(file, "twelve bytes");
@@ -310,7 +310,7 @@ TEST_F(SpecialNamesTest, TheReadingFunctionReadsOnlyRegularFiles)
 
 // The main window as the program builds it, its messages answered by clicking; the text of every
 // message shown is kept.
-class SpecialNamesProgramTest : public ::testing::Test {
+class PlantedNamesProgramTest : public ::testing::Test {
 protected:
     void SetUp() override { db = WriteQuietStart(t.context.UserDir, t.context.DocsDir); }
     void TearDown() override { program.reset(); }
@@ -354,7 +354,7 @@ protected:
 
 // A fifo at the lock file's or the database's name, planted in the shared folder: the program
 // starts into its main window, read only, with one message that names the cause.
-TEST_F(SpecialNamesProgramTest, AFifoAtTheLockOrTheDatabaseNameOpensTheMainWindowReadOnlyWithOneMessage)
+TEST_F(PlantedNamesProgramTest, AFifoAtTheLockOrTheDatabaseNameOpensTheMainWindowReadOnlyWithOneMessage)
 {
     struct Case {
         const char* what;
@@ -389,7 +389,7 @@ TEST_F(SpecialNamesProgramTest, AFifoAtTheLockOrTheDatabaseNameOpensTheMainWindo
 
 // Help > Support Information with a fifo at calibration.dat: the report comes, its block of the
 // register says that the name is no regular file, and the program goes on.
-TEST_F(SpecialNamesProgramTest, SupportInformationWithAFifoAtTheRegisterGivesTheReport)
+TEST_F(PlantedNamesProgramTest, SupportInformationWithAFifoAtTheRegisterGivesTheReport)
 {
     TfrmQVMain& w = start({});
     const QString reg = t.context.DocsDir + "calibration.dat";
@@ -413,7 +413,7 @@ TEST_F(SpecialNamesProgramTest, SupportInformationWithAFifoAtTheRegisterGivesThe
 // start tells the folder once and opens the database read only, without asking about another user,
 // for there is none; Open Database and Archive each tell it once more, and the archive is refused
 // as read only.
-TEST_F(SpecialNamesProgramTest, AFolderThatRefusesTheLockIsToldOnceByTheStartAndByEachCommand)
+TEST_F(PlantedNamesProgramTest, AFolderThatRefusesTheLockIsToldOnceByTheStartAndByEachCommand)
 {
     const QString folder = t.path("shared");
     ASSERT_TRUE(QDir().mkpath(folder));
@@ -468,7 +468,7 @@ TEST_F(SpecialNamesProgramTest, AFolderThatRefusesTheLockIsToldOnceByTheStartAnd
 }
 
 // Where another holder is real, the start still asks: a valid lock of another holder names him.
-TEST_F(SpecialNamesProgramTest, AValidLockOfAnotherHolderStillGivesTheInUseQuestionNamingHim)
+TEST_F(PlantedNamesProgramTest, AValidLockOfAnotherHolderStillGivesTheInUseQuestionNamingHim)
 {
     const QByteArray theirs = "[Lock]\r\nSignature=Quorvane Database Lock\r\nUsername=Chris Colleague\r\nLockID=4711\r\n";
     writeBytes(LockFileName(db), theirs);
