@@ -376,6 +376,12 @@ QList<std::pair<qsizetype, qsizetype>> stretchesOf(const QString& text)
     return stretches;
 }
 
+// A character of a URL's scheme after its first letter.
+bool isSchemeChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('+') || c == QLatin1Char('.') || c == QLatin1Char('-');
+}
+
 bool endsHost(QChar c)
 {
     return c == QLatin1Char('/') || c == QLatin1Char('?') || c == QLatin1Char('#');
@@ -417,11 +423,20 @@ void hideUserInfo(Hiding& h)
         const auto [from, to] = stretches[s];
         for (const qsizetype slashes : addressesIn(v, from, to)) {
             const qsizetype info = slashes + 2;
-            // The next address with a scheme of its own bounds this one's user-info.
-            qsizetype bound = v.indexOf(QLatin1String("://"), info);
-            bound = bound < 0 || bound >= to ? to : bound;
-            while (bound > info && bound < to && (v.at(bound - 1).isLetterOrNumber() || QStringLiteral("+.-").contains(v.at(bound - 1))))
-                --bound;
+            // The next address with a scheme of its own bounds this one's user-info. A "scheme"
+            // right after a colon is part of a password ("name:p://w@host"), no address.
+            qsizetype bound = info;
+            for (qsizetype at = v.indexOf(QLatin1String("://"), info); bound == info; at = v.indexOf(QLatin1String("://"), at + 1)) {
+                if (at < 0 || at >= to) {
+                    bound = to;
+                    break;
+                }
+                qsizetype word = at;
+                while (word > info && isSchemeChar(v.at(word - 1)))
+                    --word;
+                if (word > info && word < at && v.at(word - 1) != QLatin1Char(':'))
+                    bound = word;
+            }
             const qsizetype host = hostEndAfter(v, slashes, to);
             const auto counts = [&](qsizetype i) {
                 return v.at(i) == QLatin1Char('@') && (!decoded.encoded(i) || i < host);
@@ -497,9 +512,12 @@ void hideBareUserInfo(Hiding& h)
             if (v.mid(c + 1, 2) == QLatin1String("//"))
                 return false;
             qsizetype word = c;
-            while (word > from && (v.at(word - 1).isLetterOrNumber() || QStringLiteral("+.-").contains(v.at(word - 1))))
+            while (word > from && isSchemeChar(v.at(word - 1)))
                 --word;
-            if (isOpaqueScheme(v.mid(word, c - word)))
+            // A scheme begins an address: after a "/" or "_" the word ends a path or a name
+            // ("/opt/mailto:secret@host").
+            const bool begins = word == from || !QStringLiteral("/\\_~").contains(v.at(word - 1));
+            if (begins && isOpaqueScheme(v.mid(word, c - word)))
                 return false;
             return std::none_of(hosts.begin(), hosts.end(), [c](const auto& host) { return c >= host.first && c < host.second; });
         };

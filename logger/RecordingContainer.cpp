@@ -33,8 +33,7 @@ void makeBackup(const QString& path)
         return;
     // Only a regular file is copied: a fifo at the name would never answer, a device is no recording.
     QByteArray bytes;
-    unsigned owner = 0;
-    if (SharedFile::read(old, bytes, error, -1, &owner) != SharedFile::ReadOutcome::Read)
+    if (SharedFile::read(old, bytes, error) != SharedFile::ReadOutcome::Read)
         return;
     QFile::remove(backup);
     // A new file, never written through whatever stands at the name meanwhile, as readable as the old.

@@ -4,8 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <utility>
 #include <QMutex>
 #include <QRandomGenerator>
 #include <QSaveFile>
@@ -13,6 +11,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>

@@ -1,10 +1,11 @@
 #include "platform/shell/DesktopOpen.h"
 
+#include "platform/files/SharedFile.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QHash>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -87,11 +88,10 @@ bool isBlank(QChar ch)
 QHash<QString, QString> readEntry(const QString& path)
 {
     QHash<QString, QString> keys;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return keys;
+    // Only a regular file is opened, even one swapped in after the entry was found: a fifo there
+    // would hold the program in open().
     bool inEntry = false;
-    for (const QByteArray& raw : file.readAll().split('\n')) {
+    for (const QByteArray& raw : SharedFile::readBytes(path).split('\n')) {
         const QString line = QString::fromUtf8(raw).trimmed();
         if (line.startsWith(QLatin1Char('['))) {
             inEntry = line == QLatin1String("[Desktop Entry]");

@@ -227,6 +227,12 @@ TEST_F(ReportTest, EveryFormOfUserInfoIsHiddenInTheSettingsAndTheEnvironmentAlik
         {nullptr, "https://svc:pa//LEAK@host.example:8443/x", "https://(hidden)@host.example:8443/x"},
         {nullptr, "smtp://john@example.com:LEAK@smtp.example.com", "smtp://(hidden)@smtp.example.com"},
         {nullptr, "//svc:pa@LEAK@fileserver/share", "//(hidden)@fileserver/share"},
+        // A password holding what looks like a scheme of its own is no second address.
+        {nullptr, "https://svc:p://LEAK@host.example/x", "https://(hidden)@host.example/x"},
+        {nullptr, "https://mirror.example/a,ftp://svc:LEAK@ftp.example/x", "https://mirror.example/a,ftp://(hidden)@ftp.example/x"},
+        // A user name ending in a path or name whose last word is a scheme's is no scheme.
+        {"PATH", "/opt/mailto:LEAK@host.example", "(hidden)@host.example"},
+        {nullptr, "ops_tel:LEAK@pbx.example", "(hidden)@pbx.example"},
         // A blank inside a password: the half before it goes.
         {nullptr, "https://svc:LEAK words@host.example", "https://(hidden) words@host.example"},
         // Encoded in a query: the address in it loses its user-info and keeps its host; a mail
@@ -242,6 +248,7 @@ TEST_F(ReportTest, EveryFormOfUserInfoIsHiddenInTheSettingsAndTheEnvironmentAlik
         {nullptr, "\"John Doe\" <john.doe@example.com>, jane+ops@example.co.uk", nullptr},
         {nullptr, "Contact support: help@example.com", nullptr},
         {nullptr, "mailto:help@example.com", nullptr},
+        {nullptr, "<mailto:help@example.com>", nullptr},
         {nullptr, "lab@site.example;office@site.example", nullptr},
         {nullptr, "smtp.example.com:587", nullptr},
         {nullptr, "https://mirror.example:8443/updates", nullptr},
