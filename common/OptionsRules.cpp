@@ -45,11 +45,19 @@ bool ParseTypedReal(const QString& text, double& value)
     return !std::isnan(value);
 }
 
+bool IsTooLargeReal(const QString& text)
+{
+    // Digits a double cannot hold are still a number: larger than any bound.
+    static const QRegularExpression digits(QStringLiteral("^[+]?[0-9]+([.,][0-9]*)?$"));
+    double value = 0;
+    return !ParseTypedReal(text, value) && digits.match(text.trimmed()).hasMatch();
+}
+
 double ClampTypedReal(const QString& text, double minimum, double maximum)
 {
     double value = 0;
     if (!ParseTypedReal(text, value))
-        return minimum;
+        return IsTooLargeReal(text) ? maximum : minimum;
     return std::clamp(value, minimum, maximum);
 }
 

@@ -16,6 +16,9 @@ int ClampInteger(long long value, int minimum, int maximum);
 double ClampTypedReal(const QString& text, double minimum, double maximum);
 // The number a real edit's text gives (either decimal separator); false for text that is none.
 bool ParseTypedReal(const QString& text, double& value);
+// Whether a real edit's text is a number too large for ParseTypedReal (hundreds of digits): above
+// every upper bound, as ClampTypedReal takes it.
+bool IsTooLargeReal(const QString& text);
 
 // The default recording method that the Setup Logger dialog offers: EN50160, or an averaging
 // period of seconds or minutes. Stored as [VLSetup] DefaultLoggingResolution (3 EN50160, 2 a

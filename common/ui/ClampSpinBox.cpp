@@ -285,8 +285,10 @@ void TClampDoubleSpinBox::focusOutEvent(QFocusEvent* event)
 // As for the whole-number edit: above the upper bound at once, below the lower bound at the end.
 void TClampDoubleSpinBox::typed()
 {
+    const QString text = cleanText();
     double number = 0;
-    if (!ParseTypedReal(cleanText(), number) || number < 0 || number <= maximum())
+    const bool tooLarge = IsTooLargeReal(text);  // beyond a double's range
+    if (!tooLarge && (!ParseTypedReal(text, number) || number < 0 || number <= maximum()))
         return;
     setValue(maximum());
     lineEdit()->setText(prefix() + textFromValue(maximum()) + suffix());

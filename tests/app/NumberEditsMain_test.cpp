@@ -78,6 +78,9 @@ protected:
     // The calibration wizard run to its end on a voltage logger, the voltage page answered by
     // `onVoltage`; returns the ID the logger then holds and the voltage the wizard calibrated at.
     void calibrate(const QByteArray& id, const std::function<void(TfrmCalibrate&)>& onVoltage, QString& voltageShown);
+    // Setup Logger on a voltage logger: read, `change` made to the form, written under the location
+    // "North Substation" (no docket printed), read back and `check` run on what the read shows.
+    void writeAndReadBack(const std::function<void(TFormSetup&)>& change, const std::function<void(TFormSetup&)>& check);
 
     TestContext t;
     std::unique_ptr<SimulatedLine> line;
@@ -178,59 +181,29 @@ TEST_F(NumberEditsMainTest, TheWizardsVoltagePastedWithItsUnitCalibratesAtThatVo
 TEST_F(NumberEditsMainTest, TheWizardsVoltageTypedWithItsUnitCalibratesAtThatVoltage)
 {
     const QByteArray id("XT9AB145Z20517E6A79C");
-    TfrmQVMain& w = start(id, QByteArray());
-    for (int ch = 0; ch < 3; ++ch)
-        sim().setCalibrationMean(0, ch, 0x2A0 + ch);
-    user::Answers answers;
-    answers.on<TfrmCalibrate>([](TfrmCalibrate& d) {
-        d.CBFrequency->setCurrentIndex(0);
-        user::click(d.chkCleanSupply);
-        user::click(d.btnCalibrationWizardNext);
-    });
-    answers.on<TfrmCalibrate>(
+    QString shown;
+    calibrate(
+        id,
         [](TfrmCalibrate& d) {
             EXPECT_EQ(tabInTypeAndTabOn(d.seVoltageNominal, QStringLiteral("200V")), "200 V") << "the V refused";
             EXPECT_EQ(d.seVoltageNominal->text(), "200.0 V");
-            user::click(d.btnCalibrationVoltageNext);
         },
-        [](TfrmCalibrate& d) { return page(d) == QLatin1String("tabCalibrationVoltage"); });
-    answers.on<TfrmCalibrate>(
-        [](TfrmCalibrate& d) {
-            EXPECT_EQ(d.lblCalibrationVoltage->text(), "200V");
-            user::click(d.btnCalibrateLogger);
-        },
-        [](TfrmCalibrate& d) { return page(d) == QLatin1String("tabCalibrateLogger"); });
-    answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.btnCalibrateLoggerNext); },
-                              [](TfrmCalibrate& d) { return d.lblChannelStatus[0]->text() == QLatin1String("Successful"); });
-    answers.message("Would you like to save the Calibration Information", MsgButtons::No);
-    answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.ElPopupButton2); },
-                              [](TfrmCalibrate& d) { return page(d) == QLatin1String("tabFinish"); });
-    ASSERT_TRUE(user::use(w.Calibration1));
-    EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+        shown);
+    EXPECT_EQ(shown, "200V");
     QString calibrated;
     TVarilog::EncodeCalibrationID(QString::fromLatin1(id), "C8", "2A0", "2A1", "2A2", calibrated);
     EXPECT_EQ(QString::fromLatin1(sim().unit(0).unitId), calibrated);
-    program->expectCommandsRespond();
 }
 
-// Setup Logger's averaging period typed as 5, x and Tab: the x is refused, the recording period
-// shown is the 5-minute one, and the logger is set up with 5 minutes, as its next read shows.
-TEST_F(NumberEditsMainTest, SetupLoggersAveragingPeriodTypedWithALetterKeepsItsNumber)
+void NumberEditsMainTest::writeAndReadBack(const std::function<void(TFormSetup&)>& change,
+                                           const std::function<void(TFormSetup&)>& check)
 {
     TfrmQVMain& w = start(9);
     user::Answers answers;
-    QString periodTyped;
     answers.on<TFormSetup>([](TFormSetup& d) { user::use(d.tbiReadSetup); });
     answers.on<TFormSetup>(
-        [&periodTyped](TFormSetup& d) {
-            user::click(d.RBSample);
-            d.CBResolutionUnits->setCurrentIndex(1);  // Minute(s)
-            EXPECT_EQ(tabInTypeAndTabOn(d.SEResolution, QStringLiteral("5x")), "5") << "the x refused";
-            EXPECT_EQ(d.SEResolution->value(), 5);
-            periodTyped = d.LabelSamplePeriod->text();
-            d.SEResolution->setValue(1);
-            EXPECT_NE(d.LabelSamplePeriod->text(), periodTyped) << "the period follows the value";
-            d.SEResolution->setValue(5);
+        [&change](TFormSetup& d) {
+            change(d);
             d.EditName->setFocus();
             d.EditName->setText(QStringLiteral("North Substation"));
             user::use(d.tbiWriteSetup);
@@ -242,11 +215,8 @@ TEST_F(NumberEditsMainTest, SetupLoggersAveragingPeriodTypedWithALetterKeepsItsN
                            [](TFormSetup& d) { return d.Status->text() == QLatin1String("Write successful"); });
     answers.message("Reading from the Logger will overwrite this setup.", MsgButtons::Yes);
     answers.on<TFormSetup>(
-        [&periodTyped](TFormSetup& d) {
-            EXPECT_TRUE(d.RBSample->isChecked());
-            EXPECT_EQ(d.SEResolution->value(), 5);
-            EXPECT_EQ(d.CBResolutionUnits->currentIndex(), 1);
-            EXPECT_EQ(d.LabelSamplePeriod->text(), periodTyped);
+        [&check](TFormSetup& d) {
+            check(d);
             user::use(d.tbiExit);
         },
         [](TFormSetup& d) { return d.Status->text() == QLatin1String("Read successful"); });
@@ -256,15 +226,36 @@ TEST_F(NumberEditsMainTest, SetupLoggersAveragingPeriodTypedWithALetterKeepsItsN
     program->expectCommandsRespond();
 }
 
+// Setup Logger's averaging period typed as 5, x and Tab: the x is refused, the recording period
+// shown is the 5-minute one, and the logger is set up with 5 minutes, as its next read shows.
+TEST_F(NumberEditsMainTest, SetupLoggersAveragingPeriodTypedWithALetterKeepsItsNumber)
+{
+    QString periodTyped;
+    writeAndReadBack(
+        [&periodTyped](TFormSetup& d) {
+            user::click(d.RBSample);
+            d.CBResolutionUnits->setCurrentIndex(1);  // Minute(s)
+            EXPECT_EQ(tabInTypeAndTabOn(d.SEResolution, QStringLiteral("5x")), "5") << "the x refused";
+            EXPECT_EQ(d.SEResolution->value(), 5);
+            periodTyped = d.LabelSamplePeriod->text();
+            d.SEResolution->setValue(1);
+            EXPECT_NE(d.LabelSamplePeriod->text(), periodTyped) << "the period follows the value";
+            d.SEResolution->setValue(5);
+        },
+        [&periodTyped](TFormSetup& d) {
+            EXPECT_TRUE(d.RBSample->isChecked());
+            EXPECT_EQ(d.SEResolution->value(), 5);
+            EXPECT_EQ(d.CBResolutionUnits->currentIndex(), 1);
+            EXPECT_EQ(d.LabelSamplePeriod->text(), periodTyped);
+        });
+}
+
 // Setup Logger's averaging period pasted as "7 min": refused while Second(s) is chosen (the period
 // stays), read as 7 with Minute(s) chosen, and the logger is set up with 7 minutes, as its next
 // read shows.
 TEST_F(NumberEditsMainTest, SetupLoggersAveragingPeriodPastedInMinutesIsWrittenAsThatPeriod)
 {
-    TfrmQVMain& w = start(9);
-    user::Answers answers;
-    answers.on<TFormSetup>([](TFormSetup& d) { user::use(d.tbiReadSetup); });
-    answers.on<TFormSetup>(
+    writeAndReadBack(
         [](TFormSetup& d) {
             user::click(d.RBSample);
             d.CBResolutionUnits->setCurrentIndex(0);  // Second(s)
@@ -275,28 +266,12 @@ TEST_F(NumberEditsMainTest, SetupLoggersAveragingPeriodPastedInMinutesIsWrittenA
             EXPECT_EQ(pasteAndTabOn(d.SEResolution, QStringLiteral("7 min")), "7");
             EXPECT_EQ(d.SEResolution->value(), 7);
             EXPECT_EQ(pasteAndTabOn(d.SEResolution, QStringLiteral("abc")), "7");
-            d.EditName->setFocus();
-            d.EditName->setText(QStringLiteral("North Substation"));
-            user::use(d.tbiWriteSetup);
         },
-        [](TFormSetup& d) { return d.Status->text() == QLatin1String("Read successful"); });
-    answers.message("You are about to overwrite this Logger.", MsgButtons::Yes);
-    answers.on<TfmPrintDispatch>([](TfmPrintDispatch& d) { user::click(d.btnNo); });
-    answers.on<TFormSetup>([](TFormSetup& d) { user::use(d.tbiReadSetup); },
-                           [](TFormSetup& d) { return d.Status->text() == QLatin1String("Write successful"); });
-    answers.message("Reading from the Logger will overwrite this setup.", MsgButtons::Yes);
-    answers.on<TFormSetup>(
         [](TFormSetup& d) {
             EXPECT_TRUE(d.RBSample->isChecked());
             EXPECT_EQ(d.SEResolution->value(), 7);
             EXPECT_EQ(d.CBResolutionUnits->currentIndex(), 1);
-            user::use(d.tbiExit);
-        },
-        [](TFormSetup& d) { return d.Status->text() == QLatin1String("Read successful"); });
-    ASSERT_TRUE(user::use(w.tbiSetupVarilog));
-    EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
-    EXPECT_EQ(sim().unit(0).setupTail.mid(43, 16), "North Substation");
-    program->expectCommandsRespond();
+        });
 }
 
 }  // namespace

@@ -46,6 +46,7 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -962,6 +963,25 @@ int idQueryConnectRead(const AppContext& context)
     return (context.FirstConnectionDone ? 1 : 2) + 1;
 }
 
+// About > Retrieve Information asked as a user asks it, `beforeReading` run just before the click;
+// returns the two Unit ID edits' texts as they then show.
+QStringList aboutUnitIDs(TfrmQVMain& w, const std::function<void()>& beforeReading)
+{
+    user::Answers answers;
+    QStringList shown;
+    answers.on<TAboutBox>([&](TAboutBox& d) {
+        beforeReading();
+        user::click(d.btnReadInformation);
+    });
+    answers.on<TAboutBox>([&shown](TAboutBox& d) {
+        shown << d.lblUnitID->text() << d.lblUnitID2->text();
+        user::click(d.OKButton);
+    });
+    EXPECT_TRUE(user::use(w.About1));
+    EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+    return shown;
+}
+
 // About > Retrieve Information on a two-unit logger: the second read, with the control lines on the
 // second unit, shows that unit's own ID, not the first unit's identity; a reply garbled on the
 // line, on the connection or among the unit's own reads, changes neither.
@@ -986,22 +1006,13 @@ TEST_F(WindowStackTest, AboutShowsBothUnitIDsOfATwoUnitLogger)
         const QString first = QString::fromLatin1(sim().unit(0).unitId);
         const QString second = QString::fromLatin1(sim().unit(1).unitId);
         ASSERT_NE(first, second);
-        user::Answers answers;
-        QStringList shown;
-        answers.on<TAboutBox>([&](TAboutBox& d) {
+        const QStringList shown = aboutUnitIDs(w, [&] {
             if (c.garbled) {
                 sim().faults.garbledIDReplyIn = idQueryConnectRead(t.context) + c.garbledRead;
                 sim().faults.garbledIDReply = (c.garbledRead >= 3 ? second : first).toLatin1();
                 sim().faults.garbledIDReply[9] = '3';
             }
-            user::click(d.btnReadInformation);
         });
-        answers.on<TAboutBox>([&shown](TAboutBox& d) {
-            shown << d.lblUnitID->text() << d.lblUnitID2->text();
-            user::click(d.OKButton);
-        });
-        ASSERT_TRUE(user::use(w.About1));
-        EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
         EXPECT_EQ(shown, (QStringList{first, second}));
         EXPECT_EQ(sim().faults.garbledIDReplyIn, 0) << "the garbled reply was sent";
         program->expectCommandsRespond();
@@ -1038,9 +1049,7 @@ TEST_F(WindowStackTest, AboutShowsOnlyAnIDTheLoggerGaveTwiceRunning)
         program.reset();
         line.reset();
         TfrmQVMain& w = start(c.loggerId, QByteArray());
-        user::Answers answers;
-        QStringList shown;
-        answers.on<TAboutBox>([&](TAboutBox& d) {
+        const QStringList shown = aboutUnitIDs(w, [&] {
             const int connectRead = idQueryConnectRead(t.context);
             if (c.garbledRead >= 0) {
                 sim().faults.garbledIDReplyIn = connectRead + c.garbledRead;
@@ -1050,14 +1059,7 @@ TEST_F(WindowStackTest, AboutShowsOnlyAnIDTheLoggerGaveTwiceRunning)
                 sim().faults.swapAfterIDReplies = connectRead + c.swapAfter;
                 sim().faults.swappedInID = swappedIn;
             }
-            user::click(d.btnReadInformation);
         });
-        answers.on<TAboutBox>([&shown](TAboutBox& d) {
-            shown << d.lblUnitID->text() << d.lblUnitID2->text();
-            user::click(d.OKButton);
-        });
-        ASSERT_TRUE(user::use(w.About1));
-        EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
         EXPECT_EQ(shown, (QStringList{c.first, c.second}));
         EXPECT_EQ(sim().faults.garbledIDReplyIn, 0) << "the garbled reply was sent";
         EXPECT_EQ(sim().faults.swapAfterIDReplies, 0) << "the logger was swapped";

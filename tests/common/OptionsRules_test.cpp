@@ -28,6 +28,11 @@ TEST(OptionsRules, TypedRealsTakeEitherSeparatorAndTheNearestBound)
     EXPECT_DOUBLE_EQ(ClampTypedReal("5", 0.1, 1.0), 1.0);
     EXPECT_DOUBLE_EQ(ClampTypedReal("x", 0.1, 1.0), 0.1);
     EXPECT_DOUBLE_EQ(ClampTypedReal("nan", 1.0, 100.0), 1.0);
+    // Too many digits for a double: still a number, above the upper bound.
+    const QString huge = QStringLiteral("1") + QString(400, QLatin1Char('0'));
+    EXPECT_DOUBLE_EQ(ClampTypedReal(huge, 0.1, 1.0), 1.0);
+    EXPECT_DOUBLE_EQ(ClampTypedReal(huge + QStringLiteral(".5"), 0.1, 1.0), 1.0);
+    EXPECT_DOUBLE_EQ(ClampTypedReal(QStringLiteral("-") + huge, 0.1, 1.0), 0.1);
 }
 
 TEST(OptionsRules, AveragingDefaultShowsAndStoresAsTheSetupDialogReadsIt)

@@ -560,6 +560,19 @@ TEST(ClampSpinBox, APasteIsTheNumberWithTheEditsOwnUnitOrIsRefused)
         EXPECT_EQ(pasteOverTheNumber(w->edit, QStringLiteral("2000 V")), e == 0 ? "1000" : "255.0 V");
         EXPECT_DOUBLE_EQ(w->value(), e == 0 ? 1000 : 255);
     }
+    // A number too long for any number type is still a number above the upper bound: the bound at
+    // once, in the real edits as in the whole-number ones, never the lower bound at the end.
+    const QString huge = QStringLiteral("1") + QString(400, QLatin1Char('0'));
+    const double highest[6] = {1000, 255, 1.0, 1000000, 60, 60};
+    for (int e = 0; e < 6; ++e) {
+        SCOPED_TRACE(std::string(EditNames[e]) + " pasted 400 digits");
+        const auto w = editWindow(e);
+        pasteOverTheNumber(w->edit, huge);
+        EXPECT_DOUBLE_EQ(w->value(), highest[e]) << "at once";
+        tabOn(w->edit);
+        EXPECT_DOUBLE_EQ(w->value(), highest[e]);
+        EXPECT_EQ(w->edit->text(), w->shown(highest[e]));
+    }
 }
 
 // An emptied edit, or one holding only a separator, gets its last value back when editing ends;
