@@ -51,6 +51,10 @@ for parent in 'w[x]' 'c(d) e'; do
   [[ $got == "$expected_tests" ]] || fail "under $parent the build has $got tests instead of $expected_tests"
   got=$(steps_of "$copy/build")
   [[ $got == "$expected_steps" ]] || fail "under $parent the build has $got steps instead of $expected_steps"
+  # Every command of the build, those not built here too, reads as a shell's command line: the path's
+  # ( cuts none (a command not made VERBATIM would leave it bare).
+  ninja -C "$copy/build" -t commands all >"$copy.commands"
+  sh -n "$copy.commands" 2>&1 || fail "under $parent a command of the build is no shell command line (above)"
   # The steps whose command lines carry the path: every resource compiled (rcc, lrelease and its
   # filter, whichever step makes them), moc, gzip.
   steps=(quorvane_core_autogen compressed_documents)
