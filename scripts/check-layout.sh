@@ -14,7 +14,8 @@
 # refused: no check can tell what it reaches.
 # The files are every C or C++ source or header (whatever its suffix) and every .in file: git's list
 # in a checkout of its own, and otherwise (an unpacked source archive, or a tree copied into some
-# other repository) every such file of the tree but the build folders'.
+# other repository) every such file of the tree but the build folders'; and every file of the tree an
+# include of theirs reaches, whatever its name.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 exec python3 - "$(pwd -P)" <<'PYTHON'
@@ -24,12 +25,12 @@ import subprocess
 import sys
 
 tree = sys.argv[1]
-SUFFIXES = {'.c', '.cc', '.cpp', '.cxx', '.c++', '.cp', '.C', '.h', '.hh', '.hpp', '.hxx', '.h++',
-            '.H', '.inc', '.inl', '.ipp', '.tpp', '.tcc', '.ixx', '.cppm', '.in'}
+SUFFIXES = {'.c', '.cc', '.cpp', '.cxx', '.c++', '.cp', '.h', '.hh', '.hpp', '.hxx', '.h++',
+            '.inc', '.inl', '.ipp', '.tpp', '.tcc', '.ixx', '.cppm', '.in'}
 
 
 def is_source(path):
-    return os.path.splitext(path)[1] in SUFFIXES
+    return os.path.splitext(path)[1].lower() in SUFFIXES
 
 
 def git_files():
@@ -99,7 +100,8 @@ DIRECTIVE = re.compile(r'^[ \t\f\v]*(?:#|%:)[ \t\f\v]*(include_next|include|impo
 def without_comments(text):
     """The text with its spliced lines joined and its comments made blanks; a raw string literal,
     which may span lines, becomes an empty one, so that no line inside it reads as a directive."""
-    text = re.sub(r'\\[ \t]*\r?\n', '', text)
+    text = re.sub(r'\r\n?', '\n', text)  # a carriage return alone ends a line too
+    text = re.sub(r'\\[ \t]*\n', '', text)
     out = []
     for m in TOKEN.finditer(text):
         kind = m.lastgroup
@@ -128,7 +130,10 @@ def normalise(path):
 
 
 problems = []
-for file in sources:
+# A file an include reaches is read too, whatever its name (an X-macro table, a fragment without
+# a suffix): the compiler reads it as part of the including file.
+queue, listed = list(sources), set(sources)
+for file in queue:
     try:
         with open(file, 'rb') as f:
             text = f.read().decode('utf-8', 'replace')
@@ -155,6 +160,9 @@ for file in sources:
             inc = normalise(path)
             if '/' not in inc or inc.split('/', 1)[0] not in tops:
                 continue  # a library's header
+        if inc not in listed and not inc.startswith('../') and os.path.isfile(inc):
+            listed.add(inc)
+            queue.append(inc)
         shown = inc
         if not (path == inc and spelled.startswith('"')):
             shown = '%s (written %s)' % (inc, spelled)

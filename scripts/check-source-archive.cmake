@@ -127,9 +127,6 @@ for archive in archives:
     if slashed:
         report += ('\nCPack writes a \\ in a file name as a /, so that %s becomes a folder in the archive: '
                    'rename the file.' % slashed[0])
-    if missing and re.search(r'[][*?]', tree):
-        report += ('\nCPack reads the path of the tree as a pattern, in which [ ] * and ? stand for '
-                   'other names: move the tree to a path without them.')
     os.remove(archive)
     sys.stderr.write('The source archive %s does not hold the source of %s:%s\nIt has been removed.\n'
                      % (os.path.basename(archive), tree, report))

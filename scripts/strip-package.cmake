@@ -8,11 +8,9 @@ find_program(QUORVANE_OBJCOPY NAMES objcopy REQUIRED)
 # The staging folder's own path is no pattern (it lies under the build folder, whatever its name).
 string(REGEX REPLACE "([][*?])" "[\\1]" _staged "${CPACK_TEMPORARY_INSTALL_DIRECTORY}")
 file(GLOB_RECURSE _programs LIST_DIRECTORIES false "${_staged}/*/bin/*")
-list(FILTER _programs INCLUDE REGEX "/bin/quorvane$")
-if(NOT _programs)
+if(NOT _programs MATCHES "/bin/quorvane(;|$)")
   message(FATAL_ERROR "The staged package in ${CPACK_TEMPORARY_INSTALL_DIRECTORY} holds no bin/quorvane: there is no program to strip")
 endif()
-file(GLOB_RECURSE _programs LIST_DIRECTORIES false "${_staged}/*/bin/*")
 foreach(_program IN LISTS _programs)
   execute_process(COMMAND ${QUORVANE_OBJCOPY} --remove-section=.comment --remove-section=.note "${_program}"
                   COMMAND_ERROR_IS_FATAL ANY)

@@ -2,8 +2,9 @@
 # The layout check of a tree that is no git checkout of its own: a copy without .git (as the source
 # archive unpacks), and the same copy inside another repository. Each passes as it is, fails with an
 # include of the shell or of a floor above planted in a layer in each spelling the compiler accepts
-# (comments, spliced lines, digraphs, include_next and import, a branch of a condition, a header of
-# any suffix) and with a computed include, passes with an include inside a comment or a string, and
+# (comments, spliced lines, digraphs, include_next and import, a branch of a condition, lines ended
+# by a carriage return alone, a header of any suffix, a fragment of any name that a file includes)
+# and with a computed include, passes with an include inside a comment or a string, and
 # fails when the tree holds no source file at all.
 # Usage: check-layout-copy.sh <source folder> [<build folder>]
 set -euo pipefail
@@ -39,35 +40,13 @@ else
   nested=
 fi
 
-for tree in "$plain" ${nested:+"$nested"}; do
-  echo "--- $tree"
-  check "$tree" || { cat "$work/out"; fail "the unchanged copy does not pass"; }
-
-  [[ -f $tree/app/MainWindow.h && -f $tree/database/DatabaseAlarm.h ]] || fail "the copy lacks the headers planted"
-  # Each spelling the compiler reads, planted in turn (as printf's %b reads it) at the end of the
-  # first logic source file of a layer, or as a new file of the layer when a file name is given, and the
-  # break the check must name for it ("passes" for what the compiler does not read as an include).
-  # @UP@ stands for the way up from the planted file to the top of the tree.
-  while IFS='|' read -r layer file planted named; do
-    if [[ -n $file ]]; then
-      victim=$tree/$layer/$file
-      [[ ! -e $victim ]] || fail "the copy already holds $layer/$file"
-      : >"$victim"
-    else
-      victim=$(find "$tree/$layer" -name '*.cpp' -not -path '*/ui/*' | LC_ALL=C sort | head -n 1)
-      [[ -n $victim ]] || fail "the copy has no source file in $layer/"
-      cp "$victim" "$work/victim"
-    fi
-    up=$(realpath --relative-to="$(dirname "$victim")" "$tree")
-    printf '%b\n' "${planted//@UP@/$up}" >>"$victim"
-    if [[ $named == passes ]]; then
-      check "$tree" || { cat "$work/out"; fail "$planted in $layer/ (no include) is refused"; }
-    else
-      if check "$tree"; then cat "$work/out"; fail "a planted $planted in $layer/ passes"; fi
-      grep -qF "$named" "$work/out" || { cat "$work/out"; fail "the break of $planted is not named ($named)"; }
-    fi
-    if [[ -n $file ]]; then rm "$victim"; else cp "$work/victim" "$victim"; fi
-  done <<'PLANTS'
+# Each spelling the compiler reads, planted in turn (as printf's %b reads it) at the end of the
+# first logic source file of a layer, or as a new file of the layer when a file name is given, and the
+# break the check must name for it ("passes" for what the compiler does not read as an include).
+# @UP@ stands for the way up from the planted file to the top of the tree.
+# The copy inside another repository is listed as the plain copy is (the tree's files, not git's):
+# there the first alone shows that its files are read.
+plants=$(cat <<'PLANTS'
 platform||#include "app/MainWindow.h"|includes the shell: app/MainWindow.h
 platform||#include <database/DatabaseAlarm.h>|reaches outside platform/: database/DatabaseAlarm.h
 platform||# include "app/MainWindow.h"|includes the shell: app/MainWindow.h
@@ -90,13 +69,58 @@ platform|Planted.hpp|#include "app/MainWindow.h"|includes the shell: app/MainWin
 common|Planted.hh|#include "app/MainWindow.h"|includes the shell: app/MainWindow.h
 database|Planted.inc|#include "app/MainWindow.h"|includes the shell: app/MainWindow.h
 viewer|Planted.ipp|#include "app/MainWindow.h"|includes the shell: app/MainWindow.h
+reports|Planted.CPP|#include "app/MainWindow.h"|includes the shell: app/MainWindow.h
+database||int planted;\r#include "app/MainWindow.h"\r|includes the shell: app/MainWindow.h
+operations||#inc\\\rlude "app/MainWindow.h"\r|includes the shell: app/MainWindow.h
 platform||// #include "app/MainWindow.h"|passes
 platform||/* #include "app/MainWindow.h"\n#include "app/MainWindow.h" */|passes
 platform||static const char planted[] = "#include \\"app/MainWindow.h\\"";|passes
 platform||static const char planted[] = R"(\n#include "app/MainWindow.h"\n)";|passes
 platform||static const char planted = '"';\n// #include "app/MainWindow.h"|passes
 PLANTS
+)
+
+for tree in "$plain" ${nested:+"$nested"}; do
+  echo "--- $tree"
+  check "$tree" || { cat "$work/out"; fail "the unchanged copy does not pass"; }
+
+  [[ -f $tree/app/MainWindow.h && -f $tree/database/DatabaseAlarm.h ]] || fail "the copy lacks the headers planted"
+  rows=$plants
+  [[ $tree == "$plain" ]] || rows=${plants%%$'\n'*}
+  while IFS='|' read -r layer file planted named; do
+    if [[ -n $file ]]; then
+      victim=$tree/$layer/$file
+      [[ ! -e $victim ]] || fail "the copy already holds $layer/$file"
+      : >"$victim"
+    else
+      victim=$(find "$tree/$layer" -name '*.cpp' -not -path '*/ui/*' | LC_ALL=C sort | head -n 1)
+      [[ -n $victim ]] || fail "the copy has no source file in $layer/"
+      cp "$victim" "$work/victim"
+    fi
+    up=$(realpath --relative-to="$(dirname "$victim")" "$tree")
+    printf '%b\n' "${planted//@UP@/$up}" >>"$victim"
+    if [[ $named == passes ]]; then
+      check "$tree" || { cat "$work/out"; fail "$planted in $layer/ (no include) is refused"; }
+    else
+      if check "$tree"; then cat "$work/out"; fail "a planted $planted in $layer/ passes"; fi
+      grep -qF "$named" "$work/out" || { cat "$work/out"; fail "the break of $planted is not named ($named)"; }
+    fi
+    if [[ -n $file ]]; then rm "$victim"; else cp "$work/victim" "$victim"; fi
+  done <<<"$rows"
   check "$tree" || { cat "$work/out"; fail "the copy does not pass once the plants are taken out"; }
+
+  # A fragment of any name that a layer's file includes is read as part of it.
+  if [[ $tree == "$plain" ]]; then
+    victim=$(find "$tree/logger" -name '*.cpp' -not -path '*/ui/*' | LC_ALL=C sort | head -n 1)
+    cp "$victim" "$work/victim"
+    echo '#include "app/MainWindow.h"' >"$tree/logger/Planted.def"
+    echo '#include "logger/Planted.def"' >>"$victim"
+    if check "$tree"; then cat "$work/out"; fail "an include of the shell in an included fragment passes"; fi
+    grep -qF "logger/Planted.def includes the shell: app/MainWindow.h" "$work/out" \
+      || { cat "$work/out"; fail "the break of the included fragment is not named"; }
+    rm "$tree/logger/Planted.def"
+    cp "$work/victim" "$victim"
+  fi
 
   # A tree that lists no file has checked nothing, which is no pass.
   empty="$(dirname "$tree")/empty"

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# The tree wherever a file manager puts it: copies under a folder holding paired brackets and under
-# one holding parentheses and a blank, each configured as the build was. Each either configures whole
-# (the same tests and the same build steps as the build itself) and builds the steps that read the
-# tree's path (resource compiler, translations, moc, custom commands, with no unexplained line in
-# their log), or is refused at configure, before anything is generated, by the one sentence that
-# names its path and what to do. A build that leaves files out without a word fails.
+# The tree wherever a file manager puts it: copies under a folder holding paired brackets, under one
+# holding parentheses and a blank and under one holding a ;, each configured as the build was. Each
+# either configures whole (the same tests and the same build steps as the build itself) and builds
+# the steps that read the tree's path (resource compiler, translations, moc, custom commands, with no
+# unexplained line in their log), or is refused at configure, before anything is generated, by the
+# one sentence that names its path and what to do. A build that leaves files out without a word fails.
 # Usage: check-path-copy.sh <source folder> <build folder>
 set -euo pipefail
 source=$1
@@ -27,8 +27,14 @@ steps_of() { ninja -C "$1" -t targets all | grep -vc ': phony$'; }
 expected_tests=$(tests_of "$build")
 expected_steps=$(steps_of "$build")
 
-refusal='CPack reads the path of the tree as a pattern, in which [ ] * and ? stand for other names: move the tree to a path without them.'
-for parent in 'w[x]' 'c(d) e'; do
+# Each folder, and the refusal configure may give under it.
+declare -A refusals=(
+  ['w[x]']='CPack reads the path of the tree as a pattern, in which [ ] * and ? stand for other names: move the tree to a path without them.'
+  ['c(d) e']='CPack reads the path of the tree as a pattern, in which [ ] * and ? stand for other names: move the tree to a path without them.'
+  ['a;b']='CMake reads a ; in the path of the tree as a list separator: move the tree to a path without it.'
+)
+for parent in 'w[x]' 'c(d) e' 'a;b'; do
+  refusal=${refusals[$parent]}
   copy="$work/$parent/quorvane"
   echo "--- $copy"
   mkdir -p "$copy"
@@ -51,6 +57,10 @@ for parent in 'w[x]' 'c(d) e'; do
   [[ $got == "$expected_tests" ]] || fail "under $parent the build has $got tests instead of $expected_tests"
   got=$(steps_of "$copy/build")
   [[ $got == "$expected_steps" ]] || fail "under $parent the build has $got steps instead of $expected_steps"
+  # Every command of the build, those not built here too, reads as a shell's command line: the path's
+  # ( cuts none (a command not made VERBATIM would leave it bare).
+  ninja -C "$copy/build" -t commands all >"$copy.commands"
+  sh -n "$copy.commands" 2>&1 || fail "under $parent a command of the build is no shell command line (above)"
   # The steps whose command lines carry the path: every resource compiled (rcc, lrelease and its
   # filter, whichever step makes them), moc, gzip.
   steps=(quorvane_core_autogen compressed_documents)
