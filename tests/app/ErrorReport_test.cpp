@@ -32,9 +32,40 @@
 
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace {
+
+// Variables of the program's own environment set for one test; each gets back what it held (or
+// is unset again) at restore(), or when the test leaves early.
+class ScopedEnvironment {
+public:
+    template <std::size_t N>
+    explicit ScopedEnvironment(const std::pair<const char*, const char*> (&values)[N])
+    {
+        for (const auto& [name, value] : values) {
+            m_previous.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+            qputenv(name, QByteArray(value));
+        }
+    }
+    ~ScopedEnvironment() { restore(); }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+    void restore()
+    {
+        for (const auto& [name, value] : m_previous) {
+            if (value)
+                qputenv(name.constData(), *value);
+            else
+                qunsetenv(name.constData());
+        }
+        m_previous.clear();
+    }
+
+private:
+    std::vector<std::pair<QByteArray, std::optional<QByteArray>>> m_previous;
+};
 
 // Facts of a made-up machine, so that the report is the same everywhere.
 class FixedFacts final : public SystemFactsProvider {
@@ -664,11 +695,7 @@ TEST_F(HelpWindowsTest, NoCredentialOfThisProcessReachesTheWindowOrTheClipboard)
         {"PWD", "/home/pat/loggers"},
         {"OLDPWD", "/home/pat/LEAK62"},
     };
-    std::vector<std::pair<QByteArray, std::optional<QByteArray>>> previous;
-    for (const auto& [name, value] : forms) {
-        previous.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
-        qputenv(name, QByteArray(value));
-    }
+    ScopedEnvironment environment(forms);
     TfrmExceptionHandler::Facts = nullptr;  // this machine's own facts
     start("[General]\r\nShowTips=0\r\n[WebUpdate]\r\nBaseURL=https://pat:LEAK63@mirror.example/\r\n"
           "MIIEvQIBADANBgkqhkiG9w0BAQEFAASCLEAK64+/AB==\r\n[Lock]\r\nPassword0=LEAK65\r\n");
@@ -683,12 +710,7 @@ TEST_F(HelpWindowsTest, NoCredentialOfThisProcessReachesTheWindowOrTheClipboard)
     };
     window->SupportInformation1->trigger();
     const QString clip = QGuiApplication::clipboard()->text();
-    for (const auto& [name, value] : previous) {
-        if (value)
-            qputenv(name.constData(), *value);
-        else
-            qunsetenv(name.constData());
-    }
+    environment.restore();
     ASSERT_TRUE(report.startsWith("Quorvane Information:"));
     EXPECT_TRUE(clip.endsWith(QString(report).replace("\n", "\r\n")));  // one text
     for (const auto& [name, value] : forms) {
@@ -715,11 +737,7 @@ TEST_F(HelpWindowsTest, UserInfoOfEveryKindStaysOutOfTheWindowTheClipboardAndThe
         {"XDG_CONFIG_DIRS", "/etc/xdg svc:pa;LEAK91@nas.example"},
         {"LC_MESSAGES", "sr_RS@latin:sr@latin"},
     };
-    std::vector<std::pair<QByteArray, std::optional<QByteArray>>> previous;
-    for (const auto& [name, value] : forms) {
-        previous.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
-        qputenv(name, QByteArray(value));
-    }
+    ScopedEnvironment environment(forms);
     TfrmExceptionHandler::Facts = nullptr;  // this machine's own facts
     // And in the settings: the same kinds, a password holding "//" or "," and an address encoded
     // in a query, beside what support needs to read.
@@ -743,12 +761,7 @@ TEST_F(HelpWindowsTest, UserInfoOfEveryKindStaysOutOfTheWindowTheClipboardAndThe
     };
     window->SupportInformation1->trigger();
     const QString clip = QGuiApplication::clipboard()->text();
-    for (const auto& [name, value] : previous) {
-        if (value)
-            qputenv(name.constData(), *value);
-        else
-            qunsetenv(name.constData());
-    }
+    environment.restore();
     ASSERT_TRUE(report.startsWith("Quorvane Information:"));
     ASSERT_EQ(server.received().size(), 1);
     const QJsonArray parts = server.received()[0]["parts"].toArray();

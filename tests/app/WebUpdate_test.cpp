@@ -374,6 +374,26 @@ protected:
     {
         return QString::fromLatin1(readBytes(root.filePath("requests.log"))).split('\n', Qt::SkipEmptyParts);
     }
+    // The paths the server was asked for, each once (a client that closes a connection before a
+    // redirect's page has come may ask once more).
+    QStringList requestedPaths() const
+    {
+        QStringList paths;
+        for (const QString& r : requests())
+            paths << r.section('\t', 0, 0);
+        paths.removeDuplicates();
+        return paths;
+    }
+    // Install Update Now, the shut-down question answered Yes: the installer started is `local`.
+    void installNow(const QString& local)
+    {
+        ASSERT_TRUE(form->btnInstallUpdate->isEnabled());
+        t.messages.expect("Quorvane needs to shut itself down so it can apply the Update.", MsgResult::Yes);
+        t.messages.expect("The Update will now be installed.");
+        QTest::mouseClick(form->btnInstallUpdate, Qt::LeftButton);
+        EXPECT_EQ(installed, QStringList({local}));
+        installed.clear();
+    }
 
     TestContext t;
     TestSigner signer;
@@ -587,9 +607,6 @@ TEST_F(WebUpdateTest, ThroughARedirectingMirrorTheWholeUpdateArrivesAndInstalls)
         EXPECT_EQ(form->prgStatus->maximum(), package.size());
         EXPECT_EQ(form->lblBytesRemaining->text(), "Download Complete!");
         ASSERT_TRUE(form->btnInstallUpdate->isEnabled());
-        QStringList paths;
-        for (const QString& r : requests())
-            paths << r.section('\t', 0, 0);
         QStringList expected;
         for (const auto& [name, target] : moved) {
             expected << (name.endsWith(".txt") ? "/update/" + name + "?" : "/update/" + name);
@@ -597,14 +614,8 @@ TEST_F(WebUpdateTest, ThroughARedirectingMirrorTheWholeUpdateArrivesAndInstalls)
                 expected << "/hop/" + name;
             expected << "/" + target;
         }
-        // A client that closes a connection before a redirect's page has come may ask once more.
-        paths.removeDuplicates();
-        EXPECT_EQ(paths, expected);
-        t.messages.expect("Quorvane needs to shut itself down so it can apply the Update.", MsgResult::Yes);
-        t.messages.expect("The Update will now be installed.");
-        QTest::mouseClick(form->btnInstallUpdate, Qt::LeftButton);
-        EXPECT_EQ(installed, QStringList({local}));
-        installed.clear();
+        EXPECT_EQ(requestedPaths(), expected);
+        installNow(local);
         EXPECT_TRUE(t.messages.allAnswered());
     }
 }
@@ -694,17 +705,8 @@ TEST_F(WebUpdateTest, ARedirectWithAPageOfAnySizeAndAChainOfTwentyAreFollowedAnd
         EXPECT_EQ(readBytes(local), package);
         EXPECT_EQ(form->UpdateFileSize, package.size());
         EXPECT_EQ(form->lblBytesRemaining->text(), "Download Complete!");
-        QStringList paths;
-        for (const QString& r : requests())
-            paths << r.section('\t', 0, 0);
-        paths.removeDuplicates();
-        EXPECT_EQ(paths, expected);
-        ASSERT_TRUE(form->btnInstallUpdate->isEnabled());
-        t.messages.expect("Quorvane needs to shut itself down so it can apply the Update.", MsgResult::Yes);
-        t.messages.expect("The Update will now be installed.");
-        QTest::mouseClick(form->btnInstallUpdate, Qt::LeftButton);
-        EXPECT_EQ(installed, QStringList({local}));
-        installed.clear();
+        EXPECT_EQ(requestedPaths(), expected);
+        installNow(local);
         EXPECT_TRUE(t.messages.allAnswered());
     }
 }
