@@ -3,6 +3,7 @@
 #include "common/AppContext.h"
 #include "common/Messages.h"
 #include "common/SettingsFile.h"
+#include "common/SystemSettings.h"
 #include "common/Utility.h"
 #include "platform/shell/SingleInstance.h"
 #include "platform/files/SharedFile.h"
@@ -224,7 +225,9 @@ void MigrateInstallation(AppContext& context, const CopyProgress& progress)
     SettingsFile ini(context.UserDir + kIni, false);
     ini.writeString(QStringLiteral("General"), QStringLiteral("DefaultDirectory"), context.DefaultDirectory);
     ini.writeString(QStringLiteral("Database"), QStringLiteral("DBLocation"), context.DBLocation);
-    ini.save();
+    // Unwritten, the next start forgets where the old installation kept its database and files.
+    if (!ini.save())
+        TellSettingsSaveFailure(context, ini.errorString());
 }
 
 void SeedNewUser(AppContext& context, const CopyProgress& progress)

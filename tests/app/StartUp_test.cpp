@@ -15,6 +15,7 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include <sys/socket.h>
@@ -134,6 +135,24 @@ TEST_F(FirstStartTest, AnOlderInstallationBesideTheProgramIsMigrated)
     EXPECT_EQ(ini.readString("Database", "DBLocation"), docs("qvane.db"));
     EXPECT_EQ(ini.readString("General", "Nominal1Voltage"), "240");  // the old settings came along
     EXPECT_EQ(t.context.DefaultDirectory, dataFiles);
+}
+
+// The migration's own save of the two keys, refused (qvane.ini is this user's link into a drive
+// that is not there): told once with the file and its cause, and the start goes on.
+TEST_F(FirstStartTest, AMigrationWhoseSettingsCannotBeWrittenTellsItOnce)
+{
+    touch(prog("qvane.ini"), ("[Database]\r\nDBLocation=" + prog("qvane.db") + "\r\n").toUtf8());
+    touch(prog("qvane.db"), "db");
+    const QString gone = t.path("unmounted");
+    ASSERT_TRUE(QFile::link(gone + "/qvane.ini", user("qvane.ini")));
+    t.messages.expect("The settings file could not be written.\n" + user("qvane.ini") + "\n\nWriting in the folder "
+                      + gone + " failed: " + QString::fromLocal8Bit(std::strerror(ENOENT)));
+    PrepareFirstStart(t.context);
+    EXPECT_TRUE(t.messages.allAnswered());
+    EXPECT_EQ(t.messages.shown().size(), 1u);
+    EXPECT_EQ(t.context.DBLocation, docs("qvane.db"));  // the start goes on with the migrated database
+    EXPECT_EQ(contents(docs("qvane.db")), "db");
+    EXPECT_FALSE(QFileInfo::exists(gone));
 }
 
 TEST_F(FirstStartTest, TheSampleDatabaseInUseMovesWithItsSetting)
