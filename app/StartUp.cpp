@@ -6,13 +6,13 @@
 #include "common/SystemSettings.h"
 #include "common/Utility.h"
 #include "platform/shell/SingleInstance.h"
+#include "platform/shell/StandardFolders.h"
 #include "platform/files/SharedFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 namespace {
 
@@ -71,12 +71,12 @@ QString UserSubFolder(const QString& base, const QString& programDir)
 
 QString GetUserAppDataDir(const QString& programDir)
 {
-    return UserSubFolder(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation), programDir);
+    return UserSubFolder(StandardFolders::writableLocation(QStandardPaths::GenericDataLocation), programDir);
 }
 
 QString GetUserDocumentsDir(const QString& programDir)
 {
-    return GetUserDocumentsDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), programDir);
+    return GetUserDocumentsDir(StandardFolders::writableLocation(QStandardPaths::DocumentsLocation), programDir);
 }
 
 QString GetUserDocumentsDir(const QString& documentsBase, const QString& programDir)

@@ -15,6 +15,7 @@
 
 #include "tests/support/LoopbackServers.h"
 #include "tests/support/OtherUser.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/SimulatedLine.h"
 #include "tests/support/TestContext.h"
 #include "tests/support/TestFiles.h"
@@ -37,36 +38,6 @@
 #include <vector>
 
 namespace {
-
-// Variables of the program's own environment set for one test; each gets back what it held (or
-// is unset again) at restore(), or when the test leaves early.
-class ScopedEnvironment {
-public:
-    template <std::size_t N>
-    explicit ScopedEnvironment(const std::pair<const char*, const char*> (&values)[N])
-    {
-        for (const auto& [name, value] : values) {
-            m_previous.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
-            qputenv(name, QByteArray(value));
-        }
-    }
-    ~ScopedEnvironment() { restore(); }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-    void restore()
-    {
-        for (const auto& [name, value] : m_previous) {
-            if (value)
-                qputenv(name.constData(), *value);
-            else
-                qunsetenv(name.constData());
-        }
-        m_previous.clear();
-    }
-
-private:
-    std::vector<std::pair<QByteArray, std::optional<QByteArray>>> m_previous;
-};
 
 // Facts of a made-up machine, so that the report is the same everywhere.
 class FixedFacts final : public SystemFactsProvider {
