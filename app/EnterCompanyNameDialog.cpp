@@ -41,7 +41,9 @@ void TfrmEnterCompanyName::btnOKClick()
     AppContext& context = AppContext::current();
     if (context.settings) {
         context.settings->Company = edtCompanyName->text();
-        SaveSettingsFile(context);
+        QString cause;
+        if (!SaveSettingsFile(context, nullptr, &cause))
+            TellSettingsSaveFailure(context, cause, this);
     }
     accept();
 }

@@ -137,9 +137,15 @@ SystemFacts QtSystemFacts::collect()
 QStringList FileBlock(const QString& path, QString (*decode)(const QByteArray&), LineMasking mask)
 {
     // Only a regular file is opened: a fifo planted at the name would hold the report for good.
+    // And none reached through another user's link, which could lead to any file this user may
+    // read and so send it to support.
     QByteArray bytes;
     QString error;
-    switch (SharedFile::read(path, bytes, error)) {
+    bool foreignLink = false;
+    const SharedFile::ReadOutcome outcome = SharedFile::readFollowingOwnLinks(path, bytes, error, foreignLink);
+    if (foreignLink)
+        return {QStringLiteral("A link that belongs to another user, not read - ") + path, QString()};
+    switch (outcome) {
     case SharedFile::ReadOutcome::Read:
         break;
     case SharedFile::ReadOutcome::Missing:

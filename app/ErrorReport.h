@@ -41,8 +41,8 @@ QString NotOnThisSystem();
 using LineMasking = QStringList (*)(const QStringList& lines);
 
 // The lines of one file block: the file's lines between "<Start of path>" and "<End of path>",
-// shown through `mask` when one is given, or the line saying it is missing or could not be read;
-// a blank line after each.
+// shown through `mask` when one is given, or the line saying it is missing, is no regular file,
+// was reached through another user's link, or could not be read; a blank line after each.
 QStringList FileBlock(const QString& path, QString (*decode)(const QByteArray&), LineMasking mask = nullptr);
 
 // The lines of qvane.ini as the report shows them. The report goes out of the house, so only what

@@ -349,13 +349,18 @@ void TfrmQVMain::closeEvent(QCloseEvent* event)
     const QString location = AppContext::current().DBLocation;
     if (!location.isEmpty() && QFileInfo::exists(LockFileName(location)))
         Database.releaseDatabaseLock(false);
-    SaveSettings();
+    QString cause;
+    const bool settingsSaved = SaveSettings(&cause);
     // The recording windows have answered; they close without asking again.
     for (QMdiSubWindow* window : MdiArea->subWindowList()) {
         if (auto* child = qobject_cast<TRecordingChild*>(window->widget()))
             child->Recording->Modified = false;
     }
     MdiArea->closeAllSubWindows();
+    // Told once the lock is given back and the windows are closed, so that the message holds
+    // nothing up; the program ends after it all the same.
+    if (!settingsSaved)
+        TellSettingsSaveFailure(AppContext::current(), cause, this);
     event->accept();
 }
 
@@ -369,16 +374,17 @@ void TfrmQVMain::LoadSettings()
     refreshRecentFilesMenu();
 }
 
-void TfrmQVMain::SaveSettings()
+bool TfrmQVMain::SaveSettings(QString* cause)
 {
-    SaveSettingsFile(AppContext::current(), &RecentFiles);
+    return SaveSettingsFile(AppContext::current(), &RecentFiles, cause);
 }
 
 bool TfrmQVMain::saveSettings(QString& error)
 {
-    if (SaveSettingsFile(AppContext::current(), &RecentFiles))
+    QString cause;
+    if (SaveSettings(&cause))
         return true;
-    error = Translate("The settings file could not be written.");
+    error = SettingsSaveFailureText(SettingsFileName(AppContext::current()), cause);
     return false;
 }
 
@@ -402,7 +408,8 @@ void TfrmQVMain::AddRecentFile(const QString& path)
         return;
     SettingsFile ini(name, false);
     WriteRecentFiles(ini, RecentFiles);
-    ini.save();
+    if (!ini.save())
+        TellSettingsSaveFailure(AppContext::current(), ini.errorString(), this);
 }
 
 float TfrmQVMain::StrToFloatTolerant(const QString& text) const

@@ -87,7 +87,9 @@ public:
     // --- Settings ----------------------------------------------------------------------------
 
     void LoadSettings();
-    void SaveSettings();
+    // Writes every setting and the recent files; false (with the cause, when given) when the file
+    // could not be written.
+    bool SaveSettings(QString* cause = nullptr);
     void UpdateValueFormats();
     // Puts a path at the head of the recent-files list and writes the list at once.
     void AddRecentFile(const QString& path) override;

@@ -3,15 +3,16 @@
 #include "common/AppContext.h"
 #include "common/Messages.h"
 #include "common/SettingsFile.h"
+#include "common/SystemSettings.h"
 #include "common/Utility.h"
 #include "platform/shell/SingleInstance.h"
+#include "platform/shell/StandardFolders.h"
 #include "platform/files/SharedFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 namespace {
 
@@ -70,12 +71,12 @@ QString UserSubFolder(const QString& base, const QString& programDir)
 
 QString GetUserAppDataDir(const QString& programDir)
 {
-    return UserSubFolder(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation), programDir);
+    return UserSubFolder(StandardFolders::writableLocation(QStandardPaths::GenericDataLocation), programDir);
 }
 
 QString GetUserDocumentsDir(const QString& programDir)
 {
-    return GetUserDocumentsDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), programDir);
+    return GetUserDocumentsDir(StandardFolders::writableLocation(QStandardPaths::DocumentsLocation), programDir);
 }
 
 QString GetUserDocumentsDir(const QString& documentsBase, const QString& programDir)
@@ -224,7 +225,9 @@ void MigrateInstallation(AppContext& context, const CopyProgress& progress)
     SettingsFile ini(context.UserDir + kIni, false);
     ini.writeString(QStringLiteral("General"), QStringLiteral("DefaultDirectory"), context.DefaultDirectory);
     ini.writeString(QStringLiteral("Database"), QStringLiteral("DBLocation"), context.DBLocation);
-    ini.save();
+    // Unwritten, the next start forgets where the old installation kept its database and files.
+    if (!ini.save())
+        TellSettingsSaveFailure(context, ini.errorString());
 }
 
 void SeedNewUser(AppContext& context, const CopyProgress& progress)

@@ -1,11 +1,13 @@
 #include "common/SystemSettings.h"
 
 #include "common/AppContext.h"
+#include "common/Messages.h"
 #include "common/NumberFormat.h"
 #include "common/SettingsFile.h"
 #include "common/Translation.h"
 
 #include <QColor>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPalette>
@@ -565,7 +567,7 @@ void LoadSettingsFile(AppContext& context, QStringList* recentFiles)
         *recentFiles = ReadRecentFiles(file);
 }
 
-bool SaveSettingsFile(const AppContext& context, const QStringList* recentFiles)
+bool SaveSettingsFile(const AppContext& context, const QStringList* recentFiles, QString* error)
 {
     const QString name = SettingsFileName(context);
     if (!context.settings || name.isEmpty())
@@ -574,7 +576,28 @@ bool SaveSettingsFile(const AppContext& context, const QStringList* recentFiles)
     SaveSettings(*context.settings, file, context);
     if (recentFiles)
         WriteRecentFiles(file, *recentFiles);
-    return file.save();
+    if (file.save())
+        return true;
+    if (error)
+        *error = file.errorString();
+    return false;
+}
+
+QString SettingsSaveFailureText(const QString& file, const QString& cause)
+{
+    QString text = Translate("The settings file could not be written.");
+    if (!file.isEmpty())
+        text += QLatin1Char('\n') + QDir::toNativeSeparators(file);
+    if (!cause.isEmpty())
+        text += QStringLiteral("\n\n") + cause;
+    return text;
+}
+
+void TellSettingsSaveFailure(const AppContext& context, const QString& cause, QWidget* owner)
+{
+    const QString file = SettingsFileName(context);
+    if (!file.isEmpty())
+        ShowMessageDlg(SettingsSaveFailureText(file, cause), owner);
 }
 
 bool IsKnownSettingsKey(const QString& section, const QString& key)

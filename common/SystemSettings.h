@@ -8,6 +8,7 @@
 class AppContext;
 class ProfileFile;
 class QColor;
+class QWidget;
 
 // A colour as the settings file stores it: a Windows colour value 00BBGGRR, or a system colour
 // (high byte 0x80, low byte the system colour index).
@@ -168,10 +169,18 @@ bool SaveSettings(const TSystemSettings& settings, ProfileFile& file, const AppC
 
 // The same on the context's own settings and UserDir + "qvane.ini" (with the recent-files list
 // when one is given). SaveSettingsFile writes nothing and answers false when UserDir is unknown,
-// so that settings never land in the current working folder.
+// so that settings never land in the current working folder; `error`, when given, receives the
+// cause of a write that failed (it stays empty without UserDir, which the start has told).
 void LoadSettingsFile(AppContext& context, QStringList* recentFiles = nullptr);
-bool SaveSettingsFile(const AppContext& context, const QStringList* recentFiles = nullptr);
+bool SaveSettingsFile(const AppContext& context, const QStringList* recentFiles = nullptr, QString* error = nullptr);
 QString SettingsFileName(const AppContext& context);
+// The message of a save of the settings file `file` that failed with `cause`: what is lost is
+// said where the user can mend it, for a save that nobody tells of is a setting gone at the next
+// start.
+QString SettingsSaveFailureText(const QString& file, const QString& cause);
+// Shows that message for the context's settings file, owned by `owner`. Without a settings folder
+// nothing was written and nothing is told: the start has said that the folder is missing.
+void TellSettingsSaveFailure(const AppContext& context, const QString& cause, QWidget* owner = nullptr);
 
 // Whether any code of the program reads or writes `key` of `section` in qvane.ini: the keys of the
 // model, those that other code keeps beside it ([Lock] LockID, [VLSetup] VLType, [WebUpdate]

@@ -626,6 +626,88 @@ QByteArray readBytes(const QString& path)
     return read(path, bytes, error) == ReadOutcome::Read ? bytes : QByteArray();
 }
 
+ReadOutcome readFollowingOwnLinks(const QString& path, QByteArray& bytes, QString& error, bool& foreignLink)
+{
+    foreignLink = false;
+    bytes.clear();
+#ifdef Q_OS_UNIX
+    const auto failedWith = [&error](int e) {
+        error = errnoText(e);
+        return e == ENOENT || e == ENOTDIR ? ReadOutcome::Missing : ReadOutcome::Failed;
+    };
+    if (path.isEmpty())
+        return failedWith(ENOENT);
+    QString current = QFileInfo(path).absoluteFilePath();
+    for (int hop = 0; hop < 40; ++hop) {
+        const QFileInfo info(current);
+        char real[PATH_MAX];
+        if (!::realpath(native(info.absolutePath()).constData(), real))
+            return failedWith(errno);
+        const QString folder = QFile::decodeName(real);
+        const QString name = (folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/')) + info.fileName();
+        const QByteArray nativeName = native(name);
+        struct stat st {};
+        if (::lstat(nativeName.constData(), &st) != 0)
+            return failedWith(errno);
+        if (S_ISLNK(st.st_mode)) {
+            if (st.st_uid != ::geteuid()) {
+                foreignLink = true;
+                error = text(QT_TRID_NOOP("The file %1 is a link that belongs to another user.")).arg(name);
+                return ReadOutcome::Failed;
+            }
+            char link[PATH_MAX];
+            const ssize_t n = ::readlink(nativeName.constData(), link, sizeof link);
+            if (n < 0 || n >= static_cast<ssize_t>(sizeof link))
+                return failedWith(n < 0 ? errno : ENAMETOOLONG);
+            const QString to = QFile::decodeName(QByteArray(link, n));
+            current = QDir::isAbsolutePath(to) ? to : folder + QLatin1Char('/') + to;
+            continue;
+        }
+        if (!S_ISREG(st.st_mode)) {
+            error = refusalOf(path, st);
+            return ReadOutcome::NotRegular;
+        }
+        // Not through a link: one swapped in since the look is refused, not followed. Non-blocking
+        // and no controlling terminal, should a special file be swapped in instead.
+        const int fd = ::open(nativeName.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            return failedWith(errno);
+        if (::fstat(fd, &st) != 0) {
+            const int e = errno;
+            ::close(fd);
+            return failedWith(e);
+        }
+        if (!S_ISREG(st.st_mode)) {
+            ::close(fd);
+            error = refusalOf(path, st);
+            return ReadOutcome::NotRegular;
+        }
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+            const int e = errno;
+            ::close(fd);
+            return failedWith(e);
+        }
+        QFile file;
+        if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            error = file.errorString();
+            return ReadOutcome::Failed;
+        }
+        bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            error = file.errorString();
+            bytes.clear();
+            return ReadOutcome::Failed;
+        }
+        return ReadOutcome::Read;
+    }
+    return failedWith(ELOOP);
+#else
+    return read(path, bytes, error);
+#endif
+}
+
 bool isLeftoverName(const QString& fileName)
 {
     return parseLeftover(fileName).ok;

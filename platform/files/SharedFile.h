@@ -82,6 +82,13 @@ QByteArray readBytes(const QString& path);
 // The cause that read() gives for `path` when it is no regular file.
 QString notRegularText(const QString& path);
 
+// Reads `path` as read() does, for a reader whose bytes leave this user's hands (the support
+// report): only when no link of another user stands at the name or in the chain of links followed
+// from it (the folders on the way are followed as a save follows them), for such a link may lead
+// to any file this user can read. Refused so, nothing is read, `foreignLink` is set and the outcome
+// is Failed with the link's cause. A regular file so reached is read whoever owns it.
+ReadOutcome readFollowingOwnLinks(const QString& path, QByteArray& bytes, QString& error, bool& foreignLink);
+
 // True for the names of the temporary files made here.
 bool isLeftoverName(const QString& fileName);
 

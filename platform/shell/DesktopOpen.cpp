@@ -1,6 +1,7 @@
 #include "platform/shell/DesktopOpen.h"
 
 #include "platform/files/SharedFile.h"
+#include "platform/shell/StandardFolders.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -110,14 +111,18 @@ QHash<QString, QString> readEntry(const QString& path)
 // The folders desktop entries are looked up in, the user's first.
 QStringList applicationFolders()
 {
+    // A relative value is no folder of the desktop's: it would name one under the current folder.
     QString home = qEnvironmentVariable("XDG_DATA_HOME");
-    if (home.isEmpty())
+    if (!StandardFolders::isUsable(home))
         home = QDir::homePath() + QStringLiteral("/.local/share");
     QString dirs = qEnvironmentVariable("XDG_DATA_DIRS");
     if (dirs.isEmpty())
         dirs = QStringLiteral("/usr/local/share:/usr/share");
     QStringList folders{home};
-    folders += dirs.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const QString& dir : dirs.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        if (StandardFolders::isUsable(dir))
+            folders << dir;
+    }
     for (QString& folder : folders)
         folder = QDir(folder).filePath(QStringLiteral("applications"));
     return folders;

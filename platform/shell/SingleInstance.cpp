@@ -1,11 +1,12 @@
 #include "platform/shell/SingleInstance.h"
 
+#include "platform/shell/StandardFolders.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QtEndian>
 
@@ -30,7 +31,7 @@ namespace SingleInstance {
 
 QString serverName()
 {
-    return serverNameIn(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), QDir::tempPath());
+    return serverNameIn(StandardFolders::writableLocation(QStandardPaths::RuntimeLocation), QDir::tempPath());
 }
 
 QString serverNameIn(const QString& runtimeDir, const QString& tempDir)

@@ -14,6 +14,8 @@
 #include "platform/serial/ComPort.h"
 
 #include "tests/support/LoopbackServers.h"
+#include "tests/support/OtherUser.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/SimulatedLine.h"
 #include "tests/support/TestContext.h"
 #include "tests/support/TestFiles.h"
@@ -36,36 +38,6 @@
 #include <vector>
 
 namespace {
-
-// Variables of the program's own environment set for one test; each gets back what it held (or
-// is unset again) at restore(), or when the test leaves early.
-class ScopedEnvironment {
-public:
-    template <std::size_t N>
-    explicit ScopedEnvironment(const std::pair<const char*, const char*> (&values)[N])
-    {
-        for (const auto& [name, value] : values) {
-            m_previous.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
-            qputenv(name, QByteArray(value));
-        }
-    }
-    ~ScopedEnvironment() { restore(); }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-    void restore()
-    {
-        for (const auto& [name, value] : m_previous) {
-            if (value)
-                qputenv(name.constData(), *value);
-            else
-                qunsetenv(name.constData());
-        }
-        m_previous.clear();
-    }
-
-private:
-    std::vector<std::pair<QByteArray, std::optional<QByteArray>>> m_previous;
-};
 
 // Facts of a made-up machine, so that the report is the same everywhere.
 class FixedFacts final : public SystemFactsProvider {
@@ -778,6 +750,54 @@ TEST_F(HelpWindowsTest, UserInfoOfEveryKindStaysOutOfTheWindowTheClipboardAndThe
             EXPECT_TRUE(text.contains("\r\n" + QString::fromLatin1(line) + "\r\n")) << line;
     }
     EXPECT_TRUE(clip.endsWith(QString(report).replace("\n", "\r\n")));
+    EXPECT_TRUE(t.messages.allAnswered());
+}
+
+// Another user's link at calibration.dat, leading to a file only this user may read: the report
+// says the link was not read, and the file's words reach neither the window, the clipboard nor
+// the mail to support.
+TEST_F(HelpWindowsTest, AFileBehindAnotherUsersLinkStaysOutOfTheReportTheClipboardAndTheMail)
+{
+    if (!OtherUser::otherUserAvailable())
+        GTEST_SKIP() << "needs root to own a link as a second user";
+    LoopbackSmtp server;
+    ASSERT_GT(server.port, 0);
+    TfrmQVMain& w = start("[General]\r\nShowTips=0\r\n[Email]\r\nAccountName1=Lab\r\nAccountAsDefault1=1\r\n"
+                          "SMTPServer1=127.0.0.1\r\nSMTPPort1=" + QByteArray::number(server.port) +
+                          "\r\nYourEmail1=pat@site.example\r\n");
+    const QString marker = t.path("private/notes.txt");
+    ASSERT_TRUE(QDir().mkpath(t.path("private")));
+    writeBytes(marker, "MARKER-7731 the words of a private file\r\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(marker).constData(), 0600), 0);
+    const QString reg = t.context.DocsDir + "calibration.dat";
+    QFile::remove(reg);
+    ASSERT_EQ(::symlink(QFile::encodeName(marker).constData(), QFile::encodeName(reg).constData()), 0);
+    ASSERT_EQ(::lchown(QFile::encodeName(reg).constData(), OtherUser::Uid, OtherUser::Gid), 0);
+    QString report;
+    onDialog = [&](QDialog& d) {
+        auto* reportWindow = qobject_cast<TfrmExceptionHandler*>(&d);
+        ASSERT_TRUE(reportWindow);
+        report = reportWindow->memErrorReport->toPlainText();
+        t.messages.expect("The Support Information has been copied to the Clipboard.");
+        QTest::mouseClick(reportWindow->btnCopyClipboard, Qt::LeftButton);
+        t.messages.expect("Your Support Information has been Emailed.");
+        QTest::mouseClick(reportWindow->btnEmailSupport, Qt::LeftButton);
+        QTest::mouseClick(reportWindow->btnContinueQuorvane, Qt::LeftButton);
+    };
+    w.SupportInformation1->trigger();
+    const QString clip = QGuiApplication::clipboard()->text();
+    ASSERT_TRUE(report.startsWith("Quorvane Information:"));
+    EXPECT_TRUE(report.contains("\nA link that belongs to another user, not read - " + reg + "\n\n"))
+        << report.toStdString();
+    ASSERT_EQ(server.received().size(), 1);
+    const QJsonArray parts = server.received()[0]["parts"].toArray();
+    ASSERT_EQ(parts.size(), 1);
+    const QString body = QString::fromUtf8(QByteArray::fromBase64(parts[0].toObject()["bytes"].toString().toLatin1()));
+    for (const QString& text : {report, clip, body})
+        EXPECT_FALSE(text.contains("MARKER-7731") || text.contains("private file"));
+    EXPECT_TRUE(body.contains("A link that belongs to another user, not read - " + reg));
+    // The settings file beside it is read as ever.
+    EXPECT_TRUE(report.contains("<Start of " + t.context.UserDir + "qvane.ini>"));
     EXPECT_TRUE(t.messages.allAnswered());
 }
 

@@ -2,10 +2,13 @@
 
 #include "common/Translation.h"
 #include "database/DatabaseRecord.h"
+#include "platform/files/SharedFile.h"
 
 #include <QCoreApplication>
 #include <QStyle>
 #include <QTreeWidgetItemIterator>
+
+#include <sys/stat.h>
 
 TEST_F(OptionsDialogTest, ShowsTheStoredSettingsAndSavesThemUnchanged)
 {
@@ -36,6 +39,24 @@ TEST_F(OptionsDialogTest, ShowsTheStoredSettingsAndSavesThemUnchanged)
     // The hidden percentage keeps its fraction through a save.
     EXPECT_FLOAT_EQ(main.Settings.VoltageOptimisationPercentageDefault, 12.5f);
     EXPECT_TRUE(t.messages.shown().empty());
+}
+
+// Save Changes and Exit with a fifo at qvane.ini: the save is refused, and the message names the
+// file and the cause, as every caller of the settings save tells it.
+TEST_F(OptionsDialogTest, ASaveTheSettingsFileRefusesIsToldWithTheFileAndItsCause)
+{
+    start();
+    QFile::remove(ini());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(ini()).constData(), 0600), 0);
+    t.messages.expect("The settings file could not be written.\n" + ini() + "\n\n" + SharedFile::notRegularText(ini()));
+    options([](TDlgSystemSetup& d) {
+        d.SEComPort->setValue(kPort);
+        d.btnClose->click();
+    });
+    EXPECT_EQ(m_result, QDialog::Accepted);
+    EXPECT_TRUE(t.messages.allAnswered());
+    EXPECT_EQ(t.messages.shown().size(), 1u);
+    QFile::remove(ini());
 }
 
 TEST_F(OptionsDialogTest, TreeShowsTheFirstPageOfEachGroupAndThePanelFollows)

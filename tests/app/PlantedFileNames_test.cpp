@@ -2,6 +2,7 @@
 // folder: every reader of the program returns at once with its cause (or its defaults), opens none
 // of them, and the program goes on.
 #include "app/EmailFileDialog.h"
+#include "app/EnterCompanyNameDialog.h"
 #include "app/ErrorReport.h"
 #include "app/ExceptionHandlerWindow.h"
 #include "common/OptionsRules.h"
@@ -18,6 +19,7 @@
 #include "logger/RecordingContainer.h"
 #include "platform/files/SharedFile.h"
 #include "platform/ini/ProfileFile.h"
+#include "tools/samplegen/SampleRecordings.h"
 
 #include "tests/app/QuietStart.h"
 #include "tests/app/UserAnswers.h"
@@ -465,6 +467,118 @@ TEST_F(PlantedNamesProgramTest, AFolderThatRefusesTheLockIsToldOnceByTheStartAnd
     }
     EXPECT_FALSE(QFileInfo::exists(LockFileName(shared)));
     ::chmod(QFile::encodeName(folder).constData(), 0755);
+}
+
+// Each save of the settings whose result nobody read, refused: the failure is told once, naming
+// the file and its cause, and the flow goes on as it would; at exit the program ends all the same,
+// its lock given back before the message shows.
+TEST_F(PlantedNamesProgramTest, ARefusedSettingsSaveIsToldOnceWithTheFileAndItsCause)
+{
+    const QString ini = t.context.UserDir + "qvane.ini";
+    ASSERT_TRUE(QDir().mkpath(t.path("samples")));
+    const QString sample = SampleRecordings::writeAll(t.path("samples")).value(0);
+    ASSERT_FALSE(sample.isEmpty());
+    std::unique_ptr<SpecialName> fifo;
+    std::unique_ptr<ReadOnlyForSaver> readOnly;
+    QByteArray settings;
+    // What makes the save fail, and the cause it is told with.
+    const auto plantFifo = [&] {
+        QFile::remove(ini);
+        fifo = std::make_unique<SpecialName>(ini, SpecialKind::Fifo);
+        EXPECT_TRUE(fifo->made());
+        return SharedFile::notRegularText(ini);
+    };
+    const auto makeReadOnly = [&] {
+        readOnly = std::make_unique<ReadOnlyForSaver>(ini, t.root.path());
+        EXPECT_TRUE(readOnly->refused());
+        return "The file " + ini + " is read only for this user.";
+    };
+    bool lockGivenBack = false;
+    struct Case {
+        const char* what;
+        bool asksForCompany;  // the first showing asks for the company: the prompt's save is refused
+        std::function<QString()> refuse;
+        // The flow after the start; `told` is the message it is to show.
+        std::function<void(TfrmQVMain&, const QString& told)> run;
+    };
+    const auto exitFlow = [&](TfrmQVMain& w, const QString& told) {
+        user::Answers answers;
+        answers.on<TaskMessageDialog>([&](TaskMessageDialog& d) {
+            lockGivenBack = !QFileInfo::exists(LockFileName(db));
+            shown << d.contentLabel()->text().remove(QChar(0x2060)).remove(QChar(0x200B));
+            user::click(d.button(MsgButtons::OK));
+        });
+        ASSERT_TRUE(user::use(w.Exit1));
+        EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+        EXPECT_EQ(shown.value(0), told);
+        EXPECT_FALSE(w.isVisible());
+    };
+    const Case cases[] = {
+        {"File > Exit with a fifo at qvane.ini", false, plantFifo, exitFlow},
+        {"File > Exit with a qvane.ini this user may not write", false, makeReadOnly,
+         [&](TfrmQVMain& w, const QString& told) {
+             exitFlow(w, told);
+             EXPECT_TRUE(lockGivenBack);
+         }},
+        {"File > Open with a fifo at qvane.ini", false, plantFifo,
+         [&](TfrmQVMain& w, const QString& told) {
+             user::Answers answers;
+             answer(answers, told);
+             t.fileDialogs.answer(sample);
+             ASSERT_TRUE(user::use(w.Open1));
+             EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+             EXPECT_EQ(w.OpenRecordings.size(), 1);
+             EXPECT_EQ(w.MdiArea->subWindowList().size(), 1);
+             program->expectCommandsRespond();
+         }},
+        {"the company-name prompt with a fifo at qvane.ini", true, plantFifo,
+         [&](TfrmQVMain& w, const QString&) {
+             EXPECT_EQ(w.Settings.Company, "Acme Ltd");  // kept for the next save
+             program->expectCommandsRespond();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        shown.clear();
+        lockGivenBack = false;
+        db = WriteQuietStart(t.context.UserDir, t.context.DocsDir);
+        if (c.asksForCompany) {
+            SettingsFile quiet(ini);
+            quiet.writeString("Lock", "Company", "");
+            quiet.writeBool("Lock", "CompanyNameChecked", false);
+        }
+        settings = readBytes(ini);
+        QString told;
+        if (c.asksForCompany) {
+            user::Answers answers;
+            answers.on<TfrmEnterCompanyName>([&](TfrmEnterCompanyName& d) {
+                told = "The settings file could not be written.\n" + ini + "\n\n" + c.refuse();
+                QTest::keyClicks(d.edtCompanyName, "Acme Ltd");
+                user::click(d.btnOK);
+            });
+            // The rest of the start reads and writes the settings as ever.
+            answers.on<TaskMessageDialog>([&](TaskMessageDialog& d) {
+                shown << d.contentLabel()->text().remove(QChar(0x2060)).remove(QChar(0x200B));
+                fifo.reset();
+                writeBytes(ini, settings);
+                user::click(d.button(MsgButtons::OK));
+            });
+            program = std::make_unique<ProgramWindows>(t);
+            EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+            EXPECT_EQ(shown.value(0), told);
+        } else {
+            program = std::make_unique<ProgramWindows>(t);
+            told = "The settings file could not be written.\n" + ini + "\n\n" + c.refuse();
+        }
+        c.run(program->main(), told);
+        EXPECT_EQ(shown.size(), 1) << shown.join(" | ").toStdString();
+        if (fifo) {
+            EXPECT_EQ(fifo->opens(), 0);
+        }
+        readOnly.reset();
+        program.reset();
+        fifo.reset();
+    }
 }
 
 // Where another holder is real, the start still asks: a valid lock of another holder names him.

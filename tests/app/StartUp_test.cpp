@@ -1,11 +1,15 @@
 #include "app/StartUp.h"
 #include "common/SettingsFile.h"
+#include "platform/shell/DesktopOpen.h"
 #include "platform/shell/SingleInstance.h"
 
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/StubDesktop.h"
 #include "tests/support/TestContext.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +19,9 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <functional>
+#include <optional>
 #include <cstring>
 
 #include <sys/socket.h>
@@ -38,6 +45,17 @@ QByteArray contents(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
+// Every name in a folder, links and hidden ones too, sorted.
+QStringList entries(const QString& folder)
+{
+    QStringList names;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext())
+        names << QFileInfo(it.next()).fileName();
+    names.sort();
+    return names;
+}
+
 // ---- folders --------------------------------------------------------------------------------
 
 TEST(UserFolders, MadeBelowTheBaseOrTheProgramFolderWhenThereIsNone)
@@ -56,6 +74,83 @@ TEST(UserFolders, MadeBelowTheBaseOrTheProgramFolderWhenThereIsNone)
     EXPECT_EQ(UserSubFolder(t.path("plainfile"), prog), QString());  // cannot be made
     EXPECT_EQ(GetVirtualStoreDir(), QString());
     EXPECT_FALSE(IsVistaOrLater());
+}
+
+// A relative value of a base-folder variable is invalid and counts as unset: the default under
+// $HOME stands in (for the runtime folder, what the instance check takes without one), and nothing
+// is made or read under the folder the program was started in.
+TEST(UserFolders, ARelativeBaseFolderVariableCountsAsUnset)
+{
+    TestContext t;
+    const QString home = t.path("home");
+    const QString work = t.path("work");
+    ASSERT_TRUE(QDir().mkpath(home));
+    ASSERT_TRUE(QDir().mkpath(work + "/rel/applications"));
+    ASSERT_EQ(::chmod(QFile::encodeName(work + "/rel").constData(), 0700), 0);
+    // What each variable would name if it were taken as it stands.
+    touch(work + "/rel/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Elsewhere\"\n");
+    touch(work + "/rel/applications/pick.desktop",
+          "[Desktop Entry]\nType=Application\nExec=relstub %u\nCategories=WebBrowser;\n");
+    const QStringList planted = entries(work);
+    const QString previousFolder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(work));
+    const QByteArray homeBytes = QFile::encodeName(home);
+    const QString runtimeUnset = [&] {
+        const std::pair<const char*, const char*> unset[] = {{"HOME", homeBytes.constData()}, {"XDG_RUNTIME_DIR", nullptr}};
+        ScopedEnvironment environment(unset);
+        return SingleInstance::serverName();
+    }();
+
+    struct Case {
+        const char* variable;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"XDG_DATA_HOME",
+         [&] {
+             t.context.UserDir = GetUserAppDataDir(t.context.ProgramDir);
+             EXPECT_EQ(t.context.UserDir, home + "/.local/share/Quorvane/");
+             touch(t.context.ProgramDir + "Initialisation Files/qvane.ini", "[Paper]\r\nSize=-1\r\n");
+             touch(t.context.ProgramDir + "Initialisation Files/docket.ini", "[Heading]\r\n");
+             PrepareFirstStart(t.context);
+             EXPECT_EQ(contents(home + "/.local/share/Quorvane/qvane.ini"), "[Paper]\r\nSize=-1\r\n");
+         }},
+        {"XDG_CONFIG_HOME",
+         [&] {
+             EXPECT_EQ(GetUserDocumentsDir(t.context.ProgramDir), home + "/Documents/Quorvane/");
+             EXPECT_FALSE(QFileInfo::exists(home + "/Elsewhere"));
+         }},
+        {"XDG_RUNTIME_DIR",
+         [&] {
+             EXPECT_EQ(SingleInstance::serverName(), runtimeUnset);
+             EXPECT_FALSE(SingleInstance::serverName().startsWith(work)) << SingleInstance::serverName().toStdString();
+         }},
+        {"XDG_DATA_DIRS",
+         [&] {
+             // The desktop entry of the name in a folder of the desktop, after a relative one.
+             StubDesktop desktop;
+             desktop.addEntry("pick.desktop", "Exec=webstub %u\nCategories=WebBrowser;\n");
+             desktop.addProgram("webstub");
+             desktop.addProgram("relstub");
+             desktop.setHtmlHandler("pick.desktop");
+             const QByteArray dirs = "rel:" + QFile::encodeName(desktop.dataFolder());
+             const std::pair<const char*, const char*> relative[] = {{"XDG_DATA_HOME", "rel"},
+                                                                     {"XDG_DATA_DIRS", dirs.constData()}};
+             ScopedEnvironment environment(relative);
+             const std::optional<QStringList> command = DesktopOpen::browserCommand(t.path("manual.html"));
+             ASSERT_TRUE(command.has_value());
+             EXPECT_EQ(QFileInfo(command->first()).fileName(), "webstub");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.variable);
+        const std::pair<const char*, const char*> values[] = {{"HOME", homeBytes.constData()}, {c.variable, "rel"}};
+        ScopedEnvironment environment(values);
+        c.check();
+        EXPECT_EQ(entries(work), planted);  // nothing made under the current folder
+        EXPECT_EQ(entries(work + "/rel"), QStringList({"applications", "user-dirs.dirs"}));
+    }
+    QDir::setCurrent(previousFolder);
 }
 
 // ---- first start ----------------------------------------------------------------------------
@@ -134,6 +229,24 @@ TEST_F(FirstStartTest, AnOlderInstallationBesideTheProgramIsMigrated)
     EXPECT_EQ(ini.readString("Database", "DBLocation"), docs("qvane.db"));
     EXPECT_EQ(ini.readString("General", "Nominal1Voltage"), "240");  // the old settings came along
     EXPECT_EQ(t.context.DefaultDirectory, dataFiles);
+}
+
+// The migration's own save of the two keys, refused (qvane.ini is this user's link into a drive
+// that is not there): told once with the file and its cause, and the start goes on.
+TEST_F(FirstStartTest, AMigrationWhoseSettingsCannotBeWrittenTellsItOnce)
+{
+    touch(prog("qvane.ini"), ("[Database]\r\nDBLocation=" + prog("qvane.db") + "\r\n").toUtf8());
+    touch(prog("qvane.db"), "db");
+    const QString gone = t.path("unmounted");
+    ASSERT_TRUE(QFile::link(gone + "/qvane.ini", user("qvane.ini")));
+    t.messages.expect("The settings file could not be written.\n" + user("qvane.ini") + "\n\nWriting in the folder "
+                      + gone + " failed: " + QString::fromLocal8Bit(std::strerror(ENOENT)));
+    PrepareFirstStart(t.context);
+    EXPECT_TRUE(t.messages.allAnswered());
+    EXPECT_EQ(t.messages.shown().size(), 1u);
+    EXPECT_EQ(t.context.DBLocation, docs("qvane.db"));  // the start goes on with the migrated database
+    EXPECT_EQ(contents(docs("qvane.db")), "db");
+    EXPECT_FALSE(QFileInfo::exists(gone));
 }
 
 TEST_F(FirstStartTest, TheSampleDatabaseInUseMovesWithItsSetting)

@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <cstring>
 #include <thread>
 
@@ -536,6 +537,128 @@ TEST_F(SharedFolder, AnExclusiveCreateNeverWritesThroughALinkAndGivesTheModeAske
     ::umask(mask);
     EXPECT_EQ(statOf(copy).st_mode & 07777, 0640u);
     EXPECT_EQ(contents(copy), "kept");
+}
+
+// The reader of the support report reads through this user's own links only: a link of the
+// colleague at the name or anywhere in the chain is refused unread, dangling or not, while the
+// folders on the way are followed and the file reached is read whoever owns it.
+TEST_F(SharedFolder, TheReportsReaderFollowsOnlyThisUsersOwnLinks)
+{
+    if (!OtherUser::otherUserAvailable())
+        GTEST_SKIP() << "needs root to own links as a second user";
+    using Outcome = SharedFile::ReadOutcome;
+    struct Case {
+        const char* name;
+        // Plants what the row reads in `folder` (which holds "mine.txt" of this user and
+        // "theirs.txt" of the colleague) and returns the path to read.
+        std::function<QString(const QString& folder)> plant;
+        Outcome outcome;
+        bool foreignLink;
+        QByteArray bytes;
+    };
+    const auto mineAt = [](const QString& folder) { return folder + "/calibration.dat"; };
+    const Case cases[] = {
+        {"a regular file",
+         [&](const QString& f) {
+             QFile::copy(f + "/mine.txt", mineAt(f));
+             return mineAt(f);
+         },
+         Outcome::Read, false, "mine"},
+        {"this user's link to a file",
+         [&](const QString& f) {
+             link(f + "/mine.txt", mineAt(f));
+             return mineAt(f);
+         },
+         Outcome::Read, false, "mine"},
+        {"this user's relative link to this user's link",
+         [&](const QString& f) {
+             link(f + "/mine.txt", f + "/step");
+             link("step", mineAt(f));
+             return mineAt(f);
+         },
+         Outcome::Read, false, "mine"},
+        {"this user's link to the colleague's file",
+         [&](const QString& f) {
+             link(f + "/theirs.txt", mineAt(f));
+             return mineAt(f);
+         },
+         Outcome::Read, false, "theirs"},
+        {"the colleague's link to this user's file",
+         [&](const QString& f) {
+             link(f + "/mine.txt", mineAt(f));
+             giveToColleague(mineAt(f));
+             return mineAt(f);
+         },
+         Outcome::Failed, true, ""},
+        {"this user's link to the colleague's link",
+         [&](const QString& f) {
+             link(f + "/mine.txt", f + "/step");
+             giveToColleague(f + "/step");
+             link(f + "/step", mineAt(f));
+             return mineAt(f);
+         },
+         Outcome::Failed, true, ""},
+        {"the colleague's link that names nothing",
+         [&](const QString& f) {
+             link(f + "/none.txt", mineAt(f));
+             giveToColleague(mineAt(f));
+             return mineAt(f);
+         },
+         Outcome::Failed, true, ""},
+        {"this user's link that names nothing",
+         [&](const QString& f) {
+             link(f + "/none.txt", mineAt(f));
+             return mineAt(f);
+         },
+         Outcome::Missing, false, ""},
+        {"nothing", mineAt, Outcome::Missing, false, ""},
+        {"a file in a folder reached through the colleague's folder link",
+         [&](const QString& f) {
+             QDir().mkdir(f + "/real");
+             QFile::copy(f + "/mine.txt", f + "/real/calibration.dat");
+             link(f + "/real", f + "/shared");
+             giveToColleague(f + "/shared");
+             return f + "/shared/calibration.dat";
+         },
+         Outcome::Read, false, "mine"},
+        {"this user's links in a loop",
+         [&](const QString& f) {
+             link(f + "/calibration.dat", f + "/step");
+             link(f + "/step", mineAt(f));
+             return mineAt(f);
+         },
+         Outcome::Failed, false, ""},
+    };
+    int row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = dir.filePath(QString::number(++row));
+        ASSERT_TRUE(QDir().mkdir(folder));
+        ::chmod(QFile::encodeName(folder).constData(), 0777);
+        put(folder + "/mine.txt", "mine");
+        put(folder + "/theirs.txt", "theirs");
+        ASSERT_EQ(::chmod(QFile::encodeName(folder + "/mine.txt").constData(), 0600), 0);
+        giveToColleague(folder + "/theirs.txt");
+        const QString path = c.plant(folder);
+        QByteArray bytes = "left over";
+        QString error;
+        bool foreignLink = !c.foreignLink;
+        EXPECT_EQ(SharedFile::readFollowingOwnLinks(path, bytes, error, foreignLink), c.outcome)
+            << error.toStdString();
+        EXPECT_EQ(foreignLink, c.foreignLink);
+        EXPECT_EQ(bytes, c.bytes);
+        if (c.foreignLink) {
+            EXPECT_TRUE(error.contains("is a link that belongs to another user")) << error.toStdString();
+        } else if (c.outcome != Outcome::Read) {
+            EXPECT_FALSE(error.isEmpty());
+        }
+        // Every other reader reads through any link, as it always has.
+        QByteArray plain;
+        if (c.foreignLink && c.name != std::string("the colleague's link that names nothing")) {
+            EXPECT_EQ(SharedFile::read(path, plain, error), Outcome::Read);
+            EXPECT_EQ(plain, "mine");
+        }
+    }
 }
 
 } // namespace
