@@ -420,6 +420,8 @@ struct EditWindow {
     QAbstractSpinBox* edit = nullptr;
     std::function<double()> value;
     std::function<QString(double)> shown;  // the edit's text for a value
+    std::function<void(double)> load;      // a value the window sets
+    QList<double> seen;                    // every value the window's change handler was told
 };
 
 constexpr double Kept = -1;  // the paste refused: the edit keeps its text and value
@@ -429,9 +431,11 @@ std::unique_ptr<EditWindow> editWindow(int which)
     auto w = std::make_unique<EditWindow>();
     auto* row = new QHBoxLayout(&w->window);
     const QLocale c = QLocale::c();
-    if (which == 0 || which == 4 || which == 5) {
-        // The power tab's Estimated Voltage with "V" beside it; the averaging period with its chooser.
-        auto* box = which == 0 ? new TClampSpinBox(&w->window, 1, 1000) : new TClampSpinBox(&w->window, 1, 60);
+    if (which == 0 || which == 4 || which == 5 || which == 6 || which == 7) {
+        // The power tab's Estimated Voltage with "V" beside it; the averaging period with its
+        // chooser; a docket's Copies; Options' Communications Delay.
+        const int highest = which == 0 ? 1000 : which == 6 ? 9 : which == 7 ? 10000 : 60;
+        auto* box = new TClampSpinBox(&w->window, 1, highest);
         box->setLocale(c);
         row->addWidget(box);
         if (which == 0) {
@@ -439,17 +443,21 @@ std::unique_ptr<EditWindow> editWindow(int which)
             box->setUnits(UnitShownBy(unit));
             row->addWidget(unit);
             box->load(230);
-        } else {
+        } else if (which == 4 || which == 5) {
             auto* chooser = new QComboBox(&w->window);
             chooser->addItems({QStringLiteral("Second(s)"), QStringLiteral("Minute(s)")});
             chooser->setCurrentIndex(which == 4 ? 1 : 0);
             box->setUnits(ChosenPeriodUnits(chooser));
             row->addWidget(chooser);
             box->load(10);
+        } else {
+            box->load(which == 6 ? 1 : 250);
         }
         w->edit = box;
         w->value = [box] { return double(box->value()); };
         w->shown = [](double v) { return QString::number(v); };
+        w->load = [box](double v) { box->load(static_cast<int>(v)); };
+        QObject::connect(box, &QSpinBox::valueChanged, &w->window, [seen = &w->seen](int v) { *seen << v; });
     } else {
         // The wizard's voltage with its unit as suffix, a power factor, a cost per kWh beside its
         // currency symbol.
@@ -471,6 +479,8 @@ std::unique_ptr<EditWindow> editWindow(int which)
         w->value = [box] { return box->value(); };
         const QString suffix = box->suffix();
         w->shown = [decimals, suffix, c](double v) { return c.toString(v, 'f', decimals) + suffix; };
+        w->load = [box](double v) { box->load(v); };
+        QObject::connect(box, &QDoubleSpinBox::valueChanged, &w->window, [seen = &w->seen](double v) { *seen << v; });
     }
     row->addWidget(new QLineEdit(&w->window));
     w->window.show();
@@ -479,8 +489,8 @@ std::unique_ptr<EditWindow> editWindow(int which)
     return w;
 }
 
-const char* const EditNames[6] = {"voltage beside V", "voltage suffix V", "power factor", "cost beside \u20AC",
-                                  "period in minutes", "period in seconds"};
+const char* const EditNames[8] = {"voltage beside V",  "voltage suffix V",  "power factor", "cost beside \u20AC",
+                                  "period in minutes", "period in seconds", "copies",       "delay"};
 
 // Pastes through the clipboard over the number, as a user does: click into the edit, Home,
 // Shift+End (which selects the number, not the unit), Ctrl+V. Returns the text then shown.
@@ -609,6 +619,103 @@ TEST(ClampSpinBox, AnEmptiedEditGetsItsLastValueBack)
         retype("0");
         EXPECT_DOUBLE_EQ(w->value(), lowest[e]) << "0: the lower bound";
         EXPECT_EQ(w->edit->text(), w->shown(lowest[e]));
+    }
+}
+
+namespace {
+
+enum class Emptying { EndThenBackspaces, HomeThenDeletes, SelectAllThenBackspace };
+const char* const EmptyingNames[3] = {"End, Backspace key by key", "Home, Delete key by key",
+                                      "all selected, Backspace"};
+
+// The number an edit shows, without its unit.
+QString numberIn(QAbstractSpinBox* edit)
+{
+    if (const auto* whole = qobject_cast<QSpinBox*>(edit))
+        return whole->cleanText();
+    return qobject_cast<QDoubleSpinBox*>(edit)->cleanText();
+}
+
+void clickInto(QAbstractSpinBox* edit)
+{
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(4, edit->height() / 2));
+    EXPECT_TRUE(edit->hasFocus());
+}
+
+// Empties the number as a user does, holding the key down until the number is gone; the edit has
+// the focus.
+void emptyNumber(QAbstractSpinBox* edit, Emptying way)
+{
+    if (way == Emptying::SelectAllThenBackspace) {
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    } else {
+        const bool fromEnd = way == Emptying::EndThenBackspaces;
+        QTest::keyClick(edit, fromEnd ? Qt::Key_End : Qt::Key_Home);
+        for (int press = 0; press < 20 && !numberIn(edit).isEmpty(); ++press)
+            QTest::keyClick(edit, fromEnd ? Qt::Key_Backspace : Qt::Key_Delete);
+    }
+    EXPECT_EQ(numberIn(edit), QString()) << "emptied";
+}
+
+} // namespace
+
+// However an edit is emptied, it gets back at editing's end the value it held when the user began
+// changing its text: the one it had when clicked into, the one an arrow key stepped it to, the one
+// the last Enter took, the one the window set meanwhile. An edit that follows every key passes
+// shorter numbers on the way (235, 23, 2): the window sees the value come back. A number typed
+// below the lower bound still becomes the bound.
+TEST(ClampSpinBox, AnEditEmptiedAnyWayGetsBackTheValueItBeganWith)
+{
+    const double began[8] = {235, 235, 0.75, 0.25, 12, 12, 5, 250};
+    const char* const retyped[8] = {"240", "240", "0.6", "0.5", "7", "7", "3", "300"};  // then Enter
+    const double setByWindow[8] = {120, 120, 0.3, 0.2, 20, 20, 2, 80};
+    const double lowest[8] = {1, 1, 0.01, 0, 1, 1, 1, 1};
+    for (int e = 0; e < 8; ++e) {
+        for (int way = 0; way < 3; ++way) {
+            SCOPED_TRACE(std::string(EditNames[e]) + ", " + EmptyingNames[way]);
+            const auto w = editWindow(e);
+            w->load(began[e]);
+            const auto emptyAndLeave = [&w, way](const char* what, double expected) {
+                w->seen.clear();
+                emptyNumber(w->edit, Emptying(way));
+                tabOn(w->edit);
+                EXPECT_DOUBLE_EQ(w->value(), expected) << what;
+                EXPECT_EQ(w->edit->text(), w->shown(expected)) << what;
+                if (!w->seen.isEmpty()) {
+                    EXPECT_DOUBLE_EQ(w->seen.last(), expected) << what << ": the window follows it back";
+                }
+            };
+
+            clickInto(w->edit);
+            emptyAndLeave("clicked into", began[e]);
+            if (e == 0 && way == int(Emptying::EndThenBackspaces)) {
+                EXPECT_EQ(w->seen, (QList<double>{23, 2, 235})) << "the values passed, then the one it began with";
+            }
+
+            clickInto(w->edit);
+            QTest::keyClick(w->edit, Qt::Key_Up);
+            const double stepped = w->value();
+            EXPECT_NE(stepped, began[e]);
+            emptyAndLeave("stepped by the arrow key", stepped);
+
+            clickInto(w->edit);
+            QTest::keyClick(w->edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(w->edit, QString::fromLatin1(retyped[e]));
+            QTest::keyClick(w->edit, Qt::Key_Return);
+            EXPECT_DOUBLE_EQ(w->value(), QString::fromLatin1(retyped[e]).toDouble());
+            emptyAndLeave("edited again, Enter", QString::fromLatin1(retyped[e]).toDouble());
+
+            clickInto(w->edit);
+            w->load(setByWindow[e]);
+            emptyAndLeave("set by the window", setByWindow[e]);
+
+            clickInto(w->edit);
+            QTest::keyClick(w->edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(w->edit, QStringLiteral("0"));
+            tabOn(w->edit);
+            EXPECT_DOUBLE_EQ(w->value(), lowest[e]) << "0: the lower bound";
+        }
     }
 }
 
