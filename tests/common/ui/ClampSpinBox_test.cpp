@@ -1,5 +1,7 @@
 #include "common/ui/ClampSpinBox.h"
 
+#include "tests/support/EditInput.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -279,16 +281,6 @@ std::unique_ptr<TClampDoubleSpinBox> costEdit()  // a cost of up to four decimal
     return box;
 }
 
-// The program's decimal separator for a while (the separator of the edits' texts).
-class LocaleScope {
-public:
-    explicit LocaleScope(const QLocale& locale) : m_saved(QLocale()) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(m_saved); }
-
-private:
-    QLocale m_saved;
-};
-
 } // namespace
 
 // A key that cannot belong to a number of the edit is refused where it is typed and the number
@@ -492,24 +484,6 @@ std::unique_ptr<EditWindow> editWindow(int which)
 const char* const EditNames[8] = {"voltage beside V",  "voltage suffix V",  "power factor", "cost beside \u20AC",
                                   "period in minutes", "period in seconds", "copies",       "delay"};
 
-// Pastes through the clipboard over the number, as a user does: click into the edit, Home,
-// Shift+End (which selects the number, not the unit), Ctrl+V. Returns the text then shown.
-QString pasteOverTheNumber(QAbstractSpinBox* edit, const QString& text)
-{
-    QApplication::clipboard()->setText(text);
-    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(4, edit->height() / 2));
-    QTest::keyClick(edit, Qt::Key_Home);
-    QTest::keyClick(edit, Qt::Key_End, Qt::ShiftModifier);
-    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-    return edit->text();
-}
-
-void tabOn(QAbstractSpinBox* edit)
-{
-    QTest::keyClick(edit, Qt::Key_Tab);
-    EXPECT_FALSE(edit->hasFocus()) << "Tab moved on";
-}
-
 } // namespace
 
 // A paste is the number alone or the number followed by the edit's own unit (its suffix, the unit
@@ -552,12 +526,12 @@ TEST(ClampSpinBox, APasteIsTheNumberWithTheEditsOwnUnitOrIsRefused)
             const auto w = editWindow(e);
             const QString before = w->edit->text();
             const double was = w->value();
-            const QString pasted = pasteOverTheNumber(w->edit, QString::fromUtf8(row.pasted));
+            const QString pasted = PasteOverTheText(w->edit, QString::fromUtf8(row.pasted));
             if (row.values[e] == Kept) {
                 EXPECT_EQ(pasted, before) << "refused where it arrives";
                 EXPECT_DOUBLE_EQ(w->value(), was);
             }
-            tabOn(w->edit);
+            TabOn(w->edit);
             const double expected = row.values[e] == Kept ? was : row.values[e];
             EXPECT_DOUBLE_EQ(w->value(), expected);
             EXPECT_EQ(w->edit->text(), w->shown(expected)) << "the unit shown once";
@@ -567,7 +541,7 @@ TEST(ClampSpinBox, APasteIsTheNumberWithTheEditsOwnUnitOrIsRefused)
     for (int e : {0, 1}) {
         SCOPED_TRACE(EditNames[e]);
         const auto w = editWindow(e);
-        EXPECT_EQ(pasteOverTheNumber(w->edit, QStringLiteral("2000 V")), e == 0 ? "1000" : "255.0 V");
+        EXPECT_EQ(PasteOverTheText(w->edit, QStringLiteral("2000 V")), e == 0 ? "1000" : "255.0 V");
         EXPECT_DOUBLE_EQ(w->value(), e == 0 ? 1000 : 255);
     }
     // A number too long for any number type is still a number above the upper bound: the bound at
@@ -577,9 +551,9 @@ TEST(ClampSpinBox, APasteIsTheNumberWithTheEditsOwnUnitOrIsRefused)
     for (int e = 0; e < 6; ++e) {
         SCOPED_TRACE(std::string(EditNames[e]) + " pasted 400 digits");
         const auto w = editWindow(e);
-        pasteOverTheNumber(w->edit, huge);
+        PasteOverTheText(w->edit, huge);
         EXPECT_DOUBLE_EQ(w->value(), highest[e]) << "at once";
-        tabOn(w->edit);
+        TabOn(w->edit);
         EXPECT_DOUBLE_EQ(w->value(), highest[e]);
         EXPECT_EQ(w->edit->text(), w->shown(highest[e]));
     }
@@ -594,8 +568,8 @@ TEST(ClampSpinBox, AnEmptiedEditGetsItsLastValueBack)
         SCOPED_TRACE(EditNames[e]);
         const auto w = editWindow(e);
         // The last value is the one it holds now, not the one loaded.
-        pasteOverTheNumber(w->edit, e == 4 || e == 5 ? QStringLiteral("12") : QStringLiteral("0.5"));
-        tabOn(w->edit);
+        PasteOverTheText(w->edit, e == 4 || e == 5 ? QStringLiteral("12") : QStringLiteral("0.5"));
+        TabOn(w->edit);
         const double last = w->value();
         const auto retype = [&w](const char* keys) {
             w->edit->setFocus(Qt::TabFocusReason);  // selects the number, as Tab does
@@ -603,18 +577,18 @@ TEST(ClampSpinBox, AnEmptiedEditGetsItsLastValueBack)
                 QTest::keyClicks(w->edit, QString::fromLatin1(keys));
             else
                 QTest::keyClick(w->edit, Qt::Key_Backspace);
-            tabOn(w->edit);
+            TabOn(w->edit);
         };
         retype("");
         EXPECT_DOUBLE_EQ(w->value(), last) << "emptied";
         EXPECT_EQ(w->edit->text(), w->shown(last));
         retype(".");
         EXPECT_DOUBLE_EQ(w->value(), last) << "a separator alone";
-        pasteOverTheNumber(w->edit, QStringLiteral("."));
-        tabOn(w->edit);
+        PasteOverTheText(w->edit, QStringLiteral("."));
+        TabOn(w->edit);
         EXPECT_DOUBLE_EQ(w->value(), last) << "a separator pasted";
-        pasteOverTheNumber(w->edit, QStringLiteral("  "));
-        tabOn(w->edit);
+        PasteOverTheText(w->edit, QStringLiteral("  "));
+        TabOn(w->edit);
         EXPECT_DOUBLE_EQ(w->value(), last) << "blanks pasted";
         retype("0");
         EXPECT_DOUBLE_EQ(w->value(), lowest[e]) << "0: the lower bound";
@@ -679,7 +653,7 @@ TEST(ClampSpinBox, AnEditEmptiedAnyWayGetsBackTheValueItBeganWith)
             const auto emptyAndLeave = [&w, way](const char* what, double expected) {
                 w->seen.clear();
                 emptyNumber(w->edit, Emptying(way));
-                tabOn(w->edit);
+                TabOn(w->edit);
                 EXPECT_DOUBLE_EQ(w->value(), expected) << what;
                 EXPECT_EQ(w->edit->text(), w->shown(expected)) << what;
                 if (!w->seen.isEmpty()) {
@@ -713,7 +687,7 @@ TEST(ClampSpinBox, AnEditEmptiedAnyWayGetsBackTheValueItBeganWith)
             clickInto(w->edit);
             QTest::keyClick(w->edit, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(w->edit, QStringLiteral("0"));
-            tabOn(w->edit);
+            TabOn(w->edit);
             EXPECT_DOUBLE_EQ(w->value(), lowest[e]) << "0: the lower bound";
         }
     }
@@ -763,7 +737,7 @@ TEST(ClampSpinBox, TextAnInputMethodCommitsIsTyped)
         QInputMethodEvent commit;
         commit.setCommitString(QString::fromLatin1(row.committed));
         QApplication::sendEvent(line, &commit);
-        tabOn(w->edit);
+        TabOn(w->edit);
         EXPECT_DOUBLE_EQ(w->value(), row.value);
         EXPECT_EQ(w->edit->text(), w->shown(row.value));
     }
@@ -802,8 +776,8 @@ TEST(ClampSpinBox, APeriodPastedInTheChoosersTranslatedUnit)
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        pasteOverTheNumber(box, QString::fromUtf8(row.pasted));
-        tabOn(box);
+        PasteOverTheText(box, QString::fromUtf8(row.pasted));
+        TabOn(box);
         EXPECT_EQ(box->value(), row.value);
     }
 }

@@ -6,6 +6,7 @@
 #include "database/ui/CalibrationItemDialog.h"
 #include "database/ui/CalibrationManagerWindow.h"
 #include "reports/ui/PrintSelectionDialog.h"
+#include "tests/support/EditInput.h"
 #include "tests/support/TestContext.h"
 
 #include <QApplication>
@@ -23,37 +24,8 @@
 
 namespace {
 
-// The program's locale for a while: the date edits take their shown format from it when made.
-class LocaleScope {
-public:
-    explicit LocaleScope(const QLocale& locale) : m_saved(QLocale()) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(m_saved); }
-
-private:
-    QLocale m_saved;
-};
-
 const QDate kDate(2026, 3, 27);
 const QTime kTime(12, 34, 56);
-
-// Click where the edit's text is, Home, Shift+End, Ctrl+V. Returns the text then shown.
-QString pasteOverTheDate(QDateTimeEdit* edit, const QString& text)
-{
-    QApplication::clipboard()->setText(text);
-    const QPoint at(6, edit->height() / 2);
-    QWidget* under = edit->childAt(at);
-    QTest::mouseClick(under ? under : edit, Qt::LeftButton, {}, under ? under->mapFrom(edit, at) : at);
-    QTest::keyClick(edit, Qt::Key_Home);
-    QTest::keyClick(edit, Qt::Key_End, Qt::ShiftModifier);
-    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-    return edit->text();
-}
-
-void tabOn(QDateTimeEdit* edit)
-{
-    QTest::keyClick(edit, Qt::Key_Tab);
-    EXPECT_FALSE(edit->hasFocus()) << "Tab moved on";
-}
 
 // The program's date and time edits, each in its window as the program makes it.
 struct Pickers {
@@ -110,13 +82,13 @@ TEST(DateEdits, APastedDateIsTheDateItSaysOrIsRefused)
             edit->setDate(kDate);
             Pickers::activate(edit);
             const QString before = edit->text();
-            const QString pasted = pasteOverTheDate(edit, QString::fromLatin1(row.pasted));
+            const QString pasted = PasteOverTheText(edit, QString::fromLatin1(row.pasted));
             const QDate expected = row.date.isValid() ? row.date : kDate;
             if (!row.date.isValid()) {
                 EXPECT_EQ(pasted, before) << "refused where it arrives";
             }
             EXPECT_EQ(edit->date(), expected);
-            tabOn(edit);
+            TabOn(edit);
             EXPECT_EQ(edit->date(), expected);
             EXPECT_EQ(edit->text(), expected.toString(QStringLiteral("dd/MM/yyyy")));
         }
@@ -144,12 +116,12 @@ TEST(DateEdits, APastedTimeIsTheTimeItSaysOrIsRefused)
             edit->setTime(kTime);
             Pickers::activate(edit);
             const QString before = edit->text();
-            const QString pasted = pasteOverTheDate(edit, QString::fromLatin1(row.pasted));
+            const QString pasted = PasteOverTheText(edit, QString::fromLatin1(row.pasted));
             const QTime expected = row.time.isValid() ? row.time : kTime;
             if (!row.time.isValid()) {
                 EXPECT_EQ(pasted, before) << "refused where it arrives";
             }
-            tabOn(edit);
+            TabOn(edit);
             EXPECT_EQ(edit->time(), expected);
             EXPECT_EQ(edit->text(), expected.toString(QStringLiteral("HH:mm:ss")));
         }
@@ -174,8 +146,8 @@ TEST(DateEdits, ATwoDigitYearIsReadAsTheEditReadsIt)
             SCOPED_TRACE(row.pasted);
             edit->setDate(kDate);
             Pickers::activate(edit);
-            pasteOverTheDate(edit, QString::fromLatin1(row.pasted));
-            tabOn(edit);
+            PasteOverTheText(edit, QString::fromLatin1(row.pasted));
+            TabOn(edit);
             EXPECT_EQ(edit->date(), row.date.isValid() ? row.date : kDate);
         }
     }
@@ -216,7 +188,7 @@ TEST(DateEdits, ThePasteOfTheEditsMenuIsReadWhole)
             QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
             QApplication::sendEvent(edit, &menuEvent);
             ASSERT_TRUE(pasted) << "the menu's Paste";
-            tabOn(edit);
+            TabOn(edit);
             EXPECT_EQ(edit->date(), row.date);
         }
     }
@@ -261,8 +233,8 @@ TEST(DateEdits, TheCalibrationManagerStoresTheDatePasted)
         d.cboFrequency->setCurrentIndex(0);
         d.cboPlugType->setCurrentIndex(3);
         d.dtpNextCalibrationDate->setDate(kDate);  // a day a plain date edit would keep
-        EXPECT_EQ(pasteOverTheDate(d.dtpNextCalibrationDate, QStringLiteral("15/03/2030")), "15/03/2030");
-        tabOn(d.dtpNextCalibrationDate);
+        EXPECT_EQ(PasteOverTheText(d.dtpNextCalibrationDate, QStringLiteral("15/03/2030")), "15/03/2030");
+        TabOn(d.dtpNextCalibrationDate);
         d.tbiSave->trigger();
         return d.result();
     };
