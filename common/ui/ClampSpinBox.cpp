@@ -1,15 +1,13 @@
 #include "common/ui/ClampSpinBox.h"
 
 #include "common/OptionsRules.h"
+#include "common/ui/InputLine.h"
 
 #include <QComboBox>
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QPointer>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
-#include <QScopedValueRollback>
 #include <algorithm>
 #include <cmath>
 
@@ -90,41 +88,26 @@ QValidator::State rangeState(bool isNumber, double number, double minimum, doubl
     return number < minimum || number > maximum ? QValidator::Intermediate : QValidator::Acceptable;
 }
 
-// The spin edit's own line edit. It tells a key typed into it (or text an input method commits)
-// from a paste or a text set by the program: a typed key that leaves no number is refused where it
-// lands, while a whole text is read for its number when editing ends.
-class TNumberLineEdit final : public QLineEdit {
-public:
-    explicit TNumberLineEdit(QWidget* parent) : QLineEdit(parent)
-    {
-        setObjectName(QStringLiteral("qt_spinbox_lineedit"));
-    }
-    bool typing() const { return m_typing; }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        // Ctrl (with or without Shift) makes a shortcut such as Paste, never a typed character.
-        const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-        const bool shortcut = modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
-        const QString text = event->text();
-        const QScopedValueRollback<bool> typing(m_typing, !shortcut && !text.isEmpty() && text.at(0).isPrint());
-        QLineEdit::keyPressEvent(event);
-    }
-    void inputMethodEvent(QInputMethodEvent* event) override
-    {
-        const QScopedValueRollback<bool> typing(m_typing, !event->commitString().isEmpty());
-        QLineEdit::inputMethodEvent(event);
-    }
-
-private:
-    bool m_typing = false;
-};
-
+// A key typed (or text an input method commits), as against a paste or a text set by the program:
+// a typed key that leaves no number is refused where it lands, while a whole text is read for its
+// number.
 bool typingInto(const QLineEdit* edit)
 {
-    const auto* own = dynamic_cast<const TNumberLineEdit*>(edit);
-    return own && own->typing();
+    const TInputLine* line = InputLineOf(edit);
+    return line && line->typing();
+}
+
+// A key that edits without typing: Backspace, Delete, Cut, Undo.
+bool deleting(const QLineEdit* edit)
+{
+    const TInputLine* line = InputLineOf(edit);
+    return line && line->keyed() && !line->typing();
+}
+
+bool userActsOn(const QLineEdit* edit)
+{
+    const TInputLine* line = InputLineOf(edit);
+    return line && line->byUser();
 }
 
 // The validation both edits share. A typed key must leave a number of the edit, or the start of
@@ -161,13 +144,31 @@ bool numberOf(const Box& box, const QString& text, int decimals, QString& number
     return true;
 }
 
+// Keeps `start` at the value the edit holds while the user is not changing its text: after a
+// value the window sets, an editing's end or a step. An edit emptied later gets that value back,
+// however many values the keys passed on the way (an edit that follows every key takes each
+// shorter number as it is left).
+template <class Box, class Value>
+void keepStartValue(Box* box, Value& start)
+{
+    const auto restart = [box, &start] {
+        if (!userActsOn(box->lineEdit()))
+            start = box->value();
+    };
+    QObject::connect(box, &Box::valueChanged, box, restart);
+    QObject::connect(box->lineEdit(), &QLineEdit::textChanged, box, restart);
+    QObject::connect(box, &QAbstractSpinBox::editingFinished, box, [box, &start] { start = box->value(); });
+}
+
 } // namespace
 
 TClampSpinBox::TClampSpinBox(QWidget* parent, int minimum, int maximum) : QSpinBox(parent)
 {
-    setLineEdit(new TNumberLineEdit(this));
+    setLineEdit(new TInputLine(this));
     setRange(minimum, maximum);
     setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    m_start = value();
+    keepStartValue(this, m_start);
     connect(lineEdit(), &QLineEdit::textEdited, this, &TClampSpinBox::typed);
 }
 
@@ -182,6 +183,7 @@ void TClampSpinBox::finishEditing()
 {
     interpretText();
     lineEdit()->setText(prefix() + textFromValue(value()) + suffix());
+    m_start = value();
 }
 
 // A key that cannot belong to a whole number of the edit (a letter, its unit, a separator, a
@@ -197,17 +199,28 @@ QValidator::State TClampSpinBox::validate(QString& text, int& pos) const
 }
 
 // Editing's end: a number below the lower bound becomes the bound; an emptied edit (or text
-// that is no number) gets the last value back.
+// that is no number) gets back the value it held when the user began changing its text.
 void TClampSpinBox::fixup(QString& text) const
 {
     QString number;
-    text = textFromValue(numberOf(*this, text, 0, number) ? ClampTypedInteger(number, minimum(), maximum()) : value());
+    text = textFromValue(numberOf(*this, text, 0, number) ? ClampTypedInteger(number, minimum(), maximum()) : m_start);
 }
 
+// Read while the user is not at the text, the text is being taken as editing ends (Enter, the
+// focus leaving, the program ending it): what it stands for is where the next emptying returns.
 int TClampSpinBox::valueFromText(const QString& text) const
 {
     QString number;
-    return numberOf(*this, text, 0, number) ? ClampTypedInteger(number, minimum(), maximum()) : value();
+    const int value = numberOf(*this, text, 0, number) ? ClampTypedInteger(number, minimum(), maximum()) : m_start;
+    if (!userActsOn(lineEdit()))
+        m_start = value;
+    return value;
+}
+
+void TClampSpinBox::focusInEvent(QFocusEvent* event)
+{
+    m_start = value();
+    QSpinBox::focusInEvent(event);
 }
 
 void TClampSpinBox::focusOutEvent(QFocusEvent* event)
@@ -216,10 +229,27 @@ void TClampSpinBox::focusOutEvent(QFocusEvent* event)
     QSpinBox::focusOutEvent(event);
 }
 
+void TClampSpinBox::stepBy(int steps)
+{
+    QSpinBox::stepBy(steps);
+    m_start = value();
+}
+
+// The edit's menu holds its line's commands (Paste, Delete): what they do is the user's.
+void TClampSpinBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    const TInputLine::MenuScope menu(lineEdit());
+    QSpinBox::contextMenuEvent(event);
+}
+
 // A number above the upper bound is lowered to it as it is typed: appending digits to a number
 // that is not negative never makes it smaller. Below the lower bound it waits for editing's end.
+// A key that takes characters away (Backspace, Delete) may leave a larger number ("0.75" less its
+// "0." is 75) on the way to an empty edit: that waits for editing's end too.
 void TClampSpinBox::typed()
 {
+    if (deleting(lineEdit()))
+        return;
     const QString text = cleanText().trimmed();
     bool ok = false;
     const long long number = text.toLongLong(&ok);
@@ -234,10 +264,12 @@ void TClampSpinBox::typed()
 TClampDoubleSpinBox::TClampDoubleSpinBox(QWidget* parent, double minimum, double maximum, int decimals)
     : QDoubleSpinBox(parent)
 {
-    setLineEdit(new TNumberLineEdit(this));
+    setLineEdit(new TInputLine(this));
     setDecimals(decimals);
     setRange(minimum, maximum);
     setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    m_start = value();
+    keepStartValue(this, m_start);
     connect(lineEdit(), &QLineEdit::textEdited, this, &TClampDoubleSpinBox::typed);
 }
 
@@ -251,6 +283,7 @@ void TClampDoubleSpinBox::finishEditing()
 {
     interpretText();
     lineEdit()->setText(prefix() + textFromValue(value()) + suffix());
+    m_start = value();
 }
 
 // As for the whole-number edit, with one decimal separator (either) and no more decimals than
@@ -267,13 +300,23 @@ QValidator::State TClampDoubleSpinBox::validate(QString& text, int& pos) const
 void TClampDoubleSpinBox::fixup(QString& text) const
 {
     QString number;
-    text = textFromValue(numberOf(*this, text, decimals(), number) ? ClampTypedReal(number, minimum(), maximum()) : value());
+    text = textFromValue(numberOf(*this, text, decimals(), number) ? ClampTypedReal(number, minimum(), maximum()) : m_start);
 }
 
 double TClampDoubleSpinBox::valueFromText(const QString& text) const
 {
     QString number;
-    return numberOf(*this, text, decimals(), number) ? ClampTypedReal(number, minimum(), maximum()) : value();
+    const double value =
+        numberOf(*this, text, decimals(), number) ? ClampTypedReal(number, minimum(), maximum()) : m_start;
+    if (!userActsOn(lineEdit()))
+        m_start = value;
+    return value;
+}
+
+void TClampDoubleSpinBox::focusInEvent(QFocusEvent* event)
+{
+    m_start = value();
+    QDoubleSpinBox::focusInEvent(event);
 }
 
 void TClampDoubleSpinBox::focusOutEvent(QFocusEvent* event)
@@ -282,9 +325,23 @@ void TClampDoubleSpinBox::focusOutEvent(QFocusEvent* event)
     QDoubleSpinBox::focusOutEvent(event);
 }
 
+void TClampDoubleSpinBox::stepBy(int steps)
+{
+    QDoubleSpinBox::stepBy(steps);
+    m_start = value();
+}
+
+void TClampDoubleSpinBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    const TInputLine::MenuScope menu(lineEdit());
+    QDoubleSpinBox::contextMenuEvent(event);
+}
+
 // As for the whole-number edit: above the upper bound at once, below the lower bound at the end.
 void TClampDoubleSpinBox::typed()
 {
+    if (deleting(lineEdit()))
+        return;
     const QString text = cleanText();
     double number = 0;
     const bool tooLarge = IsTooLargeReal(text);  // beyond a double's range

@@ -26,9 +26,13 @@ using TUnits = std::function<QStringList()>;
 // number under the typing rules, the unit dropped (the edit never shows it twice). A paste of any
 // other text ("3 copies", "1 kV", "abc", "1e3", a decimal too many) is refused where it arrives:
 // the edit keeps its text and value; other text set by the program leaves the value as it was.
-// An edit left empty, or holding only a decimal separator, gets its last value back when editing
-// ends. Text an input method commits is typed text. Either decimal separator is accepted by the
-// real edit.
+// An edit left empty, or holding only a decimal separator or blanks, gets back when editing ends
+// the value it held when the user last began changing its text: at focus-in, at the last end of
+// an editing, after the last step (arrow key, wheel, buttons) or the last value the window set,
+// whichever came last. It matters where the edit follows every key: emptying it key by key passes
+// shorter numbers (500, 50, 5), which the window sees go by and then sees the value come back.
+// Text an input method commits is typed text. Either decimal separator is accepted by the real
+// edit.
 class TClampSpinBox : public QSpinBox {
     Q_OBJECT
 public:
@@ -46,11 +50,15 @@ protected:
     QValidator::State validate(QString& text, int& pos) const override;
     void fixup(QString& text) const override;
     int valueFromText(const QString& text) const override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void stepBy(int steps) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void typed();
     TUnits m_units;
+    mutable int m_start = 0;  // what an emptied edit gets back
 };
 
 class TClampDoubleSpinBox : public QDoubleSpinBox {
@@ -68,11 +76,15 @@ protected:
     QValidator::State validate(QString& text, int& pos) const override;
     void fixup(QString& text) const override;
     double valueFromText(const QString& text) const override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void stepBy(int steps) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void typed();
     TUnits m_units;
+    mutable double m_start = 0;
 };
 
 // The units a period edit takes after a pasted number while its chooser shows `shown` (seconds

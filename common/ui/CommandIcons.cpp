@@ -76,6 +76,7 @@ const QHash<QString, QString>& iconsByObjectName()
         {"tbiStatsPhaseToPhase", "labplot-xy-curve-segments"},
         {"tbiShowAverage", "office-chart-line-percentage"}, {"tbiStatsShowAverage", "office-chart-line-percentage"},
         {"tbiShowTolerance", "kt-speed-limits"},
+        {"TBXItem1", "kt-speed-limits"},  // comments the readings outside the tolerances
         {"tbiDisplayGraphOptions", "office-chart-line-stacked"},
         {"tbiDisplayGraphInfo", "dialog-information"}, {"tbiShowGraphInformation", "dialog-information"},
         {"tbiDisplayStats", "view-statistics"},

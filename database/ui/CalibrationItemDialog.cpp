@@ -4,12 +4,12 @@
 #include "common/LoggerModels.h"
 #include "common/Messages.h"
 #include "common/Translation.h"
+#include "common/ui/DateEdits.h"
 #include "database/CalibrationRegister.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -97,9 +97,9 @@ TfrmCalibrationItem::TfrmCalibrationItem(QWidget* parent) : QDialog(parent)
     cboFrequency->addItems({QStringLiteral("50Hz"), QStringLiteral("60Hz"), QStringLiteral("50\\60Hz")});
     form->addRow(Translate("Frequency"), cboFrequency);
 
-    dtpLastCalibrationDate = new QDateEdit(this);
+    dtpLastCalibrationDate = new TDateEdit(this);
     dtpLastCalibrationDate->setObjectName(QStringLiteral("dtpLastCalibrationDate"));
-    dtpNextCalibrationDate = new QDateEdit(this);
+    dtpNextCalibrationDate = new TDateEdit(this);
     dtpNextCalibrationDate->setObjectName(QStringLiteral("dtpNextCalibrationDate"));
     for (QDateEdit* edit : {dtpLastCalibrationDate, dtpNextCalibrationDate}) {
         edit->setCalendarPopup(true);

@@ -198,8 +198,10 @@ void TFormDBDetails::ShowRecord(const TDBRec& rec, int index, bool overdue)
     ReminderDate = rec.ReminderDate;
     LabelReminder->setText(ReminderDate == 0 ? tr_("Not Sent") : DBView::RecordDateTimeText(ReminderDate));
     QString notes;
+    StoredNotesAndFile = rec.NotesAndFile;
     SplitNotesAndFile(rec.NotesAndFile, notes, FileName);
     MemoNotes->setPlainText(notes);
+    m_shownNotes = MemoNotes->toPlainText();  // every line break now a bare line feed
     lblFileName->setText(FileName);
     RecordIndex = index;
 }
@@ -222,6 +224,14 @@ bool TFormDBDetails::anythingChanged() const
         if (e->isModified())
             return true;
     return false;
+}
+
+QString TFormDBDetails::notesAndFileToStore() const
+{
+    const QString notes = MemoNotes->toPlainText();
+    if (notes == m_shownNotes)
+        return StoredNotesAndFile;
+    return ComposeNotesAndFile(QString(notes).replace(QLatin1Char('\n'), QStringLiteral("\r\n")), FileName);
 }
 
 void TFormDBDetails::tbiSaveClick()

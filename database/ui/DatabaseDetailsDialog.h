@@ -32,6 +32,8 @@ public:
     double ReminderDate = 0;
     // The file name split off the stored notes field, put back with the edited notes.
     QString FileName;
+    // The notes-and-file-name field as the record held it when it was shown.
+    QString StoredNotesAndFile;
 
     QToolBar* tbDetails;
     QAction* tbiSave;
@@ -67,6 +69,10 @@ public:
     // The eight edits, in the order of the record's fields.
     std::array<QLineEdit*, 8> edits() const;
     bool anythingChanged() const;
+    // The notes-and-file-name field to store: as it was read while the notes read as shown, else
+    // the edited notes (each line break a carriage return and a line feed, as every writer of the
+    // database stores them) with the file name.
+    QString notesAndFileToStore() const;
 
     void tbiSaveClick();
     void tbiCopyClick();
@@ -75,6 +81,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    QString m_shownNotes;  // the notes edit's text as the record filled it
 };
 
 extern TFormDBDetails* FormDBDetails;

@@ -289,7 +289,7 @@ bool TFormDB::saveRecordDetails(DatabaseState& db, int index, const TFormDBDetai
                          &target.CustomerAddress4, &target.CustomerAddress5};
     for (size_t i = 0; i < 5; ++i)
         *lines[i] = dialog.txtCustomerAddress[i]->text().left(TDBRec::AddressSize);
-    target.NotesAndFile = ComposeNotesAndFile(dialog.MemoNotes->toPlainText(), dialog.FileName);
+    target.NotesAndFile = dialog.notesAndFileToStore();
     if (dialog.ReminderDate != 0)
         target.ReminderDate = dialog.ReminderDate;
     if (!db.CommitDatabase(std::move(changed)))

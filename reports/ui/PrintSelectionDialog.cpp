@@ -4,12 +4,12 @@
 #include "common/Messages.h"
 #include "common/SystemSettings.h"
 #include "common/Translation.h"
+#include "common/ui/DateEdits.h"
 #include "common/ui/ScreenFit.h"
 #include "reports/ReportSettings.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,7 +20,6 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStyle>
-#include <QTimeEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -171,10 +170,10 @@ QWidget* TDialogPrintouts::buildDataListOptions(QWidget* parent)
         edit->setParent(box);
         return edit;
     };
-    startDate = picker(new QDateEdit, "startDate");
-    startTime = picker(new QTimeEdit, "startTime");
-    stopDate = picker(new QDateEdit, "stopDate");
-    stopTime = picker(new QTimeEdit, "stopTime");
+    startDate = picker(new TDateEdit, "startDate");
+    startTime = picker(new TTimeEdit, "startTime");
+    stopDate = picker(new TDateEdit, "stopDate");
+    stopTime = picker(new TTimeEdit, "stopTime");
     startDate->setCalendarPopup(true);
     stopDate->setCalendarPopup(true);
     startTime->setDisplayFormat(QStringLiteral("HH:mm:ss"));

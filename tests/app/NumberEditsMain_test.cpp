@@ -1,6 +1,7 @@
-// Number edits typed into as a user does, in the windows the main window opens for a logger: a
-// key that cannot belong to the number (here the unit, typed after it) is refused where it is
-// typed, and the number typed before it is what reaches the logger.
+// Number edits typed into, pasted into and emptied as a user does, in the windows the main window
+// opens for a logger: a key that cannot belong to the number (here the unit, typed after it) is
+// refused where it is typed, an edit emptied key by key gets back the value it began with, and the
+// number the edit then holds is what reaches the logger.
 #include "logger/Varilogger.h"
 #include "operations/ui/CalibrationWizard.h"
 #include "operations/ui/SetupLoggerDialog.h"
@@ -14,10 +15,12 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <functional>
 
@@ -75,16 +78,39 @@ protected:
         return pasted;
     }
 
-    // The calibration wizard run to its end on a voltage logger, the voltage page answered by
-    // `onVoltage`; returns the ID the logger then holds and the voltage the wizard calibrated at.
-    void calibrate(const QByteArray& id, const std::function<void(TfrmCalibrate&)>& onVoltage, QString& voltageShown);
+    // The calibration wizard run to its end on a one-unit logger, the voltage page answered by
+    // `onVoltage` and the start-button message by OK `startButtons` times; returns the voltage
+    // the wizard calibrated at (and keeps the current in `currentShown`).
+    void calibrate(const QByteArray& id, const std::function<void(TfrmCalibrate&)>& onVoltage, QString& voltageShown,
+                   int startButtons = 0);
     // Setup Logger on a voltage logger: read, `change` made to the form, written under the location
     // "North Substation" (no docket printed), read back and `check` run on what the read shows.
     void writeAndReadBack(const std::function<void(TFormSetup&)>& change, const std::function<void(TFormSetup&)>& check);
 
+    // Click into the edit where its number is, End, Backspace key by key until the number is gone
+    // (passing every shorter number on the way), then Tab on. Returns the text while emptied.
+    static QString emptyByBackspaceAndTabOn(QAbstractSpinBox* edit)
+    {
+        edit->window()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(edit->window()));
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(4, edit->height() / 2));
+        QTest::keyClick(edit, Qt::Key_End);
+        const auto number = [edit] {
+            const auto* real = qobject_cast<QDoubleSpinBox*>(edit);
+            return real ? real->cleanText() : qobject_cast<QSpinBox*>(edit)->cleanText();
+        };
+        for (int press = 0; press < 12 && !number().isEmpty(); ++press)
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        const QString emptied = edit->text();
+        QTest::keyClick(edit, Qt::Key_Tab);
+        EXPECT_FALSE(edit->hasFocus()) << "Tab moved on";
+        return emptied;
+    }
+
     TestContext t;
     std::unique_ptr<SimulatedLine> line;
     std::unique_ptr<ProgramWindows> program;
+    QString currentShown;
 };
 
 QString page(TfrmCalibrate& w)
@@ -93,7 +119,7 @@ QString page(TfrmCalibrate& w)
 }
 
 void NumberEditsMainTest::calibrate(const QByteArray& id, const std::function<void(TfrmCalibrate&)>& onVoltage,
-                                    QString& voltageShown)
+                                    QString& voltageShown, int startButtons)
 {
     TfrmQVMain& w = start(id, QByteArray());
     for (int ch = 0; ch < 3; ++ch)
@@ -111,11 +137,14 @@ void NumberEditsMainTest::calibrate(const QByteArray& id, const std::function<vo
         },
         [](TfrmCalibrate& d) { return page(d) == QLatin1String("tabCalibrationVoltage"); });
     answers.on<TfrmCalibrate>(
-        [&voltageShown](TfrmCalibrate& d) {
+        [this, &voltageShown](TfrmCalibrate& d) {
             voltageShown = d.lblCalibrationVoltage->text();
+            currentShown = d.lblCalibrationCurrent->text();
             user::click(d.btnCalibrateLogger);
         },
         [](TfrmCalibrate& d) { return page(d) == QLatin1String("tabCalibrateLogger"); });
+    for (int i = 0; i < startButtons; ++i)
+        answers.message("Please press the Start Logging button");
     answers.on<TfrmCalibrate>([](TfrmCalibrate& d) { user::click(d.btnCalibrateLoggerNext); },
                               [](TfrmCalibrate& d) { return d.lblChannelStatus[0]->text() == QLatin1String("Successful"); });
     answers.message("Would you like to save the Calibration Information", MsgButtons::No);
@@ -195,6 +224,32 @@ TEST_F(NumberEditsMainTest, TheWizardsVoltageTypedWithItsUnitCalibratesAtThatVol
     EXPECT_EQ(QString::fromLatin1(sim().unit(0).unitId), calibrated);
 }
 
+// The wizard's current on a logger of three currents (500 A full scale), emptied with End and
+// Backspace key by key: the edit passes 50 A on the way, and at Tab it has the 500 A it began with
+// back; the next page and the ID written (full scale 32, not 05) say 500 A.
+TEST_F(NumberEditsMainTest, TheWizardsCurrentEmptiedByBackspaceCalibratesAtTheCurrentItBeganWith)
+{
+    const QByteArray id("XCT1D32505C2E032E8CF");
+    QString voltage;
+    QList<double> passed;
+    calibrate(
+        id,
+        [&passed](TfrmCalibrate& d) {
+            EXPECT_EQ(d.seCurrentNominal->text(), "500.0 A") << "the current offered";
+            QObject::connect(d.seCurrentNominal, &QDoubleSpinBox::valueChanged, d.seCurrentNominal,
+                             [&passed](double v) { passed << v; });
+            EXPECT_EQ(emptyByBackspaceAndTabOn(d.seCurrentNominal), " A") << "emptied";
+            EXPECT_EQ(d.seCurrentNominal->text(), "500.0 A") << "the current it began with";
+            EXPECT_DOUBLE_EQ(d.seCurrentNominal->value(), 500.0);
+        },
+        voltage, 1);
+    EXPECT_EQ(passed, (QList<double>{50, 500})) << "the values on the way, then the one it began with";
+    EXPECT_EQ(currentShown, "500A");
+    QString calibrated;
+    TVarilog::EncodeCalibrationID(QString::fromLatin1(id), "32", "2A0", "2A1", "2A2", calibrated);
+    EXPECT_EQ(QString::fromLatin1(sim().unit(0).unitId), calibrated);
+}
+
 void NumberEditsMainTest::writeAndReadBack(const std::function<void(TFormSetup&)>& change,
                                            const std::function<void(TFormSetup&)>& check)
 {
@@ -271,6 +326,37 @@ TEST_F(NumberEditsMainTest, SetupLoggersAveragingPeriodPastedInMinutesIsWrittenA
             EXPECT_TRUE(d.RBSample->isChecked());
             EXPECT_EQ(d.SEResolution->value(), 7);
             EXPECT_EQ(d.CBResolutionUnits->currentIndex(), 1);
+        });
+}
+
+// Setup Logger's averaging period, 12 seconds, emptied with End and Backspace key by key: the
+// edit passes 1 on the way (and the recording period shown follows it), at Tab it has 12 back
+// (and the recording period with it), and the logger is set up with 12 seconds, as its next read
+// shows.
+TEST_F(NumberEditsMainTest, SetupLoggersAveragingPeriodEmptiedByBackspaceIsWrittenAsThePeriodItBeganWith)
+{
+    QString periodOf12;
+    writeAndReadBack(
+        [&periodOf12](TFormSetup& d) {
+            user::click(d.RBSample);
+            d.CBResolutionUnits->setCurrentIndex(0);  // Second(s)
+            EXPECT_EQ(tabInTypeAndTabOn(d.SEResolution, QStringLiteral("12")), "12");
+            periodOf12 = d.LabelSamplePeriod->text();
+            QStringList periodsShown;
+            QObject::connect(d.SEResolution, &QSpinBox::valueChanged, d.LabelSamplePeriod,
+                             [&periodsShown, &d] { periodsShown << d.LabelSamplePeriod->text(); });
+            EXPECT_EQ(emptyByBackspaceAndTabOn(d.SEResolution), QString()) << "emptied";
+            EXPECT_EQ(d.SEResolution->value(), 12);
+            ASSERT_EQ(periodsShown.size(), 2) << "1 on the way, then 12 again";
+            EXPECT_NE(periodsShown[0], periodOf12);
+            EXPECT_EQ(periodsShown[1], periodOf12);
+            EXPECT_EQ(d.LabelSamplePeriod->text(), periodOf12);
+        },
+        [&periodOf12](TFormSetup& d) {
+            EXPECT_TRUE(d.RBSample->isChecked());
+            EXPECT_EQ(d.SEResolution->value(), 12);
+            EXPECT_EQ(d.CBResolutionUnits->currentIndex(), 0);
+            EXPECT_EQ(d.LabelSamplePeriod->text(), periodOf12);
         });
 }
 

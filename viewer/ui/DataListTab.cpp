@@ -59,6 +59,8 @@ void TDataListTab::FormCreate()
             graph->tbiDataListGoToDateTimeClick();
     });
     tbDataList->addAction(Child.tbiAddComment);
+    // Beside Add Comment, where a user looks for what comments the readings.
+    tbDataList->addAction(Child.TBXItem1);
     page->layout()->addWidget(tbDataList);
 
     Model = new TDataListModel(*Child.Recording, Child);

@@ -1,5 +1,7 @@
 #include "common/ui/ClampSpinBox.h"
 
+#include "tests/support/EditInput.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -279,16 +281,6 @@ std::unique_ptr<TClampDoubleSpinBox> costEdit()  // a cost of up to four decimal
     return box;
 }
 
-// The program's decimal separator for a while (the separator of the edits' texts).
-class LocaleScope {
-public:
-    explicit LocaleScope(const QLocale& locale) : m_saved(QLocale()) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(m_saved); }
-
-private:
-    QLocale m_saved;
-};
-
 } // namespace
 
 // A key that cannot belong to a number of the edit is refused where it is typed and the number
@@ -420,6 +412,8 @@ struct EditWindow {
     QAbstractSpinBox* edit = nullptr;
     std::function<double()> value;
     std::function<QString(double)> shown;  // the edit's text for a value
+    std::function<void(double)> load;      // a value the window sets
+    QList<double> seen;                    // every value the window's change handler was told
 };
 
 constexpr double Kept = -1;  // the paste refused: the edit keeps its text and value
@@ -429,9 +423,11 @@ std::unique_ptr<EditWindow> editWindow(int which)
     auto w = std::make_unique<EditWindow>();
     auto* row = new QHBoxLayout(&w->window);
     const QLocale c = QLocale::c();
-    if (which == 0 || which == 4 || which == 5) {
-        // The power tab's Estimated Voltage with "V" beside it; the averaging period with its chooser.
-        auto* box = which == 0 ? new TClampSpinBox(&w->window, 1, 1000) : new TClampSpinBox(&w->window, 1, 60);
+    if (which == 0 || which == 4 || which == 5 || which == 6 || which == 7) {
+        // The power tab's Estimated Voltage with "V" beside it; the averaging period with its
+        // chooser; a docket's Copies; Options' Communications Delay.
+        const int highest = which == 0 ? 1000 : which == 6 ? 9 : which == 7 ? 10000 : 60;
+        auto* box = new TClampSpinBox(&w->window, 1, highest);
         box->setLocale(c);
         row->addWidget(box);
         if (which == 0) {
@@ -439,17 +435,21 @@ std::unique_ptr<EditWindow> editWindow(int which)
             box->setUnits(UnitShownBy(unit));
             row->addWidget(unit);
             box->load(230);
-        } else {
+        } else if (which == 4 || which == 5) {
             auto* chooser = new QComboBox(&w->window);
             chooser->addItems({QStringLiteral("Second(s)"), QStringLiteral("Minute(s)")});
             chooser->setCurrentIndex(which == 4 ? 1 : 0);
             box->setUnits(ChosenPeriodUnits(chooser));
             row->addWidget(chooser);
             box->load(10);
+        } else {
+            box->load(which == 6 ? 1 : 250);
         }
         w->edit = box;
         w->value = [box] { return double(box->value()); };
         w->shown = [](double v) { return QString::number(v); };
+        w->load = [box](double v) { box->load(static_cast<int>(v)); };
+        QObject::connect(box, &QSpinBox::valueChanged, &w->window, [seen = &w->seen](int v) { *seen << v; });
     } else {
         // The wizard's voltage with its unit as suffix, a power factor, a cost per kWh beside its
         // currency symbol.
@@ -471,6 +471,8 @@ std::unique_ptr<EditWindow> editWindow(int which)
         w->value = [box] { return box->value(); };
         const QString suffix = box->suffix();
         w->shown = [decimals, suffix, c](double v) { return c.toString(v, 'f', decimals) + suffix; };
+        w->load = [box](double v) { box->load(v); };
+        QObject::connect(box, &QDoubleSpinBox::valueChanged, &w->window, [seen = &w->seen](double v) { *seen << v; });
     }
     row->addWidget(new QLineEdit(&w->window));
     w->window.show();
@@ -479,26 +481,8 @@ std::unique_ptr<EditWindow> editWindow(int which)
     return w;
 }
 
-const char* const EditNames[6] = {"voltage beside V", "voltage suffix V", "power factor", "cost beside \u20AC",
-                                  "period in minutes", "period in seconds"};
-
-// Pastes through the clipboard over the number, as a user does: click into the edit, Home,
-// Shift+End (which selects the number, not the unit), Ctrl+V. Returns the text then shown.
-QString pasteOverTheNumber(QAbstractSpinBox* edit, const QString& text)
-{
-    QApplication::clipboard()->setText(text);
-    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(4, edit->height() / 2));
-    QTest::keyClick(edit, Qt::Key_Home);
-    QTest::keyClick(edit, Qt::Key_End, Qt::ShiftModifier);
-    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-    return edit->text();
-}
-
-void tabOn(QAbstractSpinBox* edit)
-{
-    QTest::keyClick(edit, Qt::Key_Tab);
-    EXPECT_FALSE(edit->hasFocus()) << "Tab moved on";
-}
+const char* const EditNames[8] = {"voltage beside V",  "voltage suffix V",  "power factor", "cost beside \u20AC",
+                                  "period in minutes", "period in seconds", "copies",       "delay"};
 
 } // namespace
 
@@ -542,12 +526,12 @@ TEST(ClampSpinBox, APasteIsTheNumberWithTheEditsOwnUnitOrIsRefused)
             const auto w = editWindow(e);
             const QString before = w->edit->text();
             const double was = w->value();
-            const QString pasted = pasteOverTheNumber(w->edit, QString::fromUtf8(row.pasted));
+            const QString pasted = PasteOverTheText(w->edit, QString::fromUtf8(row.pasted));
             if (row.values[e] == Kept) {
                 EXPECT_EQ(pasted, before) << "refused where it arrives";
                 EXPECT_DOUBLE_EQ(w->value(), was);
             }
-            tabOn(w->edit);
+            TabOn(w->edit);
             const double expected = row.values[e] == Kept ? was : row.values[e];
             EXPECT_DOUBLE_EQ(w->value(), expected);
             EXPECT_EQ(w->edit->text(), w->shown(expected)) << "the unit shown once";
@@ -557,7 +541,7 @@ TEST(ClampSpinBox, APasteIsTheNumberWithTheEditsOwnUnitOrIsRefused)
     for (int e : {0, 1}) {
         SCOPED_TRACE(EditNames[e]);
         const auto w = editWindow(e);
-        EXPECT_EQ(pasteOverTheNumber(w->edit, QStringLiteral("2000 V")), e == 0 ? "1000" : "255.0 V");
+        EXPECT_EQ(PasteOverTheText(w->edit, QStringLiteral("2000 V")), e == 0 ? "1000" : "255.0 V");
         EXPECT_DOUBLE_EQ(w->value(), e == 0 ? 1000 : 255);
     }
     // A number too long for any number type is still a number above the upper bound: the bound at
@@ -567,9 +551,9 @@ TEST(ClampSpinBox, APasteIsTheNumberWithTheEditsOwnUnitOrIsRefused)
     for (int e = 0; e < 6; ++e) {
         SCOPED_TRACE(std::string(EditNames[e]) + " pasted 400 digits");
         const auto w = editWindow(e);
-        pasteOverTheNumber(w->edit, huge);
+        PasteOverTheText(w->edit, huge);
         EXPECT_DOUBLE_EQ(w->value(), highest[e]) << "at once";
-        tabOn(w->edit);
+        TabOn(w->edit);
         EXPECT_DOUBLE_EQ(w->value(), highest[e]);
         EXPECT_EQ(w->edit->text(), w->shown(highest[e]));
     }
@@ -584,8 +568,8 @@ TEST(ClampSpinBox, AnEmptiedEditGetsItsLastValueBack)
         SCOPED_TRACE(EditNames[e]);
         const auto w = editWindow(e);
         // The last value is the one it holds now, not the one loaded.
-        pasteOverTheNumber(w->edit, e == 4 || e == 5 ? QStringLiteral("12") : QStringLiteral("0.5"));
-        tabOn(w->edit);
+        PasteOverTheText(w->edit, e == 4 || e == 5 ? QStringLiteral("12") : QStringLiteral("0.5"));
+        TabOn(w->edit);
         const double last = w->value();
         const auto retype = [&w](const char* keys) {
             w->edit->setFocus(Qt::TabFocusReason);  // selects the number, as Tab does
@@ -593,22 +577,119 @@ TEST(ClampSpinBox, AnEmptiedEditGetsItsLastValueBack)
                 QTest::keyClicks(w->edit, QString::fromLatin1(keys));
             else
                 QTest::keyClick(w->edit, Qt::Key_Backspace);
-            tabOn(w->edit);
+            TabOn(w->edit);
         };
         retype("");
         EXPECT_DOUBLE_EQ(w->value(), last) << "emptied";
         EXPECT_EQ(w->edit->text(), w->shown(last));
         retype(".");
         EXPECT_DOUBLE_EQ(w->value(), last) << "a separator alone";
-        pasteOverTheNumber(w->edit, QStringLiteral("."));
-        tabOn(w->edit);
+        PasteOverTheText(w->edit, QStringLiteral("."));
+        TabOn(w->edit);
         EXPECT_DOUBLE_EQ(w->value(), last) << "a separator pasted";
-        pasteOverTheNumber(w->edit, QStringLiteral("  "));
-        tabOn(w->edit);
+        PasteOverTheText(w->edit, QStringLiteral("  "));
+        TabOn(w->edit);
         EXPECT_DOUBLE_EQ(w->value(), last) << "blanks pasted";
         retype("0");
         EXPECT_DOUBLE_EQ(w->value(), lowest[e]) << "0: the lower bound";
         EXPECT_EQ(w->edit->text(), w->shown(lowest[e]));
+    }
+}
+
+namespace {
+
+enum class Emptying { EndThenBackspaces, HomeThenDeletes, SelectAllThenBackspace };
+const char* const EmptyingNames[3] = {"End, Backspace key by key", "Home, Delete key by key",
+                                      "all selected, Backspace"};
+
+// The number an edit shows, without its unit.
+QString numberIn(QAbstractSpinBox* edit)
+{
+    if (const auto* whole = qobject_cast<QSpinBox*>(edit))
+        return whole->cleanText();
+    return qobject_cast<QDoubleSpinBox*>(edit)->cleanText();
+}
+
+void clickInto(QAbstractSpinBox* edit)
+{
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(4, edit->height() / 2));
+    EXPECT_TRUE(edit->hasFocus());
+}
+
+// Empties the number as a user does, holding the key down until the number is gone; the edit has
+// the focus.
+void emptyNumber(QAbstractSpinBox* edit, Emptying way)
+{
+    if (way == Emptying::SelectAllThenBackspace) {
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    } else {
+        const bool fromEnd = way == Emptying::EndThenBackspaces;
+        QTest::keyClick(edit, fromEnd ? Qt::Key_End : Qt::Key_Home);
+        for (int press = 0; press < 20 && !numberIn(edit).isEmpty(); ++press)
+            QTest::keyClick(edit, fromEnd ? Qt::Key_Backspace : Qt::Key_Delete);
+    }
+    EXPECT_EQ(numberIn(edit), QString()) << "emptied";
+}
+
+} // namespace
+
+// However an edit is emptied, it gets back at editing's end the value it held when the user began
+// changing its text: the one it had when clicked into, the one an arrow key stepped it to, the one
+// the last Enter took, the one the window set meanwhile. An edit that follows every key passes
+// shorter numbers on the way (235, 23, 2): the window sees the value come back. A number typed
+// below the lower bound still becomes the bound.
+TEST(ClampSpinBox, AnEditEmptiedAnyWayGetsBackTheValueItBeganWith)
+{
+    const double began[8] = {235, 235, 0.75, 0.25, 12, 12, 5, 250};
+    const char* const retyped[8] = {"240", "240", "0.6", "0.5", "7", "7", "3", "300"};  // then Enter
+    const double setByWindow[8] = {120, 120, 0.3, 0.2, 20, 20, 2, 80};
+    const double lowest[8] = {1, 1, 0.01, 0, 1, 1, 1, 1};
+    for (int e = 0; e < 8; ++e) {
+        for (int way = 0; way < 3; ++way) {
+            SCOPED_TRACE(std::string(EditNames[e]) + ", " + EmptyingNames[way]);
+            const auto w = editWindow(e);
+            w->load(began[e]);
+            const auto emptyAndLeave = [&w, way](const char* what, double expected) {
+                w->seen.clear();
+                emptyNumber(w->edit, Emptying(way));
+                TabOn(w->edit);
+                EXPECT_DOUBLE_EQ(w->value(), expected) << what;
+                EXPECT_EQ(w->edit->text(), w->shown(expected)) << what;
+                if (!w->seen.isEmpty()) {
+                    EXPECT_DOUBLE_EQ(w->seen.last(), expected) << what << ": the window follows it back";
+                }
+            };
+
+            clickInto(w->edit);
+            emptyAndLeave("clicked into", began[e]);
+            if (e == 0 && way == int(Emptying::EndThenBackspaces)) {
+                EXPECT_EQ(w->seen, (QList<double>{23, 2, 235})) << "the values passed, then the one it began with";
+            }
+
+            clickInto(w->edit);
+            QTest::keyClick(w->edit, Qt::Key_Up);
+            const double stepped = w->value();
+            EXPECT_NE(stepped, began[e]);
+            emptyAndLeave("stepped by the arrow key", stepped);
+
+            clickInto(w->edit);
+            QTest::keyClick(w->edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(w->edit, QString::fromLatin1(retyped[e]));
+            QTest::keyClick(w->edit, Qt::Key_Return);
+            EXPECT_DOUBLE_EQ(w->value(), QString::fromLatin1(retyped[e]).toDouble());
+            emptyAndLeave("edited again, Enter", QString::fromLatin1(retyped[e]).toDouble());
+
+            clickInto(w->edit);
+            w->load(setByWindow[e]);
+            emptyAndLeave("set by the window", setByWindow[e]);
+
+            clickInto(w->edit);
+            QTest::keyClick(w->edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(w->edit, QStringLiteral("0"));
+            TabOn(w->edit);
+            EXPECT_DOUBLE_EQ(w->value(), lowest[e]) << "0: the lower bound";
+        }
     }
 }
 
@@ -656,7 +737,7 @@ TEST(ClampSpinBox, TextAnInputMethodCommitsIsTyped)
         QInputMethodEvent commit;
         commit.setCommitString(QString::fromLatin1(row.committed));
         QApplication::sendEvent(line, &commit);
-        tabOn(w->edit);
+        TabOn(w->edit);
         EXPECT_DOUBLE_EQ(w->value(), row.value);
         EXPECT_EQ(w->edit->text(), w->shown(row.value));
     }
@@ -695,8 +776,8 @@ TEST(ClampSpinBox, APeriodPastedInTheChoosersTranslatedUnit)
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        pasteOverTheNumber(box, QString::fromUtf8(row.pasted));
-        tabOn(box);
+        PasteOverTheText(box, QString::fromUtf8(row.pasted));
+        TabOn(box);
         EXPECT_EQ(box->value(), row.value);
     }
 }

@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -189,6 +190,70 @@ TEST_F(DatabaseWindowTest, DetailsDialogShowsAndSavesTheRecord)
     EXPECT_EQ(saved.CustomerAddress2.size(), 55);
     EXPECT_EQ(form.SGList->text(0, 6).isEmpty(), false);
     EXPECT_NE(form.SGList->text(0, 6), QStringLiteral("-"));
+}
+
+// The details dialog over notes kept with carriage returns and line feeds: a save that leaves the
+// notes as shown stores the field byte for byte as it was read (with or without a file name after
+// it); edited notes are stored with every line break a carriage return and a line feed, nothing
+// added after the last line, and the 199-character cut counts both characters of each break.
+TEST_F(DatabaseWindowTest, TheDetailsDialogKeepsTheNotesLineBreaks)
+{
+    const QString composed = ComposeNotesAndFile(QStringLiteral("first\r\nsecond\r\n"), QStringLiteral("rec.vld"));
+    const QString pasted = QStringLiteral("ab\n").repeated(70);
+    const auto typeIntoName = [](TFormDBDetails& d) {
+        d.txtCustomerName->setFocus();
+        d.txtCustomerName->end(false);
+        QTest::keyClicks(d.txtCustomerName, QStringLiteral(" Ltd"));
+    };
+    struct Case {
+        const char* what;
+        QString stored;
+        std::function<void(TFormDBDetails&)> edit;
+        QString expected;
+    } const cases[] = {
+        {"only the name changed", composed, typeIntoName, composed},
+        {"only the name changed, notes alone", QStringLiteral("first\r\nsecond\r\n"), typeIntoName,
+         QStringLiteral("first\r\nsecond\r\n")},
+        {"a line typed after the notes", QStringLiteral("first\r\nsecond"),
+         [](TFormDBDetails& d) {
+             d.MemoNotes->setFocus();
+             QTest::keyClick(d.MemoNotes, Qt::Key_End, Qt::ControlModifier);
+             QTest::keyClick(d.MemoNotes, Qt::Key_Return);
+             QTest::keyClicks(d.MemoNotes, QStringLiteral("third"));
+         },
+         ComposeNotesAndFile(QStringLiteral("first\r\nsecond\r\nthird"), QString())},
+        {"lines pasted over the notes", composed,
+         [&pasted](TFormDBDetails& d) {
+             QGuiApplication::clipboard()->setText(pasted);
+             d.MemoNotes->setFocus();
+             QTest::keyClick(d.MemoNotes, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClick(d.MemoNotes, Qt::Key_V, Qt::ControlModifier);
+         },
+         ComposeNotesAndFile(QStringLiteral("ab\r\n").repeated(70), QStringLiteral("rec.vld"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TDBRec rec = record(LoggerA, "Out", Now + 5, QStringLiteral("Alpha"));
+        rec.NotesAndFile = c.stored;
+        QFile::remove(ctx.context.DBLocation);
+        loadWithLock({rec});
+        TFormDB form(nullptr);
+        TFormDB::ModalRunner = [&c](QDialog& dialog) {
+            auto& d = static_cast<TFormDBDetails&>(dialog);
+            dialog.show();
+            c.edit(d);
+            d.tbiSave->trigger();
+            return d.result();
+        };
+        form.ShowRecordDetails(0);
+        const TDBRec saved = onDisk().value(0);
+        EXPECT_EQ(saved.NotesAndFile, c.expected);
+        EXPECT_EQ(ctx.database.DatabaseList[0].NotesAndFile, c.expected);
+        EXPECT_EQ(saved.CustomerName, c.stored == c.expected ? QStringLiteral("Alpha Ltd") : QStringLiteral("Alpha"));
+    }
+    // The grid shows each break as two blanks, as it shows the notes every other writer stores.
+    TFormDB form(nullptr);
+    EXPECT_TRUE(form.SGList->text(0, 12).startsWith(QStringLiteral("ab  ab  ab"))) << form.SGList->text(0, 12).toStdString();
 }
 
 TEST_F(DatabaseWindowTest, ErasingTheLastRecordLeavesThePlaceholder)
