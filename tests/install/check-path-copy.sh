@@ -41,6 +41,9 @@ copy_tree() {
   tar -C "$source" "${excludes[@]}" -cf - . | (cd "$1" && tar -xf -)
 }
 configure() { cmake -S "$1" -B "$2" -G "$generator" --no-warn-unused-cli "${settings[@]}"; }
+# The Makefile's configure step in the tree $1 (its packages taken as installed), as a make of its
+# own, whatever make runs this test.
+make_configure() { env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make --no-print-directory -C "$1" -o deps configure; }
 
 # --- Accepted: the whole build carries the path.
 accepted=('a-b_c.d+e,f@g%h(i)j!k~l m' 'Jürgen Ωμέγα 项目')
@@ -50,8 +53,8 @@ for parent in "${accepted[@]}"; do
   copy_tree "$copy"
   export CCACHE_BASEDIR=$copy CCACHE_NOHASHDIR=1
   # The README's way first (the Makefile's check and its preset), then the build's own settings.
-  make -C "$copy" -o deps configure >"$copy.make.log" 2>&1 || { cat "$copy.make.log"; fail "make configure under $parent fails"; }
-  ! grep -v '^make: ' "$copy.make.log" | grep . || fail "make configure under $parent prints the lines above"
+  make_configure "$copy" >"$copy.make.log" 2>&1 || { cat "$copy.make.log"; fail "make configure under $parent fails"; }
+  ! grep . "$copy.make.log" || fail "make configure under $parent prints the lines above"
   configure "$copy" "$copy/build" >"$copy.configure.log" 2>&1 \
     || { cat "$copy.configure.log"; fail "configure under $parent fails"; }
   ! grep -q 'CMake Warning' "$copy.configure.log" || { cat "$copy.configure.log"; fail "configure under $parent warns"; }
@@ -126,7 +129,7 @@ for i in "${!refused[@]}"; do
     log="$work/$i.$route.log"
     case $route in
       make) folder=$copy/build; what="source tree"
-            if make -C "$copy" -o deps configure >"$log" 2>&1; then cat "$log"; fail "make configure under $parent passes"; fi ;;
+            if make_configure "$copy" >"$log" 2>&1; then cat "$log"; fail "make configure under $parent passes"; fi ;;
       cmake) folder=$copy/build; what="source tree"
              if configure "$copy" "$folder" >"$log" 2>&1; then fail "configure under $parent passes"; fi ;;
       build-folder) folder="$work/$parent/build"; what="build folder"
