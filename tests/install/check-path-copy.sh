@@ -55,6 +55,8 @@ for parent in "${accepted[@]}"; do
   # The README's way first (the Makefile's check and its preset), then the build's own settings.
   make_configure "$copy" >"$copy.make.log" 2>&1 || { cat "$copy.make.log"; fail "make configure under $parent fails"; }
   ! grep . "$copy.make.log" || fail "make configure under $parent prints the lines above"
+  [[ -f $copy/build/build.ninja ]] || fail "make configure under $parent generates no build"
+  rm -rf "$copy/build"
   configure "$copy" "$copy/build" >"$copy.configure.log" 2>&1 \
     || { cat "$copy.configure.log"; fail "configure under $parent fails"; }
   ! grep -q 'CMake Warning' "$copy.configure.log" || { cat "$copy.configure.log"; fail "configure under $parent warns"; }
