@@ -11,12 +11,18 @@ FUZZ_DIR ?= build-fuzz
 # Seconds each fuzz target runs for (`make fuzz FUZZ_SECONDS=600` for a longer hunt).
 FUZZ_SECONDS ?= 60
 
+# The folder's name is checked before a preset is read: under some names CMake cannot even find the
+# presets file, and would say only that. (The check is read from its standard input: CMake cannot
+# open a file by a path that holds a \, which it takes for a /.)
+CHECK_PATH = cmake -P /dev/stdin <scripts/check-path.cmake
+
 .PHONY: deps configure build run test test-sanitize fuzz bench install package clean
 
 deps:
 	@./scripts/install-deps.sh
 
 configure: deps
+	@$(CHECK_PATH)
 	@cmake --preset default >/dev/null
 
 build: configure
@@ -36,17 +42,20 @@ test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, in its own build folder.
+# The suppressions' path is quoted for the sanitizers, which read a blank or a comma as a separator.
 test-sanitize: deps
+	@$(CHECK_PATH)
 	@cmake --preset sanitize >/dev/null
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 \
-	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions.txt:print_suppressions=0 \
+	  LSAN_OPTIONS="suppressions='$(CURDIR)/scripts/lsan-suppressions.txt':print_suppressions=0" \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS) --timeout 1200
 
 # Every fuzz target (libFuzzer, clang) for FUZZ_SECONDS each, all at once, from the seed corpus.
 fuzz: deps
+	@$(CHECK_PATH)
 	@cmake --preset fuzz >/dev/null
 	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
 	@./scripts/fuzz.sh run $(FUZZ_DIR) $(FUZZ_SECONDS)

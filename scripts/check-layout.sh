@@ -4,18 +4,26 @@
 # includes only from the floors below it. Prints every break and exits non-zero when there is one.
 # Run from anywhere as `bash scripts/check-layout.sh`; it needs no build and no git.
 #
+# Logic files include nothing of tests/, tools/, bench/ or fuzz/ either, which the program is not
+# built from; no file includes by an absolute path (which holds on one machine alone) or by a quoted
+# name whose .. parts climb above the top of the tree, even to come back into it.
+#
 # An include counts however it is spelled, in every branch of the file (no condition is evaluated:
 # a branch the compiler skips here is read on another system). Each file is read as the compiler's
-# first phases read it: lines joined where a backslash ends one, comments taken out (outside string
-# and character literals), then every directive `#` or `%:` followed by `include`, `include_next` or
-# `import`, with blanks or none around them. A quoted name is found beside the including file first,
-# then from the top of the tree, with any . and .. resolved; a name in angle brackets counts when its
-# path begins with a folder of the tree. An include of anything else (a macro, a computed name) is
-# refused: no check can tell what it reaches.
+# first phases read it: after a leading byte-order mark, lines joined where a backslash ends one
+# (blanks, tabs, vertical tabs or form feeds between it and the line's end, as GCC allows), comments
+# taken out (outside string and character literals), then every directive `#` or `%:` followed by
+# `include`, `include_next` or `import`, with blanks or none around them. A quoted name is found
+# beside the including file first, then from the top of the tree, with any . and .. resolved; a name
+# in angle brackets counts when its path begins with a folder of the tree. An include is judged by the
+# file it reaches, every symbolic link on its way resolved (a link in one layer to a header of another
+# is an include of the other), and refused when a link leads out of the tree. An include of anything
+# else (a macro, a computed name) is refused: no check can tell what it reaches.
 # The files are every C or C++ source or header (whatever its suffix) and every .in file: git's list
 # in a checkout of its own, and otherwise (an unpacked source archive, or a tree copied into some
-# other repository) every such file of the tree but the build folders'; and every file of the tree an
-# include of theirs reaches, whatever its name.
+# other repository) every such file of the tree; neither takes a build folder's files (build/ and
+# build-*/ as .gitignore has them, or any folder CMake configured, whatever its name); and every file
+# of the tree an include of theirs reaches, whatever its name.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 exec python3 - "$(pwd -P)" <<'PYTHON'
@@ -50,17 +58,58 @@ def git_files():
     return names
 
 
+def is_build_folder(folder):
+    """A build folder: build/ anywhere and build-*/ at the top, as .gitignore has them, or any folder
+    CMake configured (cmake -B out), whatever its name."""
+    name = os.path.basename(folder)
+    return (name == 'build' or (name.startswith('build-') and os.path.dirname(folder) == '')
+            or os.path.isfile(os.path.join(folder, 'CMakeCache.txt')))
+
+
 def tree_files():
-    # A build folder is build/ or build-*/ as .gitignore has them, or any folder CMake configured.
     names = []
     for folder, dirs, files in os.walk('.'):
+        folder = os.path.relpath(folder, '.')
+        folder = '' if folder == '.' else folder
         dirs[:] = sorted(d for d in dirs
-                         if d not in ('.git', '.cache', 'build') and not d.startswith('build-')
-                         and not os.path.exists(os.path.join(folder, d, 'CMakeCache.txt')))
-        names += [os.path.relpath(os.path.join(folder, f), '.') for f in files]
+                         if d not in ('.git', '.cache') and not is_build_folder(os.path.join(folder, d)))
+        names += [os.path.join(folder, f) for f in files]
     return names
 
 
+outside_builds = {'': True}
+
+
+def outside_build_folders(name):
+    """Whether no folder on the way to the listed file `name` is a build folder."""
+    folder = os.path.dirname(name)
+    if folder not in outside_builds:
+        outside_builds[folder] = outside_build_folders(folder) and not is_build_folder(folder)
+    return outside_builds[folder]
+
+
+resolved = {'': ''}
+
+
+def in_tree(path):
+    """The path inside the tree of what `path` (from the top, with no . or .. part) reaches, every
+    symbolic link on its way resolved, or None when that lies outside the tree."""
+    if path not in resolved:
+        folder, name = os.path.split(path)
+        real = in_tree(folder)
+        if real is not None:
+            real = os.path.join(real, name)
+            if os.path.islink(real):
+                real = os.path.relpath(os.path.realpath(real), tree)
+                if real == '..' or real.startswith('../'):
+                    real = None
+                elif real == '.':
+                    real = ''  # a link to the top of the tree
+        resolved[path] = real
+    return resolved[path]
+
+
+problems = []
 try:
     names = git_files()
     if names is None:
@@ -68,8 +117,17 @@ try:
 except OSError:
     print('cannot list the source files of %s' % tree)
     sys.exit(1)
-# Not when tracked but deleted in the working tree.
-sources = sorted(set(n for n in names if is_source(n) and os.path.isfile(n)))
+# Not when tracked but deleted in the working tree. A link is read as the file it leads to.
+sources = set()
+for name in names:
+    if is_source(name) and outside_build_folders(name) and os.path.isfile(name):
+        real = in_tree(name)
+        if real is None:
+            problems.append('%s is a symbolic link to a file outside the tree: %s'
+                            % (name, os.path.realpath(name)))
+        else:
+            sources.add(real)
+sources = sorted(sources)
 if not sources:
     print('no source files found in %s: nothing to check' % tree)
     sys.exit(1)
@@ -80,18 +138,19 @@ tops = {n.split('/', 1)[0] for n in sources if '/' in n}
 FLOORS = [['platform'], ['common'], ['logger'], ['database'], ['operations', 'viewer'], ['reports']]
 level = {folder: i for i, floor in enumerate(FLOORS) for folder in floor}
 
-# The lexical pass. A token of these kinds, in this order: a comment, a raw string literal, a string
-# or character literal (with its prefix), a number (whose ' are digit separators), a word, a run of
-# characters that begin none of these, any one other character.
+# The lexical pass. A token of these kinds, in this order: a comment, a raw string literal, a run of
+# text kept as it stands, a word. The run goes on over string and character literals (with their
+# prefix), numbers (whose ' are digit separators), words not followed by a quote and every character
+# that begins no comment; a word followed by a quote ends it, so that the prefix of a raw literal is
+# seen (and `fooR"(` read as a word and a plain literal). Long runs keep the pass fast.
 TOKEN = re.compile(r'''
     (?P<line_comment>//[^\n]*)
-  | (?P<block_comment>/\*.*?(\*/|\Z))
+  | (?P<block_comment>/\*.*?(?:\*/|\Z))
   | (?P<raw>(?:u8|u|U|L)?R"(?P<delim>[^()\\\s"]{0,16})\(.*?(?:\)(?P=delim)"|\Z))
-  | (?P<literal>(?:u8|u|U|L)?(?:"(?:[^"\\\n]|\\.)*"?|'(?:[^'\\\n]|\\.)*'?))
-  | (?P<number>\.?[0-9](?:[eEpP][+-]|'[0-9A-Za-z_]|[0-9A-Za-z_.])*)
+  | (?P<kept>(?:[^"'/A-Za-z_0-9.]+|[A-Za-z_][A-Za-z_0-9]*(?![A-Za-z_0-9"'])
+              |\.?[0-9](?:[eEpP][+-]|'[0-9A-Za-z_]|[0-9A-Za-z_.])*|/(?![/*])|\.
+              |(?:u8|u|U|L)?(?:"(?:[^"\\\n]|\\.)*"?|'(?:[^'\\\n]|\\.)*'?))+)
   | (?P<word>[A-Za-z_][A-Za-z_0-9]*)
-  | (?P<run>[^"'/A-Za-z_0-9.]+)
-  | (?P<other>.)
 ''', re.S | re.X)
 DIRECTIVE = re.compile(r'^[ \t\f\v]*(?:#|%:)[ \t\f\v]*(include_next|include|import)(?![A-Za-z_0-9])[ \t\f\v]*(.*)$',
                        re.M)
@@ -101,17 +160,16 @@ def without_comments(text):
     """The text with its spliced lines joined and its comments made blanks; a raw string literal,
     which may span lines, becomes an empty one, so that no line inside it reads as a directive."""
     text = re.sub(r'\r\n?', '\n', text)  # a carriage return alone ends a line too
-    text = re.sub(r'\\[ \t]*\n', '', text)
-    out = []
-    for m in TOKEN.finditer(text):
-        kind = m.lastgroup
-        if kind in ('line_comment', 'block_comment'):
-            out.append(' ')
-        elif kind == 'raw':
-            out.append('""')
-        else:
-            out.append(m.group(0))
-    return ''.join(out)
+    # A backslash ends a line with blanks, tabs, vertical tabs or form feeds after it, as GCC reads it.
+    text = re.sub(r'\\[ \t\v\f]*\n', '', text)
+    return TOKEN.sub(blank_out, text)
+
+
+def blank_out(token):
+    kind = token.lastgroup
+    if kind in ('line_comment', 'block_comment'):
+        return ' '
+    return '""' if kind == 'raw' else token.group(0)
 
 
 def normalise(path):
@@ -129,7 +187,6 @@ def normalise(path):
     return '/'.join(out)
 
 
-problems = []
 # A file an include reaches is read too, whatever its name (an X-macro table, a fragment without
 # a suffix): the compiler reads it as part of the including file.
 queue, listed = list(sources), set(sources)
@@ -137,6 +194,8 @@ for file in queue:
     try:
         with open(file, 'rb') as f:
             text = f.read().decode('utf-8', 'replace')
+        if text.startswith('\ufeff'):
+            text = text[1:]  # the byte-order mark an editor may write before a first-line include
     except OSError:
         print('cannot read the includes of %s' % tree)
         sys.exit(1)
@@ -150,17 +209,30 @@ for file in queue:
             continue
         spelled = name.group(0)
         path = spelled[1:-1]
+        if path.startswith('/'):
+            problems.append('%s includes by an absolute path: %s' % (file, spelled))
+            continue
         if spelled.startswith('"'):
             # A quoted include is looked for beside the including file first, then from the top.
             folder = os.path.dirname(file) or '.'
             inc = normalise(folder + '/' + path)
             if not os.path.isfile(inc) and not path.startswith(('./', '../')):
                 inc = normalise(path)
+            if inc == '..' or inc.startswith('../'):
+                problems.append('%s includes a name that climbs above the top of the tree: %s'
+                                % (file, spelled))
+                continue
         else:
             inc = normalise(path)
             if '/' not in inc or inc.split('/', 1)[0] not in tops:
                 continue  # a library's header
-        if inc not in listed and not inc.startswith('../') and os.path.isfile(inc):
+        real = in_tree(inc)
+        if real is None:
+            problems.append('%s includes a file outside the tree through a symbolic link: %s (written %s)'
+                            % (file, os.path.realpath(inc), spelled))
+            continue
+        inc = real
+        if inc not in listed and os.path.isfile(inc):
             listed.add(inc)
             queue.append(inc)
         shown = inc
@@ -183,6 +255,8 @@ for file in queue:
                 problems.append('%s includes from a floor above it: %s' % (file, shown))
             if il == fl and itop != top:
                 problems.append('%s includes a sibling floor: %s' % (file, shown))
+            if itop in ('tests', 'tools', 'bench', 'fuzz'):
+                problems.append('%s (logic) includes from outside the program: %s' % (file, shown))
 for line in problems:
     print(line)
 sys.exit(1 if problems else 0)

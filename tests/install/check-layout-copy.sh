@@ -2,10 +2,14 @@
 # The layout check of a tree that is no git checkout of its own: a copy without .git (as the source
 # archive unpacks), and the same copy inside another repository. Each passes as it is, fails with an
 # include of the shell or of a floor above planted in a layer in each spelling the compiler accepts
-# (comments, spliced lines, digraphs, include_next and import, a branch of a condition, lines ended
-# by a carriage return alone, a header of any suffix, a fragment of any name that a file includes)
-# and with a computed include, passes with an include inside a comment or a string, and
-# fails when the tree holds no source file at all.
+# (comments, spliced lines with any blanks after the backslash, digraphs, include_next and import, a
+# branch of a condition, lines ended by a carriage return alone, a byte-order mark before a first-line
+# include, a header of any suffix, a fragment of any name that a file includes, a symbolic link to a
+# header or a folder of another layer), with a computed include, an absolute one, one whose .. parts
+# climb out of the tree and back, a link out of the tree and a logic include of tests/, tools/, bench/
+# or fuzz/, passes with an include inside a comment or a string, and fails when the tree holds no
+# source file at all. A build folder of any name inside the tree is no part of it: the plain copy and
+# the copy made a git checkout of its own, each with `cmake -B out` configured inside, pass.
 # Usage: check-layout-copy.sh <source folder> [<build folder>]
 set -euo pipefail
 source=$1
@@ -31,19 +35,24 @@ check() { local status=0; "$1/scripts/check-layout.sh" >"$work/out" 2>&1 || stat
 
 plain="$work/plain/quorvane"
 nested="$work/nested/quorvane"
+own="$work/own/quorvane"
 copy_tree "$plain"
 copy_tree "$nested"
+copy_tree "$own"
 if command -v git >/dev/null; then
   git -C "$work/nested" init -q
+  git -C "$own" init -q && git -C "$own" add -A
 else
-  echo "git is not installed: the copy inside another repository is not tried"
+  echo "git is not installed: the copies inside a repository are not tried"
   nested=
+  own=
 fi
 
 # Each spelling the compiler reads, planted in turn (as printf's %b reads it) at the end of the
 # first logic source file of a layer, or as a new file of the layer when a file name is given, and the
 # break the check must name for it ("passes" for what the compiler does not read as an include).
-# @UP@ stands for the way up from the planted file to the top of the tree.
+# @UP@ stands for the way up from the planted file to the top of the tree, @TOP@ for the tree's
+# absolute path and @NAME@ for the name of its folder.
 # The copy inside another repository is listed as the plain copy is (the tree's files, not git's):
 # there the first alone shows that its files are read.
 plants=$(cat <<'PLANTS'
@@ -77,10 +86,34 @@ platform||/* #include "app/MainWindow.h"\n#include "app/MainWindow.h" */|passes
 platform||static const char planted[] = "#include \\"app/MainWindow.h\\"";|passes
 platform||static const char planted[] = R"(\n#include "app/MainWindow.h"\n)";|passes
 platform||static const char planted = '"';\n// #include "app/MainWindow.h"|passes
+common|Planted.h|\xef\xbb\xbf#include "app/MainWindow.h"|includes the shell: app/MainWindow.h
+database||#include \\\v\n"app/MainWindow.h"|includes the shell: app/MainWindow.h
+operations||#inc\\\f\nlude "app/MainWindow.h"|includes the shell: app/MainWindow.h
+logger||#include "reports/\\ \t\v\f \nCalibrationReport.h"|includes from a floor above it: reports/CalibrationReport.h
+platform||#include "@TOP@/app/MainWindow.h"|includes by an absolute path: "@TOP@/app/MainWindow.h"
+common||#include <@TOP@/database/DatabaseAlarm.h>|includes by an absolute path: <@TOP@/database/DatabaseAlarm.h>
+platform||#include "@UP@/../@NAME@/app/MainWindow.h"|includes a name that climbs above the top of the tree: "@UP@/../@NAME@/app/MainWindow.h"
+viewer||#include "viewer/../../@NAME@/reports/CalibrationReport.h"|includes a name that climbs above the top of the tree: "viewer/../../@NAME@/reports/CalibrationReport.h"
+database||#include "tests/support/TestContext.h"|(logic) includes from outside the program: tests/support/TestContext.h
+operations||#include <tools/vlsim/SimLogger.h>|(logic) includes from outside the program: tools/vlsim/SimLogger.h
+reports||#include "bench/SideBySide.h"|(logic) includes from outside the program: bench/SideBySide.h
+logger||#include "fuzz/FuzzSupport.h"|(logic) includes from outside the program: fuzz/FuzzSupport.h
 PLANTS
 )
 
-for tree in "$plain" ${nested:+"$nested"}; do
+# Symbolic links, each made in turn in the plain copy with an include of it planted at the end of
+# the first logic source file of a layer (none for a link that is itself a source file), and the
+# break the check must name. @OUTSIDE@ stands for a header outside the tree.
+links=$(cat <<'LINKS'
+common/Linked.h|../viewer/ChannelStatistics.h|common|#include "common/Linked.h"|includes from a floor above it: viewer/ChannelStatistics.h (written "common/Linked.h")
+common/linked|../viewer/ui|common|#include "common/linked/CommentDialog.h"|(logic) includes a window: viewer/ui/CommentDialog.h
+logger/linked|..|logger|#include "logger/linked/app/MainWindow.h"|includes the shell: app/MainWindow.h
+logger/Outside.h|@OUTSIDE@|logger|#include "logger/Outside.h"|includes a file outside the tree through a symbolic link: @OUTSIDE@
+platform/Outside.cpp|@OUTSIDE@|||platform/Outside.cpp is a symbolic link to a file outside the tree: @OUTSIDE@
+LINKS
+)
+
+for tree in "$plain" ${nested:+"$nested"} ${own:+"$own"}; do
   echo "--- $tree"
   check "$tree" || { cat "$work/out"; fail "the unchanged copy does not pass"; }
 
@@ -98,7 +131,13 @@ for tree in "$plain" ${nested:+"$nested"}; do
       cp "$victim" "$work/victim"
     fi
     up=$(realpath --relative-to="$(dirname "$victim")" "$tree")
-    printf '%b\n' "${planted//@UP@/$up}" >>"$victim"
+    planted=${planted//@UP@/$up}
+    planted=${planted//@TOP@/$tree}
+    planted=${planted//@NAME@/$(basename "$tree")}
+    named=${named//@UP@/$up}
+    named=${named//@TOP@/$tree}
+    named=${named//@NAME@/$(basename "$tree")}
+    printf '%b\n' "$planted" >>"$victim"
     if [[ $named == passes ]]; then
       check "$tree" || { cat "$work/out"; fail "$planted in $layer/ (no include) is refused"; }
     else
@@ -120,6 +159,24 @@ for tree in "$plain" ${nested:+"$nested"}; do
       || { cat "$work/out"; fail "the break of the included fragment is not named"; }
     rm "$tree/logger/Planted.def"
     cp "$work/victim" "$victim"
+
+    outside=$(realpath "$work")/Outside.h
+    echo '#include "app/MainWindow.h"' >"$outside"
+    while IFS='|' read -r link target layer planted named; do
+      target=${target//@OUTSIDE@/$outside}
+      named=${named//@OUTSIDE@/$outside}
+      ln -s "$target" "$tree/$link"
+      if [[ -n $layer ]]; then
+        victim=$(find "$tree/$layer" -name '*.cpp' -not -path '*/ui/*' | LC_ALL=C sort | head -n 1)
+        cp "$victim" "$work/victim"
+        echo "$planted" >>"$victim"
+      fi
+      if check "$tree"; then cat "$work/out"; fail "a link $link to $target passes"; fi
+      grep -qF "$named" "$work/out" || { cat "$work/out"; fail "the break of the link $link is not named ($named)"; }
+      rm "$tree/$link"
+      [[ -z $layer ]] || cp "$work/victim" "$victim"
+    done <<<"$links"
+    check "$tree" || { cat "$work/out"; fail "the copy does not pass once the links are taken out"; }
   fi
 
   # A tree that lists no file has checked nothing, which is no pass.
@@ -129,4 +186,19 @@ for tree in "$plain" ${nested:+"$nested"}; do
   grep -q "no source files" "$work/out" || { cat "$work/out"; fail "the empty tree is not named"; }
   rm -rf "$empty"
 done
-echo "the layout check reads the files of a tree that is not its own git checkout"
+# Build folders inside the tree, whatever their names, as a checkout of its own has them (untracked)
+# and as the same tree has them without git: one configured as `cmake -B out` is, one named as
+# .gitignore names them. Each holds a file as moc writes them (an include of the shell by a path up
+# out of the folder), which the layout does not judge: it is no source file of the tree.
+if [[ -n $own ]]; then
+  echo "--- $own with build folders inside"
+  cmake -S "$own" -B "$own/out" >"$work/configure.log" 2>&1 || { cat "$work/configure.log"; fail "the copy does not configure"; }
+  for folder in out/quorvane_gui_autogen/include build-extra/quorvane_gui_autogen/include; do
+    mkdir -p "$own/$folder"
+    echo '#include "../../../app/MainWindow.h"' >"$own/$folder/moc_Planted.cpp"
+  done
+  check "$own" || { cat "$work/out"; fail "the checkout with build folders inside does not pass"; }
+  rm -rf "$own/.git"
+  check "$own" || { cat "$work/out"; fail "the tree with build folders inside, without git, does not pass"; }
+fi
+echo "the layout check reads the files of a tree that is not its own git checkout, and of one that is"

@@ -59,10 +59,11 @@ diff <(sort <<<"$listing") <(sort <<<"$again_listing") >&2 \
   || fail "the source archive made from the unpacked one holds other files (above)"
 
 # The same source wherever the tree lies: copies of it under a folder named build (where build
-# machines commonly work), under ~/.cache and under a path holding regex characters, each configured
-# and archived by cpack run directly, hold the same files. The first and the last are git checkouts
-# (the check after cpack compares the archive with git's list), the middle one a plain tree (it
-# compares with the tree's files).
+# machines commonly work), under ~/.cache, under a path holding every sign the build accepts (regex
+# characters among them) and under one holding letters outside Latin-1, each configured and archived
+# by cpack run directly, hold the same files. All but the second are git checkouts (the check after
+# cpack compares the archive with git's list), the second a plain tree (it compares with the tree's
+# files).
 # Puts a copy of the unpacked source at $1, a git checkout of its own when $2 is "git".
 copy_source() {
   mkdir -p "$1"
@@ -81,8 +82,9 @@ configure_copy() {
 }
 kind=git
 command -v git >/dev/null || { echo "git is not installed: the copies are plain trees"; kind=plain; }
-copies=("$work/build/src/quorvane" "$work/home/.cache/quorvane" "$work/a+[](b/quorvane")
-kinds=("$kind" plain "$kind")
+copies=("$work/build/src/quorvane" "$work/home/.cache/quorvane" "$work/a-b_c.d+e,f@g%h(i)j!k~l m/quorvane"
+        "$work/Jürgen Ωμέγα 项目/quorvane")
+kinds=("$kind" plain "$kind" "$kind")
 for i in "${!copies[@]}"; do
   copy=${copies[$i]}
   copy_source "$copy" "${kinds[$i]}"

@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
-# The tree wherever a file manager puts it: copies under a folder holding paired brackets, under one
-# holding parentheses and a blank and under one holding a ;, each configured as the build was. Each
-# either configures whole (the same tests and the same build steps as the build itself) and builds
-# the steps that read the tree's path (resource compiler, translations, moc, custom commands, with no
-# unexplained line in their log), or is refused at configure, before anything is generated, by the
-# one sentence that names its path and what to do. A build that leaves files out without a word fails.
+# The tree wherever a file manager puts it. Copies under a folder holding every ASCII sign the build
+# accepts and a blank, and under one holding letters outside Latin-1, each configured by the
+# Makefile and then as the build was: the same tests and the same build steps as the build itself,
+# every command a shell command line, the steps that carry the tree's path built (resource compiler
+# and the compile of its output, translations, moc, gzip) with no unexplained line in their log, the
+# laptop-screen test's platform finding its screen file, and a second run of the same steps with
+# nothing left to do. Then copies under a folder
+# holding one sign of each kind the build cannot carry (a quote of either kind, $, &, =, #, a colon,
+# a tab, a byte that is no UTF-8, brackets, ;, * and ?, |, <, \): configure, by CMake itself and by
+# the Makefile's preset step, and a build folder under such a name, are each refused at once by the
+# one sentence that names the path and the sign, before anything is generated.
 # Usage: check-path-copy.sh <source folder> <build folder>
 set -euo pipefail
 source=$1
 build=$2
-work=$(mktemp -d)
+work=$(cd "$(mktemp -d)" && pwd -P)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -27,31 +32,33 @@ steps_of() { ninja -C "$1" -t targets all | grep -vc ': phony$'; }
 expected_tests=$(tests_of "$build")
 expected_steps=$(steps_of "$build")
 
-# Each folder, and the refusal configure may give under it.
-declare -A refusals=(
-  ['w[x]']='CPack reads the path of the tree as a pattern, in which [ ] * and ? stand for other names: move the tree to a path without them.'
-  ['c(d) e']='CPack reads the path of the tree as a pattern, in which [ ] * and ? stand for other names: move the tree to a path without them.'
-  ['a;b']='CMake reads a ; in the path of the tree as a list separator: move the tree to a path without it.'
-)
-for parent in 'w[x]' 'c(d) e' 'a;b'; do
-  refusal=${refusals[$parent]}
+copy_tree() {
+  mkdir -p "$1"
+  local rel excludes=(--exclude=./.git --exclude=./.cache --exclude=./build --exclude='./build-*')
+  rel=$(realpath --relative-to="$source" "$build")
+  [[ $rel == ..* ]] || excludes+=("--exclude=./$rel")
+  # (tar reads a \ of a name given it as an escape: the copy is unpacked in its own folder.)
+  tar -C "$source" "${excludes[@]}" -cf - . | (cd "$1" && tar -xf -)
+}
+configure() { cmake -S "$1" -B "$2" -G "$generator" --no-warn-unused-cli "${settings[@]}"; }
+# The Makefile's configure step in the tree $1 (its packages taken as installed), as a make of its
+# own, whatever make runs this test.
+make_configure() { env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make --no-print-directory -C "$1" -o deps configure; }
+
+# --- Accepted: the whole build carries the path.
+accepted=('a-b_c.d+e,f@g%h(i)j!k~l m' 'Jürgen Ωμέγα 项目')
+for parent in "${accepted[@]}"; do
   copy="$work/$parent/quorvane"
   echo "--- $copy"
-  mkdir -p "$copy"
-  rel=$(realpath --relative-to="$source" "$build")
-  excludes=(--exclude=./.git --exclude=./.cache --exclude=./build --exclude='./build-*')
-  [[ $rel == ..* ]] || excludes+=("--exclude=./$rel")
-  tar -C "$source" "${excludes[@]}" -cf - . | tar -C "$copy" -xf -
+  copy_tree "$copy"
   export CCACHE_BASEDIR=$copy CCACHE_NOHASHDIR=1
-  if ! cmake -S "$copy" -B "$copy/build" -G "$generator" --no-warn-unused-cli "${settings[@]}" >"$copy.configure.log" 2>&1; then
-    # A refusal: the sentence (CMake wraps it, so its words are compared), the path, nothing generated.
-    words=$(tr -s ' \n' '  ' <"$copy.configure.log")
-    grep -qF "$refusal" <<<"$words" || { cat "$copy.configure.log"; fail "configure under $parent fails without saying why"; }
-    grep -qF "$copy" <<<"$words" || { cat "$copy.configure.log"; fail "the refusal under $parent does not name the path"; }
-    [[ ! -e $copy/build/build.ninja && ! -e $copy/build/Makefile ]] || fail "configure under $parent generated a build before refusing"
-    echo "refused at configure: $parent"
-    continue
-  fi
+  # The README's way first (the Makefile's check and its preset), then the build's own settings.
+  make_configure "$copy" >"$copy.make.log" 2>&1 || { cat "$copy.make.log"; fail "make configure under $parent fails"; }
+  ! grep . "$copy.make.log" || fail "make configure under $parent prints the lines above"
+  [[ -f $copy/build/build.ninja ]] || fail "make configure under $parent generates no build"
+  rm -rf "$copy/build"
+  configure "$copy" "$copy/build" >"$copy.configure.log" 2>&1 \
+    || { cat "$copy.configure.log"; fail "configure under $parent fails"; }
   ! grep -q 'CMake Warning' "$copy.configure.log" || { cat "$copy.configure.log"; fail "configure under $parent warns"; }
   got=$(tests_of "$copy/build")
   [[ $got == "$expected_tests" ]] || fail "under $parent the build has $got tests instead of $expected_tests"
@@ -61,12 +68,13 @@ for parent in 'w[x]' 'c(d) e' 'a;b'; do
   # ( cuts none (a command not made VERBATIM would leave it bare).
   ninja -C "$copy/build" -t commands all >"$copy.commands"
   sh -n "$copy.commands" 2>&1 || fail "under $parent a command of the build is no shell command line (above)"
-  # The steps whose command lines carry the path: every resource compiled (rcc, lrelease and its
-  # filter, whichever step makes them), moc, gzip.
+  # The steps whose command lines carry the path and that need no library built first: every
+  # resource compiled (rcc, lrelease and its filter, whichever step makes them) and its object
+  # compiled, moc, gzip.
   steps=(quorvane_core_autogen compressed_documents)
   while IFS= read -r step; do steps+=("$step"); done \
-    < <(ninja -C "$copy/build" -t targets all | sed -n 's|^\(.*/qrc_[^/]*\.cpp\): .*|\1|p' | grep -v '^/')
-  (( ${#steps[@]} > 2 )) || fail "under $parent the build compiles no resources"
+    < <(ninja -C "$copy/build" -t targets all | sed -n 's|^\(.*/qrc_[^/]*\.cpp\(\.o\)\{0,1\}\): .*|\1|p' | grep -v '^/')
+  (( ${#steps[@]} > 4 )) || fail "under $parent the build compiles no resources"
   if ! ninja -C "$copy/build" -j 4 "${steps[@]}" >"$copy.build.log" 2>&1; then
     cat "$copy.build.log"; fail "the build under $parent fails"
   fi
@@ -74,6 +82,67 @@ for parent in 'w[x]' 'c(d) e' 'a;b'; do
     || fail "the build under $parent prints the lines above"
   [[ -s $copy/build/resources/translations/quorvane_fr.qm ]] || fail "under $parent no translation was compiled"
   [[ -s $copy/build/resources/compressed/quorvane.1.gz ]] || fail "under $parent the manual page was not compressed"
-  echo "configured and built: $parent"
+  # A second run has nothing to do: the dependency lists Ninja reads back (moc's among them) name the
+  # files as they are. (The check of the globbed folders runs every time, and finds them unchanged.)
+  ninja -C "$copy/build" "${steps[@]}" >"$copy.again.log" 2>&1 || { cat "$copy.again.log"; fail "the second build under $parent fails"; }
+  if grep -v -e '^ninja: Entering directory' -e '^\[0/[0-9]*\] Re-checking globbed directories\.\.\.$' "$copy.again.log" \
+       | grep -vx 'ninja: no work to do\.' | grep .; then
+    fail "under $parent a second build of the same steps does the work above again"
+  fi
+  # The laptop-screen test's screen file, found by the platform string and working folder the copy
+  # gives that test (run by this build's own test program, which the copy has not built).
+  if [[ -x $build/tests/app_tests ]]; then
+    laptop=()
+    while IFS= read -r line; do laptop+=("$line"); done < <(cd "$copy/build" \
+      && ctest -N --show-only=json-v1 -R '^app_laptop_screen$' | python3 -c '
+import json, sys
+test = json.load(sys.stdin)["tests"][0]
+props = {p["name"]: p["value"] for p in test["properties"]}
+print(props["WORKING_DIRECTORY"])
+for setting in props["ENVIRONMENT"]:
+    print(setting)')
+    (( ${#laptop[@]} > 1 )) || fail "under $parent the copy has no laptop-screen test"
+    (cd "${laptop[0]}" && env "${laptop[@]:1}" "$build/tests/app_tests" --gtest_filter='OnALaptopScreenPlatform.*') \
+      >"$copy.laptop.log" 2>&1 || { cat "$copy.laptop.log"; fail "under $parent the laptop-screen test has not its screen"; }
+  fi
+  echo "configured, built and up to date: $parent"
 done
-echo "the tree configures and builds whole wherever it lies, or is refused at once with the reason"
+accepted_copy="$work/${accepted[0]}/quorvane"
+
+# --- Refused: one name for each kind of sign, and the sign as the sentence shows it. CMake itself
+# reads a \ in a path as a /, so that only the Makefile's check sees it.
+refused=("it's" 'say "hi"' '$HOME' 'R&D' 'x=y' 'c#' 'a:b' $'a\tb' $'a\xffb' 'w[x]' 'a]b' 'a;b' 'a*b' 'a?b'
+         'a|b' '<a>' 'a\b')
+signs=("'" '"' '$' '&' '=' '#' ':' '\t' '\xFF' '[' ']' ';' '*' '?' '|' '<' '\')
+# The log holds the one sentence for the path, whole on its line, and no other error.
+refused_by_rule() {  # <log> <path> <source tree|build folder> <sign>
+  local sentence="   $2: the path of the $3 holds \"$4\", which the build cannot carry: move the $3 to a path without it."
+  LC_ALL=C grep -qxF -- "$sentence" "$1" && [[ $(LC_ALL=C grep -c 'CMake Error' "$1") == 1 ]]
+}
+for i in "${!refused[@]}"; do
+  parent=${refused[$i]}
+  sign=${signs[$i]}
+  copy="$work/$parent/quorvane"
+  echo "--- $copy" | LC_ALL=C cat -v
+  copy_tree "$copy"
+  routes=(make)
+  [[ $sign == '\' ]] || routes+=(cmake build-folder)
+  for route in "${routes[@]}"; do
+    log="$work/$i.$route.log"
+    case $route in
+      make) folder=$copy/build; what="source tree"
+            if make_configure "$copy" >"$log" 2>&1; then cat "$log"; fail "make configure under $parent passes"; fi ;;
+      cmake) folder=$copy/build; what="source tree"
+             if configure "$copy" "$folder" >"$log" 2>&1; then fail "configure under $parent passes"; fi ;;
+      build-folder) folder="$work/$parent/build"; what="build folder"
+                    if configure "$accepted_copy" "$folder" >"$log" 2>&1; then fail "a build folder under $parent is configured"; fi ;;
+    esac
+    path=$copy
+    [[ $route != build-folder ]] || path=$folder
+    refused_by_rule "$log" "$path" "$what" "$sign" \
+      || { LC_ALL=C cat -v "$log"; fail "$route under $parent is not refused by the one sentence"; }
+    [[ ! -e $folder/build.ninja && ! -e $folder/Makefile ]] || fail "$route under $parent generated a build before refusing"
+  done
+  echo "refused at once: $sign"
+done
+echo "the tree configures, builds and stays built wherever it lies, or is refused at once with the reason"
