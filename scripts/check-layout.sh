@@ -4,9 +4,10 @@
 # includes only from the floors below it. Prints every break and exits non-zero when there is one.
 # Run from anywhere as `bash scripts/check-layout.sh`; it needs no build and no git.
 #
-# Logic files include nothing of tests/, tools/, bench/ or fuzz/ either, which the program is not
-# built from; no file includes by an absolute path (which holds on one machine alone) or by a quoted
-# name whose .. parts climb above the top of the tree, even to come back into it.
+# No file of the program (logic, window or shell) includes anything of tests/, tools/, bench/ or
+# fuzz/, which the program is not built from; no file includes by an absolute path (which holds on
+# one machine alone) or by a quoted name whose .. parts climb above the top of the tree, even to
+# come back into it.
 #
 # An include counts however it is spelled, in every branch of the file (no condition is evaluated:
 # a branch the compiler skips here is read on another system). Each file is read as the compiler's
@@ -245,6 +246,10 @@ for file in queue:
             problems.append('%s includes the shell: %s' % (file, shown))
         if top == 'platform' and itop != 'platform':
             problems.append('%s reaches outside platform/: %s' % (file, shown))
+        # A file of the program, window or logic, is built from nothing the program is not built from.
+        if (top in level or top == 'app') and itop in ('tests', 'tools', 'bench', 'fuzz'):
+            kind = ' (logic)' if top in level and '/ui/' not in file else ''
+            problems.append('%s%s includes from outside the program: %s' % (file, kind, shown))
         # A logic file: under a subsystem folder but not under a ui/ folder.
         fl = level.get(top, -1)
         if fl >= 0 and '/ui/' not in file:
@@ -255,8 +260,6 @@ for file in queue:
                 problems.append('%s includes from a floor above it: %s' % (file, shown))
             if il == fl and itop != top:
                 problems.append('%s includes a sibling floor: %s' % (file, shown))
-            if itop in ('tests', 'tools', 'bench', 'fuzz'):
-                problems.append('%s (logic) includes from outside the program: %s' % (file, shown))
 for line in problems:
     print(line)
 sys.exit(1 if problems else 0)

@@ -98,6 +98,8 @@ database||#include "tests/support/TestContext.h"|(logic) includes from outside t
 operations||#include <tools/vlsim/SimLogger.h>|(logic) includes from outside the program: tools/vlsim/SimLogger.h
 reports||#include "bench/SideBySide.h"|(logic) includes from outside the program: bench/SideBySide.h
 logger||#include "fuzz/FuzzSupport.h"|(logic) includes from outside the program: fuzz/FuzzSupport.h
+app||#include "tests/support/TestContext.h"|includes from outside the program: tests/support/TestContext.h
+common/ui|Planted.h|#include <tools/vlsim/SimLogger.h>|includes from outside the program: tools/vlsim/SimLogger.h
 PLANTS
 )
 
