@@ -109,6 +109,18 @@ for i in 0 1; do
   done
   for name in "${odd[@]}"; do rm "$copy/$name"; done
 done
+# A second build folder configured inside the tree, under a name .gitignore does not list, is no
+# source: in a checkout and in a plain tree the archive is made without it.
+for i in 0 1; do
+  copy=${copies[$i]}
+  cmake -S "$copy" -B "$copy/out" -DQUORVANE_BUILD_TESTS=OFF -DQUORVANE_BUILD_BENCH=OFF \
+    -DQUORVANE_BUILD_TOOLS=OFF >"$copy.out.log" 2>&1 \
+    || { cat "$copy.out.log" >&2; fail "a second build folder inside $copy does not configure"; }
+  source_archive "$copy/build" "$copy.second"
+  diff <(sort <<<"$listing") <(tar -tzf "$archive" | sort) >&2 \
+    || fail "the source archive of $copy with a second build folder inside holds other files (above)"
+  rm -rf "$copy/out"
+done
 # A backslash CPack writes as a folder's /: the archive is refused, and its making says why.
 copy=${copies[0]}
 echo odd >"$copy/back\slash.txt"
