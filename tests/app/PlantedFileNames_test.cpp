@@ -40,19 +40,13 @@
 
 namespace {
 
-// The cause a reader gives for `kind` at `path`: a folder in the system's words, anything else as
-// no regular file.
+// The cause a reader gives for `kind` at `path`, naming it: a folder in the system's words
+// ("<path>: Is a directory"), anything else as no regular file.
 QString causeFor(SpecialKind kind, const QString& path)
 {
-    return kind == SpecialKind::Folder ? QString::fromLocal8Bit(std::strerror(EISDIR)) : SharedFile::notRegularText(path);
-}
-
-QStringList shownTexts(const ScriptedMessages& messages)
-{
-    QStringList texts;
-    for (const ScriptedMessages::Shown& s : messages.shown())
-        texts << s.text;
-    return texts;
+    return kind == SpecialKind::Folder
+               ? path + ": " + QString::fromLocal8Bit(std::strerror(EISDIR))
+               : SharedFile::notRegularText(path);
 }
 
 bool isRegularFile(const QString& path)
@@ -104,7 +98,7 @@ TEST_F(PlantedNamesTest, EveryReaderRefusesANameThatIsNoRegularFileAtOnceWithout
              EXPECT_TRUE(c.database.DatabaseReadOnly);
              ReleaseLock(LockFileName(path), false);
              c.context.DBLocation.clear();
-             return shownTexts(c.messages).join("\n");
+             return c.messages.texts().join("\n");
          }},
         {"the archive's source", docs("qvane.db"),
          [](TestContext& c, const QString& path) {
@@ -133,7 +127,7 @@ TEST_F(PlantedNamesTest, EveryReaderRefusesANameThatIsNoRegularFileAtOnceWithout
              EXPECT_FALSE(TCalibrationRegister::ReadItems(list, fault));
              QString keepError;
              EXPECT_TRUE(TCalibrationRegister::KeepDamagedFile(&keepError).isEmpty());
-             return shownTexts(c.messages).join("\n") + "\n" + fault + "\n" + keepError;
+             return c.messages.texts().join("\n") + "\n" + fault + "\n" + keepError;
          }},
         {"the register's kept copy", docs("calibration.dat.bad"),
          [](TestContext& c, const QString& path) {
@@ -153,7 +147,7 @@ TEST_F(PlantedNamesTest, EveryReaderRefusesANameThatIsNoRegularFileAtOnceWithout
              EXPECT_FALSE(IsValidLockFile(path));
              EXPECT_FALSE(OwnsLock(path));
              EXPECT_EQ(TryLockDatabase(path, "Pat Jones"), lrCorrupt);
-             const QStringList texts = shownTexts(c.messages);
+             const QStringList texts = c.messages.texts();
              for (const QString& text : texts)
                  EXPECT_TRUE(text.endsWith(LockErrorText())) << text.toStdString();
              return texts.join("\n");
@@ -181,7 +175,7 @@ TEST_F(PlantedNamesTest, EveryReaderRefusesANameThatIsNoRegularFileAtOnceWithout
              RecordingContainer::LoadFailure why = RecordingContainer::LoadFailure::None;
              EXPECT_FALSE(RecordingContainer::LoadDataFileBytes(path, text, &why));
              EXPECT_EQ(why, RecordingContainer::LoadFailure::Unreadable);
-             return shownTexts(c.messages).join("\n");
+             return c.messages.texts().join("\n");
          }},
         {"a recording's backup copy", docs("site.vld"),
          [](TestContext&, const QString& path) {
@@ -226,12 +220,17 @@ TEST_F(PlantedNamesTest, EveryReaderRefusesANameThatIsNoRegularFileAtOnceWithout
                  form.SendDataFileEmail("127.0.0.1", 25, "pat@site.example", "ops@site.example", "", "",
                                         "Quorvane Data File", "Enclosed.");
              }
-             const QStringList texts = shownTexts(c.messages);
-             EXPECT_EQ(texts, QStringList({"Error attaching file to Email.  Please contact Technical Support",
-                                           "An error occurred while compressing the Data File before e-mailing."}));
-             return QString();
-         },
-         false},
+             // Both messages name the recording and the cause.
+             const QStringList texts = c.messages.texts();
+             EXPECT_EQ(texts.size(), 2);
+             EXPECT_TRUE(texts.value(0).startsWith("Error attaching file to Email.  Please contact Technical "
+                                                   "Support\n\n" + path + "\n"))
+                 << texts.value(0).toStdString();
+             EXPECT_TRUE(texts.value(1).startsWith("An error occurred while compressing the Data File before "
+                                                   "e-mailing.\n\n" + path + "\n"))
+                 << texts.value(1).toStdString();
+             return texts.join("\n");
+         }},
         {"a picture of the docket", docs("picture.png"),
          [](TestContext&, const QString& path) {
              TFormPrintSetup form;

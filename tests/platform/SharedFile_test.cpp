@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cerrno>
 #include <cstring>
 #include <thread>
 
@@ -457,26 +458,32 @@ TEST_F(SharedFolder, ASaveNeverReplacesANameThatIsNoRegularFile)
     ASSERT_TRUE(QDir().mkdir(folder));
     const QString ownLink = dir.filePath("link.db");
     link(fifo, ownLink);
+    const QString ownFolderLink = dir.filePath("linked-folder.db");
+    link(folder, ownFolderLink);
+    const QString real = QFileInfo(dir.path()).canonicalFilePath() + "/";
+    const QString isADirectory = ": " + QString::fromLocal8Bit(std::strerror(EISDIR));
 
     const struct {
         const char* name;
         QString path;
         mode_t kind;
+        QString cause;
     } cases[] = {
-        {"a fifo", fifo, S_IFIFO},
-        {"a socket", socketPath, S_IFSOCK},
-        {"a folder", folder, S_IFDIR},
-        {"this user's link to a fifo", ownLink, S_IFLNK},
+        {"a fifo", fifo, S_IFIFO, real + "fifo.db is not a regular file."},
+        {"a socket", socketPath, S_IFSOCK, real + "socket.db is not a regular file."},
+        {"a folder", folder, S_IFDIR, real + "folder.db" + isADirectory},
+        {"this user's link to a fifo", ownLink, S_IFLNK, real + "fifo.db is not a regular file."},
+        {"this user's link to a folder", ownFolderLink, S_IFLNK, real + "folder.db" + isADirectory},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QString error;
         EXPECT_FALSE(SharedFile::write(c.path, "saved", error));
-        EXPECT_TRUE(error.contains("is not a regular file")) << error.toStdString();
+        EXPECT_EQ(error, c.cause);
         EXPECT_EQ(lstatOf(c.path).st_mode & S_IFMT, c.kind);
     }
     EXPECT_EQ(lstatOf(fifo).st_mode & S_IFMT, static_cast<mode_t>(S_IFIFO)) << "the link's fifo stays";
-    EXPECT_EQ(entries(dir.path()), QStringList({"fifo.db", "folder.db", "link.db", "socket.db"}))
+    EXPECT_EQ(entries(dir.path()), QStringList({"fifo.db", "folder.db", "link.db", "linked-folder.db", "socket.db"}))
         << "no leftover beside them";
 }
 
