@@ -49,6 +49,16 @@ QString causeFor(SpecialKind kind, const QString& path)
                : SharedFile::notRegularText(path);
 }
 
+// A record of the one logger the archive tests keep: the database trims to its latest.
+TDBRec archiveRecord(const char* customer)
+{
+    TDBRec r;
+    r.UnitID = QStringLiteral("XT9A0005011111");
+    r.Status = QStringLiteral("In");
+    r.CustomerName = QString::fromLatin1(customer);
+    return r;
+}
+
 bool isRegularFile(const QString& path)
 {
     struct stat st {};
@@ -464,6 +474,46 @@ TEST_F(PlantedNamesProgramTest, AFolderThatRefusesTheLockIsToldOnceByTheStartAnd
     }
     EXPECT_FALSE(QFileInfo::exists(LockFileName(shared)));
     ::chmod(QFile::encodeName(folder).constData(), 0755);
+}
+
+// Database > Archive with another user's link planted at the name the dialog proposes (today's
+// date makes it predictable): the replace question answered Yes, Archive gives one message with
+// the cause, the working database keeps every record and the file behind the link is untouched.
+TEST_F(PlantedNamesProgramTest, AnArchiveAtAnotherUsersLinkIsRefusedInOneMessageAndTrimsNothing)
+{
+    if (!OtherUser::otherUserAvailable())
+        GTEST_SKIP() << "needs root to plant a link as a second user";
+    QString error;
+    ASSERT_TRUE(DBFile::writeFile(db, {archiveRecord("newest"), archiveRecord("older")}, error)) << error.toStdString();
+    const QByteArray before = readBytes(db);
+    t.clock.setNow(46174.5);
+    TfrmQVMain& w = start({});
+    const QString archive = t.context.DefaultDirectory + DefaultArchiveName(46174.5);
+    PlantedWriteName planted(archive, WriteName::OthersLinkToFile, t.path("planted"));
+    ASSERT_TRUE(planted.made());
+    shown.clear();
+    {
+        user::Answers answers;
+        answers.on<TfrmArchiveDB>([this, archive](TfrmArchiveDB& d) {
+            t.fileDialogs.answer(archive);
+            user::click(d.btnBrowse);
+            user::click(d.btnArchive);
+        });
+        answer(answers, " already exists.  Do you want to replace it?", MsgButtons::Yes);
+        answer(answers, "The database could not be copied to the archive, so nothing was archived.\n\n"
+                            + planted.refusal());
+        answers.on<TfrmArchiveDB>([](TfrmArchiveDB& d) { user::click(d.btnCancel); });
+        ASSERT_TRUE(user::use(w.mnuArchiveDB));
+        EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+    }
+    EXPECT_EQ(t.fileDialogs.asked().back().path, archive) << "the dialog proposed today's name";
+    EXPECT_EQ(shown.size(), 2) << shown.join(" | ").toStdString();
+    EXPECT_EQ(shown.filter("Complete").size(), 0);
+    EXPECT_EQ(w.Database.DatabaseList.size(), 2);
+    EXPECT_EQ(readBytes(db), before);
+    EXPECT_EQ(planted.changes().toStdString(), "");
+    w.close();
+    program.reset();
 }
 
 // Where another holder is real, the start still asks: a valid lock of another holder names him.
