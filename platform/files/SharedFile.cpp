@@ -761,7 +761,7 @@ bool StreamedFile::open(const QString& path, const QString& pattern, QString& er
         QString name = pattern;
         if (marks >= 0) {
             for (qsizetype i = 0; i < 6; ++i)
-                name[marks + i] = QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))]);
+                name[marks + i] = QLatin1Char(Letters[QRandomGenerator::global()->bounded(static_cast<int>(sizeof Letters - 1))]);
         }
         const QString temp = QDir(t.folder).filePath(name);
         // Private while it arrives: only this user reads a file that is not whole yet.
@@ -841,12 +841,10 @@ bool StreamedFile::commit(QString& error, QString* placed)
 #else
     d->file.close();
     const QString temp = std::exchange(d->temp, QString());
-    QFile::remove(d->requested);
-    if (!QFile::rename(temp, d->requested)) {
-        error = QStringLiteral("The file could not be renamed.");
-        QFile::remove(temp);
+    const QByteArray bytes = readBytes(temp);
+    QFile::remove(temp);
+    if (!write(d->requested, bytes, error))
         return false;
-    }
     if (placed)
         *placed = d->requested;
     return true;
