@@ -269,10 +269,17 @@ bool mayReplace(const Target& t, QString& error)
     return false;
 }
 
+// The permission bits a file put in place gets: a replaced file's own unless `mode` is given for
+// every file; a new file `mode`, or `newMode`, or those it was made with.
+struct Bits {
+    int newMode = -1;
+    int mode = -1;
+};
+
 // Makes the temporary file `temp` (open as `fd`, its content written unless `writeError` says why
-// not) the file `t`: the old file's owner, group and bits, or `newMode` for a new file when it is
-// given; flushed, closed and renamed over the old. The temporary file is gone on every failure.
-bool putInPlace(int fd, const QString& temp, const Target& t, int writeError, int newMode, QString& error)
+// not) the file `t`: the old file's owner and group, the bits `bits` gives; flushed, closed and
+// renamed over the old. The temporary file is gone on every failure.
+bool putInPlace(int fd, const QString& temp, const Target& t, int writeError, Bits bits, QString& error)
 {
     const QByteArray nativeTemp = native(temp);
     bool ok = writeError == 0;
@@ -289,9 +296,9 @@ bool putInPlace(int fd, const QString& temp, const Target& t, int writeError, in
                 errno = 0;
         }
         // Set after the owner, which may clear bits; a data file never carries set-id or sticky bits.
-        ok = ::fchmod(fd, t.old.st_mode & 0777) == 0;
-    } else if (ok && newMode >= 0) {
-        ok = ::fchmod(fd, static_cast<mode_t>(newMode) & 0777) == 0;
+        ok = ::fchmod(fd, (bits.mode >= 0 ? static_cast<mode_t>(bits.mode) : t.old.st_mode) & 0777) == 0;
+    } else if (ok && (bits.mode >= 0 || bits.newMode >= 0)) {
+        ok = ::fchmod(fd, static_cast<mode_t>(bits.mode >= 0 ? bits.mode : bits.newMode) & 0777) == 0;
     }
     ok = ok && ::fsync(fd) == 0;
     if (!ok && e == 0)
@@ -322,19 +329,19 @@ bool putInPlace(int fd, const QString& temp, const Target& t, int writeError, in
     return true;
 }
 
-bool replaceTarget(const Target& t, const QByteArray& bytes, QString& error)
+bool replaceTarget(const Target& t, const QByteArray& bytes, Bits bits, QString& error)
 {
     if (!mayReplace(t, error))
         return false;
     const QString temp = tempName(t.path);
     // Private while it is written; the old file's bits are given once it is whole.
-    const int fd = createNew(temp, t.exists ? S_IRUSR | S_IWUSR : 0666);
+    const int fd = createNew(temp, t.exists || bits.mode >= 0 ? S_IRUSR | S_IWUSR : 0666);
     if (fd < 0) {
         error = refusedBy(t.folder, errno);
         return false;
     }
     const int writeError = writeAll(fd, bytes) ? 0 : errno;
-    return putInPlace(fd, temp, t, writeError, -1, error);
+    return putInPlace(fd, temp, t, writeError, bits, error);
 }
 
 // The folders whose leftovers this run has cleared already (by their real path): listing a folder
@@ -358,7 +365,7 @@ bool firstVisit(const QString& realPath)
     return true;
 }
 
-bool writeUnix(const QString& requested, const QByteArray& bytes, QString& error)
+bool writeUnix(const QString& requested, const QByteArray& bytes, Bits bits, QString& error)
 {
     Target t;
     if (!resolveTarget(requested, t, error))
@@ -366,7 +373,7 @@ bool writeUnix(const QString& requested, const QByteArray& bytes, QString& error
     // What this user's earlier, interrupted saves left in a folder that no start-up cleared.
     if (firstVisit(t.folder))
         removeLeftovers(t.folder);
-    return replaceTarget(t, bytes, error);
+    return replaceTarget(t, bytes, bits, error);
 }
 
 #endif
@@ -440,7 +447,7 @@ QString replacedFile(const QString& path, QString& error)
 bool write(const QString& path, const QByteArray& bytes, QString& error)
 {
 #ifdef Q_OS_UNIX
-    return writeUnix(path, bytes, error);
+    return writeUnix(path, bytes, Bits{}, error);
 #else
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
@@ -449,6 +456,16 @@ bool write(const QString& path, const QByteArray& bytes, QString& error)
         return false;
     }
     return true;
+#endif
+}
+
+bool writeCopy(const QString& path, const QByteArray& bytes, unsigned mode, QString& error)
+{
+#ifdef Q_OS_UNIX
+    return writeUnix(path, bytes, Bits{-1, static_cast<int>(mode & 0666u & creationMode())}, error);
+#else
+    Q_UNUSED(mode);
+    return write(path, bytes, error);
 #endif
 }
 
@@ -833,7 +850,7 @@ bool StreamedFile::commit(QString& error, QString* placed)
         error = failedIn(t.folder, EXDEV);
         return false;
     }
-    if (!putInPlace(fd, temp, t, flushed ? 0 : EIO, static_cast<int>(creationMode()), error))
+    if (!putInPlace(fd, temp, t, flushed ? 0 : EIO, Bits{static_cast<int>(creationMode()), -1}, error))
         return false;
     if (placed)
         *placed = t.path;

@@ -35,6 +35,10 @@ namespace SharedFile {
 // there do not list the folder again. A failed save removes the temporary file it made.
 bool write(const QString& path, const QByteArray& bytes, QString& error);
 
+// Writes as write() does, but the file, new or replaced, gets `mode` less the umask: a copy that is
+// to be as readable as the file it copies (see readWriteBitsOf()) and no more.
+bool writeCopy(const QString& path, const QByteArray& bytes, unsigned mode, QString& error);
+
 // A file that arrives in parts, as a download does, and takes its name only once it is whole,
 // under write()'s rules: the name is checked before anything arrives and again when the file is
 // put in place, and what stands there (the file this user's own link leads to) is replaced at once.
