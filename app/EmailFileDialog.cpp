@@ -12,13 +12,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -155,23 +154,29 @@ void TfrmEmailFile::tbiSendEmailClick()
     tbiSendEmail->setEnabled(true);
 }
 
-bool TfrmEmailFile::compressDataFile()
+bool TfrmEmailFile::compressDataFile(QString& failure)
 {
     const QFileInfo data(FileName);
     const QString zipPath = AppContext::current().DocsDir + data.completeBaseName() + QStringLiteral(".zip");
-    if (QFileInfo::exists(zipPath) && !QFile::remove(zipPath))
+    const auto told = [&failure](const QString& file, const QString& cause) {
+        failure = QDir::toNativeSeparators(file) + (cause.isEmpty() ? QString() : QStringLiteral("\n") + cause);
         return false;
+    };
     // Only a regular file is read: a fifo or a device at the name is no recording to send.
     QByteArray bytes;
     QString error;
     if (SharedFile::read(FileName, bytes, error) != SharedFile::ReadOutcome::Read)
-        return false;
+        return told(FileName, error);
     QByteArray archive;
     if (ZipContainer::pack(bytes, data.fileName(), QByteArray(), archive) != ZipContainer::Status::Ok)
-        return false;
-    QSaveFile out(zipPath);
-    if (!out.open(QIODevice::WriteOnly) || out.write(archive) != archive.size() || !out.commit())
-        return false;
+        return told(FileName, QString());
+    // An earlier archive of the same name is replaced in one step; a name that may not be replaced
+    // (another user's link or file, a fifo, a folder) is refused and left as it is.
+    if (!SharedFile::write(zipPath, archive, error))
+        return told(zipPath, error);
+    QString unused;
+    m_writtenZip = SharedFile::replacedFile(zipPath, unused);
+    m_writtenZipBytes = archive;
     FileName = zipPath;
     return true;
 }
@@ -198,14 +203,21 @@ bool TfrmEmailFile::SendDataFileEmail(const QString& SMTPServer, std::int32_t SM
     }
     SmtpMessage message = BuildMail(fields);
 
-    if (chkCompressDataFile->isChecked() && !compressDataFile()) {
-        ShowMessageDlg(Translate("An error occurred while compressing the Data File before e-mailing."), this);
+    m_writtenZip.clear();
+    QString failure;
+    if (chkCompressDataFile->isChecked() && !compressDataFile(failure)) {
+        ShowMessageDlg(Translate("An error occurred while compressing the Data File before e-mailing.")
+                           + QStringLiteral("\n\n") + failure,
+                       this);
         return false;
     }
     if (!FileName.isEmpty()) {
         QString error;
         if (SharedFile::read(FileName, message.attachment, error) != SharedFile::ReadOutcome::Read) {
-            ShowMessageDlg(Translate("Error attaching file to Email.  Please contact Technical Support"), this);
+            ShowMessageDlg(Translate("Error attaching file to Email.  Please contact Technical Support")
+                               + QStringLiteral("\n\n") + QDir::toNativeSeparators(FileName) + QStringLiteral("\n")
+                               + error,
+                           this);
             return true;
         }
         message.attachmentName = QFileInfo(FileName).fileName();
@@ -230,8 +242,11 @@ bool TfrmEmailFile::SendDataFileEmail(const QString& SMTPServer, std::int32_t SM
     }
     lblStatus->setText(Translate("Email sent successfully"));
     ShowMessageDlg(Translate("Your Data File has been Emailed."), this);
-    if (chkCompressDataFile->isChecked() && QFileInfo::exists(FileName))
-        QFile::remove(FileName);
+    // Only the archive this send wrote goes, and only while it is still what was written.
+    if (!m_writtenZip.isEmpty())
+        SharedFile::removeWrittenFile(m_writtenZip, m_writtenZipBytes);
+    m_writtenZip.clear();
+    m_writtenZipBytes.clear();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDialog>
 #include <cstdint>
 
@@ -52,8 +53,11 @@ protected:
     void reject() override;
 
 private:
-    bool compressDataFile();
+    // Zips the data file into DocsDir; false with `failure` naming the file and the cause.
+    bool compressDataFile(QString& failure);
     SmtpTransfer* m_transfer = nullptr;
+    QString m_writtenZip;  // the archive this send wrote (after this user's links), with its bytes
+    QByteArray m_writtenZipBytes;
 };
 
 // The one e-mail window, made with the other long-lived windows at start-up.

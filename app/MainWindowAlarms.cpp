@@ -187,11 +187,14 @@ void TfrmQVMain::ExportCalibrationRegister()
     AppContext& context = AppContext::current();
     QString path = context.fileDialogs->getSaveFileName(this, Translate("Export Calibration Information"),
                                                         context.DefaultDirectory,
-                                                        Translate("Text File") + QStringLiteral(" (*.txt)"));
+                                                        Translate("Text File") + QStringLiteral(" (*.txt)"), false);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".txt");
+    // The question is about the name written, extension and all.
+    if (!ConfirmReplace(path, this))
+        return;
     form->ExportToText(path);
 }
 

@@ -146,11 +146,14 @@ void TfrmQVMain::ExportDatabase()
         return;
     QString path = dialogs->getSaveFileName(this, Translate("Export Database"),
                                             AppContext::current().DefaultDirectory,
-                                            Translate("Text File") + QStringLiteral(" (*.txt)"));
+                                            Translate("Text File") + QStringLiteral(" (*.txt)"), false);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".txt");
+    // The question is about the name written, extension and all.
+    if (!ConfirmReplace(path, this))
+        return;
     form->ExportToText(path);
 }
 

@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -92,27 +91,14 @@ bool IsVistaOrLater() { return false; }
 
 bool PlainFileCopy(const QString& source, const QString& target, QString* error)
 {
-    QFile in(source);
+    // Only a regular file is copied, and the copy is saved as every file of the program is: a
+    // name that may not be replaced (another user's link, a fifo, a folder) is refused as it stands.
+    QByteArray bytes;
     QString cause;
-    if (!SharedFile::openForReading(in, cause)) {
+    if (SharedFile::read(source, bytes, cause) != SharedFile::ReadOutcome::Read
+        || !SharedFile::write(target, bytes, cause)) {
         if (error)
             *error = cause;
-        return false;
-    }
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = out.errorString();
-        return false;
-    }
-    char block[8192];
-    for (qint64 n; (n = in.read(block, sizeof block)) > 0;) {
-        if (out.write(block, n) != n)
-            break;
-    }
-    if (in.error() != QFileDevice::NoError || !out.commit()) {
-        if (error)
-            *error = in.error() != QFileDevice::NoError ? in.errorString() : out.errorString();
         return false;
     }
     return true;
@@ -238,13 +224,15 @@ void SeedNewUser(AppContext& context, const CopyProgress& progress)
             return;
         const QString source = FindFileNoCase(init, name);
         const QString target = targetDir + name;
-        if (PlainFileCopy(source, target))
+        QString cause;
+        if (PlainFileCopy(source, target, &cause))
             return;
+        // The cause follows the copy it stopped.
         MessageDlgEx(QStringLiteral("An error occurred while preparing Quorvane for a new user:\r\n\r\n"
-                                    "Copying file %1 to %2\r\n\r\n"
+                                    "Copying file %1 to %2\r\n%3\r\n\r\n"
                                     "Quorvane may encounter errors when initialising.  If errors occur "
                                     "please contact Support for further information.")
-                         .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(target)),
+                         .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(target), cause),
                      MsgIcon::Warning, MsgButtons::OK);
     };
     seed(kIni, context.UserDir);

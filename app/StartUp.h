@@ -38,8 +38,9 @@ bool IsVistaOrLater();
 // Progress of a folder copy: files done of the total; the first call (0 of n) opens the display.
 using CopyProgress = std::function<void(int done, int total)>;
 
-// Copies the bytes in 8 KB blocks into `target`, creating or replacing it (the target appears
-// whole or not at all). False with a reason when the source cannot be read or the target written.
+// Copies a regular file into `target`, creating or replacing it as SharedFile::write() does (the
+// target appears whole or not at all; a name it refuses stays as it is). False with a reason when
+// the source cannot be read or the target written.
 bool PlainFileCopy(const QString& source, const QString& target, QString* error = nullptr);
 // Deletes the file when it exists; errors are swallowed.
 void DeleteFileIfExists(const QString& fileName);

@@ -7,6 +7,7 @@
 #include "common/SettingsFile.h"
 #include "common/SystemSettings.h"
 #include "common/Translation.h"
+#include "platform/files/SharedFile.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -24,12 +25,10 @@
 #include <QSet>
 #include <QStackedWidget>
 #include <QTextBrowser>
-#include <QTemporaryFile>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cstdio>
 #include <stdexcept>
 
 TfrmWebUpdate* frmWebUpdate = nullptr;
@@ -600,8 +599,11 @@ void TfrmWebUpdate::btnUpdateClick()
     const QString userDir = AppContext::current().UserDir;
     const QString name = LocalUpdateFileName(Info.UpdateFileName);
     const QUrl packageUrl = PackageUrl(m_base, Info.UpdateFileName);
-    const auto savingFailed = [this] {
-        ShowMessageDlg(T("An Error occurred while saving the Update File to your computer."), this);
+    // The cause, when there is one, names the file.
+    const auto savingFailed = [this](const QString& cause = QString()) {
+        ShowMessageDlg(T("An Error occurred while saving the Update File to your computer.")
+                           + (cause.isEmpty() ? QString() : QStringLiteral("\n\n") + cause),
+                       this);
     };
     if (userDir.isEmpty() || packageUrl.isEmpty() || !IsAcceptableUpdateFileName(name)) {
         savingFailed();
@@ -613,13 +615,17 @@ void TfrmWebUpdate::btnUpdateClick()
     }
     // The package goes to a name of the program's own as it arrives, which every way out below
     // but the last deletes; only a verified package takes its final name, replacing an earlier one.
-    QTemporaryFile part(QDir(userDir).filePath(UpdateDownloadTemplate()));
-    if (!part.open()) {
-        savingFailed();
+    // A name that may not be replaced (another user's link, a fifo, a folder) is refused before
+    // anything is asked of the server.
+    const QString path = QDir(userDir).filePath(name);
+    SharedFile::StreamedFile part;
+    QString cause;
+    if (!part.open(path, UpdateDownloadTemplate(), cause)) {
+        savingFailed(cause);
         return;
     }
     UpdateDigest digest;
-    const Fetch f = fetch(packageUrl, std::max<std::int64_t>(Info.UpdateFileSize, 0), &part, &digest);
+    const Fetch f = fetch(packageUrl, std::max<std::int64_t>(Info.UpdateFileSize, 0), &part.device(), &digest);
     tmrStatusUpdateTimer();
     stopStatusTimers();
     const auto timedOut = [this] {
@@ -672,11 +678,6 @@ void TfrmWebUpdate::btnUpdateClick()
         return;
     }
     lblBytesRemaining->setText(T("Download Complete!"));
-    if (!part.flush()) {
-        savingFailed();
-        return;
-    }
-    part.close();
     if (digest.crc() != static_cast<std::uint32_t>(Info.UpdateCrc & 0xFFFFFFFF)) {
         ShowMessageDlg(T("An error occurred while checking the contents of the Update.  Please try again."), this);
         return;
@@ -702,13 +703,13 @@ void TfrmWebUpdate::btnUpdateClick()
         ShowMessageDlg(T("The downloaded update is not newer than this version of Quorvane and has been deleted."), this);
         return;
     }
-    const QString path = QDir(userDir).filePath(name);
-    if (std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
-        savingFailed();
+    QString placed;
+    if (!part.commit(cause, &placed)) {
+        savingFailed(cause);
         return;
     }
-    part.setAutoRemove(false);  // it is the installer now
-    m_localFile = path;
+    // The installer is the file written, also where the name is this user's link to it.
+    m_localFile = placed;
     m_sha256 = sha256;
     btnInstallUpdate->setEnabled(true);
     ShowMessageDlg(T("Your Quorvane Update is downloaded!  Please click on ") + QStringLiteral("\"Install Update Now\"")

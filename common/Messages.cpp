@@ -58,6 +58,14 @@ int MessageDlgEx(const QString& text, int icon, int buttons, QWidget* owner)
     return messages ? messages->show(text, icon, buttons, ownerOrMain(owner)) : unanswered(buttons);
 }
 
+bool ConfirmReplace(const QString& path, QWidget* owner)
+{
+    return !QFileInfo::exists(path)
+           || MessageDlgEx(path + Translate(" already exists.  Do you want to replace it?"), MsgIcon::Question,
+                           MsgButtons::YesNo, owner)
+                  == MsgResult::Yes;
+}
+
 void ShowHelp(QWidget* owner)
 {
     // The manual is a folder of HTML pages beside the program; its first page stands for it.

@@ -13,6 +13,10 @@ class QWidget;
 void ShowMessageDlg(const QString& text, QWidget* owner = nullptr);
 int MessageDlgEx(const QString& text, int icon, int buttons, QWidget* owner = nullptr);
 void ShowHelp(QWidget* owner = nullptr);
+// True when nothing stands at `path`, or when the user answers Yes to "<path> already exists.  Do
+// you want to replace it?". Asked about the name that is written: after a default extension has
+// been added, never before.
+bool ConfirmReplace(const QString& path, QWidget* owner = nullptr);
 
 // The title of a message: the translated product name and its year.
 QString MessageTitle();

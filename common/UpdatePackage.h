@@ -45,8 +45,9 @@ bool IsAcceptableUpdateFileName(const QString& name);
 // never leaves the update folder.
 QString UpdatePackagePath(const QString& remoteName);
 
-// A download is written under a temporary name of this form in the user's folder (QTemporaryFile
-// template), and only a verified package is renamed to its final name.
+// A download is written under a temporary name of this form ("XXXXXX" standing for letters and
+// digits) beside the file it replaces, in the user's folder, and only a verified package is renamed
+// to its final name.
 QString UpdateDownloadTemplate();
 bool IsUpdateDownloadName(const QString& fileName);
 // Deletes the temporary downloads that an ended program left in `userDir`; nothing else.

@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <filesystem>
@@ -319,16 +318,14 @@ ArchiveResult ArchiveDatabase(DatabaseState& database, const QString& databasePa
         return ArchiveResult::ReadOnly;
     if (samePath(databasePath, archivePath))
         return ArchiveResult::SameFile;
-    QSaveFile target(archivePath);
     QByteArray bytes;
-    QString readError;
-    const bool read = SharedFile::read(databasePath, bytes, readError) == SharedFile::ReadOutcome::Read;
-    const bool copied =
-        read && target.open(QIODevice::WriteOnly) && target.write(bytes) == bytes.size() && target.commit();
-    if (!copied) {
+    QString cause;
+    // The archive is saved as every shared file is: a name that may not be replaced (another
+    // user's link, a fifo, a folder) refuses it, and then nothing is trimmed.
+    if (SharedFile::read(databasePath, bytes, cause) != SharedFile::ReadOutcome::Read
+        || !SharedFile::write(archivePath, bytes, cause)) {
         if (error)
-            *error = read ? target.errorString() : readError;
-        target.cancelWriting();
+            *error = cause;
         return ArchiveResult::CopyFailed;
     }
     QList<TDBRec> kept;

@@ -5,8 +5,8 @@
 #include "common/Translation.h"
 #include "common/Utility.h"
 #include "platform/codepage/CodePage.h"
+#include "platform/files/SharedFile.h"
 
-#include <QSaveFile>
 #include <QSet>
 
 namespace DBView {
@@ -309,10 +309,10 @@ TDBWindowModel::ExportResult TDBWindowModel::ExportToText(const QString& fileNam
         text += QStringLiteral("\r\n");
     }
     const QByteArray bytes = CodePage::fromUnicode(text, CodePage::Western);
-    QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    QString cause;
+    if (SharedFile::write(fileName, bytes, cause))
         return ExportResult::Written;
     if (error)
-        *error = file.errorString();
+        *error = cause;
     return ExportResult::Failed;
 }

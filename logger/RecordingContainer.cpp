@@ -7,7 +7,6 @@
 #include "platform/files/SharedFile.h"
 #include "platform/zip/ZipContainer.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 
@@ -35,9 +34,9 @@ void makeBackup(const QString& path)
     QByteArray bytes;
     if (SharedFile::read(old, bytes, error) != SharedFile::ReadOutcome::Read)
         return;
-    QFile::remove(backup);
-    // A new file, never written through whatever stands at the name meanwhile, as readable as the old.
-    SharedFile::createExclusive(backup, bytes, error, SharedFile::readWriteBitsOf(old));
+    // Saved as every shared file is, as readable as the old and no more: an earlier backup is
+    // replaced at once, and another user's link or a special file at the name is left as it is.
+    SharedFile::writeCopy(backup, bytes, SharedFile::readWriteBitsOf(old), error);
 }
 
 void showSaveError(const QString& error)

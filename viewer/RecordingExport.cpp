@@ -4,6 +4,7 @@
 #include "common/Translation.h"
 #include "logger/Varilogger.h"
 #include "platform/codepage/CodePage.h"
+#include "platform/files/SharedFile.h"
 #include "platform/report/ReportExport.h"
 #include "platform/report/WorkbookFile.h"
 #include "viewer/ChildState.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
@@ -23,8 +23,6 @@
 
 #include <xlsxwriter.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <map>
 
@@ -68,23 +66,6 @@ QString xmlSafe(const QString& t)
     return out;
 }
 
-bool commit(QSaveFile& file, QString& error)
-{
-    if (!file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
-}
-
-bool open(QSaveFile& file, QString& error)
-{
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
-}
 
 QString cellOf(const TExportRow& row, int column)
 {
@@ -289,13 +270,8 @@ bool WriteExportCsv(const TExportTable& table, const QString& fileName, QChar se
         }
         out += QStringLiteral("\r\n");
     }
-    QSaveFile file(fileName);
-    if (!open(file, error))
-        return false;
     // The byte-order mark tells spreadsheets that the file is UTF-8.
-    file.write("\xEF\xBB\xBF");
-    file.write(out.toUtf8());
-    return commit(file, error);
+    return SharedFile::write(fileName, "\xEF\xBB\xBF" + out.toUtf8(), error);
 }
 
 bool WriteExportHtml(const TExportTable& table, const QString& fileName, QString& error)
@@ -312,19 +288,13 @@ bool WriteExportHtml(const TExportTable& table, const QString& fileName, QString
         out += QStringLiteral("</tr>\r\n");
     }
     out += QStringLiteral("</table>\r\n</body>\r\n</html>\r\n");
-    QSaveFile file(fileName);
-    if (!open(file, error))
-        return false;
-    file.write(out.toUtf8());
-    return commit(file, error);
+    return SharedFile::write(fileName, out.toUtf8(), error);
 }
 
 bool WriteExportXml(const TExportTable& table, const QString& fileName, QString& error)
 {
-    QSaveFile file(fileName);
-    if (!open(file, error))
-        return false;
-    QXmlStreamWriter xml(&file);
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
     xml.setAutoFormatting(true);
     xml.writeStartDocument();
     const QString rootTitle = T("Logged Data");
@@ -352,11 +322,10 @@ bool WriteExportXml(const TExportTable& table, const QString& fileName, QString&
     xml.writeEndElement();
     xml.writeEndDocument();
     if (xml.hasError()) {
-        error = file.errorString();
-        file.cancelWriting();
+        error = QStringLiteral("The XML document could not be made.");
         return false;
     }
-    return commit(file, error);
+    return SharedFile::write(fileName, bytes, error);
 }
 
 namespace {
@@ -431,8 +400,7 @@ bool WriteExportOdt(const TExportTable& table, const QString& fileName, QString&
             if (!row[static_cast<std::size_t>(c)].Text.isEmpty())
                 grid->cellAt(r, c).firstCursorPosition().insertText(row[static_cast<std::size_t>(c)].Text);
     }
-    // The document writer closes its device when done, which a save file must not be: the document
-    // is made in memory and then saved as a whole.
+    // The document is made in memory and then saved as a whole.
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QTextDocumentWriter writer(&buffer, "odf");
@@ -440,15 +408,7 @@ bool WriteExportOdt(const TExportTable& table, const QString& fileName, QString&
         error = QStringLiteral("The document could not be made.");
         return false;
     }
-    QSaveFile file(fileName);
-    if (!open(file, error))
-        return false;
-    if (file.write(buffer.data()) != buffer.data().size()) {
-        error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return commit(file, error);
+    return SharedFile::write(fileName, buffer.data(), error);
 }
 
 bool WriteExport(const TExportTable& table, const QString& fileName, TExportFormat format, QString& error)
@@ -516,13 +476,5 @@ bool WriteTextLines(const QStringList& lines, const QString& fileName, QString& 
     QByteArray bytes;
     for (const QString& line : lines)
         bytes += CodePage::fromUnicode(line) + "\r\n";
-    QSaveFile file(fileName);
-    if (!open(file, error))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return commit(file, error);
+    return SharedFile::write(fileName, bytes, error);
 }

@@ -92,10 +92,7 @@ void TfrmArchiveDB::btnBrowseClick()
         path += QStringLiteral(".dba");
     if (!QFileInfo(path).absoluteDir().exists())
         return;
-    if (QFileInfo::exists(path)
-        && MessageDlgEx(path + tr_(" already exists.  Do you want to replace it?"), MsgIcon::Question,
-                        MsgButtons::YesNo, this)
-               != MsgResult::Yes)
+    if (!ConfirmReplace(path, this))
         return;
     txtArchiveFileName->setText(path);
 }

@@ -7,6 +7,7 @@
 #include "common/Translation.h"
 #include "database/ui/CalibrationItemDialog.h"
 #include "platform/codepage/CodePage.h"
+#include "platform/files/SharedFile.h"
 #include "reports/CalibrationManagerReport.h"
 #include "reports/ReportSettings.h"
 #include "viewer/ValueTexts.h"
@@ -18,7 +19,6 @@
 #include <QHeaderView>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QSaveFile>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolBar>
@@ -401,10 +401,9 @@ void TfrmCalibrationManager::ExportToText(const QString& fileName)
             cells << sgrdCalibration->item(row, column)->text();
         addLine(cells);
     }
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        MessageDlgEx(Translate("The export file could not be written.") + QStringLiteral("\r\n")
-                         + file.errorString(),
+    QString error;
+    if (!SharedFile::write(fileName, bytes, error)) {
+        MessageDlgEx(Translate("The export file could not be written.") + QStringLiteral("\r\n") + error,
                      MsgIcon::Error, MsgButtons::OK, this);
         return;
     }

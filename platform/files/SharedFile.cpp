@@ -13,12 +13,13 @@
 #include <limits>
 #include <utility>
 
-#ifdef Q_OS_UNIX
 #include <cerrno>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
 #include <csignal>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -208,7 +209,7 @@ bool resolveTarget(const QString& requested, Target& t, QString& error)
             // A fifo, socket, device or folder at the name is nothing a save may replace: another
             // user may have planted it, and renaming over it would hide what stood there.
             if (!S_ISREG(t.old.st_mode)) {
-                error = notRegularText(t.path);
+                error = S_ISDIR(t.old.st_mode) ? folderText(t.path) : notRegularText(t.path);
                 return false;
             }
             t.exists = true;
@@ -257,25 +258,32 @@ QStringList removeLeftovers(const QString& folder)
     return removed;
 }
 
-bool replaceTarget(const Target& t, const QByteArray& bytes, QString& error)
+// Replacing a file that is read only for this user would take it from those who may write it.
+bool mayReplace(const Target& t, QString& error)
 {
-    const QByteArray nativePath = native(t.path);
-    // Replacing a file that is read only for this user would take it from those who may write it.
-    if (t.exists && ::faccessat(AT_FDCWD, nativePath.constData(), W_OK, AT_EACCESS) != 0) {
-        const int e = errno;
-        error = e == EACCES ? text(QT_TRID_NOOP("The file %1 is read only for this user.")).arg(t.path)
-                            : refusedBy(t.folder, e);
-        return false;
-    }
-    const QString temp = tempName(t.path);
+    if (!t.exists || ::faccessat(AT_FDCWD, native(t.path).constData(), W_OK, AT_EACCESS) == 0)
+        return true;
+    const int e = errno;
+    error = e == EACCES ? text(QT_TRID_NOOP("The file %1 is read only for this user.")).arg(t.path)
+                        : refusedBy(t.folder, e);
+    return false;
+}
+
+// The permission bits a file put in place gets: a replaced file's own unless `mode` is given for
+// every file; a new file `mode`, or `newMode`, or those it was made with.
+struct Bits {
+    int newMode = -1;
+    int mode = -1;
+};
+
+// Makes the temporary file `temp` (open as `fd`, its content written unless `writeError` says why
+// not) the file `t`: the old file's owner and group, the bits `bits` gives; flushed, closed and
+// renamed over the old. The temporary file is gone on every failure.
+bool putInPlace(int fd, const QString& temp, const Target& t, int writeError, Bits bits, QString& error)
+{
     const QByteArray nativeTemp = native(temp);
-    // Private while it is written; the old file's bits are given once it is whole.
-    const int fd = createNew(temp, t.exists ? S_IRUSR | S_IWUSR : 0666);
-    if (fd < 0) {
-        error = refusedBy(t.folder, errno);
-        return false;
-    }
-    bool ok = writeAll(fd, bytes);
+    bool ok = writeError == 0;
+    int e = writeError;
     if (ok && t.exists) {
         struct stat made {};
         ::fstat(fd, &made);
@@ -288,10 +296,13 @@ bool replaceTarget(const Target& t, const QByteArray& bytes, QString& error)
                 errno = 0;
         }
         // Set after the owner, which may clear bits; a data file never carries set-id or sticky bits.
-        ok = ::fchmod(fd, t.old.st_mode & 0777) == 0;
+        ok = ::fchmod(fd, (bits.mode >= 0 ? static_cast<mode_t>(bits.mode) : t.old.st_mode) & 0777) == 0;
+    } else if (ok && (bits.mode >= 0 || bits.newMode >= 0)) {
+        ok = ::fchmod(fd, static_cast<mode_t>(bits.mode >= 0 ? bits.mode : bits.newMode) & 0777) == 0;
     }
     ok = ok && ::fsync(fd) == 0;
-    int e = ok ? 0 : errno;
+    if (!ok && e == 0)
+        e = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
         e = errno;
@@ -301,7 +312,7 @@ bool replaceTarget(const Target& t, const QByteArray& bytes, QString& error)
         error = failedIn(t.folder, e);
         return false;
     }
-    if (::rename(nativeTemp.constData(), nativePath.constData()) != 0) {
+    if (::rename(nativeTemp.constData(), native(t.path).constData()) != 0) {
         e = errno;
         ::unlink(nativeTemp.constData());
         struct stat folder {};
@@ -316,6 +327,21 @@ bool replaceTarget(const Target& t, const QByteArray& bytes, QString& error)
     }
     syncFolder(t.folder);
     return true;
+}
+
+bool replaceTarget(const Target& t, const QByteArray& bytes, Bits bits, QString& error)
+{
+    if (!mayReplace(t, error))
+        return false;
+    const QString temp = tempName(t.path);
+    // Private while it is written; the old file's bits are given once it is whole.
+    const int fd = createNew(temp, t.exists || bits.mode >= 0 ? S_IRUSR | S_IWUSR : 0666);
+    if (fd < 0) {
+        error = refusedBy(t.folder, errno);
+        return false;
+    }
+    const int writeError = writeAll(fd, bytes) ? 0 : errno;
+    return putInPlace(fd, temp, t, writeError, bits, error);
 }
 
 // The folders whose leftovers this run has cleared already (by their real path): listing a folder
@@ -339,7 +365,7 @@ bool firstVisit(const QString& realPath)
     return true;
 }
 
-bool writeUnix(const QString& requested, const QByteArray& bytes, QString& error)
+bool writeUnix(const QString& requested, const QByteArray& bytes, Bits bits, QString& error)
 {
     Target t;
     if (!resolveTarget(requested, t, error))
@@ -347,7 +373,7 @@ bool writeUnix(const QString& requested, const QByteArray& bytes, QString& error
     // What this user's earlier, interrupted saves left in a folder that no start-up cleared.
     if (firstVisit(t.folder))
         removeLeftovers(t.folder);
-    return replaceTarget(t, bytes, error);
+    return replaceTarget(t, bytes, bits, error);
 }
 
 #endif
@@ -421,7 +447,7 @@ QString replacedFile(const QString& path, QString& error)
 bool write(const QString& path, const QByteArray& bytes, QString& error)
 {
 #ifdef Q_OS_UNIX
-    return writeUnix(path, bytes, error);
+    return writeUnix(path, bytes, Bits{}, error);
 #else
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
@@ -430,6 +456,16 @@ bool write(const QString& path, const QByteArray& bytes, QString& error)
         return false;
     }
     return true;
+#endif
+}
+
+bool writeCopy(const QString& path, const QByteArray& bytes, unsigned mode, QString& error)
+{
+#ifdef Q_OS_UNIX
+    return writeUnix(path, bytes, Bits{-1, static_cast<int>(mode & 0666u & creationMode())}, error);
+#else
+    Q_UNUSED(mode);
+    return write(path, bytes, error);
 #endif
 }
 
@@ -445,6 +481,39 @@ unsigned creationMode()
 #endif
 }
 
+bool removeWrittenFile(const QString& path, const QByteArray& bytes)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray name = native(path);
+    struct stat st {};
+    // Nothing but a regular file is opened, not even to look.
+    if (::lstat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_size == bytes.size();
+    if (same) {
+        QByteArray held(bytes.size(), Qt::Uninitialized);
+        qsizetype at = 0;
+        while (at < held.size()) {
+            const ssize_t n = ::read(fd, held.data() + at, static_cast<size_t>(held.size() - at));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            at += n;
+        }
+        same = at == held.size() && held == bytes;
+    }
+    ::close(fd);
+    return same && ::unlink(name.constData()) == 0;
+#else
+    const QFileInfo info(path);
+    return info.isFile() && !info.isSymLink() && readBytes(path) == bytes && QFile::remove(path);
+#endif
+}
+
 bool nameTaken(const QString& path)
 {
 #ifdef Q_OS_UNIX
@@ -454,6 +523,11 @@ bool nameTaken(const QString& path)
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
 #endif
+}
+
+QString folderText(const QString& path)
+{
+    return QDir::toNativeSeparators(path) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(EISDIR));
 }
 
 QString notRegularText(const QString& path)
@@ -467,7 +541,7 @@ namespace {
 // The cause of refusing `st` at `path` as no regular file.
 QString refusalOf(const QString& path, const struct stat& st)
 {
-    return S_ISDIR(st.st_mode) ? errnoText(EISDIR) : notRegularText(path);
+    return S_ISDIR(st.st_mode) ? folderText(path) : notRegularText(path);
 }
 
 } // namespace
@@ -568,7 +642,7 @@ ReadOutcome read(const QString& path, QByteArray& bytes, QString& error, qint64 
         return ReadOutcome::Missing;
     }
     if (!info.isFile()) {
-        error = notRegularText(path);
+        error = info.isDir() ? folderText(path) : notRegularText(path);
         return ReadOutcome::NotRegular;
     }
     QFile f(path);
@@ -605,7 +679,7 @@ bool openForReading(QFile& file, QString& error, ReadOutcome* outcome)
 #else
     const QFileInfo info(file.fileName());
     if (info.exists() && !info.isFile()) {
-        error = notRegularText(file.fileName());
+        error = info.isDir() ? folderText(file.fileName()) : notRegularText(file.fileName());
         if (outcome)
             *outcome = ReadOutcome::NotRegular;
         return false;
@@ -737,6 +811,143 @@ void forgetClearedFolders()
 void setTextTranslator(QString (*translate)(const char* text))
 {
     translateText = translate;
+}
+
+// ---- A file written in parts ----------------------------------------------------------------------
+
+struct StreamedFile::Private {
+    QString requested;
+    QString temp;
+    QString folder;  // the real folder the temporary file is in
+    QFile file;
+    int fd = -1;
+};
+
+StreamedFile::StreamedFile() : d(std::make_unique<Private>()) {}
+
+StreamedFile::~StreamedFile()
+{
+    discard();
+}
+
+void StreamedFile::discard()
+{
+    d->file.close();
+#ifdef Q_OS_UNIX
+    if (d->fd >= 0) {
+        ::close(d->fd);
+        d->fd = -1;
+        ::unlink(native(d->temp).constData());
+    }
+#else
+    if (!d->temp.isEmpty())
+        QFile::remove(d->temp);
+#endif
+    d->temp.clear();
+}
+
+bool StreamedFile::open(const QString& path, const QString& pattern, QString& error)
+{
+    discard();
+    d->requested = path;
+#ifdef Q_OS_UNIX
+    Target t;
+    if (!resolveTarget(path, t, error) || !mayReplace(t, error))
+        return false;
+    static const char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const qsizetype marks = pattern.indexOf(QStringLiteral("XXXXXX"));
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString name = pattern;
+        if (marks >= 0) {
+            for (qsizetype i = 0; i < 6; ++i)
+                name[marks + i] = QLatin1Char(Letters[QRandomGenerator::global()->bounded(static_cast<int>(sizeof Letters - 1))]);
+        }
+        const QString temp = QDir(t.folder).filePath(name);
+        // Private while it arrives: only this user reads a file that is not whole yet.
+        const int fd = createNew(temp, S_IRUSR | S_IWUSR);
+        if (fd < 0) {
+            if (errno == EEXIST && marks >= 0)
+                continue;
+            error = refusedBy(t.folder, errno);
+            return false;
+        }
+        if (!d->file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
+            ::close(fd);
+            ::unlink(native(temp).constData());
+            error = failedIn(t.folder, EIO);
+            return false;
+        }
+        d->fd = fd;
+        d->temp = temp;
+        d->folder = t.folder;
+        return true;
+    }
+    error = failedIn(t.folder, EEXIST);
+    return false;
+#else
+    d->temp = QFileInfo(path).absoluteDir().filePath(QString(pattern).replace(QStringLiteral("XXXXXX"),
+                                                                                 QStringLiteral("000000")));
+    d->file.setFileName(d->temp);
+    if (!d->file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        error = d->file.errorString();
+        d->temp.clear();
+        return false;
+    }
+    return true;
+#endif
+}
+
+QIODevice& StreamedFile::device()
+{
+    return d->file;
+}
+
+QString StreamedFile::temporaryPath() const
+{
+    return d->temp;
+}
+
+bool StreamedFile::commit(QString& error, QString* placed)
+{
+    if (d->temp.isEmpty()) {
+        error = QString::fromLocal8Bit(std::strerror(EBADF));
+        return false;
+    }
+#ifdef Q_OS_UNIX
+    const bool flushed = d->file.flush();
+    d->file.close();
+    const int fd = std::exchange(d->fd, -1);
+    const QString temp = std::exchange(d->temp, QString());
+    // The name is looked at again: what stands there now is what is replaced.
+    Target t;
+    if (!resolveTarget(d->requested, t, error) || !mayReplace(t, error)) {
+        ::close(fd);
+        ::unlink(native(temp).constData());
+        return false;
+    }
+    if (t.folder != d->folder) {
+        // This user's link at the name now leads to another folder: the file is no longer beside it.
+        ::close(fd);
+        ::unlink(native(temp).constData());
+        error = failedIn(t.folder, EXDEV);
+        return false;
+    }
+    if (!putInPlace(fd, temp, t, flushed ? 0 : EIO, Bits{static_cast<int>(creationMode()), -1}, error))
+        return false;
+    if (placed)
+        *placed = t.path;
+    return true;
+#else
+    d->file.close();
+    const QString temp = std::exchange(d->temp, QString());
+    const QByteArray bytes = readBytes(temp);
+    QFile::remove(temp);
+    if (!write(d->requested, bytes, error))
+        return false;
+    if (placed)
+        *placed = d->requested;
+    return true;
+#endif
 }
 
 } // namespace SharedFile

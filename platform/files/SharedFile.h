@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QIODevice;
+
 // Saving a file that other users of a shared folder also read and write (the equipment database,
 // the calibration register, docket settings, recordings). A save replaces the whole content and
 // never leaves a mixed or truncated file, even when the program is killed in the middle: the new
@@ -16,7 +20,10 @@
 //
 // Nothing another user of the folder plants is acted on:
 //  - a file this user may not write is not replaced (whoever may write it still can afterwards);
-//  - a link at the file's name is followed only when it is this user's own link;
+//  - a link at the file's name is followed only when it is this user's own link (whether or not
+//    it leads anywhere); another user's is refused;
+//  - a fifo, socket, device or folder at the name (or where this user's link leads) is refused,
+//    never opened and never replaced;
 //  - the temporary file is created only where no file of its name exists, and never through a link.
 // Temporary files end in ".qvtmp", never in a name that a file search of the program lists.
 namespace SharedFile {
@@ -28,9 +35,48 @@ namespace SharedFile {
 // there do not list the folder again. A failed save removes the temporary file it made.
 bool write(const QString& path, const QByteArray& bytes, QString& error);
 
+// Writes as write() does, but the file, new or replaced, gets `mode` less the umask: a copy that is
+// to be as readable as the file it copies (see readWriteBitsOf()) and no more.
+bool writeCopy(const QString& path, const QByteArray& bytes, unsigned mode, QString& error);
+
+// A file that arrives in parts, as a download does, and takes its name only once it is whole,
+// under write()'s rules: the name is checked before anything arrives and again when the file is
+// put in place, and what stands there (the file this user's own link leads to) is replaced at once.
+class StreamedFile {
+public:
+    StreamedFile();
+    ~StreamedFile();  // a file not committed is removed
+    StreamedFile(const StreamedFile&) = delete;
+    StreamedFile& operator=(const StreamedFile&) = delete;
+
+    // Refuses `path` where write() would, else makes the temporary file, named by `pattern` with
+    // its "XXXXXX" replaced by letters and digits, in the real folder of the file to be replaced:
+    // only where no file of that name exists and never through a link, readable by this user alone.
+    // False with `error`; nothing is made then.
+    bool open(const QString& path, const QString& pattern, QString& error);
+    // Where the parts go while the file is open.
+    QIODevice& device();
+    QString temporaryPath() const;
+    // Puts the whole file in place as write() does (the name looked at again, the old file's bits
+    // and owner, or the mode of a new file). `placed`, when given, receives the file replaced.
+    // False with `error`; the temporary file is gone then too.
+    bool commit(QString& error, QString* placed = nullptr);
+    // Removes the temporary file.
+    void discard();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
 // The file that write() of `path` replaces: `path` in its real folder, after this user's own links
 // at its name. Empty with `error` where write() would refuse the name (another user's link).
 QString replacedFile(const QString& path, QString& error);
+
+// Removes the file at `path` (a link there is not followed) only while it is still a regular file
+// of this user's holding exactly `bytes`: a file the program wrote for a while and clears away
+// afterwards, never whatever was put there since. True when it was removed.
+bool removeWrittenFile(const QString& path, const QByteArray& bytes);
 
 // Whether anything stands at `path`: a file, a folder, or a link even when it names nothing (a
 // link is not followed). A name taken so is no free name for a new file.
@@ -69,7 +115,7 @@ enum class ReadOutcome { Read, Missing, NotRegular, Failed };
 // is refused without being opened (so a reader never waits for a fifo's writer, never toggles a
 // serial device's control lines and never gains a controlling terminal), and so is one swapped in
 // between the look and the open. `error` is the cause of anything but Read: the system's own words
-// for a missing or unreadable file and for a folder, else "... is not a regular file". A file
+// for a missing or unreadable file, folderText() for a folder, else notRegularText(). A file
 // larger than `maxBytes` (when it is not negative) is read no further than that. `owner`, when
 // given, receives the owner's user id of the file read.
 ReadOutcome read(const QString& path, QByteArray& bytes, QString& error, qint64 maxBytes = -1,
@@ -79,8 +125,10 @@ ReadOutcome read(const QString& path, QByteArray& bytes, QString& error, qint64 
 bool openForReading(QFile& file, QString& error, ReadOutcome* outcome = nullptr);
 // The same for a reader that only needs the bytes: empty where read() gives no Read.
 QByteArray readBytes(const QString& path);
-// The cause that read() gives for `path` when it is no regular file.
+// The cause that read() and write() give for `path` when it is no regular file; a folder has its
+// own, in the system's words: "<path>: Is a directory".
 QString notRegularText(const QString& path);
+QString folderText(const QString& path);
 
 // Reads `path` as read() does, for a reader whose bytes leave this user's hands (the support
 // report): only when no link of another user stands at the name or in the chain of links followed

@@ -1,6 +1,7 @@
 #include "platform/report/ReportExport.h"
 
 #include "platform/Rounding.h"
+#include "platform/files/SharedFile.h"
 #include "platform/report/WorkbookFile.h"
 
 #include <QBuffer>
@@ -9,7 +10,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 
@@ -27,9 +27,9 @@ void setError(QString* error, const QString& text)
 
 bool saveBytes(const QString& path, const QByteArray& bytes, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        setError(error, file.errorString());
+    QString cause;
+    if (!SharedFile::write(path, bytes, cause)) {
+        setError(error, cause);
         return false;
     }
     return true;
@@ -61,11 +61,9 @@ bool writePdf(const Document& doc, const QString& path, QString* error)
         setError(error, QStringLiteral("The report has no pages."));
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        setError(error, file.errorString());
-        return false;
-    }
+    // The document is made in memory and saved as a whole, as every other file at a chosen name.
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
     {
         constexpr int kResolution = 600;
         QPdfWriter writer(&file);
@@ -85,11 +83,8 @@ bool writePdf(const Document& doc, const QString& path, QString* error)
         }
         painter.end();
     }
-    if (!file.commit()) {
-        setError(error, file.errorString());
-        return false;
-    }
-    return true;
+    file.close();
+    return saveBytes(path, file.data(), error);
 }
 
 // ---------------------------------------------------------------------------------------------

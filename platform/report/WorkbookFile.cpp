@@ -1,38 +1,28 @@
 #include "platform/report/WorkbookFile.h"
 
+#include "platform/files/SharedFile.h"
+
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <sys/stat.h>
+#include <QTemporaryDir>
 
 namespace report {
 
-int newFileMode()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return static_cast<int>(0666 & ~mask);
-}
-
 bool saveWorkbook(const QString& path, const std::function<lxw_error(lxw_workbook*)>& fill, QString& error)
 {
-    // The library writes to a name of its own choosing: a temporary file beside the target.
-    const QFileInfo target(path);
-    QTemporaryFile temp(target.absoluteDir().filePath(QStringLiteral(".export-XXXXXX.xlsx")));
-    if (!temp.open()) {
-        error = temp.errorString();
+    // The library opens its file, and its own temporary files, by name: only in a folder that
+    // nobody else may enter can no other user swap a link in for them. The folder goes with
+    // everything in it on every way out.
+    QTemporaryDir own(QDir(QDir::tempPath()).filePath(QStringLiteral("quorvane-export-XXXXXX")));
+    if (!own.isValid()) {
+        error = own.errorString();
         return false;
     }
-    temp.close();
-    const QByteArray tempName = QFile::encodeName(temp.fileName());
-    const QByteArray targetName = QFile::encodeName(target.absoluteFilePath());
-
-    lxw_workbook* workbook = workbook_new(tempName.constData());
+    const QByteArray folder = QFile::encodeName(own.path());
+    const QString made = own.filePath(QStringLiteral("export.xlsx"));
+    lxw_workbook_options options{};
+    options.tmpdir = const_cast<char*>(folder.constData());
+    lxw_workbook* workbook = workbook_new_opt(QFile::encodeName(made).constData(), &options);
     if (!workbook) {
         error = QStringLiteral("The spreadsheet could not be created.");
         return false;
@@ -45,15 +35,10 @@ bool saveWorkbook(const QString& path, const std::function<lxw_error(lxw_workboo
         error = QString::fromUtf8(lxw_strerror(status));
         return false;
     }
-    struct stat existing {};
-    const mode_t mode = ::stat(targetName.constData(), &existing) == 0 ? (existing.st_mode & 07777)
-                                                                      : static_cast<mode_t>(newFileMode());
-    if (::chmod(tempName.constData(), mode) != 0 || std::rename(tempName.constData(), targetName.constData()) != 0) {
-        error = QString::fromLocal8Bit(std::strerror(errno));
+    QByteArray bytes;
+    if (SharedFile::read(made, bytes, error) != SharedFile::ReadOutcome::Read)
         return false;
-    }
-    temp.setAutoRemove(false);  // it is the target now
-    return true;
+    return SharedFile::write(path, bytes, error);
 }
 
 }  // namespace report

@@ -360,11 +360,14 @@ bool SaveReportToPdf(report::ReportPrinter& printer, QWidget* owner)
     if (!dialogs)
         return false;
     QString path = dialogs->getSaveFileName(owner, tr_("Save Report to PDF"), AppContext::current().DefaultDirectory,
-                                            pdf->description + QStringLiteral(" (*.pdf)"));
+                                            pdf->description + QStringLiteral(" (*.pdf)"), false);
     if (path.isEmpty())
         return false;
+    // The question is about the name written, extension and all.
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
+    if (!ConfirmReplace(path, owner))
+        return false;
     return exportReport(printer, *pdf, path, tr_("Your Report has been saved to PDF."), owner);
 }
 
@@ -391,7 +394,7 @@ void TCustomQRPreview::tbiSaveClick()
     // The dialog opens on the spreadsheet type.
     QString selected = fileDialogEntry(filters[size_t(preselected)]);
     QString path = dialogs->getSaveFileName(this, tr_("Save Report"), AppContext::current().DefaultDirectory, filter,
-                                            true, &selected);
+                                            false, &selected);
     if (path.isEmpty())
         return;
     // A typed extension of a known type chooses that type; a name without one gets the chosen
@@ -404,6 +407,8 @@ void TCustomQRPreview::tbiSaveClick()
                 chosen = &f;
         path += '.' + chosen->extension;
     }
+    if (!ConfirmReplace(path, this))
+        return;
     exportTo(*chosen, path, tr_("Your Report has been saved."));
 }
 

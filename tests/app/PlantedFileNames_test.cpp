@@ -42,19 +42,23 @@
 
 namespace {
 
-// The cause a reader gives for `kind` at `path`: a folder in the system's words, anything else as
-// no regular file.
+// The cause a reader gives for `kind` at `path`, naming it: a folder in the system's words
+// ("<path>: Is a directory"), anything else as no regular file.
 QString causeFor(SpecialKind kind, const QString& path)
 {
-    return kind == SpecialKind::Folder ? QString::fromLocal8Bit(std::strerror(EISDIR)) : SharedFile::notRegularText(path);
+    return kind == SpecialKind::Folder
+               ? path + ": " + QString::fromLocal8Bit(std::strerror(EISDIR))
+               : SharedFile::notRegularText(path);
 }
 
-QStringList shownTexts(const ScriptedMessages& messages)
+// A record of the one logger the archive tests keep: the database trims to its latest.
+TDBRec archiveRecord(const char* customer)
 {
-    QStringList texts;
-    for (const ScriptedMessages::Shown& s : messages.shown())
-        texts << s.text;
-    return texts;
+    TDBRec r;
+    r.UnitID = QStringLiteral("XT9A0005011111");
+    r.Status = QStringLiteral("In");
+    r.CustomerName = QString::fromLatin1(customer);
+    return r;
 }
 
 bool isRegularFile(const QString& path)
@@ -106,7 +110,7 @@ TEST_F(PlantedNamesTest, EveryReaderRefusesANameThatIsNoRegularFileAtOnceWithout
              EXPECT_TRUE(c.database.DatabaseReadOnly);
              ReleaseLock(LockFileName(path), false);
              c.context.DBLocation.clear();
-             return shownTexts(c.messages).join("\n");
+             return c.messages.texts().join("\n");
          }},
         {"the archive's source", docs("qvane.db"),
          [](TestContext& c, const QString& path) {
@@ -135,7 +139,7 @@ TEST_F(PlantedNamesTest, EveryReaderRefusesANameThatIsNoRegularFileAtOnceWithout
              EXPECT_FALSE(TCalibrationRegister::ReadItems(list, fault));
              QString keepError;
              EXPECT_TRUE(TCalibrationRegister::KeepDamagedFile(&keepError).isEmpty());
-             return shownTexts(c.messages).join("\n") + "\n" + fault + "\n" + keepError;
+             return c.messages.texts().join("\n") + "\n" + fault + "\n" + keepError;
          }},
         {"the register's kept copy", docs("calibration.dat.bad"),
          [](TestContext& c, const QString& path) {
@@ -155,7 +159,7 @@ TEST_F(PlantedNamesTest, EveryReaderRefusesANameThatIsNoRegularFileAtOnceWithout
              EXPECT_FALSE(IsValidLockFile(path));
              EXPECT_FALSE(OwnsLock(path));
              EXPECT_EQ(TryLockDatabase(path, "Pat Jones"), lrCorrupt);
-             const QStringList texts = shownTexts(c.messages);
+             const QStringList texts = c.messages.texts();
              for (const QString& text : texts)
                  EXPECT_TRUE(text.endsWith(LockErrorText())) << text.toStdString();
              return texts.join("\n");
@@ -183,7 +187,7 @@ TEST_F(PlantedNamesTest, EveryReaderRefusesANameThatIsNoRegularFileAtOnceWithout
              RecordingContainer::LoadFailure why = RecordingContainer::LoadFailure::None;
              EXPECT_FALSE(RecordingContainer::LoadDataFileBytes(path, text, &why));
              EXPECT_EQ(why, RecordingContainer::LoadFailure::Unreadable);
-             return shownTexts(c.messages).join("\n");
+             return c.messages.texts().join("\n");
          }},
         {"a recording's backup copy", docs("site.vld"),
          [](TestContext&, const QString& path) {
@@ -228,12 +232,17 @@ TEST_F(PlantedNamesTest, EveryReaderRefusesANameThatIsNoRegularFileAtOnceWithout
                  form.SendDataFileEmail("127.0.0.1", 25, "pat@site.example", "ops@site.example", "", "",
                                         "Quorvane Data File", "Enclosed.");
              }
-             const QStringList texts = shownTexts(c.messages);
-             EXPECT_EQ(texts, QStringList({"Error attaching file to Email.  Please contact Technical Support",
-                                           "An error occurred while compressing the Data File before e-mailing."}));
-             return QString();
-         },
-         false},
+             // Both messages name the recording and the cause.
+             const QStringList texts = c.messages.texts();
+             EXPECT_EQ(texts.size(), 2);
+             EXPECT_TRUE(texts.value(0).startsWith("Error attaching file to Email.  Please contact Technical "
+                                                   "Support\n\n" + path + "\n"))
+                 << texts.value(0).toStdString();
+             EXPECT_TRUE(texts.value(1).startsWith("An error occurred while compressing the Data File before "
+                                                   "e-mailing.\n\n" + path + "\n"))
+                 << texts.value(1).toStdString();
+             return texts.join("\n");
+         }},
         {"a picture of the docket", docs("picture.png"),
          [](TestContext&, const QString& path) {
              TFormPrintSetup form;
@@ -579,6 +588,46 @@ TEST_F(PlantedNamesProgramTest, ARefusedSettingsSaveIsToldOnceWithTheFileAndItsC
         program.reset();
         fifo.reset();
     }
+}
+
+// Database > Archive with another user's link planted at the name the dialog proposes (today's
+// date makes it predictable): the replace question answered Yes, Archive gives one message with
+// the cause, the working database keeps every record and the file behind the link is untouched.
+TEST_F(PlantedNamesProgramTest, AnArchiveAtAnotherUsersLinkIsRefusedInOneMessageAndTrimsNothing)
+{
+    if (!OtherUser::otherUserAvailable())
+        GTEST_SKIP() << "needs root to plant a link as a second user";
+    QString error;
+    ASSERT_TRUE(DBFile::writeFile(db, {archiveRecord("newest"), archiveRecord("older")}, error)) << error.toStdString();
+    const QByteArray before = readBytes(db);
+    t.clock.setNow(46174.5);
+    TfrmQVMain& w = start({});
+    const QString archive = t.context.DefaultDirectory + DefaultArchiveName(46174.5);
+    PlantedWriteName planted(archive, WriteName::OthersLinkToFile, t.path("planted"));
+    ASSERT_TRUE(planted.made());
+    shown.clear();
+    {
+        user::Answers answers;
+        answers.on<TfrmArchiveDB>([this, archive](TfrmArchiveDB& d) {
+            t.fileDialogs.answer(archive);
+            user::click(d.btnBrowse);
+            user::click(d.btnArchive);
+        });
+        answer(answers, " already exists.  Do you want to replace it?", MsgButtons::Yes);
+        answer(answers, "The database could not be copied to the archive, so nothing was archived.\n\n"
+                            + planted.refusal());
+        answers.on<TfrmArchiveDB>([](TfrmArchiveDB& d) { user::click(d.btnCancel); });
+        ASSERT_TRUE(user::use(w.mnuArchiveDB));
+        EXPECT_TRUE(answers.allAnswered()) << answers.seen.join(" | ").toStdString();
+    }
+    EXPECT_EQ(t.fileDialogs.asked().back().path, archive) << "the dialog proposed today's name";
+    EXPECT_EQ(shown.size(), 2) << shown.join(" | ").toStdString();
+    EXPECT_EQ(shown.filter("Complete").size(), 0);
+    EXPECT_EQ(w.Database.DatabaseList.size(), 2);
+    EXPECT_EQ(readBytes(db), before);
+    EXPECT_EQ(planted.changes().toStdString(), "");
+    w.close();
+    program.reset();
 }
 
 // Where another holder is real, the start still asks: a valid lock of another holder names him.

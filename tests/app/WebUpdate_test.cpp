@@ -7,6 +7,7 @@
 
 #include "tests/app/QuietStart.h"
 #include "tests/support/LoopbackServers.h"
+#include "tests/support/PlantedNames.h"
 #include "tests/support/TestContext.h"
 #include "tests/support/TestFiles.h"
 
@@ -1167,6 +1168,45 @@ TEST_F(WebUpdateTest, APackageChangedAfterItsCheckIsDeletedAndNotInstalled)
     EXPECT_FALSE(form->btnInstallUpdate->isEnabled());
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(t.messages.allAnswered());
+}
+
+// The package's name in the user's folder is written as every other file of the program: another
+// user's link, or a fifo, socket, device or folder there, is refused with its cause before the
+// package is asked for, and stays as it was; this user's own links are followed, and the installer
+// started is the file they lead to.
+TEST_F(WebUpdateTest, ANameThatMayNotBeReplacedIsRefusedBeforeThePackageIsFetched)
+{
+    if (!OtherUser::otherUserAvailable())
+        GTEST_SKIP() << "needs root to plant names as a second user";
+    const QByteArray package = QByteArray(30000, 'u') + "installer";
+    for (const WriteName kind : AllWriteNames) {
+        SCOPED_TRACE(writeNameText(kind));
+        form.reset();
+        window.reset();
+        publish("5.2.1", "0230", package, "setup.exe");
+        start();
+        QFile::remove(root.filePath("requests.log"));
+        check();
+        ASSERT_TRUE(form->btnUpdate->isEnabled());
+        const QString local = t.context.UserDir + "setup.exe";
+        PlantedWriteName planted(local, kind, t.path("planted"));
+        ASSERT_TRUE(planted.made());
+        if (isWrittenAt(kind))
+            t.messages.expect("Your Quorvane Update is downloaded!");
+        else
+            t.messages.expect("An Error occurred while saving the Update File to your computer.\n\n" + planted.refusal());
+        EXPECT_TRUE(planted.runWithin([&] { download(); })) << "the download waited on the name";
+        EXPECT_TRUE(t.messages.allAnswered());
+        EXPECT_EQ(planted.changes().toStdString(), "");
+        if (isWrittenAt(kind)) {
+            EXPECT_EQ(readBytes(planted.destination()), package);
+            EXPECT_TRUE(requestedPaths().contains("/update/setup.exe"));
+            installNow(planted.destination());
+        } else {
+            EXPECT_FALSE(form->btnInstallUpdate->isEnabled());
+            EXPECT_FALSE(requestedPaths().contains("/update/setup.exe")) << requestedPaths().join(" ").toStdString();
+        }
+    }
 }
 
 TEST(WebUpdateAddresses, OnlySchemeAndHostComeFromTheSetting)

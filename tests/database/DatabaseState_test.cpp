@@ -183,7 +183,9 @@ TEST_F(DatabaseStateTest, AFolderIsReadAsAnUnreadableFile)
     t.context.DBLocation = t.context.DocsDir + "folder.db";
     t.messages.expect("Error reading Database.  Please ensure that the database location is correct.");
     db.LoadDatabase();
-    EXPECT_EQ(t.messages.last().text.section("\n\n", 0, 0), QString::fromLocal8Bit(std::strerror(EISDIR)));
+    // The cause names the folder, as every other cause of the message names its file.
+    EXPECT_EQ(t.messages.last().text.section("\n\n", 0, 0),
+              t.context.DocsDir + "folder.db: " + QString::fromLocal8Bit(std::strerror(EISDIR)));
     EXPECT_TRUE(db.DatabaseLoadFailed);
     EXPECT_TRUE(db.DatabaseList.isEmpty());
 }

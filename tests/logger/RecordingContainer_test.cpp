@@ -2,6 +2,7 @@
 
 #include "platform/zip/ZipContainer.h"
 #include "tests/support/OtherUser.h"
+#include "tests/support/PlantedNames.h"
 #include "tests/support/TestContext.h"
 #include "tests/support/TestFiles.h"
 
@@ -11,6 +12,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -89,6 +92,58 @@ TEST(RecordingContainer, NoBakIsMadeThroughAnotherUsersLink)
     EXPECT_EQ(readBytes(own), ownBytes);
     EXPECT_EQ(QDir(test.path("shared")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
               QStringList{"site.vld"});
+}
+
+// The copy is as readable as the recording it copies and no more: an older, more readable
+// ".bak" does not hand a private recording's content to others.
+TEST(RecordingContainer, TheBakIsAsReadableAsTheRecordingItCopies)
+{
+    TestContext test;
+    const QString path = test.path("site.vld");
+    const QString backup = test.path("site.bak");
+    const mode_t mask = ::umask(022);
+    ASSERT_TRUE(RecordingContainer::SaveDataFileBytes(path, "first\r\n"));
+    writeBytes(backup, "an older copy");
+    ::chmod(QFile::encodeName(backup).constData(), 0644);
+    ::chmod(QFile::encodeName(path).constData(), 0600);
+    ASSERT_TRUE(RecordingContainer::SaveDataFileBytes(path, "second\r\n"));
+    ::umask(mask);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(backup).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    QByteArray text;
+    ASSERT_TRUE(RecordingContainer::LoadDataFileBytes(backup, text));
+    EXPECT_EQ(text, "first\r\n");
+}
+
+// The ".bak" copy is saved as every shared file is: whatever another user planted at its name is
+// left as it is (and the save goes on), this user's own links there are followed.
+TEST(RecordingContainer, TheBakNameIsWrittenOnlyWhereASaveMayWrite)
+{
+    if (!OtherUser::otherUserAvailable())
+        GTEST_SKIP() << "needs root to plant names as a second user";
+    TestContext test;
+    const QString path = test.path("shared/site.vld");
+    ASSERT_TRUE(QDir().mkpath(test.path("shared")));
+    for (const WriteName kind : AllWriteNames) {
+        SCOPED_TRACE(writeNameText(kind));
+        QFile::remove(path);
+        ASSERT_TRUE(RecordingContainer::SaveDataFileBytes(path, "first\r\n"));
+        const QByteArray first = readBytes(path);
+        PlantedWriteName planted(RecordingContainer::backupPath(path), kind, test.path("planted"));
+        ASSERT_TRUE(planted.made());
+        bool saved = false;
+        EXPECT_TRUE(planted.runWithin([&] { saved = RecordingContainer::SaveDataFileBytes(path, "second\r\n"); }));
+        EXPECT_TRUE(saved);
+        QByteArray text;
+        ASSERT_TRUE(RecordingContainer::LoadDataFileBytes(path, text));
+        EXPECT_EQ(text, "second\r\n");
+        if (isWrittenAt(kind)) {
+            EXPECT_EQ(readBytes(planted.destination()), first);
+        }
+        // The name itself, everything a link there leads to and the folder, as they were planted.
+        EXPECT_EQ(planted.changes().toStdString(), "");
+    }
 }
 
 TEST(RecordingContainer, AFailedWriteSaysSoAndReportsFalse)

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cerrno>
 #include <functional>
 #include <cstring>
 #include <thread>
@@ -458,27 +460,144 @@ TEST_F(SharedFolder, ASaveNeverReplacesANameThatIsNoRegularFile)
     ASSERT_TRUE(QDir().mkdir(folder));
     const QString ownLink = dir.filePath("link.db");
     link(fifo, ownLink);
+    const QString ownFolderLink = dir.filePath("linked-folder.db");
+    link(folder, ownFolderLink);
+    const QString real = QFileInfo(dir.path()).canonicalFilePath() + "/";
+    const QString isADirectory = ": " + QString::fromLocal8Bit(std::strerror(EISDIR));
 
     const struct {
         const char* name;
         QString path;
         mode_t kind;
+        QString cause;
     } cases[] = {
-        {"a fifo", fifo, S_IFIFO},
-        {"a socket", socketPath, S_IFSOCK},
-        {"a folder", folder, S_IFDIR},
-        {"this user's link to a fifo", ownLink, S_IFLNK},
+        {"a fifo", fifo, S_IFIFO, real + "fifo.db is not a regular file."},
+        {"a socket", socketPath, S_IFSOCK, real + "socket.db is not a regular file."},
+        {"a folder", folder, S_IFDIR, real + "folder.db" + isADirectory},
+        {"this user's link to a fifo", ownLink, S_IFLNK, real + "fifo.db is not a regular file."},
+        {"this user's link to a folder", ownFolderLink, S_IFLNK, real + "folder.db" + isADirectory},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QString error;
         EXPECT_FALSE(SharedFile::write(c.path, "saved", error));
-        EXPECT_TRUE(error.contains("is not a regular file")) << error.toStdString();
+        EXPECT_EQ(error, c.cause);
         EXPECT_EQ(lstatOf(c.path).st_mode & S_IFMT, c.kind);
     }
     EXPECT_EQ(lstatOf(fifo).st_mode & S_IFMT, static_cast<mode_t>(S_IFIFO)) << "the link's fifo stays";
-    EXPECT_EQ(entries(dir.path()), QStringList({"fifo.db", "folder.db", "link.db", "socket.db"}))
+    EXPECT_EQ(entries(dir.path()), QStringList({"fifo.db", "folder.db", "link.db", "linked-folder.db", "socket.db"}))
         << "no leftover beside them";
+}
+
+// A file that arrives in parts lies in a private temporary file of the given pattern beside the
+// file it replaces, and takes the name only at the end: a new file with the usual mode, a replaced
+// one with its own bits. Whatever stands at the name by then is looked at again, and nothing is
+// left behind by a file never put in place or refused at the end.
+TEST_F(SharedFolder, AStreamedFileTakesItsNameOnlyWhenWholeAndUnderTheSameRules)
+{
+    const QString target = dir.filePath("setup.bin");
+    const mode_t mask = ::umask(022);
+    {
+        SharedFile::StreamedFile part;
+        QString error;
+        ASSERT_TRUE(part.open(target, "update-download-XXXXXX.part", error)) << error.toStdString();
+        const QString temp = part.temporaryPath();
+        EXPECT_EQ(QFileInfo(temp).absolutePath(), QFileInfo(dir.path()).canonicalFilePath());
+        EXPECT_TRUE(QFileInfo(temp).fileName().contains(QRegularExpression("^update-download-[A-Za-z0-9]{6}\\.part$")))
+            << temp.toStdString();
+        EXPECT_EQ(lstatOf(temp).st_mode & 0777, 0600u) << "nobody else reads a file that is not whole";
+        part.device().write("first ");
+        part.device().write("second");
+        EXPECT_FALSE(QFileInfo::exists(target));
+        QString placed;
+        ASSERT_TRUE(part.commit(error, &placed)) << error.toStdString();
+        EXPECT_EQ(placed, QFileInfo(dir.path()).canonicalFilePath() + "/setup.bin");
+    }
+    EXPECT_EQ(contents(target), "first second");
+    EXPECT_EQ(statOf(target).st_mode & 0777, 0644u);
+    EXPECT_EQ(names(), QStringList{"setup.bin"});
+
+    // A replaced file keeps its bits.
+    ::chmod(QFile::encodeName(target).constData(), 0640);
+    {
+        SharedFile::StreamedFile part;
+        QString error;
+        ASSERT_TRUE(part.open(target, "update-download-XXXXXX.part", error));
+        part.device().write("third");
+        ASSERT_TRUE(part.commit(error)) << error.toStdString();
+    }
+    EXPECT_EQ(contents(target), "third");
+    EXPECT_EQ(statOf(target).st_mode & 0777, 0640u);
+
+    // One never put in place is removed.
+    {
+        SharedFile::StreamedFile part;
+        QString error;
+        ASSERT_TRUE(part.open(target, "update-download-XXXXXX.part", error));
+        part.device().write("abandoned");
+    }
+    EXPECT_EQ(names(), QStringList{"setup.bin"});
+    ::umask(mask);
+    EXPECT_EQ(contents(target), "third");
+
+    // The name changes while the file arrives: a fifo there by the end is not replaced.
+    {
+        SharedFile::StreamedFile part;
+        QString error;
+        ASSERT_TRUE(part.open(target, "update-download-XXXXXX.part", error));
+        part.device().write("late");
+        QFile::remove(target);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(target).constData(), 0666), 0);
+        EXPECT_FALSE(part.commit(error));
+        EXPECT_EQ(error, QFileInfo(dir.path()).canonicalFilePath() + "/setup.bin is not a regular file.");
+    }
+    EXPECT_TRUE(S_ISFIFO(lstatOf(target).st_mode));
+    EXPECT_EQ(names(), QStringList{"setup.bin"});
+    QFile::remove(target);
+
+    if (!OtherUser::otherUserAvailable())
+        return;
+    // ... nor another user's link planted meanwhile.
+    QTemporaryDir home;
+    const QString victim = home.filePath("victim.txt");
+    put(victim, "victim text");
+    SharedFile::StreamedFile part;
+    QString error;
+    ASSERT_TRUE(part.open(target, "update-download-XXXXXX.part", error));
+    part.device().write("late");
+    link(victim, target);
+    giveToColleague(target);
+    EXPECT_FALSE(part.commit(error));
+    EXPECT_TRUE(error.contains("is a link that belongs to another user")) << error.toStdString();
+    EXPECT_EQ(contents(victim), "victim text");
+    EXPECT_TRUE(S_ISLNK(lstatOf(target).st_mode));
+    EXPECT_EQ(names(), QStringList{"setup.bin"});
+}
+
+// A file the program wrote for a while is cleared away only while it is still that file: not once
+// other bytes stand there, nor a link or a fifo, which is not even opened to look.
+TEST_F(SharedFolder, OnlyTheFileAsWrittenIsRemovedAfterwards)
+{
+    const QString zip = dir.filePath("site.zip");
+    put(zip, "the archive");
+    EXPECT_FALSE(SharedFile::removeWrittenFile(zip, "another archive"));
+    EXPECT_EQ(contents(zip), "the archive");
+    QTemporaryDir home;
+    const QString elsewhere = home.filePath("elsewhere.zip");
+    put(elsewhere, "the archive");
+    QFile::remove(zip);
+    link(elsewhere, zip);
+    EXPECT_FALSE(SharedFile::removeWrittenFile(zip, "the archive"));
+    EXPECT_TRUE(S_ISLNK(lstatOf(zip).st_mode));
+    EXPECT_EQ(contents(elsewhere), "the archive");
+    QFile::remove(zip);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(zip).constData(), 0666), 0);
+    EXPECT_FALSE(SharedFile::removeWrittenFile(zip, "the archive"));
+    EXPECT_TRUE(S_ISFIFO(lstatOf(zip).st_mode));
+    QFile::remove(zip);
+    put(zip, "the archive");
+    EXPECT_TRUE(SharedFile::removeWrittenFile(zip, "the archive"));
+    EXPECT_EQ(names(), QStringList());
 }
 
 TEST_F(SharedFolder, AnExclusiveCreateIsReadableByEveryUserOfTheFolder)

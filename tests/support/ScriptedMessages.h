@@ -2,6 +2,8 @@
 
 #include "common/Services.h"
 
+#include <QStringList>
+
 #include <deque>
 #include <vector>
 
@@ -26,6 +28,14 @@ public:
 
     const std::vector<Shown>& shown() const { return m_shown; }
     const Shown& last() const { return m_shown.back(); }
+    // The text of every message shown, in order.
+    QStringList texts() const
+    {
+        QStringList all;
+        for (const Shown& s : m_shown)
+            all << s.text;
+        return all;
+    }
     bool allAnswered() const { return m_script.empty(); }
     void clear() { m_shown.clear(); m_script.clear(); }
 

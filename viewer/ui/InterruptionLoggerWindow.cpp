@@ -9,6 +9,7 @@
 #include "common/Utility.h"
 #include "database/DatabaseState.h"
 #include "logger/Varilogger.h"
+#include "platform/files/SharedFile.h"
 #include "reports/InterruptionReports.h"
 #include "reports/ui/PrintSelectionDialog.h"
 #include "reports/ui/PrintingMessage.h"
@@ -31,7 +32,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
@@ -566,12 +566,15 @@ bool TfrmILChild::DurationExport()
     QString chosen =
         context.fileDialogs ? context.fileDialogs->getSaveFileName(this, T("Duration"),
                                                                    QDir(context.DefaultDirectory).filePath(proposed),
-                                                                   T("Text File") + QStringLiteral(" (*.txt)"))
+                                                                   T("Text File") + QStringLiteral(" (*.txt)"), false)
                             : QString();
     if (chosen.isEmpty())
         return false;
+    // The question is about the name written, extension and all.
     if (QFileInfo(chosen).suffix().isEmpty())
         chosen += QStringLiteral(".txt");
+    if (!confirmReplace(chosen))
+        return false;
     QByteArray text;
     const auto line = [&](auto cell, int columns) {
         for (int c = 0; c < columns; ++c)
@@ -582,9 +585,10 @@ bool TfrmILChild::DurationExport()
     line([&](int c) { return sgrdDuration->horizontalHeaderItem(c)->text(); }, columns);
     for (int row = 0; row < sgrdDuration->rowCount(); ++row)
         line([&](int c) { return cell(sgrdDuration, row, c); }, columns);
-    QSaveFile file(chosen);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        ShowMessageDlg(T("Unable to write the file") + QStringLiteral(" ") + chosen, this);
+    QString error;
+    if (!SharedFile::write(chosen, text, error)) {
+        ShowMessageDlg(T("Unable to write the file") + QStringLiteral(" ") + chosen + QStringLiteral("\n\n") + error,
+                       this);
         return false;
     }
     return true;

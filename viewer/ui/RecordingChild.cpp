@@ -61,9 +61,7 @@ TRecordingChild::~TRecordingChild()
 
 bool TRecordingChild::confirmReplace(const QString& path)
 {
-    return !QFileInfo::exists(path)
-           || MessageDlgEx(path + Translate(" already exists.  Do you want to replace it?"),
-                           MsgIcon::Question, MsgButtons::YesNo, this) == MsgResult::Yes;
+    return ConfirmReplace(path, this);
 }
 
 void TRecordingChild::addRecentFile(const QString& path)

@@ -100,12 +100,15 @@ bool TFormChild::ExportData()
     const QString proposed = inDefaultDirectory(ProposedExportName(Recording->FileName, QStringLiteral(".csv")));
     // The dialog opens on CSV; the type the user chooses decides the format and the extension.
     QString filter = ExportFilterEntry(TExportFormat::Csv);
-    const QString chosen = ctx.fileDialogs->getSaveFileName(this, T("Export Data"), proposed, ExportDataFilter(), true,
+    const QString chosen = ctx.fileDialogs->getSaveFileName(this, T("Export Data"), proposed, ExportDataFilter(), false,
                                                             &filter);
     if (chosen.isEmpty())
         return false;
     const TExportFormat format = ExportFormatOfFilterEntry(filter);
+    // The dialog knows only the typed name; the question is about the name written.
     const QString fileName = WithReplacedExportSuffix(chosen, format);
+    if (!confirmReplace(fileName))
+        return false;
 
     TDataListWidths widths{};
     if (const TDataListTab* list = FindView<TDataListTab>())
@@ -132,11 +135,13 @@ bool TFormChild::exportTextFile(const QString& caption, const QStringList& lines
     const QString proposed =
         inDefaultDirectory(SanitizeFileName(ProposedExportName(Recording->FileName, QStringLiteral(".txt"))));
     QString fileName =
-        ctx.fileDialogs->getSaveFileName(this, caption, proposed, T("Text File (*.txt)"));
+        ctx.fileDialogs->getSaveFileName(this, caption, proposed, T("Text File (*.txt)"), false);
     if (fileName.isEmpty())
         return false;
     if (QFileInfo(fileName).suffix().isEmpty())
         fileName += QStringLiteral(".txt");
+    if (!confirmReplace(fileName))
+        return false;
     QString error;
     if (!WriteTextLines(lines, fileName, error)) {
         ShowMessageDlg(failureText(T("Unable to save"), fileName, error), this);

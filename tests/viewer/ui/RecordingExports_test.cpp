@@ -319,6 +319,9 @@ TEST_F(RecordingExportsTest, OtherRecordingsExportTheirFormerBytes)
         w.FindView<TDurationTab>()->tbiExportDurationData->trigger();
         EXPECT_EQ(sha(out(QStringLiteral("data.csv"))), QByteArray(sample.data));
         EXPECT_EQ(sha(out(QStringLiteral("durations.txt"))), QByteArray(sample.durations));
+        // The next sample's exports are new files, not questions about these.
+        QFile::remove(out(QStringLiteral("data.csv")));
+        QFile::remove(out(QStringLiteral("durations.txt")));
         delete child;
     }
 }
