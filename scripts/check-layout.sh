@@ -6,8 +6,8 @@
 #
 # No file of the program (logic, window or shell) includes anything of tests/, tools/, bench/ or
 # fuzz/, which the program is not built from; no file includes by an absolute path (which holds on
-# one machine alone) or by a quoted name whose .. parts climb above the top of the tree, even to
-# come back into it.
+# one machine alone) or by a name whose .. parts climb above the top of the tree, even to come back
+# into it.
 #
 # An include counts however it is spelled, in every branch of the file (no condition is evaluated:
 # a branch the compiler skips here is read on another system). Each file is read as the compiler's
@@ -15,10 +15,12 @@
 # (blanks, tabs, vertical tabs or form feeds between it and the line's end, as GCC allows), comments
 # taken out (outside string and character literals), then every directive `#` or `%:` followed by
 # `include`, `include_next` or `import`, with blanks or none around them. A quoted name is found
-# beside the including file first, then from the top of the tree, with any . and .. resolved; a name
-# in angle brackets counts when its path begins with a folder of the tree. An include is judged by the
-# file it reaches, every symbolic link on its way resolved (a link in one layer to a header of another
-# is an include of the other), and refused when a link leads out of the tree. An include of anything
+# beside the including file first, then from the top of the tree; a name in angle brackets counts
+# when its path begins with a folder of the tree, a link at its top or a .. (the top is on the
+# include path). An include is judged by the file it reaches as the system finds it, every symbolic
+# link on its way resolved where it stands (a link in one layer to a header of another is an include
+# of the other; a .. after a linked folder climbs from where the link leads), and refused when a link
+# leads out of the tree. An include of anything
 # else (a macro, a computed name) is refused: no check can tell what it reaches.
 # The files are every C or C++ source or header (whatever its suffix) and every .in file: git's list
 # in a checkout of its own, and otherwise (an unpacked source archive, or a tree copied into some
@@ -110,6 +112,25 @@ def in_tree(path):
     return resolved[path]
 
 
+def reached(path):
+    """What `path` (from the top) reaches inside the tree as the system resolves it: each symbolic
+    link where it stands, so that a .. after one climbs from where the link leads. None when that
+    lies outside the tree through a link, '..' when a .. climbs above the top."""
+    real = ''
+    for part in path.split('/'):
+        if part in ('', '.'):
+            continue
+        if part == '..':
+            if real == '':
+                return '..'
+            real = os.path.dirname(real)
+        else:
+            real = in_tree(os.path.join(real, part))
+            if real is None:
+                return None
+    return real
+
+
 problems = []
 try:
     names = git_files()
@@ -143,16 +164,18 @@ level = {folder: i for i, floor in enumerate(FLOORS) for folder in floor}
 # text kept as it stands, a word. The run goes on over string and character literals (with their
 # prefix), numbers (whose ' are digit separators), words not followed by a quote and every character
 # that begins no comment; a word followed by a quote ends it, so that the prefix of a raw literal is
-# seen (and `fooR"(` read as a word and a plain literal). Long runs keep the pass fast.
+# seen (and `fooR"(` read as a word and a plain literal). A word holds $ and letters outside ASCII as
+# the compiler's identifiers do (`a$R"(` and `éR"(` are no raw literals). Long runs keep the pass fast.
+LETTER = r'A-Za-z_$\u0080-\U0010ffff'  # what begins an identifier; digits go on with one
 TOKEN = re.compile(r'''
     (?P<line_comment>//[^\n]*)
   | (?P<block_comment>/\*.*?(?:\*/|\Z))
   | (?P<raw>(?:u8|u|U|L)?R"(?P<delim>[^()\\\s"]{0,16})\(.*?(?:\)(?P=delim)"|\Z))
-  | (?P<kept>(?:[^"'/A-Za-z_0-9.]+|[A-Za-z_][A-Za-z_0-9]*(?![A-Za-z_0-9"'])
+  | (?P<kept>(?:[^"'/0-9.@L@]+|[@L@][0-9@L@]*(?![0-9@L@"'])
               |\.?[0-9](?:[eEpP][+-]|'[0-9A-Za-z_]|[0-9A-Za-z_.])*|/(?![/*])|\.
               |(?:u8|u|U|L)?(?:"(?:[^"\\\n]|\\.)*"?|'(?:[^'\\\n]|\\.)*'?))+)
-  | (?P<word>[A-Za-z_][A-Za-z_0-9]*)
-''', re.S | re.X)
+  | (?P<word>[@L@][0-9@L@]*)
+'''.replace('@L@', LETTER), re.S | re.X)
 DIRECTIVE = re.compile(r'^[ \t\f\v]*(?:#|%:)[ \t\f\v]*(include_next|include|import)(?![A-Za-z_0-9])[ \t\f\v]*(.*)$',
                        re.M)
 
@@ -215,19 +238,21 @@ for file in queue:
             continue
         if spelled.startswith('"'):
             # A quoted include is looked for beside the including file first, then from the top.
-            folder = os.path.dirname(file) or '.'
-            inc = normalise(folder + '/' + path)
+            inc = os.path.join(os.path.dirname(file), path)
             if not os.path.isfile(inc) and not path.startswith(('./', '../')):
-                inc = normalise(path)
-            if inc == '..' or inc.startswith('../'):
-                problems.append('%s includes a name that climbs above the top of the tree: %s'
-                                % (file, spelled))
-                continue
+                inc = path
         else:
-            inc = normalise(path)
-            if '/' not in inc or inc.split('/', 1)[0] not in tops:
-                continue  # a library's header
-        real = in_tree(inc)
+            # The top of the tree is on the include path: a name that begins with one of its folders,
+            # a link at its top or a .. is looked for from there; any other is a library's header.
+            parts = [part for part in path.split('/') if part not in ('', '.')]
+            if len(parts) < 2 or not (parts[0] in tops or parts[0] == '..' or os.path.islink(parts[0])):
+                continue
+            inc = path
+        real = reached(inc)
+        if normalise(inc) == '..' or normalise(inc).startswith('../') or real == '..':
+            problems.append('%s includes a name that climbs above the top of the tree: %s'
+                            % (file, spelled))
+            continue
         if real is None:
             problems.append('%s includes a file outside the tree through a symbolic link: %s (written %s)'
                             % (file, os.path.realpath(inc), spelled))

@@ -17,7 +17,8 @@ function(quorvane_path_refused out path)
   # as it is, a ; and a byte of no character among them.
   set(ascii "2[01589b-f]|3[0-9]|4[0-9a-f]|5[0-9af]|6[1-9a-f]|7[0-9ae]")
   set(tail "[89ab][0-9a-f]")
-  set(utf8 "[cd][0-9a-f]${tail}" "e0[ab][0-9a-f]${tail}" "e[1-9a-cef]${tail}${tail}"
+  # (c0 and c1 would begin a letter of 7 bits written long, which is no UTF-8.)
+  set(utf8 "c[2-9a-f]${tail}" "d[0-9a-f]${tail}" "e0[ab][0-9a-f]${tail}" "e[1-9a-cef]${tail}${tail}"
            "ed[89][0-9a-f]${tail}" "f0[9ab][0-9a-f]${tail}${tail}" "f[1-3]${tail}${tail}${tail}"
            "f48[0-9a-f]${tail}${tail}")
   list(JOIN utf8 "|" utf8)
@@ -41,13 +42,21 @@ function(quorvane_path_refused out path)
   endif()
 endfunction()
 
-function(quorvane_check_path what path)
+function(quorvane_refuse_path what path)
   quorvane_path_refused(char "${path}")
   if(NOT char STREQUAL "")
     # A leading blank keeps CMake from folding the sentence over lines (at a blank of the path).
     message(FATAL_ERROR " ${path}: the path of the ${what} holds \"${char}\", which the build cannot "
                         "carry: move the ${what} to a path without it.")
   endif()
+endfunction()
+
+function(quorvane_check_path what path)
+  quorvane_refuse_path("${what}" "${path}")
+  # A folder reached through a symbolic link is judged by its own path too: the tools that resolve
+  # links (moc, in the lists of dependencies Ninja reads back) write that one.
+  file(REAL_PATH "${path}" real)
+  quorvane_refuse_path("${what}" "${real}")
 endfunction()
 
 if(CMAKE_SCRIPT_MODE_FILE)

@@ -5,10 +5,12 @@
 # (comments, spliced lines with any blanks after the backslash, digraphs, include_next and import, a
 # branch of a condition, lines ended by a carriage return alone, a byte-order mark before a first-line
 # include, a header of any suffix, a fragment of any name that a file includes, a symbolic link to a
-# header or a folder of another layer), with a computed include, an absolute one, one whose .. parts
-# climb out of the tree and back, a link out of the tree and a logic include of tests/, tools/, bench/
-# or fuzz/, passes with an include inside a comment or a string, and fails when the tree holds no
-# source file at all. A build folder of any name inside the tree is no part of it: the plain copy and
+# header or a folder of another layer, a .. after a linked folder, a link at the top named in angle
+# brackets, an identifier with a $ or a letter outside ASCII before a quote, which begins no raw
+# literal), with a computed include, an absolute one, one whose .. parts climb out of the tree and
+# back (quoted or in angle brackets), a link out of the tree and a logic include of tests/, tools/,
+# bench/ or fuzz/, passes with an include inside a comment or a string, and fails when the tree holds
+# no source file at all. A build folder of any name inside the tree is no part of it: the plain copy and
 # the copy made a git checkout of its own, each with `cmake -B out` configured inside, pass.
 # Usage: check-layout-copy.sh <source folder> [<build folder>]
 set -euo pipefail
@@ -94,6 +96,10 @@ platform||#include "@TOP@/app/MainWindow.h"|includes by an absolute path: "@TOP@
 common||#include <@TOP@/database/DatabaseAlarm.h>|includes by an absolute path: <@TOP@/database/DatabaseAlarm.h>
 platform||#include "@UP@/../@NAME@/app/MainWindow.h"|includes a name that climbs above the top of the tree: "@UP@/../@NAME@/app/MainWindow.h"
 viewer||#include "viewer/../../@NAME@/reports/CalibrationReport.h"|includes a name that climbs above the top of the tree: "viewer/../../@NAME@/reports/CalibrationReport.h"
+viewer||#include <viewer/../../@NAME@/reports/CalibrationReport.h>|includes a name that climbs above the top of the tree: <viewer/../../@NAME@/reports/CalibrationReport.h>
+platform||#include <../@NAME@/app/MainWindow.h>|includes a name that climbs above the top of the tree: <../@NAME@/app/MainWindow.h>
+common||#define planted$R\nstatic const char* planted_text = planted$R"(";\n#include "app/MainWindow.h"\n// )"|includes the shell: app/MainWindow.h
+logger||#define planted\xc3\xa9R\nstatic const char* planted_text = planted\xc3\xa9R"(";\n#include "app/MainWindow.h"\n// )"|includes the shell: app/MainWindow.h
 database||#include "tests/support/TestContext.h"|(logic) includes from outside the program: tests/support/TestContext.h
 operations||#include <tools/vlsim/SimLogger.h>|(logic) includes from outside the program: tools/vlsim/SimLogger.h
 reports||#include "bench/SideBySide.h"|(logic) includes from outside the program: bench/SideBySide.h
@@ -109,6 +115,8 @@ PLANTS
 links=$(cat <<'LINKS'
 common/Linked.h|../viewer/ChannelStatistics.h|common|#include "common/Linked.h"|includes from a floor above it: viewer/ChannelStatistics.h (written "common/Linked.h")
 common/linked|../viewer/ui|common|#include "common/linked/CommentDialog.h"|(logic) includes a window: viewer/ui/CommentDialog.h
+common/linked|../viewer/ui|common|#include "common/linked/../ChannelStatistics.h"|includes from a floor above it: viewer/ChannelStatistics.h (written "common/linked/../ChannelStatistics.h")
+linked|viewer|common|#include <linked/ChannelStatistics.h>|includes from a floor above it: viewer/ChannelStatistics.h (written <linked/ChannelStatistics.h>)
 logger/linked|..|logger|#include "logger/linked/app/MainWindow.h"|includes the shell: app/MainWindow.h
 logger/Outside.h|@OUTSIDE@|logger|#include "logger/Outside.h"|includes a file outside the tree through a symbolic link: @OUTSIDE@
 platform/Outside.cpp|@OUTSIDE@|||platform/Outside.cpp is a symbolic link to a file outside the tree: @OUTSIDE@

@@ -7,9 +7,10 @@
 # laptop-screen test's platform finding its screen file, and a second run of the same steps with
 # nothing left to do. Then copies under a folder
 # holding one sign of each kind the build cannot carry (a quote of either kind, $, &, =, #, a colon,
-# a tab, a byte that is no UTF-8, brackets, ;, * and ?, |, <, \): configure, by CMake itself and by
-# the Makefile's preset step, and a build folder under such a name, are each refused at once by the
-# one sentence that names the path and the sign, before anything is generated.
+# a tab, a byte that is no UTF-8 or a letter written long, brackets, ;, * and ?, |, <, \): configure,
+# by CMake itself and by the Makefile's preset step, and a build folder under such a name, are each
+# refused at once by the one sentence that names the path and the sign, before anything is
+# generated; so are both when reached through a symbolic link of an accepted name.
 # Usage: check-path-copy.sh <source folder> <build folder>
 set -euo pipefail
 source=$1
@@ -111,9 +112,9 @@ accepted_copy="$work/${accepted[0]}/quorvane"
 
 # --- Refused: one name for each kind of sign, and the sign as the sentence shows it. CMake itself
 # reads a \ in a path as a /, so that only the Makefile's check sees it.
-refused=("it's" 'say "hi"' '$HOME' 'R&D' 'x=y' 'c#' 'a:b' $'a\tb' $'a\xffb' 'w[x]' 'a]b' 'a;b' 'a*b' 'a?b'
-         'a|b' '<a>' 'a\b')
-signs=("'" '"' '$' '&' '=' '#' ':' '\t' '\xFF' '[' ']' ';' '*' '?' '|' '<' '\')
+refused=("it's" 'say "hi"' '$HOME' 'R&D' 'x=y' 'c#' 'a:b' $'a\tb' $'a\xffb' $'a\xc0\xafb' 'w[x]' 'a]b' 'a;b'
+         'a*b' 'a?b' 'a|b' '<a>' 'a\b')
+signs=("'" '"' '$' '&' '=' '#' ':' '\t' '\xFF' '\xC0' '[' ']' ';' '*' '?' '|' '<' '\')
 # The log holds the one sentence for the path, whole on its line, and no other error.
 refused_by_rule() {  # <log> <path> <source tree|build folder> <sign>
   local sentence="   $2: the path of the $3 holds \"$4\", which the build cannot carry: move the $3 to a path without it."
@@ -145,4 +146,29 @@ for i in "${!refused[@]}"; do
   done
   echo "refused at once: $sign"
 done
+
+# --- Reached through a symbolic link of an accepted name, a folder is judged by its own name too,
+# which the tools that resolve links write (moc's lists of dependencies, read back by Ninja): the
+# tree and a build folder under a link to the copy under it's are refused, by the sentence naming
+# the path the link leads to.
+ln -s "$work/it's" "$work/linked"
+copy="$work/linked/quorvane"
+real="$work/it's/quorvane"
+echo "--- $copy"
+rm -rf "$copy/build" "$work/it's/build"
+log="$work/linked.make.log"
+# (The user's shell names the folder by the link, as cd leaves it.)
+if (cd "$copy" && env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make --no-print-directory -o deps configure) >"$log" 2>&1; then
+  cat "$log"; fail "make configure under a link to it's passes"
+fi
+refused_by_rule "$log" "$real" "source tree" "'" || { cat "$log"; fail "make configure under a link to it's is not refused by the one sentence"; }
+log="$work/linked.cmake.log"
+if configure "$copy" "$copy/build" >"$log" 2>&1; then fail "configure under a link to it's passes"; fi
+refused_by_rule "$log" "$real" "source tree" "'" || { cat "$log"; fail "configure under a link to it's is not refused by the one sentence"; }
+log="$work/linked.build-folder.log"
+if configure "$accepted_copy" "$work/linked/build" >"$log" 2>&1; then fail "a build folder under a link to it's is configured"; fi
+refused_by_rule "$log" "$work/it's/build" "build folder" "'" \
+  || { cat "$log"; fail "a build folder under a link to it's is not refused by the one sentence"; }
+[[ ! -e $copy/build/build.ninja && ! -e "$work/it's/build/build.ninja" ]] || fail "a build was generated under a link to it's"
+echo "refused at once through a link"
 echo "the tree configures, builds and stays built wherever it lies, or is refused at once with the reason"
