@@ -34,6 +34,15 @@ template <class Base>
 TWholeDateTimeEdit<Base>::TWholeDateTimeEdit(QWidget* parent) : Base(parent)
 {
     this->setLineEdit(new TInputLine(this));
+    // The edit's own reading of its text keeps the day it last read, to give a 31st back when the
+    // month stepped past a shorter one; a paste taken bypasses that reading, and the day kept from
+    // before it would replace the pasted day at the next reading (a click into the edit, a refused
+    // paste, a step of the month). The date set afresh, the edit forgets that day.
+    QObject::connect(this, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime& value) {
+        const TInputLine* line = InputLineOf(this->lineEdit());
+        if (line && line->pasting() && value == m_pasted)
+            this->setDateTime(value);
+    });
 }
 
 template <class Base>

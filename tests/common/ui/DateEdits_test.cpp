@@ -95,6 +95,56 @@ TEST(DateEdits, APastedDateIsTheDateItSaysOrIsRefused)
     }
 }
 
+// A date taken whole stays the date pasted through what the user does next: a paste refused, a
+// click into the edit and Tab on, a step of its month. A plain date edit keeps the day it last read
+// (to give a 31st back after a shorter month) and would put that day in place of the pasted one.
+TEST(DateEdits, APastedDateStaysThePastedDay)
+{
+    const LocaleScope british(QLocale(QLocale::English, QLocale::UnitedKingdom));  // dd/MM/yyyy
+    Pickers p;
+    const QDate pastedDate(2029, 1, 9);
+    struct Then {
+        const char* what;
+        std::function<void(QDateEdit*)> act;
+        QDate date;
+    } const thens[] = {
+        {"a paste refused", [](QDateEdit* e) { PasteOverTheText(e, QStringLiteral("abc")); }, pastedDate},
+        {"a day the month lacks refused", [](QDateEdit* e) { PasteOverTheText(e, QStringLiteral("31/02/2029")); },
+         pastedDate},
+        {"clicked into",
+         [](QDateEdit* e) {
+             QTest::mouseClick(e->childAt(6, e->height() / 2), Qt::LeftButton, {}, QPoint(2, e->height() / 2 - 2));
+             QTest::keyClick(e, Qt::Key_Home);
+         },
+         pastedDate},
+        {"its month stepped up",
+         [](QDateEdit* e) {
+             QTest::mouseClick(e->childAt(6, e->height() / 2), Qt::LeftButton, {}, QPoint(2, e->height() / 2 - 2));
+             QTest::keyClick(e, Qt::Key_Home);
+             QTest::keyClick(e, Qt::Key_Tab);  // the day's section to the month's
+             QTest::keyClick(e, Qt::Key_Up);
+         },
+         QDate(2029, 2, 9)},
+    };
+    for (const auto& [name, edit] : p.dates) {
+        for (const Then& then : thens) {
+            SCOPED_TRACE(std::string(name) + ", then " + then.what);
+            edit->setDate(kDate);  // the 27th, a later day than the one pasted
+            Pickers::activate(edit);
+            ASSERT_EQ(PasteOverTheText(edit, QStringLiteral("09/01/2029")), "09/01/2029");
+            TabOn(edit);
+            ASSERT_EQ(edit->text().toStdString(), "09/01/2029");
+            then.act(edit);
+            const std::string expected = then.date.toString(QStringLiteral("dd/MM/yyyy")).toStdString();
+            EXPECT_EQ(edit->text().toStdString(), expected) << "before editing ends";
+            QTest::keyClick(edit, Qt::Key_End);  // the year's section, the last: Tab leaves the edit
+            TabOn(edit);
+            EXPECT_EQ(edit->text().toStdString(), expected);
+            EXPECT_EQ(edit->date().toString(Qt::ISODate).toStdString(), then.date.toString(Qt::ISODate).toStdString());
+        }
+    }
+}
+
 // A time is read as the edit reads typed text in HH:mm:ss: "9:05:00" is 09:05:00.
 TEST(DateEdits, APastedTimeIsTheTimeItSaysOrIsRefused)
 {
