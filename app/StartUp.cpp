@@ -132,8 +132,9 @@ void MigrateFile(const QString& source, const QString& alternative, const QStrin
         return;
     if (!PlainFileCopy(from, target))
         return;
+    // The old folder may be one others write: the ".bak" name is taken only where nothing stands.
     if (QFileInfo::exists(from))
-        QFile::rename(from, from + QStringLiteral(".bak"));
+        SharedFile::renameToFreeName(from, from + QStringLiteral(".bak"));
 }
 
 QString CopyProgressTitle()

@@ -45,7 +45,8 @@ bool PlainFileCopy(const QString& source, const QString& target, QString* error 
 // Deletes the file when it exists; errors are swallowed.
 void DeleteFileIfExists(const QString& fileName);
 // Takes the first of source and alternative that exists (names compared without letter case);
-// when its folder is not the target's, copies it to `target` and renames it to its name + ".bak".
+// when its folder is not the target's, copies it to `target` and renames it to its name + ".bak"
+// (only where nothing stands at that name; it keeps its own name otherwise).
 void MigrateFile(const QString& source, const QString& alternative, const QString& target);
 // Copies every file of `sourceDir` (or `alternativeDir` when the first is missing) that matches
 // `mask` into `targetDir` (made when missing, one level), replacing files of the same name.

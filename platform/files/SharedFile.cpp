@@ -525,6 +525,31 @@ bool nameTaken(const QString& path)
 #endif
 }
 
+bool renameToFreeName(const QString& from, const QString& to)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray source = native(from);
+    const QByteArray target = native(to);
+    // In one step and never over anything: a plain rename would replace what stands at the name,
+    // and a copy would be written through a link there.
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return false;
+    // A file system without that rename: a second name for the file, which is never made through
+    // a link or over anything either, and then the old name goes.
+    if (::link(source.constData(), target.constData()) != 0)
+        return false;
+    if (::unlink(source.constData()) != 0) {
+        ::unlink(target.constData());
+        return false;
+    }
+    return true;
+#else
+    return !nameTaken(to) && QFile::rename(from, to);
+#endif
+}
+
 QString folderText(const QString& path)
 {
     return QDir::toNativeSeparators(path) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(EISDIR));

@@ -82,6 +82,11 @@ bool removeWrittenFile(const QString& path, const QByteArray& bytes);
 // link is not followed). A name taken so is no free name for a new file.
 bool nameTaken(const QString& path);
 
+// Gives the file at `from` the name `to` in one step, only where nothing at all stands at `to` (no
+// file, no folder, no link even when it names nothing, which is never followed): what another user
+// put there is left as it is, and the file then keeps its own name. True when it was renamed.
+bool renameToFreeName(const QString& from, const QString& to);
+
 enum class CreateOutcome { Created, Exists, Failed };
 // Makes `path` with `bytes` only when no file of that name exists, so that of two programs trying
 // at once exactly one succeeds, and the whole content appears at once (a file written beside it is

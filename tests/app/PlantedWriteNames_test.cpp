@@ -319,6 +319,43 @@ TEST_F(PlantedWriteNamesTest, EveryWriterRefusesWhatAnotherUserPlantsAndWritesTh
     }
 }
 
+// The migration renames the old installation's file to its name + ".bak" once it is copied. The
+// old folder may be one others write (the program's folder of a shared installation): whatever
+// stands at the ".bak" name is left as it is, nothing is made where a link there leads, and the old
+// file then keeps its name; only a free name takes it.
+TEST_F(PlantedWriteNamesTest, TheMigratedFileTakesItsBakNameOnlyWhereNothingStands)
+{
+    if (!OtherUser::otherUserAvailable())
+        GTEST_SKIP() << "needs root to plant names as a second user";
+    const QString old = t.path("old/calibration.dat");
+    const QString bak = old + ".bak";
+    const QString target = t.path("docs/calibration.dat");
+    QDir().mkpath(t.path("docs"));
+    QDir().mkpath(t.path("old"));
+    for (const WriteName kind : AllWriteNames) {
+        SCOPED_TRACE(std::string("with ") + writeNameText(kind) + " at the .bak name");
+        QFile::remove(target);
+        writeBytes(old, "the old installation's calibration\r\n");
+        PlantedWriteName planted(bak, kind, t.path("planted"));
+        ASSERT_TRUE(planted.made());
+        const QString destination = kind == WriteName::Plain ? QString() : planted.destination();
+        const QByteArray destinationBefore = destination.isEmpty() ? QByteArray() : readBytes(destination);
+        EXPECT_TRUE(planted.runWithin([&] { MigrateFile(old, QString(), target); })) << "the rename waited on the name";
+        EXPECT_EQ(readBytes(target), "the old installation's calibration\r\n") << "the copy is made all the same";
+        if (kind == WriteName::Plain) {
+            EXPECT_FALSE(QFile::exists(old));
+            EXPECT_EQ(readBytes(bak), "the old installation's calibration\r\n");
+            continue;
+        }
+        EXPECT_EQ(planted.changes().toStdString(), "");
+        EXPECT_EQ(readBytes(old), "the old installation's calibration\r\n") << "the old file keeps its name";
+        if (!destination.isEmpty()) {
+            EXPECT_EQ(readBytes(destination), destinationBefore) << "nothing written where this user's link leads";
+            EXPECT_EQ(QFileInfo::exists(destination), !destinationBefore.isEmpty());
+        }
+    }
+}
+
 // The spreadsheet library makes its file, and its own temporary files, by name: it works only in
 // a folder of this user's own that nobody else may enter, which is gone afterwards, whether the
 // export was written, failed while the workbook was made, or was refused at the chosen name.
