@@ -228,10 +228,7 @@ bool DatabaseState::CreateNewDatabase(QString fileName)
     const QFileInfo info(fileName);
     if (info.suffix() != QLatin1String("db"))
         fileName = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".db");
-    if (QFileInfo::exists(fileName)
-        && MessageDlgEx(fileName + Translate(" already exists.  Do you want to replace it?"),
-                        MsgIcon::Question, MsgButtons::YesNo)
-               != MsgResult::Yes) {
+    if (!ConfirmReplace(fileName)) {
         ShowMessageDlg(Translate("Aborting creation of new database."));
         return false;
     }
