@@ -161,10 +161,7 @@ TDatabaseChoice::Result TDatabaseChoice::createDatabase(QString& fileName, bool 
     };
     if (QFileInfo::exists(lock) && !OwnsLock(lock))
         return refuse(LockErrorCount() > errorsBefore);
-    if (QFileInfo::exists(fileName)
-        && MessageDlgEx(fileName + tr_(" already exists.  Do you want to replace it?"), MsgIcon::Question,
-                        MsgButtons::YesNo)
-               != MsgResult::Yes) {
+    if (!ConfirmReplace(fileName)) {
         ShowMessageDlg(sample ? tr_("Aborting creation of Sample Database.") : tr_("Aborting creation of new database."));
         return Result::Refused;
     }

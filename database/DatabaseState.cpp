@@ -48,8 +48,14 @@ void fillCustomer(TDBRec& rec, const TDBLoggerData& logger)
 bool DatabaseHost::saveSettings(QString& error)
 {
     const AppContext& ctx = AppContext::current();
-    if (ctx.settings)
-        return SaveSettingsFile(ctx);
+    if (ctx.settings) {
+        // Told as the main window tells it: the file and the cause.
+        QString cause;
+        if (SaveSettingsFile(ctx, nullptr, &cause))
+            return true;
+        error = SettingsSaveFailureText(SettingsFileName(ctx), cause);
+        return false;
+    }
     // Without a settings model only the database location is ours to keep.
     SettingsFile ini(userIniPath());
     if (ini.writeString(QStringLiteral("Database"), QStringLiteral("DBLocation"), ctx.DBLocation))
@@ -228,10 +234,7 @@ bool DatabaseState::CreateNewDatabase(QString fileName)
     const QFileInfo info(fileName);
     if (info.suffix() != QLatin1String("db"))
         fileName = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".db");
-    if (QFileInfo::exists(fileName)
-        && MessageDlgEx(fileName + Translate(" already exists.  Do you want to replace it?"),
-                        MsgIcon::Question, MsgButtons::YesNo)
-               != MsgResult::Yes) {
+    if (!ConfirmReplace(fileName)) {
         ShowMessageDlg(Translate("Aborting creation of new database."));
         return false;
     }

@@ -162,13 +162,59 @@ void keepStartValue(Box* box, Value& start)
 
 } // namespace
 
-TClampSpinBox::TClampSpinBox(QWidget* parent, int minimum, int maximum) : QSpinBox(parent)
+template <class Base>
+TNumberEdit<Base>::TNumberEdit(QWidget* parent) : Base(parent)
 {
-    setLineEdit(new TInputLine(this));
-    setRange(minimum, maximum);
-    setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-    m_start = value();
+    this->setLineEdit(new TInputLine(this));
+    this->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    m_start = this->value();
     keepStartValue(this, m_start);
+}
+
+template <class Base>
+void TNumberEdit<Base>::finishEditing()
+{
+    this->interpretText();
+    lineEdit()->setText(this->prefix() + this->textFromValue(this->value()) + this->suffix());
+    m_start = this->value();
+}
+
+template <class Base>
+void TNumberEdit<Base>::focusInEvent(QFocusEvent* event)
+{
+    m_start = this->value();
+    Base::focusInEvent(event);
+}
+
+template <class Base>
+void TNumberEdit<Base>::focusOutEvent(QFocusEvent* event)
+{
+    finishEditing();
+    Base::focusOutEvent(event);
+}
+
+template <class Base>
+void TNumberEdit<Base>::stepBy(int steps)
+{
+    Base::stepBy(steps);
+    m_start = this->value();
+}
+
+// The edit's menu holds its line's commands (Paste, Delete): what they do is the user's.
+template <class Base>
+void TNumberEdit<Base>::contextMenuEvent(QContextMenuEvent* event)
+{
+    const TInputLine::MenuScope menu(lineEdit());
+    Base::contextMenuEvent(event);
+}
+
+template class TNumberEdit<QSpinBox>;
+template class TNumberEdit<QDoubleSpinBox>;
+
+TClampSpinBox::TClampSpinBox(QWidget* parent, int minimum, int maximum) : TNumberEdit(parent)
+{
+    setRange(minimum, maximum);
+    m_start = value();
     connect(lineEdit(), &QLineEdit::textEdited, this, &TClampSpinBox::typed);
 }
 
@@ -177,13 +223,6 @@ void TClampSpinBox::load(int value)
     setValue(ClampInteger(value, minimum(), maximum()));
     // setValue leaves text typed but not taken over; the loaded value must show.
     lineEdit()->setText(prefix() + textFromValue(this->value()) + suffix());
-}
-
-void TClampSpinBox::finishEditing()
-{
-    interpretText();
-    lineEdit()->setText(prefix() + textFromValue(value()) + suffix());
-    m_start = value();
 }
 
 // A key that cannot belong to a whole number of the edit (a letter, its unit, a separator, a
@@ -217,31 +256,6 @@ int TClampSpinBox::valueFromText(const QString& text) const
     return value;
 }
 
-void TClampSpinBox::focusInEvent(QFocusEvent* event)
-{
-    m_start = value();
-    QSpinBox::focusInEvent(event);
-}
-
-void TClampSpinBox::focusOutEvent(QFocusEvent* event)
-{
-    finishEditing();
-    QSpinBox::focusOutEvent(event);
-}
-
-void TClampSpinBox::stepBy(int steps)
-{
-    QSpinBox::stepBy(steps);
-    m_start = value();
-}
-
-// The edit's menu holds its line's commands (Paste, Delete): what they do is the user's.
-void TClampSpinBox::contextMenuEvent(QContextMenuEvent* event)
-{
-    const TInputLine::MenuScope menu(lineEdit());
-    QSpinBox::contextMenuEvent(event);
-}
-
 // A number above the upper bound is lowered to it as it is typed: appending digits to a number
 // that is not negative never makes it smaller. Below the lower bound it waits for editing's end.
 // A key that takes characters away (Backspace, Delete) may leave a larger number ("0.75" less its
@@ -262,14 +276,11 @@ void TClampSpinBox::typed()
 }
 
 TClampDoubleSpinBox::TClampDoubleSpinBox(QWidget* parent, double minimum, double maximum, int decimals)
-    : QDoubleSpinBox(parent)
+    : TNumberEdit(parent)
 {
-    setLineEdit(new TInputLine(this));
     setDecimals(decimals);
     setRange(minimum, maximum);
-    setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     m_start = value();
-    keepStartValue(this, m_start);
     connect(lineEdit(), &QLineEdit::textEdited, this, &TClampDoubleSpinBox::typed);
 }
 
@@ -277,13 +288,6 @@ void TClampDoubleSpinBox::load(double value)
 {
     setValue(std::isnan(value) ? minimum() : std::clamp(value, minimum(), maximum()));
     lineEdit()->setText(prefix() + textFromValue(this->value()) + suffix());
-}
-
-void TClampDoubleSpinBox::finishEditing()
-{
-    interpretText();
-    lineEdit()->setText(prefix() + textFromValue(value()) + suffix());
-    m_start = value();
 }
 
 // As for the whole-number edit, with one decimal separator (either) and no more decimals than
@@ -311,30 +315,6 @@ double TClampDoubleSpinBox::valueFromText(const QString& text) const
     if (!userActsOn(lineEdit()))
         m_start = value;
     return value;
-}
-
-void TClampDoubleSpinBox::focusInEvent(QFocusEvent* event)
-{
-    m_start = value();
-    QDoubleSpinBox::focusInEvent(event);
-}
-
-void TClampDoubleSpinBox::focusOutEvent(QFocusEvent* event)
-{
-    finishEditing();
-    QDoubleSpinBox::focusOutEvent(event);
-}
-
-void TClampDoubleSpinBox::stepBy(int steps)
-{
-    QDoubleSpinBox::stepBy(steps);
-    m_start = value();
-}
-
-void TClampDoubleSpinBox::contextMenuEvent(QContextMenuEvent* event)
-{
-    const TInputLine::MenuScope menu(lineEdit());
-    QDoubleSpinBox::contextMenuEvent(event);
 }
 
 // As for the whole-number edit: above the upper bound at once, below the lower bound at the end.

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 
 class QComboBox;
 class QLabel;
@@ -33,13 +34,13 @@ using TUnits = std::function<QStringList()>;
 // shorter numbers (500, 50, 5), which the window sees go by and then sees the value come back.
 // Text an input method commits is typed text. Either decimal separator is accepted by the real
 // edit.
-class TClampSpinBox : public QSpinBox {
-    Q_OBJECT
+//
+// What both edits share, `Base` being the spin edit each is:
+template <class Base>
+class TNumberEdit : public Base {
 public:
-    explicit TClampSpinBox(QWidget* parent = nullptr, int minimum = 0, int maximum = 99);
-    using QSpinBox::lineEdit;  // typing into it, for whoever drives the edit
-    // Sets the value as loaded: held within the bounds, with no text left over from typing.
-    void load(int value);
+    using Value = decltype(std::declval<const Base&>().value());
+    using Base::lineEdit;  // typing into it, for whoever drives the edit
     // Ends the editing as leaving the edit does: the text becomes the value it stands for.
     void finishEditing();
     // The units a whole text may end in besides the suffix's, asked for as each text arrives.
@@ -47,44 +48,51 @@ public:
     QStringList units() const { return m_units ? m_units() : QStringList(); }
 
 protected:
-    QValidator::State validate(QString& text, int& pos) const override;
-    void fixup(QString& text) const override;
-    int valueFromText(const QString& text) const override;
+    explicit TNumberEdit(QWidget* parent);
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void stepBy(int steps) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
+    mutable Value m_start{};  // what an emptied edit gets back
+
 private:
-    void typed();
     TUnits m_units;
-    mutable int m_start = 0;  // what an emptied edit gets back
 };
 
-class TClampDoubleSpinBox : public QDoubleSpinBox {
+extern template class TNumberEdit<QSpinBox>;
+extern template class TNumberEdit<QDoubleSpinBox>;
+
+class TClampSpinBox : public TNumberEdit<QSpinBox> {
+    Q_OBJECT
+public:
+    explicit TClampSpinBox(QWidget* parent = nullptr, int minimum = 0, int maximum = 99);
+    // Sets the value as loaded: held within the bounds, with no text left over from typing.
+    void load(int value);
+
+protected:
+    QValidator::State validate(QString& text, int& pos) const override;
+    void fixup(QString& text) const override;
+    int valueFromText(const QString& text) const override;
+
+private:
+    void typed();
+};
+
+class TClampDoubleSpinBox : public TNumberEdit<QDoubleSpinBox> {
     Q_OBJECT
 public:
     explicit TClampDoubleSpinBox(QWidget* parent = nullptr, double minimum = 0, double maximum = 1,
                                  int decimals = 1);
-    using QDoubleSpinBox::lineEdit;
     void load(double value);
-    void finishEditing();
-    void setUnits(TUnits units) { m_units = std::move(units); }
-    QStringList units() const { return m_units ? m_units() : QStringList(); }
 
 protected:
     QValidator::State validate(QString& text, int& pos) const override;
     void fixup(QString& text) const override;
     double valueFromText(const QString& text) const override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void stepBy(int steps) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void typed();
-    TUnits m_units;
-    mutable double m_start = 0;
 };
 
 // The units a period edit takes after a pasted number while its chooser shows `shown` (seconds

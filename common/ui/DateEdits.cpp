@@ -86,8 +86,7 @@ QValidator::State TWholeDateTimeEdit<Base>::validate(QString& text, int& pos) co
     if (!readWhole(text, value))
         return QValidator::Invalid;
     m_pasted = value;
-    m_pastedText = this->textFromDateTime(value);
-    text = m_pastedText;
+    text = this->textFromDateTime(value);
     pos = static_cast<int>(text.size());
     return QValidator::Acceptable;
 }
@@ -98,7 +97,7 @@ template <class Base>
 QDateTime TWholeDateTimeEdit<Base>::dateTimeFromText(const QString& text) const
 {
     const TInputLine* line = InputLineOf(this->lineEdit());
-    if (line && line->pasting() && m_pasted.isValid() && text == m_pastedText)
+    if (line && line->pasting() && m_pasted.isValid() && text == this->textFromDateTime(m_pasted))
         return m_pasted;
     return Base::dateTimeFromText(text);
 }

@@ -28,8 +28,7 @@ protected:
 private:
     bool readWhole(const QString& text, QDateTime& value) const;
 
-    // The paste being taken: its text as the edit shows it, and the date and time it stands for.
-    mutable QString m_pastedText;
+    // The date and time of the paste being taken, whose text the edit then shows.
     mutable QDateTime m_pasted;
 };
 

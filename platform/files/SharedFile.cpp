@@ -184,7 +184,26 @@ struct Target {
     struct stat old {};
 };
 
-bool resolveTarget(const QString& requested, Target& t, QString& error)
+// The cause of refusing `st` at `path` as no regular file.
+QString refusalOf(const QString& path, const struct stat& st)
+{
+    return S_ISDIR(st.st_mode) ? folderText(path) : notRegularText(path);
+}
+
+QString foreignLinkText(const QString& path)
+{
+    return text(QT_TRID_NOOP("The file %1 is a link that belongs to another user.")).arg(path);
+}
+
+// How a walk of the links at a name ends: at the name they lead to (`Reached`), at a link of
+// another user, which is not followed (`ForeignLink`), or on a failure of the system's.
+enum class Walk { Reached, ForeignLink, Failed };
+
+// Follows `requested` to `path` in its real folder, after the links at its name that this user
+// owns; a link of anybody else may name any file that this user can write or read. Reached:
+// `t.exists` says whether anything stands at `t.path` (its lstat in `t.old`). ForeignLink:
+// `t.path` is that link. Failed: `failure` is the errno, `t.folder` the folder it failed in.
+Walk walkOwnLinks(const QString& requested, Target& t, int& failure)
 {
     QString current = QFileInfo(requested).absoluteFilePath();
     for (int hop = 0; hop < 40; ++hop) {
@@ -192,44 +211,59 @@ bool resolveTarget(const QString& requested, Target& t, QString& error)
         // Buffers of a known size, so the hardened build checks these calls too.
         char real[PATH_MAX];
         if (!::realpath(native(info.absolutePath()).constData(), real)) {
-            error = failedIn(info.absolutePath(), errno);
-            return false;
+            failure = errno;
+            t.folder = info.absolutePath();
+            return Walk::Failed;
         }
         t.folder = QFile::decodeName(real);
         t.path = (t.folder.endsWith(QLatin1Char('/')) ? t.folder : t.folder + QLatin1Char('/')) + info.fileName();
         if (::lstat(native(t.path).constData(), &t.old) != 0) {
             if (errno != ENOENT) {
-                error = failedIn(t.folder, errno);
-                return false;
+                failure = errno;
+                return Walk::Failed;
             }
             t.exists = false;
-            return true;
+            return Walk::Reached;
         }
         if (!S_ISLNK(t.old.st_mode)) {
-            // A fifo, socket, device or folder at the name is nothing a save may replace: another
-            // user may have planted it, and renaming over it would hide what stood there.
-            if (!S_ISREG(t.old.st_mode)) {
-                error = S_ISDIR(t.old.st_mode) ? folderText(t.path) : notRegularText(t.path);
-                return false;
-            }
             t.exists = true;
-            return true;
+            return Walk::Reached;
         }
-        if (t.old.st_uid != ::geteuid()) {
-            error = text(QT_TRID_NOOP("The file %1 is a link that belongs to another user.")).arg(t.path);
-            return false;
-        }
+        if (t.old.st_uid != ::geteuid())
+            return Walk::ForeignLink;
         char link[PATH_MAX];
         const ssize_t n = ::readlink(native(t.path).constData(), link, sizeof link);
         if (n < 0 || n >= static_cast<ssize_t>(sizeof link)) {
-            error = failedIn(t.folder, n < 0 ? errno : ENAMETOOLONG);
-            return false;
+            failure = n < 0 ? errno : ENAMETOOLONG;
+            return Walk::Failed;
         }
         const QString to = QFile::decodeName(QByteArray(link, n));
         current = QDir::isAbsolutePath(to) ? to : t.folder + QLatin1Char('/') + to;
     }
-    error = failedIn(t.folder, ELOOP);
-    return false;
+    failure = ELOOP;
+    return Walk::Failed;
+}
+
+bool resolveTarget(const QString& requested, Target& t, QString& error)
+{
+    int failure = 0;
+    switch (walkOwnLinks(requested, t, failure)) {
+    case Walk::Reached:
+        break;
+    case Walk::ForeignLink:
+        error = foreignLinkText(t.path);
+        return false;
+    case Walk::Failed:
+        error = failedIn(t.folder, failure);
+        return false;
+    }
+    // A fifo, socket, device or folder at the name is nothing a save may replace: another user may
+    // have planted it, and renaming over it would hide what stood there.
+    if (t.exists && !S_ISREG(t.old.st_mode)) {
+        error = refusalOf(t.path, t.old);
+        return false;
+    }
+    return true;
 }
 
 // Removes, of the leftovers in `folder`, those that this user's saves left and that no save is
@@ -481,39 +515,6 @@ unsigned creationMode()
 #endif
 }
 
-bool removeWrittenFile(const QString& path, const QByteArray& bytes)
-{
-#ifdef Q_OS_UNIX
-    const QByteArray name = native(path);
-    struct stat st {};
-    // Nothing but a regular file is opened, not even to look.
-    if (::lstat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
-    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_size == bytes.size();
-    if (same) {
-        QByteArray held(bytes.size(), Qt::Uninitialized);
-        qsizetype at = 0;
-        while (at < held.size()) {
-            const ssize_t n = ::read(fd, held.data() + at, static_cast<size_t>(held.size() - at));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            at += n;
-        }
-        same = at == held.size() && held == bytes;
-    }
-    ::close(fd);
-    return same && ::unlink(name.constData()) == 0;
-#else
-    const QFileInfo info(path);
-    return info.isFile() && !info.isSymLink() && readBytes(path) == bytes && QFile::remove(path);
-#endif
-}
-
 bool nameTaken(const QString& path)
 {
 #ifdef Q_OS_UNIX
@@ -560,29 +561,19 @@ QString notRegularText(const QString& path)
     return text(QT_TRID_NOOP("%1 is not a regular file.")).arg(QDir::toNativeSeparators(path));
 }
 
-#ifdef Q_OS_UNIX
-namespace {
-
-// The cause of refusing `st` at `path` as no regular file.
-QString refusalOf(const QString& path, const struct stat& st)
-{
-    return S_ISDIR(st.st_mode) ? folderText(path) : notRegularText(path);
-}
-
-} // namespace
-#endif
-
 namespace {
 
 // The descriptor of `path` opened for reading, only when it is a regular file; -1 with `error`.
-int openRegular(const QString& path, QString& error, ReadOutcome* outcome, unsigned* owner)
+// Without `followLink` a link at the name is not followed but refused, even one swapped in between
+// the look and the open.
+int openRegular(const QString& path, QString& error, ReadOutcome* outcome, unsigned* owner, bool followLink = true)
 {
     ReadOutcome dummy;
     ReadOutcome& result = outcome ? *outcome : dummy;
 #ifdef Q_OS_UNIX
     const QByteArray name = native(path);
     struct stat st {};
-    if (path.isEmpty() || ::stat(name.constData(), &st) != 0) {
+    if (path.isEmpty() || (followLink ? ::stat(name.constData(), &st) : ::lstat(name.constData(), &st)) != 0) {
         const int e = path.isEmpty() ? ENOENT : errno;
         error = errnoText(e);
         result = e == ENOENT || e == ENOTDIR ? ReadOutcome::Missing : ReadOutcome::Failed;
@@ -594,7 +585,7 @@ int openRegular(const QString& path, QString& error, ReadOutcome* outcome, unsig
         return -1;
     }
     // Non-blocking and no controlling terminal, should a special file be swapped in after the look.
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW));
     if (fd < 0) {
         const int e = errno;
         error = errnoText(e);
@@ -620,20 +611,22 @@ int openRegular(const QString& path, QString& error, ReadOutcome* outcome, unsig
     return fd;
 #else
     Q_UNUSED(owner);
+    Q_UNUSED(followLink);
     error = QStringLiteral("Not supported");
     result = ReadOutcome::Failed;
     return -1;
 #endif
 }
 
-} // namespace
-
-ReadOutcome read(const QString& path, QByteArray& bytes, QString& error, qint64 maxBytes, unsigned* owner)
+#ifdef Q_OS_UNIX
+// read(), and without `followLink` (see openRegular()) the read of a name at which no link may
+// stand.
+ReadOutcome readRegular(const QString& path, QByteArray& bytes, QString& error, qint64 maxBytes, unsigned* owner,
+                        bool followLink)
 {
     bytes.clear();
-#ifdef Q_OS_UNIX
     ReadOutcome outcome = ReadOutcome::Failed;
-    const int fd = openRegular(path, error, &outcome, owner);
+    const int fd = openRegular(path, error, &outcome, owner, followLink);
     if (fd < 0)
         return outcome;
     struct Closer {
@@ -660,7 +653,17 @@ ReadOutcome read(const QString& path, QByteArray& bytes, QString& error, qint64 
         bytes.append(buffer, n);
     }
     return ReadOutcome::Read;
+}
+#endif
+
+} // namespace
+
+ReadOutcome read(const QString& path, QByteArray& bytes, QString& error, qint64 maxBytes, unsigned* owner)
+{
+#ifdef Q_OS_UNIX
+    return readRegular(path, bytes, error, maxBytes, owner, true);
 #else
+    bytes.clear();
     const QFileInfo info(path);
     if (!info.exists()) {
         error = QString::fromLocal8Bit(std::strerror(ENOENT));
@@ -725,83 +728,47 @@ QByteArray readBytes(const QString& path)
     return read(path, bytes, error) == ReadOutcome::Read ? bytes : QByteArray();
 }
 
+bool removeWrittenFile(const QString& path, const QByteArray& bytes)
+{
+#ifdef Q_OS_UNIX
+    // Nothing but a regular file is opened, not even to look, and a link there is not followed;
+    // a longer file is read no further than it takes to tell.
+    QByteArray held;
+    QString error;
+    unsigned owner = 0;
+    return readRegular(path, held, error, bytes.size() + 1, &owner, false) == ReadOutcome::Read
+           && owner == ::geteuid() && held == bytes && ::unlink(native(path).constData()) == 0;
+#else
+    const QFileInfo info(path);
+    return info.isFile() && !info.isSymLink() && readBytes(path) == bytes && QFile::remove(path);
+#endif
+}
+
 ReadOutcome readFollowingOwnLinks(const QString& path, QByteArray& bytes, QString& error, bool& foreignLink)
 {
     foreignLink = false;
     bytes.clear();
 #ifdef Q_OS_UNIX
-    const auto failedWith = [&error](int e) {
-        error = errnoText(e);
-        return e == ENOENT || e == ENOTDIR ? ReadOutcome::Missing : ReadOutcome::Failed;
-    };
-    if (path.isEmpty())
-        return failedWith(ENOENT);
-    QString current = QFileInfo(path).absoluteFilePath();
-    for (int hop = 0; hop < 40; ++hop) {
-        const QFileInfo info(current);
-        char real[PATH_MAX];
-        if (!::realpath(native(info.absolutePath()).constData(), real))
-            return failedWith(errno);
-        const QString folder = QFile::decodeName(real);
-        const QString name = (folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/')) + info.fileName();
-        const QByteArray nativeName = native(name);
-        struct stat st {};
-        if (::lstat(nativeName.constData(), &st) != 0)
-            return failedWith(errno);
-        if (S_ISLNK(st.st_mode)) {
-            if (st.st_uid != ::geteuid()) {
-                foreignLink = true;
-                error = text(QT_TRID_NOOP("The file %1 is a link that belongs to another user.")).arg(name);
-                return ReadOutcome::Failed;
-            }
-            char link[PATH_MAX];
-            const ssize_t n = ::readlink(nativeName.constData(), link, sizeof link);
-            if (n < 0 || n >= static_cast<ssize_t>(sizeof link))
-                return failedWith(n < 0 ? errno : ENAMETOOLONG);
-            const QString to = QFile::decodeName(QByteArray(link, n));
-            current = QDir::isAbsolutePath(to) ? to : folder + QLatin1Char('/') + to;
-            continue;
-        }
-        if (!S_ISREG(st.st_mode)) {
-            error = refusalOf(path, st);
-            return ReadOutcome::NotRegular;
-        }
-        // Not through a link: one swapped in since the look is refused, not followed. Non-blocking
-        // and no controlling terminal, should a special file be swapped in instead.
-        const int fd = ::open(nativeName.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0)
-            return failedWith(errno);
-        if (::fstat(fd, &st) != 0) {
-            const int e = errno;
-            ::close(fd);
-            return failedWith(e);
-        }
-        if (!S_ISREG(st.st_mode)) {
-            ::close(fd);
-            error = refusalOf(path, st);
-            return ReadOutcome::NotRegular;
-        }
-        const int flags = ::fcntl(fd, F_GETFL);
-        if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-            const int e = errno;
-            ::close(fd);
-            return failedWith(e);
-        }
-        QFile file;
-        if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-            ::close(fd);
-            error = file.errorString();
-            return ReadOutcome::Failed;
-        }
-        bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError) {
-            error = file.errorString();
-            bytes.clear();
-            return ReadOutcome::Failed;
-        }
-        return ReadOutcome::Read;
+    if (path.isEmpty()) {
+        error = errnoText(ENOENT);
+        return ReadOutcome::Missing;
     }
-    return failedWith(ELOOP);
+    // The links are followed as a save follows them.
+    Target t;
+    int failure = 0;
+    switch (walkOwnLinks(path, t, failure)) {
+    case Walk::Reached:
+        break;
+    case Walk::ForeignLink:
+        foreignLink = true;
+        error = foreignLinkText(t.path);
+        return ReadOutcome::Failed;
+    case Walk::Failed:
+        error = errnoText(failure);
+        return failure == ENOENT || failure == ENOTDIR ? ReadOutcome::Missing : ReadOutcome::Failed;
+    }
+    // What the links lead to is read where it stands: a link swapped in there since is refused.
+    return readRegular(t.path, bytes, error, -1, nullptr, false);
 #else
     return read(path, bytes, error);
 #endif

@@ -9,6 +9,7 @@
 
 #include "tests/app/QuietStart.h"
 #include "tests/app/UserAnswers.h"
+#include "tests/support/EditInput.h"
 #include "tests/support/SimulatedLine.h"
 
 #include <QCheckBox>
@@ -86,6 +87,10 @@ protected:
     // Setup Logger on a voltage logger: read, `change` made to the form, written under the location
     // "North Substation" (no docket printed), read back and `check` run on what the read shows.
     void writeAndReadBack(const std::function<void(TFormSetup&)>& change, const std::function<void(TFormSetup&)>& check);
+    // The same on the sample period, `change` made to its averaging period: the read shows the
+    // sample period, `period` in the unit `unit` (0 seconds, 1 minutes) and the recording period
+    // the form showed when it was written.
+    void writePeriodAndReadBack(const std::function<void(TFormSetup&)>& change, int period, int unit);
 
     // Click into the edit where its number is, End, Backspace key by key until the number is gone
     // (passing every shorter number on the way), then Tab on. Returns the text while emptied.
@@ -93,17 +98,10 @@ protected:
     {
         edit->window()->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(edit->window()));
-        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(4, edit->height() / 2));
-        QTest::keyClick(edit, Qt::Key_End);
-        const auto number = [edit] {
-            const auto* real = qobject_cast<QDoubleSpinBox*>(edit);
-            return real ? real->cleanText() : qobject_cast<QSpinBox*>(edit)->cleanText();
-        };
-        for (int press = 0; press < 12 && !number().isEmpty(); ++press)
-            QTest::keyClick(edit, Qt::Key_Backspace);
+        ClickInto(edit);
+        EmptyNumber(edit, Emptying::EndThenBackspaces);
         const QString emptied = edit->text();
-        QTest::keyClick(edit, Qt::Key_Tab);
-        EXPECT_FALSE(edit->hasFocus()) << "Tab moved on";
+        TabOn(edit);
         return emptied;
     }
 
@@ -281,28 +279,39 @@ void NumberEditsMainTest::writeAndReadBack(const std::function<void(TFormSetup&)
     program->expectCommandsRespond();
 }
 
+void NumberEditsMainTest::writePeriodAndReadBack(const std::function<void(TFormSetup&)>& change, int period, int unit)
+{
+    QString written;
+    writeAndReadBack(
+        [&change, &written](TFormSetup& d) {
+            user::click(d.RBSample);
+            change(d);
+            written = d.LabelSamplePeriod->text();
+        },
+        [&written, period, unit](TFormSetup& d) {
+            EXPECT_TRUE(d.RBSample->isChecked());
+            EXPECT_EQ(d.SEResolution->value(), period);
+            EXPECT_EQ(d.CBResolutionUnits->currentIndex(), unit);
+            EXPECT_EQ(d.LabelSamplePeriod->text(), written);
+        });
+}
+
 // Setup Logger's averaging period typed as 5, x and Tab: the x is refused, the recording period
 // shown is the 5-minute one, and the logger is set up with 5 minutes, as its next read shows.
 TEST_F(NumberEditsMainTest, SetupLoggersAveragingPeriodTypedWithALetterKeepsItsNumber)
 {
-    QString periodTyped;
-    writeAndReadBack(
-        [&periodTyped](TFormSetup& d) {
-            user::click(d.RBSample);
+    writePeriodAndReadBack(
+        [](TFormSetup& d) {
             d.CBResolutionUnits->setCurrentIndex(1);  // Minute(s)
             EXPECT_EQ(tabInTypeAndTabOn(d.SEResolution, QStringLiteral("5x")), "5") << "the x refused";
             EXPECT_EQ(d.SEResolution->value(), 5);
-            periodTyped = d.LabelSamplePeriod->text();
+            const QString periodTyped = d.LabelSamplePeriod->text();
             d.SEResolution->setValue(1);
             EXPECT_NE(d.LabelSamplePeriod->text(), periodTyped) << "the period follows the value";
             d.SEResolution->setValue(5);
-        },
-        [&periodTyped](TFormSetup& d) {
-            EXPECT_TRUE(d.RBSample->isChecked());
-            EXPECT_EQ(d.SEResolution->value(), 5);
-            EXPECT_EQ(d.CBResolutionUnits->currentIndex(), 1);
             EXPECT_EQ(d.LabelSamplePeriod->text(), periodTyped);
-        });
+        },
+        5, 1);
 }
 
 // Setup Logger's averaging period pasted as "7 min": refused while Second(s) is chosen (the period
@@ -310,9 +319,8 @@ TEST_F(NumberEditsMainTest, SetupLoggersAveragingPeriodTypedWithALetterKeepsItsN
 // read shows.
 TEST_F(NumberEditsMainTest, SetupLoggersAveragingPeriodPastedInMinutesIsWrittenAsThatPeriod)
 {
-    writeAndReadBack(
+    writePeriodAndReadBack(
         [](TFormSetup& d) {
-            user::click(d.RBSample);
             d.CBResolutionUnits->setCurrentIndex(0);  // Second(s)
             const QString before = d.SEResolution->text();
             EXPECT_EQ(pasteAndTabOn(d.SEResolution, QStringLiteral("7 min")), before) << "no number of seconds";
@@ -322,11 +330,7 @@ TEST_F(NumberEditsMainTest, SetupLoggersAveragingPeriodPastedInMinutesIsWrittenA
             EXPECT_EQ(d.SEResolution->value(), 7);
             EXPECT_EQ(pasteAndTabOn(d.SEResolution, QStringLiteral("abc")), "7");
         },
-        [](TFormSetup& d) {
-            EXPECT_TRUE(d.RBSample->isChecked());
-            EXPECT_EQ(d.SEResolution->value(), 7);
-            EXPECT_EQ(d.CBResolutionUnits->currentIndex(), 1);
-        });
+        7, 1);
 }
 
 // Setup Logger's averaging period, 12 seconds, emptied with End and Backspace key by key: the
@@ -335,29 +339,24 @@ TEST_F(NumberEditsMainTest, SetupLoggersAveragingPeriodPastedInMinutesIsWrittenA
 // shows.
 TEST_F(NumberEditsMainTest, SetupLoggersAveragingPeriodEmptiedByBackspaceIsWrittenAsThePeriodItBeganWith)
 {
-    QString periodOf12;
-    writeAndReadBack(
-        [&periodOf12](TFormSetup& d) {
-            user::click(d.RBSample);
+    writePeriodAndReadBack(
+        [](TFormSetup& d) {
             d.CBResolutionUnits->setCurrentIndex(0);  // Second(s)
             EXPECT_EQ(tabInTypeAndTabOn(d.SEResolution, QStringLiteral("12")), "12");
-            periodOf12 = d.LabelSamplePeriod->text();
+            const QString periodOf12 = d.LabelSamplePeriod->text();
             QStringList periodsShown;
-            QObject::connect(d.SEResolution, &QSpinBox::valueChanged, d.LabelSamplePeriod,
-                             [&periodsShown, &d] { periodsShown << d.LabelSamplePeriod->text(); });
+            const QMetaObject::Connection shown = QObject::connect(
+                d.SEResolution, &QSpinBox::valueChanged, d.LabelSamplePeriod,
+                [&periodsShown, &d] { periodsShown << d.LabelSamplePeriod->text(); });
             EXPECT_EQ(emptyByBackspaceAndTabOn(d.SEResolution), QString()) << "emptied";
+            QObject::disconnect(shown);
             EXPECT_EQ(d.SEResolution->value(), 12);
             ASSERT_EQ(periodsShown.size(), 2) << "1 on the way, then 12 again";
             EXPECT_NE(periodsShown[0], periodOf12);
             EXPECT_EQ(periodsShown[1], periodOf12);
             EXPECT_EQ(d.LabelSamplePeriod->text(), periodOf12);
         },
-        [&periodOf12](TFormSetup& d) {
-            EXPECT_TRUE(d.RBSample->isChecked());
-            EXPECT_EQ(d.SEResolution->value(), 12);
-            EXPECT_EQ(d.CBResolutionUnits->currentIndex(), 0);
-            EXPECT_EQ(d.LabelSamplePeriod->text(), periodOf12);
-        });
+        12, 0);
 }
 
 }  // namespace

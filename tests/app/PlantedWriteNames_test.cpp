@@ -18,6 +18,7 @@
 #include "viewer/RecordingExport.h"
 #include "viewer/ui/InterruptionLoggerWindow.h"
 
+#include "tests/support/PdfText.h"
 #include "tests/support/PlantedNames.h"
 #include "tests/support/RecordingHub.h"
 #include "tests/support/SampleReport.h"
@@ -26,7 +27,6 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryFile>
 #include <gtest/gtest.h>
 #include <zip.h>
@@ -43,16 +43,16 @@ struct Told {
 
 // What two files of a format must share: their bytes, but for the parts that hold the time they
 // were made (a PDF is compared by its text, a ZIP by its entries without the ones that date it).
+// A file that cannot be read so fails the test: two unreadable files would compare equal.
 QByteArray comparable(const QByteArray& bytes)
 {
     if (bytes.startsWith("%PDF")) {
         QTemporaryFile file;
-        if (!file.open() || file.write(bytes) != bytes.size() || !file.flush())
-            return "<unreadable PDF>";
-        QProcess process;
-        process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file.fileName(), QStringLiteral("-")});
-        return process.waitForFinished(30000) && process.exitCode() == 0 ? process.readAllStandardOutput()
-                                                                          : QByteArray("<unreadable PDF>");
+        const QString text = file.open() && file.write(bytes) == bytes.size() && file.flush()
+                                 ? pdfFileText(file.fileName())
+                                 : QString();
+        EXPECT_FALSE(text.trimmed().isEmpty()) << "the PDF could not be read";
+        return text.toUtf8();
     }
     if (!bytes.startsWith("PK\x03\x04"))
         return bytes;
@@ -63,6 +63,7 @@ QByteArray comparable(const QByteArray& bytes)
     if (!archive) {
         if (source)
             zip_source_free(source);
+        ADD_FAILURE() << "the ZIP could not be read";
         return "<unreadable ZIP>";
     }
     QByteArray entries;

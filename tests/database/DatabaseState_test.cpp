@@ -2,6 +2,7 @@
 
 #include "logger/Varilogger.h"
 #include "common/SettingsFile.h"
+#include "platform/files/SharedFile.h"
 #include "tests/support/OtherUser.h"
 #include "tests/support/ReadOnlyForSaver.h"
 #include "tests/support/PlantedNames.h"
@@ -239,6 +240,24 @@ TEST_F(DatabaseStateTest, TheDefaultHostStoresTheDatabaseLocation)
     db.LoadDatabase();
     EXPECT_EQ(SettingsFile(t.context.UserDir + "qvane.ini").readString("Database", "DBLocation"),
               t.context.DocsDir + "qvane.db");
+}
+
+// Without the main window, a settings save refused by a fifo at qvane.ini is told as the main
+// window tells it: the file and its cause, then the database's own message; the fifo is never opened.
+TEST_F(DatabaseStateTest, TheDefaultHostTellsARefusedSettingsSaveWithTheFileAndItsCause)
+{
+    db.setHost(nullptr);
+    db.DatabaseList.push_back(record("XT9A005A900001", "Out", 46000));
+    const QString ini = t.context.UserDir + "qvane.ini";
+    QFile::remove(ini);
+    SpecialName fifo(ini, SpecialKind::Fifo);
+    ASSERT_TRUE(fifo.made());
+    t.messages.expect("The settings file could not be written.\n" + ini + "\n\n" + SharedFile::notRegularText(ini)
+                      + "\n\nError saving Database.");
+    EXPECT_TRUE(fifo.runWithin([&] { EXPECT_FALSE(db.SaveDatabase()); })) << "the save waited on the fifo";
+    EXPECT_TRUE(t.messages.allAnswered());
+    EXPECT_EQ(t.messages.shown().size(), 1u);
+    EXPECT_EQ(fifo.opens(), 0);
 }
 
 TEST_F(DatabaseStateTest, SaveFailuresAreReportedAndMemoryKept)

@@ -92,20 +92,21 @@ for parent in "${accepted[@]}"; do
   fi
   # The laptop-screen test's screen file, found by the platform string and working folder the copy
   # gives that test (run by this build's own test program, which the copy has not built).
-  if [[ -x $build/tests/app_tests ]]; then
-    laptop=()
-    while IFS= read -r line; do laptop+=("$line"); done < <(cd "$copy/build" \
-      && ctest -N --show-only=json-v1 -R '^app_laptop_screen$' | python3 -c '
+  [[ -x $build/tests/app_tests ]] || fail "the build has no app_tests to run the laptop-screen test under $parent with"
+  laptop=()
+  while IFS= read -r line; do laptop+=("$line"); done < <(cd "$copy/build" \
+    && ctest -N --show-only=json-v1 -R '^app_laptop_screen$' | python3 -c '
 import json, sys
 test = json.load(sys.stdin)["tests"][0]
 props = {p["name"]: p["value"] for p in test["properties"]}
 print(props["WORKING_DIRECTORY"])
 for setting in props["ENVIRONMENT"]:
     print(setting)')
-    (( ${#laptop[@]} > 1 )) || fail "under $parent the copy has no laptop-screen test"
-    (cd "${laptop[0]}" && env "${laptop[@]:1}" "$build/tests/app_tests" --gtest_filter='OnALaptopScreenPlatform.*') \
-      >"$copy.laptop.log" 2>&1 || { cat "$copy.laptop.log"; fail "under $parent the laptop-screen test has not its screen"; }
-  fi
+  (( ${#laptop[@]} > 1 )) || fail "under $parent the copy has no laptop-screen test"
+  (cd "${laptop[0]}" && env "${laptop[@]:1}" "$build/tests/app_tests" --gtest_filter='OnALaptopScreenPlatform.*') \
+    >"$copy.laptop.log" 2>&1 || { cat "$copy.laptop.log"; fail "under $parent the laptop-screen test has not its screen"; }
+  # (A filter that selects no test passes too.)
+  grep -q '^\[  PASSED  \] [1-9]' "$copy.laptop.log" || { cat "$copy.laptop.log"; fail "under $parent no laptop-screen test ran"; }
   echo "configured, built and up to date: $parent"
 done
 accepted_copy="$work/${accepted[0]}/quorvane"

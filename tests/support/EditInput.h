@@ -4,7 +4,9 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
+#include <QDoubleSpinBox>
 #include <QLocale>
+#include <QSpinBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -41,4 +43,37 @@ inline void TabOn(QAbstractSpinBox* edit)
 {
     QTest::keyClick(edit, Qt::Key_Tab);
     EXPECT_FALSE(edit->hasFocus()) << "Tab moved on";
+}
+
+// A click into the edit where its number begins, which gives it the focus.
+inline void ClickInto(QAbstractSpinBox* edit)
+{
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(4, edit->height() / 2));
+    EXPECT_TRUE(edit->hasFocus());
+}
+
+// The number a spin edit shows, without its unit.
+inline QString NumberIn(QAbstractSpinBox* edit)
+{
+    if (const auto* whole = qobject_cast<QSpinBox*>(edit))
+        return whole->cleanText();
+    return qobject_cast<QDoubleSpinBox*>(edit)->cleanText();
+}
+
+enum class Emptying { EndThenBackspaces, HomeThenDeletes, SelectAllThenBackspace };
+
+// Empties the number as a user does, holding the key down until the number is gone; the edit has
+// the focus.
+inline void EmptyNumber(QAbstractSpinBox* edit, Emptying way)
+{
+    if (way == Emptying::SelectAllThenBackspace) {
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    } else {
+        const bool fromEnd = way == Emptying::EndThenBackspaces;
+        QTest::keyClick(edit, fromEnd ? Qt::Key_End : Qt::Key_Home);
+        for (int press = 0; press < 20 && !NumberIn(edit).isEmpty(); ++press)
+            QTest::keyClick(edit, fromEnd ? Qt::Key_Backspace : Qt::Key_Delete);
+    }
+    EXPECT_EQ(NumberIn(edit), QString()) << "emptied";
 }

@@ -248,12 +248,6 @@ inline bool isWrittenAt(WriteName kind)
     return kind == WriteName::Plain || kind == WriteName::OwnLink || kind == WriteName::OwnDanglingLink;
 }
 
-inline bool needsOtherUser(WriteName kind)
-{
-    return kind == WriteName::OthersLinkToFile || kind == WriteName::OthersDanglingLink
-           || kind == WriteName::OthersLinkToFolder;
-}
-
 // Puts a name of `kind` at `path` (where nothing stands), with whatever its links lead to in
 // `scratch` (a folder of the test's, outside the name's folder), and tells afterwards what a writer
 // changed: the name itself, the files and folders its links lead to, the name's folder.

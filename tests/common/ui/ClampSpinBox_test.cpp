@@ -598,39 +598,8 @@ TEST(ClampSpinBox, AnEmptiedEditGetsItsLastValueBack)
 
 namespace {
 
-enum class Emptying { EndThenBackspaces, HomeThenDeletes, SelectAllThenBackspace };
 const char* const EmptyingNames[3] = {"End, Backspace key by key", "Home, Delete key by key",
                                       "all selected, Backspace"};
-
-// The number an edit shows, without its unit.
-QString numberIn(QAbstractSpinBox* edit)
-{
-    if (const auto* whole = qobject_cast<QSpinBox*>(edit))
-        return whole->cleanText();
-    return qobject_cast<QDoubleSpinBox*>(edit)->cleanText();
-}
-
-void clickInto(QAbstractSpinBox* edit)
-{
-    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(4, edit->height() / 2));
-    EXPECT_TRUE(edit->hasFocus());
-}
-
-// Empties the number as a user does, holding the key down until the number is gone; the edit has
-// the focus.
-void emptyNumber(QAbstractSpinBox* edit, Emptying way)
-{
-    if (way == Emptying::SelectAllThenBackspace) {
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Backspace);
-    } else {
-        const bool fromEnd = way == Emptying::EndThenBackspaces;
-        QTest::keyClick(edit, fromEnd ? Qt::Key_End : Qt::Key_Home);
-        for (int press = 0; press < 20 && !numberIn(edit).isEmpty(); ++press)
-            QTest::keyClick(edit, fromEnd ? Qt::Key_Backspace : Qt::Key_Delete);
-    }
-    EXPECT_EQ(numberIn(edit), QString()) << "emptied";
-}
 
 } // namespace
 
@@ -652,7 +621,7 @@ TEST(ClampSpinBox, AnEditEmptiedAnyWayGetsBackTheValueItBeganWith)
             w->load(began[e]);
             const auto emptyAndLeave = [&w, way](const char* what, double expected) {
                 w->seen.clear();
-                emptyNumber(w->edit, Emptying(way));
+                EmptyNumber(w->edit, Emptying(way));
                 TabOn(w->edit);
                 EXPECT_DOUBLE_EQ(w->value(), expected) << what;
                 EXPECT_EQ(w->edit->text(), w->shown(expected)) << what;
@@ -661,30 +630,30 @@ TEST(ClampSpinBox, AnEditEmptiedAnyWayGetsBackTheValueItBeganWith)
                 }
             };
 
-            clickInto(w->edit);
+            ClickInto(w->edit);
             emptyAndLeave("clicked into", began[e]);
             if (e == 0 && way == int(Emptying::EndThenBackspaces)) {
                 EXPECT_EQ(w->seen, (QList<double>{23, 2, 235})) << "the values passed, then the one it began with";
             }
 
-            clickInto(w->edit);
+            ClickInto(w->edit);
             QTest::keyClick(w->edit, Qt::Key_Up);
             const double stepped = w->value();
             EXPECT_NE(stepped, began[e]);
             emptyAndLeave("stepped by the arrow key", stepped);
 
-            clickInto(w->edit);
+            ClickInto(w->edit);
             QTest::keyClick(w->edit, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(w->edit, QString::fromLatin1(retyped[e]));
             QTest::keyClick(w->edit, Qt::Key_Return);
             EXPECT_DOUBLE_EQ(w->value(), QString::fromLatin1(retyped[e]).toDouble());
             emptyAndLeave("edited again, Enter", QString::fromLatin1(retyped[e]).toDouble());
 
-            clickInto(w->edit);
+            ClickInto(w->edit);
             w->load(setByWindow[e]);
             emptyAndLeave("set by the window", setByWindow[e]);
 
-            clickInto(w->edit);
+            ClickInto(w->edit);
             QTest::keyClick(w->edit, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(w->edit, QStringLiteral("0"));
             TabOn(w->edit);
